@@ -1,0 +1,22 @@
+#include "activities.h"
+
+namespace {
+
+constexpr std::array<Activity, 10> table = {{
+    {1, "Addition Tutor", 1, nullptr},
+    {2, "Subtraction Tutor", 2, nullptr},
+    {3, "Multiplication Tutor", 3, nullptr},
+    {4, "Division Tutor", 4, nullptr},
+    {5, "Flash Card Math", 5, nullptr},
+    {6, "Circuits", 6, nullptr},
+    {7, "Levers", 7, nullptr},
+    {8, "Moon Lander", 8, nullptr},
+    {9, "Pendulum", 9, nullptr},
+    {10, "Water Wheel", 10, nullptr},
+}};
+
+} // namespace
+
+std::span<const Activity> activities() {
+    return table;
+}

@@ -1,0 +1,36 @@
+// Quorvil: start-up. The working directory is the program's directory: the settings file, the
+// help file and the sounds are looked for there.
+#include "activities.h"
+#include "app_dir.h"
+#include "clock.h"
+#include "help.h"
+#include "menu_window.h"
+#include "settings_file.h"
+#include "sound.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvil"));
+    QApplication::setApplicationVersion(QStringLiteral("3.1"));
+    QApplication::setDesktopFileName(QStringLiteral("quorvil"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    // An activity's window may be the only one shown; the program ends only from the menu.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    setAppDir(QDir::currentPath());
+    Settings settings;
+    readSettingsFile(AppDir() + QLatin1String(settingsFileName), settings);
+
+    ActivityContext context{settings, systemSound(), systemClock(), systemHelp()};
+    MenuWindow menu(context, activities(), AppDir() + QLatin1String(settingsFileName));
+    menu.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include <QPixmap>
+#include <QSize>
+// The decorative picture at the left of the main menu, drawn at exactly this pixel size.
+QPixmap drawMenuPicture(QSize size);

@@ -1,0 +1,116 @@
+#include "menu_window.h"
+
+#include "activity_window.h"
+#include "controls.h"
+#include "help.h"
+#include "menu_picture.h"
+#include "settings_file.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+// Design, in twips.
+constexpr int clientWidth = 8520;
+constexpr int clientHeight = 3840;
+constexpr int buttonHeight = 615;
+constexpr int rowTops[5] = {120, 840, 1560, 2280, 3000};
+constexpr int leftColumnX = 2880, leftColumnWidth = 2775;
+constexpr int rightColumnX = 5760, rightColumnWidth = 2655;
+
+} // namespace
+
+MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activities,
+                       QString settingsPath, QWidget *parent)
+    : QWidget(parent), context_(context), activities_(activities),
+      settingsPath_(std::move(settingsPath)) {
+    setWindowTitle(QStringLiteral("Quorvil, Version 3.1"));
+    setFixedSize(zoom::px(clientWidth, clientHeight));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(QRect(QPoint(zoom::px(120), zoom::px(120)), zoom::px(2700, 3000)));
+    image1_->setPixmap(drawMenuPicture(image1_->size()));
+
+    cmdChoice_ = new ControlArray(this);
+    const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
+    for (const Activity &a : activities_) {
+        const int i = a.index - 1;
+        if (i < 0 || i >= 10) continue;
+        auto *button = new ThreeDButton(QString::fromLatin1(a.caption), this);
+        button->setObjectName(QStringLiteral("cmdChoice%1").arg(a.index));
+        button->setFont(choiceFont);
+        const bool left = i < 5;
+        button->setGeometry(zoom::px(left ? leftColumnX : rightColumnX), zoom::px(rowTops[i % 5]),
+                            zoom::px(left ? leftColumnWidth : rightColumnWidth),
+                            zoom::px(buttonHeight));
+        cmdChoice_->add(a.index, button);
+    }
+    connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
+
+    const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
+    cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setGeometry(QRect(QPoint(zoom::px(360), zoom::px(3240)), zoom::px(975, 495)));
+    cmdExit_->setFont(plainFont);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+
+    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_->setGeometry(QRect(QPoint(zoom::px(1560), zoom::px(3240)), zoom::px(975, 495)));
+    cmdHelp_->setFont(plainFont);
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void MenuWindow::choose(int index) {
+    if (active_) return;
+    for (const Activity &a : activities_) {
+        if (a.index != index || !a.create) continue;
+        ActivityWindow *window = a.create(context_);
+        if (!window) return;
+        active_ = window;
+        connect(window, &ActivityWindow::exited, this, [this] {
+            show();
+            raise();
+            activateWindow();
+        });
+        hide();
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+}
+
+void MenuWindow::saveSettings() {
+    if (saved_) return;
+    saved_ = true;
+    QString reason;
+    if (!writeSettingsFile(settingsPath_, context_.settings, &reason)) {
+        QMessageBox::warning(this, QStringLiteral("Quorvil"),
+                             QStringLiteral("Your choices could not be saved to %1.\n\n%2")
+                                 .arg(settingsPath_, reason));
+    }
+}
+
+void MenuWindow::closeEvent(QCloseEvent *event) {
+    saveSettings();
+    event->accept();
+    if (active_) active_->close();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,29 @@
+// Time as the activities see it: a millisecond tick counter for measuring how long something
+// took, the seconds-since-midnight clock, and a wait that takes no input while it runs. Models
+// take a Clock so that tests can run them on a clock of their own.
+#pragma once
+
+#include <cstdint>
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since an arbitrary start; 32 bits, so it wraps (compare differences only).
+    virtual std::uint32_t tickCount() = 0;
+    // Seconds since midnight, restarting at 0 every midnight.
+    virtual float secondsSinceMidnight() = 0;
+    // Waits until at least this many seconds have passed, handling no user input meanwhile.
+    virtual void delay(float seconds) = 0;
+};
+
+// The real clock.
+Clock &systemClock();
+
+// Shorthands on the real clock.
+std::uint32_t GetTickCount();
+float Timer();
+void Delay(float seconds);
+
+// Seconds from one reading of the seconds-since-midnight clock to a later one, correct across
+// midnight (the later reading is then smaller).
+float secondsBetween(float earlier, float later);

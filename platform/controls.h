@@ -1,0 +1,104 @@
+// The three custom controls of the program's windows, and control arrays.
+//
+// ThreeDButton: a bevelled push button with a caption (an '&' marks its access key) and an
+// optional picture. ThreeDPanel: a bevelled panel that fills from the left like a bar gauge
+// (FloodPercent 0 to 100) and shows the percentage. SpinButton: an up and a down arrow with
+// separate events, repeating while held. ControlArray: several controls that act alike, one
+// signal carrying the index.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFrame>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+
+class ThreeDButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ThreeDButton(const QString &caption = {}, QWidget *parent = nullptr);
+
+    // The picture is drawn centred, above the caption when there is one.
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return picture_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap picture_;
+};
+
+class ThreeDPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ThreeDPanel(QWidget *parent = nullptr);
+
+    // How much of the panel is filled, 0 to 100 (values outside are brought into range).
+    void setFloodPercent(int percent);
+    int floodPercent() const { return floodPercent_; }
+    void setFloodColor(const QColor &color);
+    QColor floodColor() const { return floodColor_; }
+    // Whether the percentage is written on the gauge.
+    void setShowPercent(bool show);
+    void setCaption(const QString &caption);
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int floodPercent_ = 0;
+    QColor floodColor_{0, 0, 255};
+    bool showPercent_ = true;
+    QString caption_;
+};
+
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinButton(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+signals:
+    void spinUp();
+    void spinDown();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    enum class Half { None, Up, Down };
+    void fire();
+
+    Half pressed_ = Half::None;
+    QTimer repeat_;
+};
+
+// Buttons (command, option or check buttons) addressed by index; clicked carries the index.
+class ControlArray : public QObject {
+    Q_OBJECT
+public:
+    explicit ControlArray(QObject *parent = nullptr) : QObject(parent) {}
+
+    void add(int index, QAbstractButton *button);
+    QAbstractButton *at(int index) const;
+    template <class T> T *as(int index) const { return qobject_cast<T *>(at(index)); }
+    int lowest() const { return buttons_.empty() ? 0 : buttons_.begin()->first; }
+    int highest() const { return buttons_.empty() ? -1 : buttons_.rbegin()->first; }
+    const std::map<int, QAbstractButton *> &buttons() const { return buttons_; }
+
+signals:
+    void clicked(int index);
+
+private:
+    std::map<int, QAbstractButton *> buttons_;
+};

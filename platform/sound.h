@@ -1,0 +1,57 @@
+// Sound effects. A sound buffer is a whole wave file held in memory. The program's own sounds
+// are built in; a file of the same name in the program's directory takes their place.
+// Activities and models play through a SoundOutput so that tests can listen with one of their
+// own; the real output plays through the audio device, or stays silent when there is none.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+using SoundBuffer = QByteArray;
+
+enum class PlayMode : int {
+    Sync = 0,  // returns when the sound has played; no user input is taken meanwhile
+    Async = 1, // returns at once
+};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Stops whatever is playing, then plays the buffer (nothing when it is empty).
+    virtual void play(const SoundBuffer &sound, PlayMode mode) = 0;
+    // Stops whatever is playing.
+    virtual void stop() = 0;
+    // The short warning beep.
+    virtual void beep() = 0;
+};
+
+// The audio device (silent without one). The backend is started when the first sound plays.
+SoundOutput &systemSound();
+
+// Reads AppDir + name whole; when there is no such file, the built-in sound of that name (empty
+// when there is none).
+SoundBuffer LoadWave(const QString &name);
+// The same for a full path; the built-in sound is the one named like the path's file name.
+// Returns false (and leaves the built-in sound or an empty buffer) when the file could not be
+// read.
+bool LoadWaveTo(const QString &path, SoundBuffer &buffer);
+// Plays on the system output; mode 1 asynchronous, 0 synchronous.
+void PlaySound(const SoundBuffer &sound, int mode);
+void PlayWave(const SoundBuffer &sound);
+// Plays a sound file named relative to the current directory (its built-in sound when the file
+// is missing).
+void PlaySoundFile(const QString &fileName, PlayMode mode);
+
+// Decodes a wave image to interleaved 16-bit samples. Returns false for anything that is not a
+// sound libsndfile can read.
+struct DecodedSound {
+    int sampleRate = 0;
+    int channels = 0;
+    QByteArray samples; // interleaved signed 16-bit, native byte order
+    double seconds() const {
+        return sampleRate > 0 && channels > 0
+                   ? static_cast<double>(samples.size()) / 2.0 / channels / sampleRate
+                   : 0.0;
+    }
+};
+bool decodeWave(const SoundBuffer &sound, DecodedSound &out);

@@ -1,0 +1,277 @@
+#include "surface.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QPen makePen(QRgb color, int width, double zoom) {
+    QPen pen{QColor::fromRgb(color)};
+    pen.setWidthF(width * zoom);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+} // namespace
+
+Surface::Surface(QSize designSize, double zoom, QRgb background)
+    : designSize_(designSize), zoom_(zoom > 0 ? zoom : 1.0),
+      image_(std::max(1, static_cast<int>(std::lround(designSize.width() * zoom_))),
+             std::max(1, static_cast<int>(std::lround(designSize.height() * zoom_))),
+             QImage::Format_RGB32),
+      right_(designSize.width()), bottom_(designSize.height()),
+      backColor_(background | 0xff000000) {
+    image_.fill(backColor_);
+    setFont(QFont(QStringLiteral("Liberation Mono")));
+}
+
+void Surface::setScale(double left, double top, double right, double bottom) {
+    if (right == left || bottom == top) return;
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+}
+
+void Surface::setFont(const QFont &font) {
+    font_ = font;
+    scaledFont_ = font;
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : 8;
+    scaledFont_.setPixelSize(std::max(1, static_cast<int>(std::lround(size * zoom_))));
+    // Text is erased by drawing over it, so it is drawn without blending its edges.
+    scaledFont_.setStyleStrategy(QFont::NoAntialias);
+}
+
+double Surface::userToDesignX(double x) const {
+    return (x - left_) / (right_ - left_) * designSize_.width();
+}
+
+double Surface::userToDesignY(double y) const {
+    return (y - top_) / (bottom_ - top_) * designSize_.height();
+}
+
+QPointF Surface::toPixels(double x, double y) const {
+    return {userToDesignX(x) * zoom_, userToDesignY(y) * zoom_};
+}
+
+QPointF Surface::toUser(QPointF pixels) const {
+    return {left_ + pixels.x() / zoom_ / designSize_.width() * (right_ - left_),
+            top_ + pixels.y() / zoom_ / designSize_.height() * (bottom_ - top_)};
+}
+
+QPointF Surface::centre(double x, double y) const {
+    return {(userToDesignX(x) + 0.5) * zoom_, (userToDesignY(y) + 0.5) * zoom_};
+}
+
+void Surface::record(DrawOp op) {
+    if (recording_) ops_.push_back(std::move(op));
+}
+
+void Surface::changed() {
+    if (onChanged_) onChanged_();
+}
+
+void Surface::cls() {
+    image_.fill(backColor_);
+    current_ = {left_, top_};
+    record({.kind = DrawKind::Clear, .color = backColor_});
+    changed();
+}
+
+void Surface::pset(double x, double y) {
+    pset(x, y, foreColor_);
+}
+
+void Surface::pset(double x, double y, QRgb color) {
+    color |= 0xff000000;
+    const double size = drawWidth_ * zoom_;
+    const QPointF c = centre(x, y);
+    QPainter painter(&image_);
+    painter.fillRect(QRectF(c.x() - size / 2, c.y() - size / 2, size, size),
+                     QColor::fromRgb(color));
+    current_ = {x, y};
+    record({.kind = DrawKind::Point, .from = {x, y}, .color = color, .width = drawWidth_});
+    changed();
+}
+
+void Surface::line(double x1, double y1, double x2, double y2) {
+    line(x1, y1, x2, y2, foreColor_);
+}
+
+void Surface::line(double x1, double y1, double x2, double y2, QRgb color) {
+    color |= 0xff000000;
+    QPainter painter(&image_);
+    painter.setPen(makePen(color, drawWidth_, zoom_));
+    painter.drawLine(centre(x1, y1), centre(x2, y2));
+    current_ = {x2, y2};
+    record({.kind = DrawKind::Line,
+            .from = {x1, y1},
+            .to = {x2, y2},
+            .color = color,
+            .width = drawWidth_});
+    changed();
+}
+
+void Surface::lineTo(double x, double y) {
+    line(current_.x(), current_.y(), x, y, foreColor_);
+}
+
+void Surface::box(double x1, double y1, double x2, double y2, QRgb color) {
+    color |= 0xff000000;
+    QPainter painter(&image_);
+    painter.setPen(makePen(color, drawWidth_, zoom_));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(centre(x1, y1), centre(x2, y2)).normalized());
+    current_ = {x2, y2};
+    record({.kind = DrawKind::Box,
+            .from = {x1, y1},
+            .to = {x2, y2},
+            .color = color,
+            .width = drawWidth_});
+    changed();
+}
+
+void Surface::fillBox(double x1, double y1, double x2, double y2, QRgb color) {
+    color |= 0xff000000;
+    const double dx1 = std::min(userToDesignX(x1), userToDesignX(x2));
+    const double dx2 = std::max(userToDesignX(x1), userToDesignX(x2)) + 1.0;
+    const double dy1 = std::min(userToDesignY(y1), userToDesignY(y2));
+    const double dy2 = std::max(userToDesignY(y1), userToDesignY(y2)) + 1.0;
+    QPainter painter(&image_);
+    painter.fillRect(QRectF(QPointF(dx1 * zoom_, dy1 * zoom_), QPointF(dx2 * zoom_, dy2 * zoom_)),
+                     QColor::fromRgb(color));
+    current_ = {x2, y2};
+    record({.kind = DrawKind::FilledBox, .from = {x1, y1}, .to = {x2, y2}, .color = color});
+    changed();
+}
+
+void Surface::circle(double x, double y, double radius, QRgb color) {
+    color |= 0xff000000;
+    const double r = std::abs(radius / (right_ - left_) * designSize_.width() * zoom_);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(makePen(color, drawWidth_, zoom_));
+    if (fillStyle_ == FillStyle::Solid)
+        painter.setBrush(QColor::fromRgb(fillColor_));
+    else
+        painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre(x, y), r, r);
+    current_ = {x, y};
+    record({.kind = DrawKind::Circle,
+            .from = {x, y},
+            .radius = radius,
+            .color = color,
+            .width = drawWidth_});
+    changed();
+}
+
+void Surface::print(const QString &text) {
+    QPainter painter(&image_);
+    painter.setFont(scaledFont_);
+    painter.setPen(QColor::fromRgb(foreColor_));
+    const QPointF topLeft = toPixels(current_.x(), current_.y());
+    painter.drawText(QRectF(topLeft, QSizeF(image_.width() * 2.0, image_.height() * 2.0)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    record({.kind = DrawKind::Text, .from = current_, .color = foreColor_, .text = text});
+    current_.rx() += textWidth(text);
+    changed();
+}
+
+double Surface::textWidth(const QString &text) const {
+    const QFontMetricsF metrics(scaledFont_);
+    return metrics.horizontalAdvance(text) / zoom_ / designSize_.width() * (right_ - left_);
+}
+
+double Surface::textHeight() const {
+    const QFontMetricsF metrics(scaledFont_);
+    return metrics.height() / zoom_ / designSize_.height() * (bottom_ - top_);
+}
+
+void Surface::polygon(const QPolygon &points) {
+    if (points.size() < 2) return;
+    QPolygonF scaled;
+    scaled.reserve(points.size());
+    for (const QPoint &p : points)
+        scaled << QPointF((p.x() + 0.5) * zoom_, (p.y() + 0.5) * zoom_);
+    QPainter painter(&image_);
+    painter.setPen(makePen(foreColor_, drawWidth_, zoom_));
+    painter.setBrush(QColor::fromRgb(fillColor_));
+    painter.drawPolygon(scaled);
+    record(
+        {.kind = DrawKind::Polygon, .color = foreColor_, .width = drawWidth_, .polygon = points});
+    changed();
+}
+
+void Surface::bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
+                     RasterOp op) {
+    const auto toPx = [](int v, double z) { return static_cast<int>(std::lround(v * z)); };
+    int dx0 = toPx(x, zoom_);
+    int dy0 = toPx(y, zoom_);
+    int sx0 = toPx(sx, source.zoom_);
+    int sy0 = toPx(sy, source.zoom_);
+    int w = toPx(x + width, zoom_) - dx0;
+    int h = toPx(y + height, zoom_) - dy0;
+    // Clip against both images.
+    if (dx0 < 0) {
+        sx0 -= dx0;
+        w += dx0;
+        dx0 = 0;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0;
+        h += dy0;
+        dy0 = 0;
+    }
+    if (sx0 < 0) {
+        dx0 -= sx0;
+        w += sx0;
+        sx0 = 0;
+    }
+    if (sy0 < 0) {
+        dy0 -= sy0;
+        h += sy0;
+        sy0 = 0;
+    }
+    w = std::min({w, image_.width() - dx0, source.image_.width() - sx0});
+    h = std::min({h, image_.height() - dy0, source.image_.height() - sy0});
+    if (w > 0 && h > 0) {
+        for (int row = 0; row < h; ++row) {
+            auto *dst = reinterpret_cast<QRgb *>(image_.scanLine(dy0 + row)) + dx0;
+            const auto *src =
+                reinterpret_cast<const QRgb *>(source.image_.constScanLine(sy0 + row)) + sx0;
+            switch (op) {
+            case RasterOp::Copy:
+                std::copy(src, src + w, dst);
+                break;
+            case RasterOp::And:
+                for (int i = 0; i < w; ++i)
+                    dst[i] = (dst[i] & src[i]) | 0xff000000;
+                break;
+            case RasterOp::Or:
+                for (int i = 0; i < w; ++i)
+                    dst[i] = dst[i] | src[i] | 0xff000000;
+                break;
+            }
+        }
+    }
+    record({.kind = DrawKind::Blit, .from = QPointF(x, y), .to = QPointF(width, height), .op = op});
+    changed();
+}
+
+void Surface::drawImage(int x, int y, int width, int height, const QImage &picture) {
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(x * zoom_, y * zoom_, width * zoom_, height * zoom_), picture);
+    record({.kind = DrawKind::Blit, .from = QPointF(x, y), .to = QPointF(width, height)});
+    changed();
+}
+
+QRgb Surface::pixel(double x, double y) const {
+    const QPointF c = centre(x, y);
+    const int px = std::clamp(static_cast<int>(std::floor(c.x())), 0, image_.width() - 1);
+    const int py = std::clamp(static_cast<int>(std::floor(c.y())), 0, image_.height() - 1);
+    return image_.pixel(px, py);
+}

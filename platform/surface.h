@@ -1,0 +1,146 @@
+// The drawing surface every window draws on: a persistent picture (it keeps what was drawn, like
+// a bitmap) with a user coordinate scale, a current point, a pen (foreground colour and width), a
+// fill colour and a font. Lines, boxes, circles, points and text are given in user units; block
+// transfers and polygons in design pixels. The surface is designSize design pixels large and is
+// rendered at zoom screen pixels per design pixel, so what is drawn is sharp at any size.
+//
+// For tests the surface can record every operation in the units it was given (ops()), and its
+// pixels can be read back (pixel(), image()).
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QPolygon>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+enum class RasterOp { Copy, And, Or };
+
+enum class FillStyle { Solid, Transparent };
+
+enum class DrawKind { Clear, Point, Line, Box, FilledBox, Circle, Text, Polygon, Blit };
+
+// One recorded drawing operation. Points are in user units for Point, Line, Box, FilledBox,
+// Circle and Text, and in design pixels for Polygon and Blit.
+struct DrawOp {
+    DrawKind kind = DrawKind::Clear;
+    QPointF from;      // start point, corner, centre or text position
+    QPointF to;        // end point or opposite corner; for a blit its width and height
+    double radius = 0; // circles
+    QRgb color = 0;    // pen colour (fill colour for filled boxes)
+    int width = 1;     // pen width in design pixels
+    QString text;      // printed text
+    QPolygon polygon;  // polygon points
+    RasterOp op = RasterOp::Copy;
+};
+
+class Surface {
+public:
+    explicit Surface(QSize designSize = {320, 200}, double zoom = 1.0,
+                     QRgb background = 0xff000000);
+
+    QSize designSize() const { return designSize_; }
+    double zoom() const { return zoom_; }
+    QSize pixelSize() const { return image_.size(); }
+
+    // Makes (left, top) the user point at the top-left corner and (right, bottom) the one at the
+    // bottom-right corner of the surface. Without a scale the user unit is the design pixel.
+    void setScale(double left, double top, double right, double bottom);
+
+    // Pen and fill state.
+    void setForeColor(QRgb color) { foreColor_ = color | 0xff000000; }
+    QRgb foreColor() const { return foreColor_; }
+    void setBackColor(QRgb color) { backColor_ = color | 0xff000000; }
+    QRgb backColor() const { return backColor_; }
+    void setFillColor(QRgb color) { fillColor_ = color | 0xff000000; }
+    QRgb fillColor() const { return fillColor_; }
+    void setFillStyle(FillStyle style) { fillStyle_ = style; }
+    FillStyle fillStyle() const { return fillStyle_; }
+    // Pen width in design pixels (at least 1).
+    void setDrawWidth(int width) { drawWidth_ = width < 1 ? 1 : width; }
+    int drawWidth() const { return drawWidth_; }
+    // The font, its pixel size given in design pixels.
+    void setFont(const QFont &font);
+    const QFont &font() const { return font_; }
+
+    // The current point in user units.
+    double currentX() const { return current_.x(); }
+    double currentY() const { return current_.y(); }
+    void setCurrent(double x, double y) { current_ = {x, y}; }
+
+    // Fills everything with the back colour; the current point goes to the top-left corner.
+    void cls();
+    // Plots one point (a dot as large as the pen) and makes it the current point.
+    void pset(double x, double y);
+    void pset(double x, double y, QRgb color);
+    // A straight segment in the pen colour; the end becomes the current point.
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, QRgb color);
+    void lineTo(double x, double y);
+    // Rectangle outline, or filled rectangle, covering both corners.
+    void box(double x1, double y1, double x2, double y2, QRgb color);
+    void fillBox(double x1, double y1, double x2, double y2, QRgb color);
+    // A circle around (x, y); its radius is measured along x. Filled with the fill colour when
+    // the fill style is solid.
+    void circle(double x, double y, double radius, QRgb color);
+    // Prints text in the pen colour with its top-left corner at the current point, then moves
+    // the current point to the end of the text.
+    void print(const QString &text);
+    // Size of a text in user units.
+    double textWidth(const QString &text) const;
+    double textHeight() const;
+    // Draws and fills a closed polygon (design pixels) with the pen and the fill colour.
+    void polygon(const QPolygon &points);
+    // Copies a width x height block at (sx, sy) of the source to (x, y) here, combining source
+    // and destination pixels as the raster operation says. Design pixels; both surfaces must
+    // have the same zoom.
+    void bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
+                RasterOp op);
+    // Puts a picture here, scaled to cover the design-pixel rectangle (for artwork).
+    void drawImage(int x, int y, int width, int height, const QImage &picture);
+
+    // Read-back for tests and for the window that shows the surface.
+    const QImage &image() const { return image_; }
+    QImage &image() { return image_; }
+    // The colour at the centre of the design pixel that holds this user point.
+    QRgb pixel(double x, double y) const;
+
+    // Screen pixel position of a user point (its design pixel's top-left corner), and back.
+    QPointF toPixels(double x, double y) const;
+    QPointF toUser(QPointF pixels) const;
+
+    // Recording of operations for tests; off unless switched on.
+    void setRecording(bool on) { recording_ = on; }
+    const std::vector<DrawOp> &ops() const { return ops_; }
+    void clearOps() { ops_.clear(); }
+
+    // Called after every change (the window showing the surface repaints).
+    void setOnChanged(std::function<void()> callback) { onChanged_ = std::move(callback); }
+
+private:
+    double userToDesignX(double x) const;
+    double userToDesignY(double y) const;
+    QPointF centre(double x, double y) const;
+    void record(DrawOp op);
+    void changed();
+
+    QSize designSize_;
+    double zoom_;
+    QImage image_;
+    double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+    QRgb foreColor_ = 0xffffffff;
+    QRgb backColor_ = 0xff000000;
+    QRgb fillColor_ = 0xff000000;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    int drawWidth_ = 1;
+    QFont font_;
+    QFont scaledFont_;
+    QPointF current_;
+    bool recording_ = false;
+    std::vector<DrawOp> ops_;
+    std::function<void()> onChanged_;
+};

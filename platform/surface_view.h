@@ -1,0 +1,31 @@
+// A widget that shows a drawing surface at its full resolution and reports the mouse in the
+// surface's user units.
+#pragma once
+
+#include "surface.h"
+
+#include <QWidget>
+
+class SurfaceView : public QWidget {
+    Q_OBJECT
+public:
+    // The view does not own the surface; the surface must outlive it.
+    explicit SurfaceView(Surface &surface, QWidget *parent = nullptr);
+    ~SurfaceView() override;
+
+    Surface &surface() { return surface_; }
+
+signals:
+    void mousePressed(QPointF user, Qt::MouseButton button);
+    void mouseMoved(QPointF user, Qt::MouseButtons buttons);
+    void mouseReleased(QPointF user, Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Surface &surface_;
+};

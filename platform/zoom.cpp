@@ -1,0 +1,58 @@
+#include "zoom.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace zoom {
+namespace {
+
+constexpr double twipsPerPixel = 15.0;
+// A 1920 x 1080 screen shows the windows at about twice their designed size.
+constexpr double referenceWidth = 960.0;
+constexpr double referenceHeight = 540.0;
+constexpr double smallest = 1.0;
+constexpr double largest = 4.0;
+
+double current = 0.0;
+
+} // namespace
+
+double factorForScreen(QSize available) {
+    if (available.width() <= 0 || available.height() <= 0) return smallest;
+    const double f =
+        std::min(available.width() / referenceWidth, available.height() / referenceHeight);
+    // Quarter steps keep sizes tidy; never smaller than designed.
+    return std::clamp(std::floor(f * 4.0) / 4.0, smallest, largest);
+}
+
+double factor() {
+    if (current <= 0.0) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        current = screen ? factorForScreen(screen->availableSize()) : smallest;
+    }
+    return current;
+}
+
+void setFactor(double f) {
+    current = f;
+}
+
+int px(double twips) {
+    return static_cast<int>(std::lround(twips * factor() / twipsPerPixel));
+}
+
+QSize px(double widthTwips, double heightTwips) {
+    return {px(widthTwips), px(heightTwips)};
+}
+
+QFont font(const QString &family, double points, bool bold) {
+    QFont f(family);
+    // 20 twips to a point.
+    f.setPixelSize(std::max(1, px(points * 20.0)));
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace zoom

@@ -1,0 +1,33 @@
+// Sizing of every window for today's screens. The windows are designed in twips (1/1440 inch,
+// 15 twips to a pixel at 96 dpi); one zoom factor, taken once from the screen, scales them all
+// together so that proportions stay as designed while everything is drawn at full resolution.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+namespace zoom {
+
+// Screen pixels per design pixel (a design pixel is 15 twips). Computed from the primary screen
+// on first use unless set beforehand.
+double factor();
+
+// Fixes the factor (used by tests and benchmarks for repeatable sizes).
+void setFactor(double f);
+
+// Factor chosen for a screen of this available size (pixels).
+double factorForScreen(QSize available);
+
+// Twips to screen pixels.
+int px(double twips);
+QSize px(double widthTwips, double heightTwips);
+
+// A font of this family and point size as designed, scaled by the zoom factor.
+QFont font(const QString &family, double points, bool bold = false);
+
+// The metric-compatible stand-ins for the designed faces.
+inline const char *const sansFamily = "Liberation Sans";
+inline const char *const monoFamily = "Liberation Mono";
+
+} // namespace zoom

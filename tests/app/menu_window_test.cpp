@@ -1,0 +1,116 @@
+// The main menu: an activity hides it, closing the activity brings it back, and leaving the
+// menu by Exit or by closing its window writes the settings file.
+#include "activities.h"
+#include "activity_window.h"
+#include "controls.h"
+#include "fakes.h"
+#include "menu_window.h"
+#include "settings_file.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StubActivity : public ActivityWindow {
+public:
+    explicit StubActivity(ActivityContext &context) : ActivityWindow(context) {
+        setDesignSize(3000, 2000);
+    }
+    int stops = 0;
+
+protected:
+    void stopActivity() override { ++stops; }
+};
+
+QPointer<StubActivity> lastOpened;
+
+ActivityWindow *openStub(ActivityContext &context) {
+    auto *w = new StubActivity(context);
+    lastOpened = w;
+    return w;
+}
+
+const std::array<Activity, 3> testActivities = {{
+    {1, "Addition Tutor", 1, openStub},
+    {2, "Subtraction Tutor", 2, nullptr},
+    {8, "Moon Lander", 8, openStub},
+}};
+
+struct MenuTest : testing::Test {
+    QTemporaryDir dir;
+    FakeContext fake;
+    QString path = dir.filePath(QStringLiteral("quorvil.ini"));
+    MenuWindow menu{fake.context, testActivities, path};
+
+    QByteArray written() {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(MenuTest, LaysOutTheDesign) {
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("Quorvil, Version 3.1"));
+    EXPECT_EQ(menu.size(), QSize(568, 256));
+    EXPECT_EQ(menu.cmdChoice().at(1)->geometry(), QRect(192, 8, 185, 41));
+    EXPECT_EQ(menu.cmdChoice().at(8)->geometry(), QRect(384, 104, 177, 41));
+    EXPECT_EQ(menu.cmdChoice().at(8)->text(), QStringLiteral("Moon Lander"));
+    EXPECT_EQ(menu.cmdExit()->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(menu.cmdHelp()->text(), QStringLiteral("&Help"));
+}
+
+TEST_F(MenuTest, ChoosingHidesTheMenuAndClosingBringsItBack) {
+    menu.show();
+    menu.cmdChoice().at(8)->click();
+    ASSERT_TRUE(lastOpened);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(lastOpened->isVisible());
+    // Closed by the window manager's close button: stopped first, then unloaded.
+    StubActivity *opened = lastOpened;
+    opened->close();
+    EXPECT_EQ(opened->stops, 1);
+    EXPECT_TRUE(menu.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(lastOpened);
+    EXPECT_TRUE(written().isEmpty());
+}
+
+TEST_F(MenuTest, AnActivityNotBuiltYetDoesNothing) {
+    menu.show();
+    menu.cmdChoice().at(2)->click();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.activeActivity(), nullptr);
+}
+
+TEST_F(MenuTest, HelpOpensTheContents) {
+    menu.cmdHelp()->click();
+    EXPECT_EQ(fake.help.opened, std::vector<int>{0});
+}
+
+TEST_F(MenuTest, ExitWritesTheSettings) {
+    menu.show();
+    fake.settings.AddDigits = 4;
+    fake.settings.LastScore = 55;
+    menu.cmdExit()->click();
+    EXPECT_FALSE(menu.isVisible());
+    Settings back;
+    ASSERT_EQ(parseSettings(written(), back), SettingsReadResult::Read);
+    EXPECT_EQ(back.AddDigits, 4);
+    EXPECT_EQ(written(), formatSettings(fake.settings));
+}
+
+TEST_F(MenuTest, ClosingTheMenuWindowWritesTheSettings) {
+    menu.show();
+    fake.settings.FlashLevel = 3;
+    menu.close();
+    Settings back;
+    ASSERT_EQ(parseSettings(written(), back), SettingsReadResult::Read);
+    EXPECT_EQ(back.FlashLevel, 3);
+}

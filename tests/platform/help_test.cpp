@@ -1,0 +1,35 @@
+#include "app_dir.h"
+#include "help.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Help, BuiltInTextHasContentsAndTenTopics) {
+    QTemporaryDir dir;
+    setAppDir(dir.path());
+    const QString html = helpDocument(QStringLiteral("quorvil.hlp"));
+    EXPECT_TRUE(html.contains(QStringLiteral("name=\"contents\"")));
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_TRUE(html.contains(QStringLiteral("name=\"topic%1\"").arg(k))) << k;
+        EXPECT_TRUE(html.contains(QStringLiteral("href=\"#topic%1\"").arg(k))) << k;
+    }
+    EXPECT_EQ(helpAnchor(8), QStringLiteral("topic8"));
+    EXPECT_EQ(helpAnchor(0), QStringLiteral("contents"));
+    EXPECT_EQ(helpAnchor(11), QStringLiteral("contents"));
+}
+
+TEST(Help, FileInAppDirIsFoundWhateverItsCase) {
+    QTemporaryDir dir;
+    setAppDir(dir.path());
+    QFile file(dir.filePath(QStringLiteral("Quorvil.Hlp")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>Our school's own help</p>");
+    file.close();
+    for (const char *name : {"quorvil.HLP", "QUORVIL.hlp", "quorvil.hlp"})
+        EXPECT_EQ(helpDocument(QString::fromLatin1(name)),
+                  QStringLiteral("<p>Our school's own help</p>"));
+    // A name with a path in it is never looked up outside the program's directory.
+    EXPECT_TRUE(findFileIgnoringCase(dir.path(), QStringLiteral("../Quorvil.Hlp")).isEmpty());
+    EXPECT_FALSE(helpDocument(QStringLiteral("../etc/passwd")).contains(QStringLiteral("root:")));
+}

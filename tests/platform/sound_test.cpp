@@ -1,0 +1,98 @@
+// Sound buffers: files in the program's directory take the place of the built-in sounds, and
+// the system output never fails without an audio device.
+#include "app_dir.h"
+#include "sound.h"
+#include "sound_synth.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A tiny 8-bit unsigned wave file of our own making: 100 frames at 8000 Hz.
+QByteArray tinyWave() {
+    QByteArray data;
+    for (int i = 0; i < 100; ++i)
+        data.append(static_cast<char>(i % 2 ? 200 : 56));
+    QByteArray w;
+    const auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            w.append(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&](quint16 v) {
+        w.append(static_cast<char>(v & 0xff));
+        w.append(static_cast<char>(v >> 8));
+    };
+    w += "RIFF";
+    u32(36 + static_cast<quint32>(data.size()));
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(8000);
+    u16(1);
+    u16(8);
+    w += "data";
+    u32(static_cast<quint32>(data.size()));
+    w += data;
+    return w;
+}
+
+} // namespace
+
+TEST(Sound, DecodesWaveEncodingsFromMemory) {
+    DecodedSound d;
+    ASSERT_TRUE(decodeWave(tinyWave(), d));
+    EXPECT_EQ(d.sampleRate, 8000);
+    EXPECT_EQ(d.channels, 1);
+    EXPECT_EQ(d.samples.size(), 200);
+    EXPECT_NEAR(d.seconds(), 0.0125, 1e-9);
+    ASSERT_TRUE(decodeWave(builtinWave(QStringLiteral("ding.wav")), d));
+    EXPECT_GT(d.seconds(), 0.1);
+}
+
+TEST(Sound, RejectsWhatIsNotASound) {
+    DecodedSound d;
+    EXPECT_FALSE(decodeWave(QByteArray(), d));
+    EXPECT_FALSE(decodeWave(QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20), d));
+    EXPECT_FALSE(decodeWave(QByteArray(5000, 'x'), d));
+}
+
+TEST(Sound, FileInAppDirTakesPrecedenceOverBuiltIn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    setAppDir(dir.path());
+    EXPECT_EQ(LoadWave(QStringLiteral("tada.wav")), builtinWave(QStringLiteral("tada.wav")));
+    QFile file(dir.filePath(QStringLiteral("TADA.WAV")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(tinyWave());
+    file.close();
+    EXPECT_EQ(LoadWave(QStringLiteral("tada.wav")), tinyWave());
+    EXPECT_TRUE(LoadWave(QStringLiteral("nothing.wav")).isEmpty());
+
+    SoundBuffer buffer("old");
+    EXPECT_FALSE(LoadWaveTo(dir.filePath(QStringLiteral("missing.wav")), buffer));
+    EXPECT_TRUE(buffer.isEmpty());
+    EXPECT_FALSE(LoadWaveTo(dir.filePath(QStringLiteral("LAND_OK.WAV")), buffer));
+    EXPECT_EQ(buffer, builtinWave(QStringLiteral("LAND_OK.WAV")));
+    EXPECT_TRUE(LoadWaveTo(dir.filePath(QStringLiteral("TADA.WAV")), buffer));
+    EXPECT_EQ(buffer, tinyWave());
+}
+
+TEST(Sound, SystemOutputWithoutDeviceIsSilentAndQuick) {
+    const SoundBuffer saints = builtinWave(QStringLiteral("saints.wav"));
+    DecodedSound d;
+    ASSERT_TRUE(decodeWave(saints, d));
+    QElapsedTimer t;
+    t.start();
+    PlaySound(saints, 0);
+    PlaySound(SoundBuffer(), 0);
+    PlaySound(QByteArray("not a wave"), 0);
+    PlayWave(saints);
+    systemSound().beep();
+    systemSound().stop();
+    EXPECT_LE(t.elapsed(), static_cast<qint64>(d.seconds() * 1000) + 300);
+}

@@ -1,0 +1,36 @@
+#include "fakes.h"
+
+#include <algorithm>
+#include <cmath>
+
+void RecordingSound::play(const SoundBuffer &sound, PlayMode mode) {
+    if (sound.isEmpty()) return;
+    played.push_back({sound, mode});
+}
+
+int RecordingSound::count(const SoundBuffer &sound) const {
+    return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                          [&](const Played &p) { return p.sound == sound; }));
+}
+
+int RecordingSound::count(const SoundBuffer &sound, PlayMode mode) const {
+    return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const Played &p) {
+        return p.sound == sound && p.mode == mode;
+    }));
+}
+
+void RecordingSound::clear() {
+    played.clear();
+    stops = 0;
+    beeps = 0;
+}
+
+void FakeClock::delay(float s) {
+    delayed += s;
+    advance(static_cast<std::uint32_t>(std::lround(std::max(0.0f, s) * 1000.0f)));
+}
+
+void FakeClock::advance(std::uint32_t milliseconds) {
+    ticks += milliseconds;
+    seconds = std::fmod(seconds + static_cast<float>(milliseconds) / 1000.0f, 86400.0f);
+}

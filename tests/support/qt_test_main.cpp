@@ -1,0 +1,14 @@
+// One QApplication for the whole test binary, on the offscreen platform.
+#include "zoom.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Fixed sizes, whatever screen the tests run on.
+    zoom::setFactor(1.0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
