@@ -1,0 +1,56 @@
+// The subtraction problem itself, without any drawing: the two numbers as they are written (the
+// larger on top, the smaller right-aligned under it), the check of a problem the child typed,
+// and the computer's generator.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace subtraction {
+
+inline constexpr int MaxDigits = 6;
+
+// Message box of a typed problem that cannot be worked.
+inline constexpr const char *NeedTwoNumbersText = "You need two numbers.";
+inline constexpr const char *ReEnterTitle = "Re-Enter Problem";
+
+// Digit c of a non-negative number (c = 1 for the units).
+int digitOf(std::int32_t value, int c);
+// How many digits the number has written without leading zeros (0 has one).
+int digitCount(std::int32_t value);
+
+struct Problem {
+    std::string topText;    // the larger number as it is drawn
+    std::string bottomText; // the smaller one, padded on the left with blanks to the top's width
+    int bottomDigits = 0;   // characters of the bottom number before the blanks
+    std::int32_t topValue = 0;
+    std::int32_t bottomValue = 0;
+
+    // Number of columns as drawn (the top number's width).
+    int width() const { return static_cast<int>(topText.size()); }
+    // Some column has a bottom digit greater than its top digit (the problem needs a borrow).
+    bool needsBorrow() const;
+};
+
+// Builds the problem from the two numbers typed as minuend and subtrahend. Only the digits of
+// each text count (the boxes take nothing else). Gives nothing when either text has no digit:
+// the child is told NeedTwoNumbersText. The larger value goes on top (the minuend on equal
+// values). Leading zeros stay as typed, except that a bottom number written longer than the top
+// one (such as "0005" under "12") loses its leading zeros so that it fits under the top number.
+std::optional<Problem> typedProblem(std::string_view minuend, std::string_view subtrahend);
+
+// A fresh random number in [0, 1).
+using Random = std::function<double()>;
+
+// One try of the computer's generator for `digits` digits (1 to 6, clamped): gives nothing when
+// the bottom number, shortened, would begin with 0 (the try is then thrown away).
+std::optional<Problem> generationAttempt(int digits, bool borrowing, const Random &random);
+
+// The computer's problem: tries until one is kept. The top number always has exactly `digits`
+// digits and is never smaller than the bottom one; without borrowing no column needs a borrow.
+Problem generateProblem(int digits, bool borrowing, const Random &random);
+
+} // namespace subtraction
