@@ -43,11 +43,11 @@ struct Settings {
     // angle (degrees).
     float PendValue1 = 500.0f;
     float PendValue2 = 100.0f;
-    float PendValue3 = 0.1f;
+    float PendValue3 = 0.05f;
     float PendValue4 = 30.0f;
     // Line 11: water wheel units and number of cans (2 to 6).
     std::int16_t WheelUnits = 0;
-    std::int16_t WheelSetting = 4;
+    std::int16_t WheelSetting = 6;
     // Lines 12 and 13: water wheel, in metric: stick length (cm), stick mass (g), can diameter
     // (cm), can height (cm), empty can mass (g), emptying time (s), filling time (s), friction.
     float WheelValue1 = 100.0f;
@@ -57,7 +57,7 @@ struct Settings {
     float WheelValue5 = 100.0f;
     float WheelValue6 = 10.0f;
     float WheelValue7 = 5.0f;
-    float WheelValue8 = 0.1f;
+    float WheelValue8 = 0.02f;
 
     // The flash-card score handed to the evaluation window; never written to the file.
     std::int16_t LastScore = 0;

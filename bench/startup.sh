@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up benchmark: under Xvfb, the time from starting a program to its window being mapped,
+# and its peak memory (VmHWM) a few seconds later, for quorvil and for a minimal Qt Widgets
+# window built the same way. Prints both and their ratios (goals: time within 1.3 x, memory
+# within 1.6 x).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+runs=${RUNS:-7}
+
+need=()
+for p in xvfb x11-utils; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${need[@]}"
+fi
+
+"$top/scripts/setup.sh" -DQUORVIL_TESTS=OFF >/dev/null
+cmake --build "$top/build" --target minimal_window >/dev/null
+
+display=:97
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+
+workdir=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$workdir"' EXIT
+
+# measure <binary> <window title>: prints "<milliseconds> <peak kB>"
+measure() {
+    local bin=$1 title=$2
+    local start end pid hwm
+    start=$(date +%s%N)
+    (cd "$workdir" && exec "$bin") >/dev/null 2>&1 &
+    pid=$!
+    until xwininfo -name "$title" 2>/dev/null | grep -q "IsViewable"; do :; done
+    end=$(date +%s%N)
+    sleep 3
+    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (end - start) / 1000000 )) $hwm"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+declare -A ms kb
+for name in minimal quorvil; do
+    if [ $name = minimal ]; then bin="$top/build/bench/minimal_window"; title="Minimal window"
+    else bin="$top/build/app/quorvil"; title="Quorvil, Version 3.1"; fi
+    results=()
+    for _ in $(seq "$runs"); do results+=("$(measure "$bin" "$title")"); done
+    ms[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
+    kb[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
+done
+
+printf '%-10s %10s %12s\n' "" "start ms" "peak kB"
+for name in minimal quorvil; do printf '%-10s %10s %12s\n' "$name" "${ms[$name]}" "${kb[$name]}"; done
+awk -v a="${ms[quorvil]}" -v b="${ms[minimal]}" -v c="${kb[quorvil]}" -v d="${kb[minimal]}" \
+    'BEGIN { printf "ratio      %10.2f %12.2f   (goals: 1.30, 1.60)\n", a / b, c / d }'
