@@ -103,8 +103,8 @@ HelpViewer &systemHelp() {
 
 void WinHelp(QWidget *, const QString &fileName, int command, int data) {
     theHelp().setFile(fileName);
-    if (command == helpContents)
+    if (command == helpCommandContents)
         theHelp().showContents();
-    else if (command == helpContext)
+    else if (command == helpCommandContext)
         theHelp().showTopic(data);
 }

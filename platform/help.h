@@ -8,8 +8,8 @@
 class QWidget;
 
 // Help commands as the windows give them.
-inline constexpr int helpContext = 1;  // data: the topic's context number, 1 to 10
-inline constexpr int helpContents = 3; // data: 0
+inline constexpr int helpCommandContext = 1;  // data: the topic's context number, 1 to 10
+inline constexpr int helpCommandContents = 3; // data: 0
 
 class HelpViewer {
 public:
