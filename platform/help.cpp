@@ -1,6 +1,7 @@
 #include "help.h"
 
 #include "app_dir.h"
+#include "zoom.h"
 
 #include <QDialog>
 #include <QFile>
@@ -8,9 +9,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
-
-#include "zoom.h"
 
 namespace {
 
@@ -40,7 +40,18 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser_);
-        resize(zoom::px(9000, 9000));
+        browser_->document()->setDocumentMargin(zoom::px(180));
+        // As designed, but never larger than most of the screen.
+        QSize size = zoom::px(9000, 9000);
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            size = size.boundedTo(area.size() * 0.85);
+            resize(size);
+            move(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2);
+        } else {
+            resize(size);
+        }
     }
 
     void showDocument(const QString &html, const QString &anchor) {
