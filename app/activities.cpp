@@ -1,5 +1,7 @@
 #include "activities.h"
 
+#include "flash_window.h"
+
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
@@ -7,7 +9,7 @@ constexpr std::array<Activity, 10> table = {{
     {2, "Subtraction Tutor", 2, nullptr},
     {3, "Multiplication Tutor", 3, nullptr},
     {4, "Division Tutor", 4, nullptr},
-    {5, "Flash Card Math", 5, nullptr},
+    {5, "Flash Card Math", 5, createFlashWindow},
     {6, "Circuits", 6, nullptr},
     {7, "Levers", 7, nullptr},
     {8, "Moon Lander", 8, nullptr},

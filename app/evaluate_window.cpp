@@ -1,0 +1,102 @@
+#include "evaluate_window.h"
+
+#include "app_dir.h"
+#include "sound.h"
+#include "zoom.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Design, in twips.
+constexpr int clientWidth = 5580;
+constexpr int clientHeight = 3750;
+// The line between the flash-card window's drill area and its option panel.
+constexpr int drillAreaWidth = 6840;
+constexpr int topOverOwner = 500;
+
+const QColor background(0, 255, 255);
+
+QLabel *makeLabel(QWidget *parent, const char *name, int x, int y, int w, int h,
+                  const QFont &font) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(QRect(QPoint(zoom::px(x), zoom::px(y)), zoom::px(w, h)));
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+EvaluateWindow::EvaluateWindow(ActivityContext &context, QWidget *owner)
+    : QDialog(owner), context_(context), owner_(owner) {
+    setObjectName(QStringLiteral("frmEvaluate"));
+    setWindowTitle(QStringLiteral("Your Evaluation"));
+    setModal(true);
+    setFixedSize(zoom::px(clientWidth, clientHeight));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+
+    const QFont textFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 15.75);
+    label1_ = makeLabel(this, "Label1", 120, 120, 4095, 375, textFont);
+    label1_->setText(QStringLiteral("Your final score was:"));
+
+    lblScore_ = makeLabel(this, "lblScore", 1680, 600, 2175, 855,
+                          zoom::font(QString::fromLatin1(zoom::sansFamily), 36, true));
+    lblScore_->setAlignment(Qt::AlignCenter);
+    lblScore_->setAutoFillBackground(true);
+    QPalette scorePal = lblScore_->palette();
+    scorePal.setColor(QPalette::Window, Qt::white);
+    scorePal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblScore_->setPalette(scorePal);
+
+    lblComment_ = makeLabel(this, "lblComment", 120, 1680, 5295, 375, textFont);
+    lblSuggest_ = makeLabel(this, "lblSuggest", 120, 2160, 5295, 855, textFont);
+    lblSuggest_->setWordWrap(true);
+    lblSuggest_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setGeometry(QRect(QPoint(zoom::px(2280), zoom::px(3120)), zoom::px(975, 495)));
+    cmdOK_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void EvaluateWindow::placeOverOwner() {
+    if (!owner_) return;
+    const QPoint origin = owner_->geometry().topLeft();
+    move(origin.x() + zoom::px(0.5 * (drillAreaWidth - clientWidth)),
+         origin.y() + zoom::px(topOverOwner));
+}
+
+const Evaluation &EvaluateWindow::evaluate() {
+    evaluation_ = Evaluate(context_.settings);
+    lblScore_->setText(evaluation_.scoreText);
+    lblComment_->setText(evaluation_.comment);
+    lblSuggest_->setText(evaluation_.suggestion);
+    return evaluation_;
+}
+
+void EvaluateWindow::showEvaluation() {
+    placeOverOwner();
+    evaluate();
+    if (evaluation_.excellent) playSaints();
+    cmdOK_->setFocus();
+    exec();
+}
+
+void EvaluateWindow::playSaints() {
+    // Read straight from the file in the current directory each time (our own tune when there
+    // is none).
+    const QString name = QStringLiteral("saints.wav");
+    QString path = findFileIgnoringCase(QDir::currentPath(), name);
+    if (path.isEmpty()) path = QDir::current().filePath(name);
+    SoundBuffer saints;
+    LoadWaveTo(path, saints);
+    context_.sound.play(saints, PlayMode::Async);
+}

@@ -1,0 +1,44 @@
+// frmEvaluate, "Your Evaluation": loaded once with the flash-card window, placed over its drill
+// area and shown modally at the end of each drill. It shows the score, a comment and the next
+// drill to try, and moves FlashType and FlashLevel; OK hides it again.
+#pragma once
+
+#include "activity_context.h"
+#include "evaluation.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class EvaluateWindow : public QDialog {
+    Q_OBJECT
+public:
+    // owner is the flash-card window; the evaluation is centred over its drill area.
+    EvaluateWindow(ActivityContext &context, QWidget *owner);
+
+    // Runs the evaluation on LastScore, shows it and waits until the child presses OK.
+    void showEvaluation();
+    // Runs the evaluation and fills the window without showing it.
+    const Evaluation &evaluate();
+    // Places the window over the owner's drill area.
+    void placeOverOwner();
+
+    const Evaluation &lastEvaluation() const { return evaluation_; }
+    QLabel *lblScore() const { return lblScore_; }
+    QLabel *lblComment() const { return lblComment_; }
+    QLabel *lblSuggest() const { return lblSuggest_; }
+    QPushButton *cmdOK() const { return cmdOK_; }
+
+private:
+    void playSaints();
+
+    ActivityContext &context_;
+    QWidget *owner_;
+    Evaluation evaluation_;
+    QLabel *label1_ = nullptr;
+    QLabel *lblScore_ = nullptr;
+    QLabel *lblComment_ = nullptr;
+    QLabel *lblSuggest_ = nullptr;
+    QPushButton *cmdOK_ = nullptr;
+};

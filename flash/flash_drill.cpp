@@ -1,0 +1,217 @@
+#include "flash_drill.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace flash {
+
+namespace {
+
+// MaxOperand by level 1 to 6.
+constexpr std::array<int, 6> addSubMax = {3, 5, 10, 25, 49, 99};
+constexpr std::array<int, 6> mulDivMax = {3, 6, 9, 12, 20, 40};
+
+// Int(r x n) for a random r in [0, 1): a whole number 0 to n - 1.
+int randomBelow(const RandomSource &random, int n) {
+    const double v = std::floor(random() * n);
+    return std::clamp(static_cast<int>(v), 0, std::max(0, n - 1));
+}
+
+} // namespace
+
+int MaxOperand(int type, int level) {
+    const auto row = static_cast<std::size_t>(std::clamp(level, LowestLevel, HighestLevel) - 1);
+    return std::clamp(type, Addition, Division) <= Subtraction ? addSubMax[row] : mulDivMax[row];
+}
+
+Problem PoseProblem(int type, int maxOperand, const RandomSource &random) {
+    Problem p;
+    const int m = std::max(1, maxOperand);
+    switch (std::clamp(type, Addition, Division)) {
+    case Addition:
+        p.OperandA = randomBelow(random, m + 1);
+        p.OperandB = randomBelow(random, m + 1);
+        p.Answer = p.OperandA + p.OperandB;
+        p.OpSign = QStringLiteral("+");
+        break;
+    case Subtraction:
+        p.OperandA = randomBelow(random, m + 1);
+        p.OperandB = randomBelow(random, m + 1);
+        if (p.OperandA < p.OperandB) std::swap(p.OperandA, p.OperandB);
+        p.Answer = p.OperandA - p.OperandB;
+        p.OpSign = QStringLiteral("-");
+        break;
+    case Multiplication:
+        p.OperandA = randomBelow(random, m + 1);
+        p.OperandB = randomBelow(random, m + 1);
+        p.Answer = p.OperandA * p.OperandB;
+        p.OpSign = QStringLiteral("x");
+        break;
+    default: // division: the quotient and divisor are drawn, so it always comes out even
+        p.Answer = randomBelow(random, m + 1);
+        p.OperandB = randomBelow(random, m) + 1;
+        p.OperandA = p.Answer * p.OperandB;
+        p.OpSign = QStringLiteral("/");
+        break;
+    }
+    return p;
+}
+
+QString NumberText(int value) {
+    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+}
+
+int DigitCount(int value) {
+    return static_cast<int>(QString::number(std::abs(value)).size());
+}
+
+QString ProblemText(const Problem &problem) {
+    return NumberText(problem.OperandA) + QLatin1Char(' ') + problem.OpSign +
+           NumberText(problem.OperandB) + QStringLiteral(" = ") +
+           QString(DigitCount(problem.Answer), QLatin1Char('?'));
+}
+
+QString FullProblemText(const Problem &problem) {
+    return NumberText(problem.OperandA) + QLatin1Char(' ') + problem.OpSign +
+           NumberText(problem.OperandB) + QStringLiteral(" =") + NumberText(problem.Answer);
+}
+
+int AverageScore(int totalPoints, int problems) {
+    if (problems <= 0) return 0;
+    return static_cast<int>(std::nearbyint(10.0 * totalPoints / problems));
+}
+
+FlashDrill::FlashDrill(Settings &settings, SoundOutput &sound, Clock &clock, DrillTimer &timer,
+                       DrillSounds sounds, RandomSource random)
+    : settings_(settings), sound_(sound), clock_(clock), timer_(timer), sounds_(std::move(sounds)),
+      random_(std::move(random)) {
+    recomputeMaxOperand();
+}
+
+void FlashDrill::recomputeMaxOperand() {
+    maxOperand_ = MaxOperand(settings_.FlashType, settings_.FlashLevel);
+}
+
+void FlashDrill::start() {
+    if (running_) return;
+    recomputeMaxOperand();
+    running_ = true;
+    problemNo_ = 0;
+    totalPoints_ = 0;
+    gaugePercent_ = 0;
+    poseProblem();
+}
+
+void FlashDrill::poseProblem() {
+    ++problemNo_;
+    answered_ = false;
+    problem_ = PoseProblem(settings_.FlashType, maxOperand_, random_);
+    answerDigits_ = DigitCount(problem_.Answer);
+    digitPos_ = 1;
+    points_ = FullPoints;
+    problemText_ = ProblemText(problem_);
+    captionPos_ = static_cast<int>(NumberText(problem_.OperandA).size() +
+                                   NumberText(problem_.OperandB).size()) +
+                  6;
+    taking_ = true;
+    if (settings_.FlashTimer == 1) {
+        timer_.setInterval(FirstTickMs);
+        timer_.setEnabled(true);
+    } else {
+        misses_ = 0;
+    }
+    changed();
+}
+
+void FlashDrill::typeKey(QChar key) {
+    if (!running_) return;
+    if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) typeDigit(key.unicode() - '0');
+}
+
+void FlashDrill::typeDigit(int digit) {
+    if (!running_ || !taking_ || digit < 0 || digit > 9) return;
+    answered_ = true;
+    const QString answer = QString::number(problem_.Answer);
+    const QChar typed = QChar(u'0' + digit);
+    if (typed == answer.at(digitPos_ - 1)) {
+        sound_.play(sounds_.ding, PlayMode::Async);
+        problemText_[captionPos_ - 1] = typed;
+        ++digitPos_;
+        ++captionPos_;
+        changed();
+        if (digitPos_ > answerDigits_) {
+            // No ticks while the tada plays: the problem is done.
+            taking_ = false;
+            timer_.setEnabled(false);
+            sound_.play(sounds_.tada, PlayMode::Sync);
+            if (running_) finishProblem();
+        }
+        return;
+    }
+    sound_.play(sounds_.uhoh, PlayMode::Async);
+    if (settings_.FlashTimer == 1) return; // with the timer a wrong digit costs nothing by itself
+    ++misses_;
+    points_ = PointTable[static_cast<std::size_t>(std::min(misses_, MissesAllowed))];
+    changed();
+    if (misses_ >= MissesAllowed) {
+        showFullProblem();
+        finishProblem();
+    }
+}
+
+void FlashDrill::timerTick() {
+    if (!running_ || !taking_) return;
+    timer_.setInterval(NextTickMs);
+    sound_.beep();
+    points_ = std::max(0, points_ - 1);
+    changed();
+    if (points_ == 0) {
+        sound_.play(sounds_.uhoh, PlayMode::Async);
+        showFullProblem();
+        finishProblem();
+    }
+}
+
+void FlashDrill::showFullProblem() {
+    problemText_ = FullProblemText(problem_);
+    changed();
+}
+
+void FlashDrill::finishProblem() {
+    taking_ = false;
+    timer_.setEnabled(false);
+    totalPoints_ += points_;
+    gaugePercent_ = std::clamp(AverageScore(totalPoints_, problemNo_), 0, 100);
+    changed();
+    clock_.delay(points_ == 0 ? PauseAfterNothing : PauseAfterPoints);
+    // The drill may have been stopped while the pause let the window close.
+    if (running_) poseProblem();
+}
+
+FlashDrill::StopResult FlashDrill::stop() {
+    if (!running_) return StopResult::NotRunning;
+    timer_.setEnabled(false);
+    running_ = false;
+    taking_ = false;
+    if (problemNo_ == 1 && !answered_) return StopResult::NoEvaluation;
+    // An untouched problem at the end does not count.
+    if (!answered_) --problemNo_;
+    int score = AverageScore(totalPoints_, problemNo_);
+    if (problemNo_ < ProblemsToJudge) score = -score;
+    settings_.LastScore = static_cast<std::int16_t>(score);
+    return StopResult::Evaluate;
+}
+
+QString FlashDrill::problemNumberText() const {
+    return QStringLiteral("Problem") + NumberText(problemNo_) + QLatin1Char(':');
+}
+
+QString FlashDrill::pointsText() const {
+    return QString::number(points_);
+}
+
+void FlashDrill::changed() {
+    if (onChange_) onChange_();
+}
+
+} // namespace flash

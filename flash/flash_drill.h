@@ -1,0 +1,164 @@
+// The flash-card drill without its window: posing problems by type and level, judging the answer
+// digit by digit from the left, the points of each problem (fewer after wrong digits or as the
+// timer runs), the pause after each problem and the score handed to the evaluation when the
+// drill stops. The window shows what the drill holds and feeds it keys and timer ticks.
+#pragma once
+
+#include "clock.h"
+#include "settings.h"
+#include "sound.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace flash {
+
+// Problem types, as stored in FlashType.
+inline constexpr int Addition = 1;
+inline constexpr int Subtraction = 2;
+inline constexpr int Multiplication = 3;
+inline constexpr int Division = 4;
+inline constexpr int LowestLevel = 1;
+inline constexpr int HighestLevel = 6;
+
+// Points of a problem after 0, 1, 2 and 3 wrong digits (drills without the timer).
+inline constexpr std::array<int, 4> PointTable = {10, 7, 3, 0};
+inline constexpr int FullPoints = 10;
+inline constexpr int MissesAllowed = 3;
+
+// Timer: the first point goes after 2 seconds, every further one after 1 second.
+inline constexpr int FirstTickMs = 2000;
+inline constexpr int NextTickMs = 1000;
+
+// Pause after a problem, in seconds: longer after one that scored nothing.
+inline constexpr float PauseAfterPoints = 1.5f;
+inline constexpr float PauseAfterNothing = 3.0f;
+
+// Fewer problems than this leave the drill unjudged (a negative LastScore).
+inline constexpr int ProblemsToJudge = 5;
+
+// Upper bound of the random operands (for division: of the divisor and the quotient). Types and
+// levels outside their ranges are brought into range.
+int MaxOperand(int type, int level);
+
+// A uniform random number in [0, 1).
+using RandomSource = std::function<double()>;
+
+struct Problem {
+    int OperandA = 0;
+    int OperandB = 0;
+    int Answer = 0; // OperandA op OperandB = Answer
+    QString OpSign; // "+", "-", "x" or "/"
+};
+
+// A new problem of this type with operands up to maxOperand: subtraction never below zero,
+// division always exact with a divisor of at least 1.
+Problem PoseProblem(int type, int maxOperand, const RandomSource &random);
+
+// A number as the drill writes it: one leading blank when it is not negative.
+QString NumberText(int value);
+// Digits of the answer (0 has one).
+int DigitCount(int value);
+// " 3 + 4 = ?" with one "?" per digit of the answer.
+QString ProblemText(const Problem &problem);
+// " 7 x 8 = 56", the problem with its answer.
+QString FullProblemText(const Problem &problem);
+// The score of a drill: 10 x total points / problems, to the nearest integer (halves to even).
+int AverageScore(int totalPoints, int problems);
+
+// The drill's interval timer (Timer1): the window's real timer, or a test's own.
+class DrillTimer {
+public:
+    virtual ~DrillTimer() = default;
+    // Milliseconds to the next tick; counting starts again from now.
+    virtual void setInterval(int milliseconds) = 0;
+    virtual void setEnabled(bool enabled) = 0;
+};
+
+struct DrillSounds {
+    SoundBuffer ding;
+    SoundBuffer tada;
+    SoundBuffer uhoh;
+};
+
+class FlashDrill {
+public:
+    FlashDrill(Settings &settings, SoundOutput &sound, Clock &clock, DrillTimer &timer,
+               DrillSounds sounds, RandomSource random);
+
+    // Called whenever something shown has changed and must be painted at once (before a
+    // sound or a pause blocks).
+    void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+    // Follows FlashType and FlashLevel (after an option click).
+    void recomputeMaxOperand();
+
+    // Starts a drill and poses its first problem.
+    void start();
+    // A typed character; anything but a digit is swallowed. Ignored while no drill runs.
+    void typeKey(QChar key);
+    // The same for a digit 0 to 9 (the keypad).
+    void typeDigit(int digit);
+    // A tick of the drill's timer.
+    void timerTick();
+
+    enum class StopResult {
+        NotRunning,   // there was no drill
+        NoEvaluation, // the first problem was untouched: nothing to judge
+        Evaluate,     // LastScore holds the score (negative when too few problems)
+    };
+    // Stops the drill and, unless it ended before anything was answered, sets LastScore.
+    StopResult stop();
+
+    bool running() const { return running_; }
+    int maxOperand() const { return maxOperand_; }
+    int problemNo() const { return problemNo_; }
+    const Problem &problem() const { return problem_; }
+    int answerDigits() const { return answerDigits_; }
+    int digitPos() const { return digitPos_; }     // next answer digit, 1 = leftmost
+    int captionPos() const { return captionPos_; } // position of the next "?" (1-based)
+    int points() const { return points_; }         // still available for this problem
+    int totalPoints() const { return totalPoints_; }
+    int misses() const { return misses_; }
+    bool answered() const { return answered_; }
+    // lblProbNum: "Problem 3:".
+    QString problemNumberText() const;
+    // lblProblem.
+    const QString &problemText() const { return problemText_; }
+    // lblPoints, "#0".
+    QString pointsText() const;
+    // pnlScore: running score, 0 to 100.
+    int gaugePercent() const { return gaugePercent_; }
+
+private:
+    void poseProblem();
+    void showFullProblem();
+    void finishProblem();
+    void changed();
+
+    Settings &settings_;
+    SoundOutput &sound_;
+    Clock &clock_;
+    DrillTimer &timer_;
+    DrillSounds sounds_;
+    RandomSource random_;
+    std::function<void()> onChange_;
+
+    bool running_ = false;
+    int maxOperand_ = 3;
+    int problemNo_ = 0;
+    Problem problem_;
+    int answerDigits_ = 1;
+    int digitPos_ = 1;
+    int captionPos_ = 1;
+    int points_ = FullPoints;
+    int totalPoints_ = 0;
+    int misses_ = 0;
+    bool answered_ = false;
+    bool taking_ = false; // the current problem takes digits and ticks
+    QString problemText_;
+    int gaugePercent_ = 0;
+};
+
+} // namespace flash

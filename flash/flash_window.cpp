@@ -1,0 +1,382 @@
+#include "flash_window.h"
+
+#include "controls.h"
+#include "evaluate_window.h"
+#include "help.h"
+#include "sound.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+// Design, in twips.
+constexpr int clientWidth = 9000;
+constexpr int clientHeight = 5430;
+constexpr int separatorX = 6840;
+constexpr int separatorTop = 120, separatorBottom = 5280;
+constexpr int keyWidth = 495, keyHeight = 615, keyStep = 480;
+constexpr int panelX = 6960, panelWidth = 1920;
+constexpr int helpContext = 5;
+
+const QColor background(255, 255, 128);
+const QColor problemColour(0, 0, 128);
+const QColor pointsColour(192, 0, 0);
+
+QString sans() {
+    return QString::fromLatin1(zoom::sansFamily);
+}
+
+QRect designRect(int x, int y, int w, int h) {
+    return QRect(QPoint(zoom::px(x), zoom::px(y)), zoom::px(w, h));
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QRect where,
+                  const QFont &font) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(where);
+    label->setFont(font);
+    return label;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &title, QRect where) {
+    auto *frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(where);
+    frame->setFont(zoom::font(sans(), 9.75, true));
+    return frame;
+}
+
+QRadioButton *makeOption(QGroupBox *frame, const QString &name, const QString &caption,
+                         QRect where) {
+    auto *option = new QRadioButton(caption, frame);
+    option->setObjectName(name);
+    option->setGeometry(where);
+    option->setFont(zoom::font(sans(), 9.75));
+    return option;
+}
+
+} // namespace
+
+// Timer1 as the drill sees it.
+class FlashWindow::WindowTimer final : public flash::DrillTimer {
+public:
+    explicit WindowTimer(QTimer &timer) : timer_(timer) {}
+    void setInterval(int milliseconds) override {
+        timer_.setInterval(milliseconds);
+        if (timer_.isActive()) timer_.start(); // counting starts again
+    }
+    void setEnabled(bool enabled) override {
+        if (enabled)
+            timer_.start();
+        else
+            timer_.stop();
+    }
+
+private:
+    QTimer &timer_;
+};
+
+// The window's clock, counting the pauses so that input that piled up meanwhile can be
+// dropped afterwards.
+class FlashWindow::PauseClock final : public Clock {
+public:
+    explicit PauseClock(Clock &clock) : clock_(clock) {}
+    std::uint32_t tickCount() override { return clock_.tickCount(); }
+    float secondsSinceMidnight() override { return clock_.secondsSinceMidnight(); }
+    void delay(float seconds) override {
+        ++pauses;
+        clock_.delay(seconds);
+    }
+    int pauses = 0;
+
+private:
+    Clock &clock_;
+};
+
+FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
+    : ActivityWindow(context, parent) {
+    setObjectName(QStringLiteral("frmFlash"));
+    setWindowTitle(QStringLiteral("Flash Card Math"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+
+    generator_.seed(context.clock.tickCount() ^
+                    static_cast<std::uint32_t>(context.clock.secondsSinceMidnight() * 1000.0f));
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer_ = std::make_unique<WindowTimer>(*timer1_);
+    clock_ = std::make_unique<PauseClock>(context.clock);
+    drill_ = std::make_unique<flash::FlashDrill>(
+        context.settings, context.sound, *clock_, *timer_,
+        flash::DrillSounds{LoadWave(QStringLiteral("ding.wav")),
+                           LoadWave(QStringLiteral("tada.wav")),
+                           LoadWave(QStringLiteral("uhoh.wav"))},
+        [this] { return uniform_(generator_); });
+    drill_->setOnChange([this] { showDrill(); });
+    connect(timer1_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
+
+    buildDrillArea();
+    buildOptionPanel();
+    setDesignSize(clientWidth, clientHeight);
+
+    frmEvaluate_ = new EvaluateWindow(context, this);
+    setRunning(false);
+    selectOptions();
+    qApp->installEventFilter(this);
+}
+
+FlashWindow::~FlashWindow() {
+    qApp->removeEventFilter(this);
+}
+
+void FlashWindow::buildDrillArea() {
+    drillArea_ = new QWidget(this);
+    drillArea_->setObjectName(QStringLiteral("drillArea"));
+    drillArea_->setGeometry(designRect(0, 0, separatorX, clientHeight));
+
+    lblProbNum_ = makeLabel(drillArea_, QStringLiteral("lblProbNum"), {},
+                            designRect(120, 240, 3600, 495), zoom::font(sans(), 15.75, true));
+
+    lblProblem_ = makeLabel(drillArea_, QStringLiteral("lblProblem"), {},
+                            designRect(120, 960, 6630, 1065), zoom::font(sans(), 48));
+    QPalette problemPal = lblProblem_->palette();
+    problemPal.setColor(QPalette::WindowText, problemColour);
+    lblProblem_->setPalette(problemPal);
+
+    fraPoints_ = makeFrame(drillArea_, QStringLiteral("fraPoints"), QStringLiteral("Points"),
+                           designRect(4920, 120, 1455, 735));
+    lblPoints_ = makeLabel(fraPoints_, QStringLiteral("lblPoints"), {},
+                           designRect(60, 240, 1335, 435), zoom::font(sans(), 18, true));
+    lblPoints_->setAlignment(Qt::AlignCenter);
+    QPalette pointsPal = lblPoints_->palette();
+    pointsPal.setColor(QPalette::WindowText, pointsColour);
+    lblPoints_->setPalette(pointsPal);
+
+    fraKey_ = makeFrame(drillArea_, QStringLiteral("fraKey"), {},
+                        designRect(960, 2070, 120 + 9 * keyStep + keyWidth + 120, 855));
+    cmdKey_ = new ControlArray(this);
+    const QFont keyFont = zoom::font(sans(), 13.5, true);
+    for (int k = 0; k < 10; ++k) {
+        const int digit = (k + 1) % 10; // "1" to "9", then "0"
+        auto *key = new ThreeDButton(QString::number(digit), fraKey_);
+        key->setObjectName(QStringLiteral("cmdKey%1").arg(digit));
+        key->setFont(keyFont);
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setGeometry(designRect(120 + k * keyStep, 120, keyWidth, keyHeight));
+        cmdKey_->add(digit, key);
+    }
+    connect(cmdKey_, &ControlArray::clicked, this,
+            [this](int digit) { feed([this, digit] { drill_->typeDigit(digit); }); });
+
+    // The score gauge in its framing rectangle.
+    auto *shape1 = new QFrame(drillArea_);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setFrameShape(QFrame::Box);
+    shape1->setFrameShadow(QFrame::Plain);
+    shape1->setLineWidth(std::max(1, zoom::px(15)));
+    shape1->setGeometry(designRect(240, 3240, 5400, 1260));
+    const QFont gaugeFont = zoom::font(sans(), 12, true);
+    makeLabel(drillArea_, QStringLiteral("lblScoreCaption"), QStringLiteral("Score:"),
+              designRect(360, 3540, 1140, 375), gaugeFont);
+    auto *low = makeLabel(drillArea_, QStringLiteral("lblScoreLow"), QStringLiteral("0"),
+                          designRect(1380, 4020, 360, 315), zoom::font(sans(), 9.75));
+    low->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto *high = makeLabel(drillArea_, QStringLiteral("lblScoreHigh"), QStringLiteral("100"),
+                           designRect(5115, 4020, 600, 315), zoom::font(sans(), 9.75));
+    high->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pnlScore_ = new ThreeDPanel(drillArea_);
+    pnlScore_->setObjectName(QStringLiteral("pnlScore"));
+    pnlScore_->setGeometry(designRect(1560, 3480, 3855, 495));
+    pnlScore_->setFont(zoom::font(sans(), 9.75, true));
+    pnlScore_->setFloodPercent(0);
+}
+
+void FlashWindow::buildOptionPanel() {
+    fraType_ = makeFrame(this, QStringLiteral("fraType"), QStringLiteral("Problem Type"),
+                         designRect(panelX, 120, panelWidth, 1455));
+    optType_ = new ControlArray(this);
+    const char *types[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+    for (int i = 1; i <= 4; ++i) {
+        optType_->add(i, makeOption(fraType_, QStringLiteral("optType%1").arg(i),
+                                    QString::fromLatin1(types[i - 1]),
+                                    designRect(180, 300 + (i - 1) * 270, 1680, 270)));
+    }
+    connect(optType_, &ControlArray::clicked, this, [this](int index) {
+        settings().FlashType = static_cast<std::int16_t>(index);
+        drill_->recomputeMaxOperand();
+    });
+
+    fraLevel_ = makeFrame(this, QStringLiteral("fraLevel"), QStringLiteral("Difficulty Level"),
+                          designRect(panelX, 1680, panelWidth, 1335));
+    optLevel_ = new ControlArray(this);
+    for (int i = 1; i <= 6; ++i) {
+        const int column = (i - 1) % 3, row = (i - 1) / 3;
+        optLevel_->add(i, makeOption(fraLevel_, QStringLiteral("optLevel%1").arg(i),
+                                     QString::number(i),
+                                     designRect(180 + column * 570, 330 + row * 315, 540, 285)));
+    }
+    auto *note =
+        makeLabel(fraLevel_, QStringLiteral("lblLevelNote"), QStringLiteral("(1-Easy, 6-Hard)"),
+                  designRect(60, 990, 1800, 270), zoom::font(sans(), 9.75));
+    note->setAlignment(Qt::AlignCenter);
+    connect(optLevel_, &ControlArray::clicked, this, [this](int index) {
+        settings().FlashLevel = static_cast<std::int16_t>(index);
+        drill_->recomputeMaxOperand();
+    });
+
+    fraTimer_ = makeFrame(this, QStringLiteral("fraTimer"), QStringLiteral("Timer On?"),
+                          designRect(panelX, 3120, panelWidth, 735));
+    optTimer_ = new ControlArray(this);
+    optTimer_->add(0, makeOption(fraTimer_, QStringLiteral("optTimer0"), QStringLiteral("No"),
+                                 designRect(180, 330, 780, 285)));
+    optTimer_->add(1, makeOption(fraTimer_, QStringLiteral("optTimer1"), QStringLiteral("Yes"),
+                                 designRect(1020, 330, 780, 285)));
+    connect(optTimer_, &ControlArray::clicked, this,
+            [this](int index) { settings().FlashTimer = static_cast<std::int16_t>(index); });
+
+    const QFont buttonFont = zoom::font(sans(), 9.75, true);
+    cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problems"), this);
+    cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
+    cmdSolve_->setGeometry(designRect(panelX, 3990, panelWidth, 495));
+    cmdSolve_->setFont(buttonFont);
+    connect(cmdSolve_, &QPushButton::clicked, this, &FlashWindow::startDrill);
+
+    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_->setGeometry(designRect(panelX, 4680, 900, 495));
+    cmdHelp_->setFont(buttonFont);
+    connect(cmdHelp_, &QPushButton::clicked, this,
+            [this] { context().help.showTopic(helpContext); });
+
+    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
+    cmdexit_->setGeometry(designRect(panelX + panelWidth - 900, 4680, 900, 495));
+    cmdexit_->setFont(buttonFont);
+    connect(cmdexit_, &QPushButton::clicked, this, &FlashWindow::cmdexitClick);
+}
+
+void FlashWindow::selectOptions() {
+    Settings &s = settings();
+    s.FlashType = static_cast<std::int16_t>(std::clamp<int>(s.FlashType, 1, 4));
+    s.FlashLevel = static_cast<std::int16_t>(std::clamp<int>(s.FlashLevel, 1, 6));
+    s.FlashTimer = static_cast<std::int16_t>(std::clamp<int>(s.FlashTimer, 0, 1));
+    optType_->at(s.FlashType)->setChecked(true);
+    optLevel_->at(s.FlashLevel)->setChecked(true);
+    optTimer_->at(s.FlashTimer)->setChecked(true);
+    drill_->recomputeMaxOperand();
+}
+
+void FlashWindow::setRunning(bool running) {
+    drillArea_->setVisible(running);
+    cmdSolve_->setEnabled(!running);
+    fraType_->setEnabled(!running);
+    fraLevel_->setEnabled(!running);
+    fraTimer_->setEnabled(!running);
+    cmdexit_->setText(running ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
+}
+
+void FlashWindow::startDrill() {
+    if (drill_->running()) return;
+    lblProblem_->clear();
+    pnlScore_->setFloodPercent(0);
+    setRunning(true);
+    feed([this] { drill_->start(); });
+}
+
+void FlashWindow::showDrill() {
+    lblProbNum_->setText(drill_->problemNumberText());
+    lblProblem_->setText(drill_->problemText());
+    lblPoints_->setText(drill_->pointsText());
+    pnlScore_->setFloodPercent(drill_->gaugePercent());
+    // Painted at once: a sound or a pause may hold the window next.
+    if (isVisible()) drillArea_->repaint();
+}
+
+void FlashWindow::cmdexitClick() {
+    if (!drill_->running()) {
+        close();
+        return;
+    }
+    const auto result = drill_->stop();
+    setRunning(false);
+    if (result == flash::FlashDrill::StopResult::Evaluate && frmEvaluate_) {
+        frmEvaluate_->showEvaluation();
+        selectOptions();
+    }
+}
+
+void FlashWindow::stopActivity() {
+    // Closing in the middle of a drill just ends it; there is no window left to evaluate in.
+    if (drill_->running()) {
+        drill_->stop();
+        setRunning(false);
+    }
+}
+
+void FlashWindow::feed(const std::function<void()> &action) {
+    const int pausesBefore = clock_->pauses;
+    action();
+    if (clock_->pauses != pausesBefore) dropQueuedInput();
+}
+
+void FlashWindow::dropQueuedInput() {
+    // Keys and clicks that arrived while the window was paused are thrown away, not played
+    // into the next problem.
+    const bool was = droppingInput_;
+    droppingInput_ = true;
+    QCoreApplication::processEvents();
+    droppingInput_ = was;
+}
+
+bool FlashWindow::eventFilter(QObject *watched, QEvent *event) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this) return ActivityWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (droppingInput_) return true;
+        break;
+    default:
+        break;
+    }
+    if (event->type() == QEvent::KeyPress && drill_->running()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool command = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        if (!command && !key->text().isEmpty()) {
+            // Every character goes to the drill while it runs; digits are answers.
+            const QChar c = key->text().at(0);
+            feed([this, c] { drill_->typeKey(c); });
+            return true;
+        }
+    }
+    return ActivityWindow::eventFilter(watched, event);
+}
+
+void FlashWindow::paintEvent(QPaintEvent *event) {
+    ActivityWindow::paintEvent(event);
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, std::max(1, zoom::px(15))));
+    p.drawLine(zoom::px(separatorX), zoom::px(separatorTop), zoom::px(separatorX),
+               zoom::px(separatorBottom));
+}
+
+ActivityWindow *createFlashWindow(ActivityContext &context) {
+    return new FlashWindow(context);
+}

@@ -1,0 +1,95 @@
+// frmFlash, "Flash Card Math": the drill area on the left (problem number, the problem, the
+// points still to win, the keypad and the score gauge) and the options on the right (type,
+// level, timer). The drill itself is a FlashDrill; at the end of each drill the evaluation
+// window is shown over the drill area.
+#pragma once
+
+#include "activity_window.h"
+#include "flash_drill.h"
+
+#include <QTimer>
+#include <memory>
+#include <random>
+
+class ControlArray;
+class EvaluateWindow;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ThreeDButton;
+class ThreeDPanel;
+
+class FlashWindow : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit FlashWindow(ActivityContext &context, QWidget *parent = nullptr);
+    ~FlashWindow() override;
+
+    flash::FlashDrill &drill() { return *drill_; }
+    EvaluateWindow *evaluateWindow() const { return frmEvaluate_; }
+    ControlArray &optType() const { return *optType_; }
+    ControlArray &optLevel() const { return *optLevel_; }
+    ControlArray &optTimer() const { return *optTimer_; }
+    ControlArray &cmdKey() const { return *cmdKey_; }
+    QPushButton *cmdSolve() const { return cmdSolve_; }
+    ThreeDButton *cmdexit() const { return cmdexit_; }
+    ThreeDButton *cmdHelp() const { return cmdHelp_; }
+    QWidget *drillArea() const { return drillArea_; }
+    QLabel *lblProbNum() const { return lblProbNum_; }
+    QLabel *lblProblem() const { return lblProblem_; }
+    QLabel *lblPoints() const { return lblPoints_; }
+    ThreeDPanel *pnlScore() const { return pnlScore_; }
+    QTimer *timer1() const { return timer1_; }
+
+    // Selects the option buttons from FlashType, FlashLevel and FlashTimer (as on activation).
+    void selectOptions();
+
+protected:
+    void stopActivity() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    class WindowTimer;
+    class PauseClock;
+
+    void buildDrillArea();
+    void buildOptionPanel();
+    void startDrill();
+    void cmdexitClick();
+    void showDrill();
+    void setRunning(bool running);
+    // Runs a key, keypad press or tick; input that arrived during a pause after it is dropped.
+    void feed(const std::function<void()> &action);
+    void dropQueuedInput();
+
+    std::unique_ptr<WindowTimer> timer_;
+    std::unique_ptr<PauseClock> clock_;
+    std::mt19937 generator_;
+    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+    std::unique_ptr<flash::FlashDrill> drill_;
+    bool droppingInput_ = false;
+
+    EvaluateWindow *frmEvaluate_ = nullptr;
+    QTimer *timer1_ = nullptr;
+    QWidget *drillArea_ = nullptr;
+    QLabel *lblProbNum_ = nullptr;
+    QLabel *lblProblem_ = nullptr;
+    QGroupBox *fraPoints_ = nullptr;
+    QLabel *lblPoints_ = nullptr;
+    QGroupBox *fraKey_ = nullptr;
+    ControlArray *cmdKey_ = nullptr;
+    ThreeDPanel *pnlScore_ = nullptr;
+    QGroupBox *fraType_ = nullptr;
+    QGroupBox *fraLevel_ = nullptr;
+    QGroupBox *fraTimer_ = nullptr;
+    ControlArray *optType_ = nullptr;
+    ControlArray *optLevel_ = nullptr;
+    ControlArray *optTimer_ = nullptr;
+    QPushButton *cmdSolve_ = nullptr;
+    ThreeDButton *cmdHelp_ = nullptr;
+    ThreeDButton *cmdexit_ = nullptr;
+};
+
+// The factory the main menu calls.
+ActivityWindow *createFlashWindow(ActivityContext &context);

@@ -1,0 +1,485 @@
+// The flash-card drill without its window: problems posed by type and level, answers judged
+// digit by digit, points after misses and as the timer runs, the pause after each problem and
+// the score handed to the evaluation.
+#include "fakes.h"
+#include "flash_drill.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+
+using namespace flash;
+
+namespace {
+
+// A random number that makes Int(r x n) come out as k.
+double drawing(int k, int n) {
+    return (k + 0.5) / n;
+}
+
+// Numbers from a script first, then from a seeded generator.
+struct ScriptedRandom {
+    std::deque<double> script;
+    std::mt19937 generator{12345};
+    double operator()() {
+        if (!script.empty()) {
+            const double r = script.front();
+            script.pop_front();
+            return r;
+        }
+        return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+    }
+};
+
+// Timer1 run on the fake clock: ticks fire when the clock reaches them.
+class ClockTimer final : public DrillTimer {
+public:
+    explicit ClockTimer(FakeClock &clock) : clock_(clock) {}
+    void setInterval(int milliseconds) override {
+        interval = milliseconds;
+        due = clock_.ticks + static_cast<std::uint32_t>(milliseconds);
+    }
+    void setEnabled(bool on) override {
+        enabled = on;
+        if (on) due = clock_.ticks + static_cast<std::uint32_t>(interval);
+    }
+    int interval = 0;
+    bool enabled = false;
+    std::uint32_t due = 0;
+
+private:
+    FakeClock &clock_;
+};
+
+const DrillSounds sounds{SoundBuffer("ding"), SoundBuffer("tada"), SoundBuffer("uhoh")};
+
+struct DrillHarness {
+    Settings settings;
+    RecordingSound sound;
+    FakeClock clock;
+    ClockTimer timer{clock};
+    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
+    FlashDrill drill{settings, sound, clock, timer, sounds, [r = random] { return (*r)(); }};
+    std::vector<QString> shown; // every problem text shown, in order
+
+    DrillHarness() {
+        drill.setOnChange([this] {
+            if (shown.empty() || shown.back() != drill.problemText())
+                shown.push_back(drill.problemText());
+        });
+    }
+
+    void use(int type, int level, int timer = 0) {
+        settings.FlashType = static_cast<std::int16_t>(type);
+        settings.FlashLevel = static_cast<std::int16_t>(level);
+        settings.FlashTimer = static_cast<std::int16_t>(timer);
+        drill.recomputeMaxOperand();
+    }
+    // Types the rest of the current answer.
+    void answer() {
+        const QString digits = QString::number(drill.problem().Answer);
+        const int n = drill.problemNo();
+        for (int i = drill.digitPos(); drill.problemNo() == n && i <= digits.size(); ++i)
+            drill.typeKey(digits.at(i - 1));
+    }
+    // Types a digit that is not the next one of the answer.
+    void miss() {
+        const QString digits = QString::number(drill.problem().Answer);
+        const int right = digits.at(drill.digitPos() - 1).unicode() - '0';
+        drill.typeDigit((right + 1) % 10);
+    }
+    // Lets the fake clock run, firing the timer's ticks on the way.
+    void run(std::uint32_t milliseconds) {
+        for (std::uint32_t i = 0; i < milliseconds; ++i) {
+            clock.advance(1);
+            if (timer.enabled && clock.ticks >= timer.due) {
+                timer.due = clock.ticks + static_cast<std::uint32_t>(timer.interval);
+                drill.timerTick();
+            }
+        }
+    }
+};
+
+struct DrillTest : testing::Test, DrillHarness {};
+
+// --- Posing problems -------------------------------------------------------------------------
+
+struct MaxOperandCase {
+    int level;
+    int addSub;
+    int mulDiv;
+};
+
+class MaxOperandTable : public testing::TestWithParam<MaxOperandCase> {};
+
+TEST_P(MaxOperandTable, FollowsTypeAndLevel) {
+    const auto c = GetParam();
+    EXPECT_EQ(MaxOperand(Addition, c.level), c.addSub);
+    EXPECT_EQ(MaxOperand(Subtraction, c.level), c.addSub);
+    EXPECT_EQ(MaxOperand(Multiplication, c.level), c.mulDiv);
+    EXPECT_EQ(MaxOperand(Division, c.level), c.mulDiv);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MaxOperandTable,
+                         testing::Values(MaxOperandCase{1, 3, 3}, MaxOperandCase{2, 5, 6},
+                                         MaxOperandCase{3, 10, 9}, MaxOperandCase{4, 25, 12},
+                                         MaxOperandCase{5, 49, 20}, MaxOperandCase{6, 99, 40}));
+
+class ProblemDraws : public testing::TestWithParam<std::tuple<int, int>> {};
+
+// Over many draws every operand stays in range, every value of the range turns up, and the
+// answer is the operation's result.
+TEST_P(ProblemDraws, StayInRangeAndCoverIt) {
+    const auto [type, level] = GetParam();
+    const int m = MaxOperand(type, level);
+    std::mt19937 generator(static_cast<unsigned>(type * 10 + level));
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const RandomSource random = [&] { return uniform(generator); };
+    std::set<int> seenA, seenB, seenAnswer;
+    for (int i = 0; i < 20000; ++i) {
+        const Problem p = PoseProblem(type, m, random);
+        switch (type) {
+        case Addition:
+            ASSERT_EQ(p.OpSign, QStringLiteral("+"));
+            ASSERT_EQ(p.Answer, p.OperandA + p.OperandB);
+            ASSERT_TRUE(p.OperandA >= 0 && p.OperandA <= m && p.OperandB >= 0 && p.OperandB <= m)
+                << p.OperandA << " + " << p.OperandB;
+            break;
+        case Subtraction:
+            ASSERT_EQ(p.OpSign, QStringLiteral("-"));
+            ASSERT_EQ(p.Answer, p.OperandA - p.OperandB);
+            ASSERT_GE(p.Answer, 0) << p.OperandA << " - " << p.OperandB;
+            ASSERT_TRUE(p.OperandA <= m && p.OperandB >= 0);
+            break;
+        case Multiplication:
+            ASSERT_EQ(p.OpSign, QStringLiteral("x"));
+            ASSERT_EQ(p.Answer, p.OperandA * p.OperandB);
+            ASSERT_TRUE(p.OperandA >= 0 && p.OperandA <= m && p.OperandB >= 0 && p.OperandB <= m);
+            break;
+        default:
+            ASSERT_EQ(p.OpSign, QStringLiteral("/"));
+            ASSERT_TRUE(p.OperandB >= 1 && p.OperandB <= m) << "divisor " << p.OperandB;
+            ASSERT_TRUE(p.Answer >= 0 && p.Answer <= m) << "quotient " << p.Answer;
+            ASSERT_EQ(p.OperandA, p.Answer * p.OperandB); // exact, no remainder
+            break;
+        }
+        seenA.insert(p.OperandA);
+        seenB.insert(p.OperandB);
+        seenAnswer.insert(p.Answer);
+    }
+    if (type == Division) {
+        EXPECT_EQ(static_cast<int>(seenB.size()), m);          // every divisor 1 to m
+        EXPECT_EQ(static_cast<int>(seenAnswer.size()), m + 1); // every quotient 0 to m
+    } else if (type == Subtraction) {
+        EXPECT_EQ(*seenA.rbegin(), m);
+        EXPECT_EQ(*seenAnswer.rbegin(), m); // m - 0
+        EXPECT_EQ(*seenAnswer.begin(), 0);
+    } else {
+        EXPECT_EQ(static_cast<int>(seenA.size()), m + 1);
+        EXPECT_EQ(static_cast<int>(seenB.size()), m + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesAndLevels, ProblemDraws,
+                         testing::Combine(testing::Values(Addition, Subtraction, Multiplication,
+                                                          Division),
+                                          testing::Range(1, 7)));
+
+TEST(ProblemDrawsAtTheEdges, RandomNumbersNearOneStayInRange) {
+    // The largest numbers below 1 still give operands within the level.
+    const RandomSource almostOne = [] { return 0.9999999999; };
+    const Problem div = PoseProblem(Division, 40, almostOne);
+    EXPECT_EQ(div.Answer, 40);
+    EXPECT_EQ(div.OperandB, 40);
+    EXPECT_EQ(div.OperandA, 1600);
+    const Problem add = PoseProblem(Addition, 99, almostOne);
+    EXPECT_EQ(add.Answer, 198);
+    const RandomSource zero = [] { return 0.0; };
+    EXPECT_EQ(PoseProblem(Division, 40, zero).OperandB, 1);
+}
+
+struct TextCase {
+    Problem problem;
+    const char *text;
+    const char *full;
+    int captionPos;
+};
+
+class ProblemTexts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ProblemTexts, HaveTheirBlanksAndQuestionMarks) {
+    const auto c = GetParam();
+    EXPECT_EQ(ProblemText(c.problem), QString::fromLatin1(c.text));
+    EXPECT_EQ(FullProblemText(c.problem), QString::fromLatin1(c.full));
+    EXPECT_EQ(QString::fromLatin1(c.text).at(c.captionPos - 1), QLatin1Char('?'));
+    EXPECT_NE(QString::fromLatin1(c.text).at(c.captionPos - 2), QLatin1Char('?'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ProblemTexts,
+    testing::Values(TextCase{{3, 4, 7, "+"}, " 3 + 4 = ?", " 3 + 4 = 7", 10},
+                    TextCase{{7, 8, 56, "x"}, " 7 x 8 = ??", " 7 x 8 = 56", 10},
+                    TextCase{{0, 0, 0, "-"}, " 0 - 0 = ?", " 0 - 0 = 0", 10},
+                    TextCase{{1600, 40, 40, "/"}, " 1600 / 40 = ??", " 1600 / 40 = 40", 14},
+                    TextCase{{99, 99, 198, "+"}, " 99 + 99 = ???", " 99 + 99 = 198", 12}));
+
+// --- Answering -------------------------------------------------------------------------------
+
+TEST_F(DrillTest, PosesTheFirstProblemWithItsNumberAndFullPoints) {
+    use(Multiplication, 3);
+    random->script = {drawing(7, 10), drawing(8, 10)};
+    drill.start();
+    EXPECT_TRUE(drill.running());
+    EXPECT_EQ(drill.problemNumberText(), QStringLiteral("Problem 1:"));
+    EXPECT_EQ(drill.problemText(), QStringLiteral(" 7 x 8 = ??"));
+    EXPECT_EQ(drill.captionPos(), 10);
+    EXPECT_EQ(drill.pointsText(), QStringLiteral("10"));
+    EXPECT_FALSE(timer.enabled);
+}
+
+TEST_F(DrillTest, DigitsAreTypedFromTheLeftIntoTheQuestionMarks) {
+    use(Multiplication, 3);
+    random->script = {drawing(7, 10), drawing(8, 10)};
+    drill.start();
+    drill.typeKey(QLatin1Char('6')); // the units digit first is wrong
+    EXPECT_EQ(drill.problemText(), QStringLiteral(" 7 x 8 = ??"));
+    EXPECT_EQ(sound.count(sounds.uhoh, PlayMode::Async), 1);
+    drill.typeKey(QLatin1Char('5'));
+    EXPECT_EQ(drill.problemText(), QStringLiteral(" 7 x 8 = 5?"));
+    EXPECT_EQ(sound.count(sounds.ding, PlayMode::Async), 1);
+    EXPECT_EQ(clock.delayed, 0.0f);
+    drill.typeKey(QLatin1Char('6'));
+    EXPECT_EQ(shown.at(shown.size() - 2), QStringLiteral(" 7 x 8 = 56"));
+    EXPECT_EQ(sound.count(sounds.tada, PlayMode::Sync), 1);
+    EXPECT_EQ(drill.totalPoints(), 7);
+    EXPECT_EQ(drill.problemNo(), 2);
+    EXPECT_EQ(drill.problemNumberText(), QStringLiteral("Problem 2:"));
+}
+
+TEST_F(DrillTest, AnAnswerOfZeroHasOneQuestionMarkAndZeroCompletesIt) {
+    use(Addition, 1);
+    random->script = {drawing(0, 4), drawing(0, 4)};
+    drill.start();
+    EXPECT_EQ(drill.problemText(), QStringLiteral(" 0 + 0 = ?"));
+    drill.typeKey(QLatin1Char('0'));
+    EXPECT_EQ(drill.totalPoints(), 10);
+    EXPECT_EQ(drill.problemNo(), 2);
+}
+
+TEST_F(DrillTest, OtherKeysAreSwallowedWithoutCounting) {
+    use(Addition, 3);
+    drill.start();
+    drill.typeKey(QLatin1Char('a'));
+    drill.typeKey(QLatin1Char(' '));
+    EXPECT_FALSE(drill.answered());
+    EXPECT_TRUE(sound.played.empty());
+}
+
+TEST_F(DrillTest, KeysAreIgnoredWhileIdle) {
+    drill.typeDigit(3);
+    drill.timerTick();
+    EXPECT_TRUE(sound.played.empty());
+    EXPECT_EQ(sound.beeps, 0);
+    EXPECT_EQ(drill.stop(), FlashDrill::StopResult::NotRunning);
+}
+
+class PointsAfterMisses : public testing::TestWithParam<int>, public DrillHarness {};
+
+TEST_P(PointsAfterMisses, FollowThePointTable) {
+    const int misses = GetParam();
+    const int expected[] = {10, 7, 3, 0};
+    DrillHarness &t = *this;
+    t.use(Multiplication, 3);
+    t.random->script = {drawing(7, 10), drawing(8, 10)};
+    t.drill.start();
+    for (int i = 0; i < misses; ++i) {
+        t.miss();
+        if (t.drill.problemNo() == 1) {
+            EXPECT_EQ(t.drill.points(), expected[i + 1]);
+        }
+    }
+    if (misses < 3) t.answer();
+    EXPECT_EQ(t.drill.problemNo(), 2);
+    EXPECT_EQ(t.drill.totalPoints(), expected[misses]);
+    EXPECT_EQ(t.sound.count(sounds.uhoh), misses);
+    // Three misses show the whole problem and pause longer; no tada.
+    EXPECT_EQ(t.sound.count(sounds.tada), misses < 3 ? 1 : 0);
+    EXPECT_FLOAT_EQ(t.clock.delayed, misses < 3 ? 1.5f : 3.0f);
+    const bool fullShown =
+        std::find(t.shown.begin(), t.shown.end(), QStringLiteral(" 7 x 8 = 56")) != t.shown.end();
+    EXPECT_TRUE(fullShown);
+    EXPECT_EQ(t.drill.gaugePercent(), expected[misses] * 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZeroToThree, PointsAfterMisses, testing::Range(0, 4));
+
+// --- The timer -------------------------------------------------------------------------------
+
+TEST_F(DrillTest, TheTimerTakesAPointAfterTwoSecondsThenEverySecond) {
+    use(Addition, 6, 1);
+    drill.start();
+    EXPECT_TRUE(timer.enabled);
+    run(1999);
+    EXPECT_EQ(drill.points(), 10);
+    run(1);
+    EXPECT_EQ(drill.points(), 9);
+    EXPECT_EQ(sound.beeps, 1);
+    EXPECT_EQ(drill.pointsText(), QStringLiteral("9"));
+    run(999);
+    EXPECT_EQ(drill.points(), 9);
+    run(1);
+    EXPECT_EQ(drill.points(), 8);
+    // A wrong digit costs nothing by itself with the timer.
+    miss();
+    miss();
+    miss();
+    EXPECT_EQ(drill.points(), 8);
+    EXPECT_EQ(drill.problemNo(), 1);
+    EXPECT_EQ(sound.count(sounds.uhoh), 3);
+    answer();
+    EXPECT_EQ(drill.totalPoints(), 8);
+    EXPECT_FLOAT_EQ(clock.delayed, 1.5f);
+    // The next problem starts its own two seconds.
+    EXPECT_EQ(drill.problemNo(), 2);
+    run(1999);
+    EXPECT_EQ(drill.points(), 10);
+    run(1);
+    EXPECT_EQ(drill.points(), 9);
+}
+
+TEST_F(DrillTest, WhenTheTimerRunsOutTheProblemIsShownAndScoresNothing) {
+    use(Multiplication, 3, 1);
+    random->script = {drawing(7, 10), drawing(8, 10)};
+    drill.start();
+    run(2000 + 8 * 1000);
+    EXPECT_EQ(drill.points(), 1);
+    EXPECT_EQ(drill.problemNo(), 1);
+    run(1000);
+    EXPECT_EQ(sound.beeps, 10);
+    EXPECT_EQ(sound.count(sounds.uhoh, PlayMode::Async), 1);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral(" 7 x 8 = 56")), shown.end());
+    EXPECT_FLOAT_EQ(clock.delayed, 3.0f);
+    EXPECT_EQ(drill.totalPoints(), 0);
+    EXPECT_EQ(drill.problemNo(), 2);
+    EXPECT_EQ(drill.points(), 10);
+}
+
+TEST_F(DrillTest, NoTickCountsWhileTheLastDigitsTadaPlays) {
+    use(Addition, 3, 1);
+    drill.start();
+    // The answer's last digit stops the timer before the tada plays.
+    class TickingSound : public SoundOutput {
+    public:
+        explicit TickingSound(DrillHarness &t) : t_(t) {}
+        void play(const SoundBuffer &s, PlayMode mode) override {
+            if (s == sounds.tada && mode == PlayMode::Sync) {
+                timerWasOn = t_.timer.enabled;
+                t_.drill.timerTick(); // a tick that arrived while the tada played
+            }
+        }
+        void stop() override {}
+        void beep() override {}
+        bool timerWasOn = true;
+
+    private:
+        DrillHarness &t_;
+    };
+    TickingSound ticking(*this);
+    FlashDrill d(settings, ticking, clock, timer, sounds, [r = random] { return (*r)(); });
+    d.start();
+    const QString digits = QString::number(d.problem().Answer);
+    for (QChar c : digits)
+        d.typeKey(c);
+    EXPECT_FALSE(ticking.timerWasOn);
+    EXPECT_EQ(d.totalPoints(), 10);
+}
+
+// --- Stopping --------------------------------------------------------------------------------
+
+struct StopCase {
+    const char *name;
+    std::vector<int> misses; // per finished problem: 0, 1, 2 or 3 wrong digits
+    int lastTouched;         // the unfinished last problem: -1 untouched, else wrong digits
+    int expectedScore;
+};
+
+class StoppingScores : public testing::TestWithParam<StopCase>, public DrillHarness {};
+
+TEST_P(StoppingScores, GiveLastScore) {
+    const auto c = GetParam();
+    DrillHarness &t = *this;
+    t.use(Multiplication, 6);
+    t.settings.LastScore = 555;
+    t.drill.start();
+    for (int m : c.misses) {
+        for (int i = 0; i < m; ++i)
+            t.miss();
+        if (m < 3) t.answer();
+    }
+    for (int i = 0; i < c.lastTouched; ++i)
+        t.miss();
+    EXPECT_EQ(t.drill.stop(), FlashDrill::StopResult::Evaluate);
+    EXPECT_FALSE(t.drill.running());
+    EXPECT_EQ(t.settings.LastScore, c.expectedScore);
+    EXPECT_FALSE(t.timer.enabled);
+}
+
+// Points 10, 7, 3, 0 after 0 to 3 misses.
+INSTANTIATE_TEST_SUITE_P(
+    Drills, StoppingScores,
+    testing::Values(
+        // 50 points over 8 problems: 62.5 goes to the even 62.
+        StopCase{"HalfDownToEven", {0, 0, 0, 0, 0, 3, 3, 3}, -1, 62},
+        // 30 over 8: 37.5 goes up to the even 38.
+        StopCase{"HalfUpToEven", {0, 0, 0, 3, 3, 3, 3, 3}, -1, 38},
+        // 10 over 8: 12.5 goes to 12.
+        StopCase{"SmallHalfToEven", {0, 3, 3, 3, 3, 3, 3, 3}, -1, 12},
+        // 7 + 7 + 3 + 10 + 10 = 37 over 5: 74.
+        StopCase{"FiveProblemsAreJudged", {1, 1, 2, 0, 0}, -1, 74},
+        // A sixth problem touched but unfinished counts with no points: 370 / 6 = 61.67.
+        StopCase{"TouchedLastProblemCounts", {1, 1, 2, 0, 0}, 1, 62},
+        // Four problems are too few: the score comes negative (37 over 4, 92.5 to 92).
+        StopCase{"FourProblemsAreNotJudged", {0, 0, 0, 1}, -1, -92},
+        // 3 / 4 = 7.5 -> 8, negative.
+        StopCase{"ShortDrillRoundsToo", {2, 3, 3, 3}, -1, -8},
+        // One answered problem, the second untouched: judged over one problem, negative.
+        StopCase{"OneProblem", {0}, -1, -100},
+        // The first problem touched but unfinished: 0 over 1.
+        StopCase{"FirstProblemTouched", {}, 2, 0}),
+    [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
+
+TEST_F(DrillTest, StoppingBeforeTouchingTheFirstProblemGivesNoEvaluation) {
+    use(Addition, 2);
+    settings.LastScore = 42;
+    drill.start();
+    EXPECT_EQ(drill.stop(), FlashDrill::StopResult::NoEvaluation);
+    EXPECT_EQ(settings.LastScore, 42);
+    EXPECT_FALSE(drill.running());
+    // The drill takes no more keys.
+    drill.typeDigit(1);
+    EXPECT_TRUE(sound.played.empty());
+}
+
+TEST_F(DrillTest, AStopDuringThePauseEndsTheDrillWithoutANewProblem) {
+    // The pause lets the window close; the drill must not pose another problem then.
+    class StoppingClock : public Clock {
+    public:
+        std::uint32_t tickCount() override { return 0; }
+        float secondsSinceMidnight() override { return 0; }
+        void delay(float) override {
+            if (drill) drill->stop();
+        }
+        FlashDrill *drill = nullptr;
+    } stopping;
+    FlashDrill d(settings, sound, stopping, timer, sounds, [r = random] { return (*r)(); });
+    stopping.drill = &d;
+    d.start();
+    for (QChar c : QString::number(d.problem().Answer))
+        d.typeKey(c);
+    EXPECT_FALSE(d.running());
+    EXPECT_EQ(d.problemNo(), 1);
+    EXPECT_FALSE(timer.enabled);
+}
+
+} // namespace

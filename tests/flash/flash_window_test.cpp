@@ -1,0 +1,245 @@
+// The flash-card window and its evaluation, driven as a child would: options, keys and the
+// keypad, Stop, the evaluation shown modally, OK, and the options moved for next time.
+#include "controls.h"
+#include "evaluate_window.h"
+#include "fakes.h"
+#include "flash_window.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WindowTest : testing::Test {
+    FakeContext fake;
+    QPointer<FlashWindow> window;
+
+    void open() {
+        window = new FlashWindow(fake.context);
+        window->show();
+    }
+    void TearDown() override {
+        if (window) {
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QString answer() const { return QString::number(window->drill().problem().Answer); }
+
+    // What the evaluation showed when it came up, and OK pressed on it.
+    struct Seen {
+        bool shown = false;
+        QString score, comment, suggestion;
+        QPoint position;
+    };
+    // Arms a press of OK on the evaluation as soon as it is shown modally.
+    std::shared_ptr<Seen> pressOkWhenEvaluated() {
+        auto seen = std::make_shared<Seen>();
+        QPointer<FlashWindow> w = window;
+        QTimer::singleShot(0, [w, seen] {
+            if (!w) return;
+            EvaluateWindow *e = w->findChild<EvaluateWindow *>(QStringLiteral("frmEvaluate"));
+            if (!e) return;
+            seen->shown = e->isVisible() && e->isModal();
+            seen->score = e->lblScore()->text();
+            seen->comment = e->lblComment()->text();
+            seen->suggestion = e->lblSuggest()->text();
+            seen->position = e->pos();
+            e->cmdOK()->click();
+        });
+        return seen;
+    }
+};
+
+TEST_F(WindowTest, IdleLayout) {
+    fake.settings.FlashType = 3;
+    fake.settings.FlashLevel = 5;
+    fake.settings.FlashTimer = 1;
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Flash Card Math"));
+    EXPECT_EQ(window->size(), QSize(600, 362));
+    EXPECT_FALSE(window->drillArea()->isVisible());
+    EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("E&xit"));
+    EXPECT_TRUE(window->optType().at(3)->isChecked());
+    EXPECT_TRUE(window->optLevel().at(5)->isChecked());
+    EXPECT_TRUE(window->optTimer().at(1)->isChecked());
+    EXPECT_EQ(window->drill().maxOperand(), 20);
+    EXPECT_NE(window->findChild<QLabel *>(QStringLiteral("lblLevelNote")), nullptr);
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblLevelNote"))->text(),
+              QStringLiteral("(1-Easy, 6-Hard)"));
+    // The keypad: one row, "1" to "9" then "0".
+    int lastX = -1;
+    for (int k = 0; k < 10; ++k) {
+        const int digit = (k + 1) % 10;
+        QAbstractButton *key = window->cmdKey().at(digit);
+        EXPECT_EQ(key->text(), QString::number(digit));
+        EXPECT_EQ(key->y(), window->cmdKey().at(1)->y());
+        EXPECT_GT(key->x(), lastX);
+        lastX = key->x();
+    }
+    // Clicking the options changes the settings at once.
+    window->optType().at(2)->click();
+    window->optLevel().at(6)->click();
+    window->optTimer().at(0)->click();
+    EXPECT_EQ(fake.settings.FlashType, 2);
+    EXPECT_EQ(fake.settings.FlashLevel, 6);
+    EXPECT_EQ(fake.settings.FlashTimer, 0);
+    EXPECT_EQ(window->drill().maxOperand(), 99);
+    window->cmdHelp()->click();
+    EXPECT_EQ(fake.help.opened, std::vector<int>{5});
+}
+
+TEST_F(WindowTest, ADrillFromStartToTheEvaluationMovesTheOptions) {
+    fake.settings.FlashType = 1;
+    fake.settings.FlashLevel = 3;
+    fake.settings.FlashTimer = 0;
+    open();
+    window->cmdSolve()->click();
+    EXPECT_TRUE(window->drillArea()->isVisible());
+    EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("&Stop"));
+    EXPECT_FALSE(window->cmdSolve()->isEnabled());
+    EXPECT_FALSE(window->optType().at(1)->isEnabled());
+    EXPECT_EQ(window->lblProbNum()->text(), QStringLiteral("Problem 1:"));
+    EXPECT_EQ(window->lblPoints()->text(), QStringLiteral("10"));
+    EXPECT_TRUE(window->lblProblem()->text().endsWith(QLatin1Char('?')));
+
+    // Six problems, every one right: by key, by keypad, by both.
+    for (int n = 1; n <= 6; ++n) {
+        ASSERT_EQ(window->drill().problemNo(), n);
+        const QString digits = answer();
+        for (int i = 0; i < digits.size(); ++i) {
+            const int d = digits.at(i).unicode() - '0';
+            if ((n + i) % 2 == 0)
+                QTest::keyClick(window, static_cast<char>('0' + d));
+            else
+                window->cmdKey().at(d)->click();
+        }
+    }
+    EXPECT_EQ(window->drill().totalPoints(), 60);
+    EXPECT_EQ(window->pnlScore()->floodPercent(), 100);
+    EXPECT_EQ(window->lblProbNum()->text(), QStringLiteral("Problem 7:"));
+    // A letter is swallowed, not judged.
+    QTest::keyClick(window, 'q');
+    EXPECT_FALSE(window->drill().answered());
+
+    auto seen = pressOkWhenEvaluated();
+    window->cmdexit()->click();
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->score, QStringLiteral("100"));
+    EXPECT_EQ(seen->comment, QStringLiteral("That's Excellent!!"));
+    EXPECT_EQ(seen->suggestion, QStringLiteral("You should move on to: Addition, Level 4"));
+    // Centred over the drill area, 500 twips below the window's top.
+    EXPECT_EQ(seen->position - window->geometry().topLeft(), QPoint(42, 33));
+    SoundBuffer saints;
+    LoadWaveTo(QDir::current().filePath(QStringLiteral("saints.wav")), saints);
+    ASSERT_FALSE(saints.isEmpty());
+    EXPECT_EQ(fake.sound.count(saints, PlayMode::Async), 1);
+
+    // Back to idle, with the options moved.
+    EXPECT_FALSE(window->evaluateWindow()->isVisible());
+    EXPECT_FALSE(window->drillArea()->isVisible());
+    EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("E&xit"));
+    EXPECT_TRUE(window->cmdSolve()->isEnabled());
+    EXPECT_EQ(fake.settings.FlashLevel, 4);
+    EXPECT_TRUE(window->optLevel().at(4)->isChecked());
+    EXPECT_TRUE(window->optType().at(1)->isChecked());
+    EXPECT_EQ(window->drill().maxOperand(), 25);
+    EXPECT_EQ(fake.settings.LastScore, 100);
+}
+
+TEST_F(WindowTest, AShortDrillIsShownUnjudged) {
+    fake.settings.FlashType = 2;
+    fake.settings.FlashLevel = 2;
+    open();
+    window->cmdSolve()->click();
+    // One wrong digit, then the answer: 7 points over one problem.
+    const QString digits = answer();
+    QTest::keyClick(window, static_cast<char>('0' + (digits.at(0).unicode() - '0' + 1) % 10));
+    EXPECT_EQ(window->lblPoints()->text(), QStringLiteral("7"));
+    for (QChar c : digits)
+        QTest::keyClick(window, c.toLatin1());
+    auto seen = pressOkWhenEvaluated();
+    window->cmdexit()->click();
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->score, QStringLiteral("70"));
+    EXPECT_EQ(seen->comment, QString());
+    EXPECT_EQ(seen->suggestion, QString());
+    EXPECT_EQ(fake.settings.FlashLevel, 2);
+    EXPECT_TRUE(window->optLevel().at(2)->isChecked());
+}
+
+TEST_F(WindowTest, StoppingAtOnceShowsNoEvaluation) {
+    open();
+    window->cmdSolve()->click();
+    auto seen = pressOkWhenEvaluated();
+    window->cmdexit()->click();
+    EXPECT_FALSE(window->drillArea()->isVisible());
+    QCoreApplication::processEvents(); // the armed press finds nothing to press
+    EXPECT_FALSE(seen->shown);
+    EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("E&xit"));
+    // Exit now closes the window.
+    window->cmdexit()->click();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowTest, ClosingDuringADrillStopsItFirst) {
+    fake.settings.FlashTimer = 1;
+    open();
+    window->cmdSolve()->click();
+    EXPECT_TRUE(window->timer1()->isActive());
+    EXPECT_EQ(window->timer1()->interval(), 2000);
+    const QString digits = answer();
+    for (QChar c : digits)
+        QTest::keyClick(window, c.toLatin1());
+    FlashWindow *w = window;
+    w->close();
+    EXPECT_FALSE(w->drill().running());
+    EXPECT_FALSE(w->timer1()->isActive());
+    EXPECT_FALSE(w->evaluateWindow()->isVisible());
+}
+
+// A clock whose pause has the child bang on the keys meanwhile.
+class KeyBangingClock final : public Clock {
+public:
+    std::uint32_t tickCount() override { return 0; }
+    float secondsSinceMidnight() override { return 0; }
+    void delay(float) override {
+        ++pauses;
+        if (!target) return;
+        for (char c : {'1', '2', '3', '0'}) {
+            QCoreApplication::postEvent(target,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_0 + (c - '0'),
+                                                      Qt::NoModifier, QString(QChar(c))));
+        }
+    }
+    QWidget *target = nullptr;
+    int pauses = 0;
+};
+
+TEST_F(WindowTest, KeysPressedDuringThePauseAreDropped) {
+    KeyBangingClock banging;
+    ActivityContext context{fake.settings, fake.sound, banging, fake.help};
+    auto *w = new FlashWindow(context);
+    window = w;
+    w->show();
+    banging.target = w;
+    w->cmdSolve()->click();
+    const QString digits = answer();
+    for (QChar c : digits)
+        w->cmdKey().at(c.unicode() - '0')->click();
+    ASSERT_EQ(banging.pauses, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->drill().problemNo(), 2);
+    EXPECT_FALSE(w->drill().answered());
+    EXPECT_EQ(w->drill().digitPos(), 1);
+}
+
+} // namespace
