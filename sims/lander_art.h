@@ -1,0 +1,28 @@
+// The moon lander's pictures, painted in code at the final resolution: the world (black sky
+// with stars, the Earth rising over a reddish cratered moonscape), the lander, the landing pad
+// and the two exhaust flames, each sprite with its mask (the shape black on white, so that
+// "mask AND, then sprite OR" leaves the background showing around it), and the pictures of the
+// three thruster buttons.
+#pragma once
+
+#include "surface.h"
+
+#include <QPixmap>
+
+struct LanderArt {
+    explicit LanderArt(double zoom);
+
+    Surface world;       // picBG, 640 x 700
+    Surface landerImage; // picLander_s, 105 x 115, colour on black
+    Surface landerMask;  // picLander_m
+    Surface padImage;    // picPad_s, 143 x 64
+    Surface padMask;     // picPad_m
+    Surface flameVImage; // picThrustV_s, 24 x 32, the up thruster's flame, pointing down
+    Surface flameVMask;  // picThrustV_m
+    Surface flameHImage; // picThrustH_s, 32 x 16, the side thrusters' flame
+    Surface flameHMask;  // picThrustH_m
+};
+
+// Thruster button pictures, sideOrUp 0 = left thruster, 1 = up, 2 = right; size in design
+// pixels, drawn at the zoom factor.
+QPixmap thrusterPicture(int thruster, int size, double zoom);

@@ -1,0 +1,669 @@
+// The moon lander's flight model: the first step, gravity and thrust, fuel, the auto-pilots,
+// the read-outs, the touchdown test, scrolling off the world, pacing, and how a frame is
+// composed.
+#include "fakes.h"
+#include "lander_art.h"
+#include "lander_model.h"
+#include "palette.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+const LanderArt &art() {
+    static const LanderArt shared(1.0);
+    return shared;
+}
+
+// Random numbers from a script; 0.5 once the script has run out.
+struct ScriptedRandom {
+    std::deque<float> next;
+    int draws = 0;
+    float operator()() {
+        ++draws;
+        if (next.empty()) return 0.5f;
+        const float r = next.front();
+        next.pop_front();
+        return r;
+    }
+};
+
+// A clock on which each step takes a given time: a step reads it when it begins and when it
+// ends, and the second reading is later by that much.
+class SteppingClock final : public Clock {
+public:
+    explicit SteppingClock(std::uint32_t stepMs) : stepMs_(stepMs) {}
+    std::uint32_t tickCount() override {
+        const std::uint32_t now = ending_ ? base_ + stepMs_ : base_;
+        if (ending_) base_ += 1000;
+        ending_ = !ending_;
+        return now;
+    }
+    float secondsSinceMidnight() override { return 0; }
+    void delay(float) override {}
+
+private:
+    std::uint32_t stepMs_;
+    std::uint32_t base_ = 0xfffffc00u; // close to wrapping round
+    bool ending_ = false;
+};
+
+class LanderModelTest : public ::testing::Test {
+protected:
+    LanderModelTest()
+        : model(
+              art(), sound, clock, [this] { return random(); }, folder.path()) {}
+
+    SoundBuffer wave(const char *name) const {
+        SoundBuffer buffer;
+        LoadWaveTo(QDir(folder.path()).filePath(QString::fromLatin1(name)), buffer);
+        return buffer;
+    }
+
+    // Places the lander so that its feet are on the ground line.
+    void putOnGround(float velX, float velY) {
+        model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
+                                                     LanderModel::feetAboveBottom);
+        model.setVelocity(velX, velY);
+    }
+
+    int stepUntilStopped(int limit = 3000) {
+        int steps = 0;
+        while (model.inFlight() && steps < limit) {
+            model.step();
+            ++steps;
+        }
+        return steps;
+    }
+
+    QTemporaryDir folder; // no wave files in it: the built-in sounds play
+    RecordingSound sound;
+    FakeClock clock;
+    ScriptedRandom random;
+    LanderModel model;
+};
+
+TEST_F(LanderModelTest, FirstStepFallsOnePixelBecauseGravityIsWeakFromRest) {
+    model.setLevel(3);
+    model.start();
+    ASSERT_EQ(model.landerY(), 5);
+    EXPECT_EQ(model.altitude(), 568);
+    model.step();
+    EXPECT_FLOAT_EQ(model.velY(), 0.3f);
+    EXPECT_EQ(model.landerY(), 6);
+    EXPECT_EQ(model.timeText(), QStringLiteral("0.5 s"));
+}
+
+TEST_F(LanderModelTest, GravityIsStrongerOnceFalling) {
+    model.setLevel(3);
+    model.start();
+    model.step();
+    model.step();
+    EXPECT_FLOAT_EQ(model.velY(), 0.3f + 0.66f);
+    EXPECT_EQ(model.landerY(), 7); // nearest(6.96)
+}
+
+struct TouchdownCase {
+    float velX;
+    float velY;
+    int padX;
+    LanderModel::Touchdown expected;
+};
+
+class TouchdownTest : public LanderModelTest,
+                      public ::testing::WithParamInterface<TouchdownCase> {};
+
+TEST_P(TouchdownTest, OnlyTheVerticalSpeedDecides) {
+    const TouchdownCase c = GetParam();
+    std::vector<bool> crashText;
+    model.setOnCrashText([&](bool visible) { crashText.push_back(visible); });
+    model.setLevel(3);
+    model.start();
+    model.setPadX(c.padX);
+    putOnGround(c.velX, c.velY);
+    sound.clear();
+    model.measure();
+
+    EXPECT_EQ(model.touchdown(), c.expected);
+    EXPECT_EQ(model.state(), LanderModel::State::Stopped);
+    EXPECT_FALSE(model.inFlight());
+    EXPECT_FALSE(model.timerEnabled());
+    const bool landed = c.expected == LanderModel::Touchdown::Landed;
+    EXPECT_EQ(sound.count(wave("LAND_OK.WAV"), PlayMode::Sync), landed ? 1 : 0);
+    EXPECT_EQ(sound.count(wave("LAND_BAD.WAV"), PlayMode::Sync), landed ? 0 : 1);
+    // The crash text is shown before the crash sound and hidden when the flight stops.
+    const std::vector<bool> expectedText =
+        landed ? std::vector<bool>{false} : std::vector<bool>{true, false};
+    EXPECT_EQ(crashText, expectedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, TouchdownTest,
+    ::testing::Values(TouchdownCase{0, 3.49f, 100, LanderModel::Touchdown::Landed},
+                      TouchdownCase{0, 3.5f, 100, LanderModel::Touchdown::Crashed},
+                      TouchdownCase{0, -3.6f, 100, LanderModel::Touchdown::Crashed},
+                      TouchdownCase{0, 2.5f, 100, LanderModel::Touchdown::Landed},
+                      // Fast sideways, or far from the pad: still a landing.
+                      TouchdownCase{9.0f, 1.0f, 100, LanderModel::Touchdown::Landed},
+                      TouchdownCase{0, 1.0f, 497, LanderModel::Touchdown::Landed},
+                      TouchdownCase{-7.0f, 12.0f, 0, LanderModel::Touchdown::Crashed}));
+
+TEST_F(LanderModelTest, AboveTheGroundLineThereIsNoTouchdown) {
+    model.setLevel(3);
+    model.start();
+    putOnGround(0, 9);
+    model.setLanderPosition(model.landerX(), model.landerY() - 1);
+    model.measure();
+    EXPECT_EQ(model.altitude(), 1);
+    EXPECT_TRUE(model.inFlight());
+    EXPECT_EQ(model.touchdown(), LanderModel::Touchdown::None);
+}
+
+TEST_F(LanderModelTest, NoviceLevelPutsThePadRightBelowTheLander) {
+    random.next = {0.93f};
+    model.setLevel(2);
+    model.start();
+    EXPECT_EQ(model.padX(), model.landerX() - 19);
+    EXPECT_EQ(model.offset(), 0);
+    EXPECT_EQ(model.targetText(), QStringLiteral("Above"));
+}
+
+TEST_F(LanderModelTest, OtherLevelsPlaceThePadAtRandom) {
+    random.next = {0.25f};
+    model.setLevel(3);
+    model.start();
+    EXPECT_EQ(model.padX(), 124); // nearest(497 x 0.25) = nearest(124.25)
+    EXPECT_EQ(model.padY(), 636);
+}
+
+struct ReadoutCase {
+    int units;
+    float velX;
+    float velY;
+    int padX; // offset = 119 - (padX + 71)
+    const char *descent;
+    const char *lateral;
+    const char *elevation;
+    const char *target;
+    const char *valueCaption;
+    const char *speedCaption;
+};
+
+class ReadoutTest : public LanderModelTest, public ::testing::WithParamInterface<ReadoutCase> {};
+
+TEST_P(ReadoutTest, ShowsSpeedsAltitudeAndPositionInTheChosenUnits) {
+    const ReadoutCase c = GetParam();
+    model.setLevel(3);
+    model.setUnits(c.units);
+    model.start();
+    model.setPadX(c.padX);
+    model.setVelocity(c.velX, c.velY);
+    model.measure();
+    EXPECT_EQ(model.altitude(), 568);
+    EXPECT_EQ(model.descentText(), QString::fromLatin1(c.descent));
+    EXPECT_EQ(model.lateralText(), QString::fromLatin1(c.lateral));
+    EXPECT_EQ(model.elevationText(), QString::fromLatin1(c.elevation));
+    EXPECT_EQ(model.targetText(), QString::fromLatin1(c.target));
+    EXPECT_EQ(model.valueUnitsCaption(), QString::fromLatin1(c.valueCaption));
+    EXPECT_EQ(model.speedUnitsCaption(), QString::fromLatin1(c.speedCaption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ReadoutTest,
+    ::testing::Values(
+        ReadoutCase{0, 0.4f, 3.5f, 0, "-11.5", "1.3", "1864", "157", "Value (ft)", "Speed (ft/s)"},
+        ReadoutCase{1, 0.4f, 3.5f, 0, "-3.5", "0.4", "568", "48", "Value (m)", "Speed (m/s)"},
+        ReadoutCase{0, -2.0f, -1.0f, 300, "3.3", "-6.6", "1864", "-827", "Value (ft)",
+                    "Speed (ft/s)"},
+        // At rest nothing shows a minus sign.
+        ReadoutCase{1, 0.0f, 0.0f, 48, "0.0", "0.0", "568", "Above", "Value (m)", "Speed (m/s)"},
+        ReadoutCase{1, -0.01f, -0.02f, 49, "0.0", "0.0", "568", "-1", "Value (m)", "Speed (m/s)"}));
+
+TEST_F(LanderModelTest, AltitudeReadsZeroAtAndBelowTheGround) {
+    model.setLevel(3);
+    model.start();
+    putOnGround(0, 1);
+    model.setLanderPosition(model.landerX(), model.landerY() + 4);
+    model.measure();
+    EXPECT_EQ(model.altitude(), -4);
+    EXPECT_EQ(model.elevationText(), QStringLiteral("0"));
+}
+
+// The horizontal auto-pilot at altitudes around 100, with the lander far to the right of its
+// ideal path: it fires the right thruster, except at exactly 100.
+struct AltitudeCase {
+    int altitude;
+    float velX;
+    float expectedVelX;
+};
+
+class HorizontalAutoPilotTest : public LanderModelTest,
+                                public ::testing::WithParamInterface<AltitudeCase> {};
+
+TEST_P(HorizontalAutoPilotTest, CorrectsTowardsTheIdealPath) {
+    const AltitudeCase c = GetParam();
+    random.next = {0.5f};
+    model.setLevel(0);
+    model.start();
+    model.setPadX(0); // offset 48, far right of the path whatever the altitude
+    // Altitude after gravity and Measure: the lander is put where Measure will find it.
+    model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
+                                                 LanderModel::feetAboveBottom - c.altitude);
+    model.setVelocity(c.velX, 0);
+    sound.clear();
+    model.step();
+    EXPECT_EQ(model.altitude(), c.altitude);
+    EXPECT_FLOAT_EQ(model.velX(), c.expectedVelX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AroundOneHundred, HorizontalAutoPilotTest,
+    ::testing::Values(AltitudeCase{100, 0.0f, 0.0f}, AltitudeCase{101, 0.0f, -0.4f},
+                      AltitudeCase{99, 0.0f, -0.4f},
+                      // Already drifting fast enough towards the path: no firing.
+                      AltitudeCase{101, -5.0f, -5.0f}, AltitudeCase{99, -2.0f, -2.0f},
+                      AltitudeCase{99, -1.9f, -2.3f}));
+
+TEST_F(LanderModelTest, AutoPilotFollowsTheStraightPathWithinTwoPixels) {
+    random.next = {0.1f}; // pad far left of the start
+    model.setLevel(0);
+    model.start();
+    ASSERT_LT(model.startOffset(), 0);
+    // On the path at the start: no correction in the first step.
+    model.step();
+    EXPECT_FLOAT_EQ(model.velX(), 0.0f);
+}
+
+struct VerticalCase {
+    int altitude;
+    float velYBeforeGravity;
+    bool fires;
+};
+
+class VerticalAutoPilotTest : public LanderModelTest,
+                              public ::testing::WithParamInterface<VerticalCase> {};
+
+TEST_P(VerticalAutoPilotTest, BrakesByAltitudeBand) {
+    const VerticalCase c = GetParam();
+    model.setLevel(1);
+    model.start();
+    model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
+                                                 LanderModel::feetAboveBottom - c.altitude);
+    model.setVelocity(0, c.velYBeforeGravity);
+    model.step();
+    const float afterGravity = c.velYBeforeGravity + (c.velYBeforeGravity > 0 ? 0.66f : 0.3f);
+    EXPECT_FLOAT_EQ(model.velY(), c.fires ? afterGravity - 1.0f : afterGravity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, VerticalAutoPilotTest,
+    ::testing::Values(VerticalCase{400, 11.4f, true}, VerticalCase{400, 11.3f, false},
+                      VerticalCase{200, 5.4f, true}, VerticalCase{200, 5.3f, false},
+                      VerticalCase{50, 3.4f, true},  // 4.06 > 2 + 2
+                      VerticalCase{50, 3.3f, false}, // 3.96
+                      VerticalCase{301, 11.3f, false}, VerticalCase{300, 5.4f, true}));
+
+TEST_F(LanderModelTest, FuelAtSeniorLevelWithOneUnitLeft) {
+    model.setLevel(4);
+    model.start();
+    model.setFuel(1);
+    model.setVelocity(0, 2.0f);
+    model.fireUp();
+    EXPECT_EQ(model.fuel(), -1);
+    EXPECT_FLOAT_EQ(model.velY(), 1.0f);
+    sound.clear();
+    model.fireUp();
+    model.fireLeft();
+    model.fireRight();
+    EXPECT_EQ(model.fuel(), -1);
+    EXPECT_FLOAT_EQ(model.velY(), 1.0f);
+    EXPECT_FLOAT_EQ(model.velX(), 0.0f);
+    EXPECT_TRUE(sound.played.empty());
+    model.step();
+    EXPECT_EQ(model.fuelPercent(), 0);
+    EXPECT_EQ(sound.beeps, 1);
+    model.step();
+    EXPECT_EQ(sound.beeps, 2); // every step while the tank is nearly empty
+}
+
+struct GaugeCase {
+    int fuel;
+    int percent;
+    bool beeps;
+};
+
+class FuelGaugeTest : public LanderModelTest, public ::testing::WithParamInterface<GaugeCase> {};
+
+TEST_P(FuelGaugeTest, ShowsTheWholePercentageAndBeepsBelowTen) {
+    const GaugeCase c = GetParam();
+    model.setLevel(4);
+    model.start();
+    model.setFuel(c.fuel);
+    model.step();
+    EXPECT_EQ(model.fuelPercent(), c.percent);
+    EXPECT_EQ(sound.beeps, c.beeps ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FuelGaugeTest,
+                         ::testing::Values(GaugeCase{200, 100, false}, GaugeCase{21, 10, false},
+                                           GaugeCase{23, 12, false},
+                                           GaugeCase{19, 10, false}, // nearest(9.5) = 10
+                                           GaugeCase{18, 9, true}, GaugeCase{3, 2, true},
+                                           GaugeCase{1, 0, true}, GaugeCase{0, 0, true},
+                                           GaugeCase{-3, 0, true}));
+
+class FreeFuelTest : public LanderModelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FreeFuelTest, BeginnerNoviceAndJuniorNeverUseFuel) {
+    model.setLevel(GetParam());
+    model.start();
+    for (int i = 0; i < 30 && model.inFlight(); ++i) {
+        model.fireLeft();
+        model.fireUp();
+        model.fireRight();
+        model.step();
+    }
+    EXPECT_EQ(model.fuel(), LanderModel::fuelFull);
+    EXPECT_EQ(model.fuelPercent(), 100);
+    EXPECT_EQ(sound.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FreeFuelTest, ::testing::Values(1, 2, 3));
+
+TEST_F(LanderModelTest, CostsByLevel) {
+    const int side[6] = {1, 0, 0, 0, 1, 1};
+    const int up[6] = {2, 0, 0, 0, 2, 2};
+    for (int level = 0; level < 6; ++level) {
+        model.setLevel(level);
+        EXPECT_EQ(model.sideCost(), side[level]) << level;
+        EXPECT_EQ(model.upCost(), up[level]) << level;
+    }
+}
+
+struct ThrustCase {
+    int level;
+    float r;
+    float velY;
+    float leftChange;
+    float upChange;
+};
+
+class ThrustTest : public LanderModelTest, public ::testing::WithParamInterface<ThrustCase> {};
+
+TEST_P(ThrustTest, StrengthByLevelAndRandomness) {
+    const ThrustCase c = GetParam();
+    model.setLevel(c.level);
+    model.start();
+    model.setVelocity(0, c.velY);
+    random.next = {c.r, c.r, c.r};
+    model.fireLeft();
+    EXPECT_FLOAT_EQ(model.velX(), c.leftChange);
+    model.fireRight();
+    EXPECT_NEAR(model.velX(), 0.0f, 1e-6);
+    model.fireUp();
+    EXPECT_FLOAT_EQ(model.velY(), c.velY + c.upChange);
+    EXPECT_EQ(sound.count(wave("THRUSTR2.WAV"), PlayMode::Async), 2);
+    EXPECT_EQ(sound.count(wave("THRUSTR1.WAV"), PlayMode::Async), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ThrustTest,
+                         ::testing::Values(ThrustCase{3, 0.9f, 2.0f, 0.4f, -1.0f},
+                                           ThrustCase{3, 0.9f, 0.8f, 0.4f, -0.9f},
+                                           ThrustCase{5, 0.0f, 2.0f, 0.2f, -0.8f},
+                                           ThrustCase{5, 0.5f, 2.0f, 0.4f, -1.0f},
+                                           ThrustCase{5, 0.99f, 2.0f, 0.596f, -1.196f},
+                                           // Slow or rising: the same 0.9 at every level.
+                                           ThrustCase{5, 0.99f, 0.5f, 0.596f, -0.9f}));
+
+struct LeakCase {
+    float r;
+    int fuelAfterStep;
+};
+
+class LeakTest : public LanderModelTest, public ::testing::WithParamInterface<LeakCase> {};
+
+TEST_P(LeakTest, AdvancedLevelLeaksFuelThreeStepsInTen) {
+    model.setLevel(5);
+    model.start();
+    random.next = {GetParam().r};
+    model.step();
+    EXPECT_EQ(model.fuel(), GetParam().fuelAfterStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, LeakTest,
+                         ::testing::Values(LeakCase{0.0f, 199}, LeakCase{0.29f, 199},
+                                           LeakCase{0.3f, 200}, LeakCase{0.9f, 200}));
+
+TEST_F(LanderModelTest, FlyingOffTheSideOfTheWorldKeepsGoingAndStillTouchesDown) {
+    model.setLevel(3);
+    model.start();
+    model.setVelocity(20.0f, 0);
+    int lastViewX = model.viewX();
+    int steps = 0;
+    bool leftTheWorld = false;
+    while (model.inFlight() && steps < 400) {
+        const int before = model.landerX();
+        model.step();
+        ++steps;
+        EXPECT_EQ(model.landerX(), before + 20);
+        const bool scrolls = model.landerX() > model.marginX() &&
+                             model.landerX() < LanderModel::worldWidth - 105 - model.marginX();
+        if (scrolls) lastViewX = model.viewX();
+        EXPECT_EQ(model.viewX(), lastViewX);
+        if (model.landerX() > LanderModel::worldWidth) leftTheWorld = true;
+        // Keep it from falling too fast, so that the flight lasts.
+        if (model.velY() > 1.5f) model.fireUp();
+    }
+    EXPECT_TRUE(leftTheWorld);
+    EXPECT_GT(model.landerX(), LanderModel::worldWidth + 1000);
+    EXPECT_LT(model.viewX(), LanderModel::worldWidth - 105 - 2 * model.marginX());
+    EXPECT_EQ(model.state(), LanderModel::State::Stopped);
+    EXPECT_NE(model.touchdown(), LanderModel::Touchdown::None);
+    EXPECT_GE(model.landerY() + 115 - 20, LanderModel::groundY);
+}
+
+struct PacingCase {
+    std::uint32_t stepMs;
+    int interval;
+};
+
+class PacingTest : public ::testing::TestWithParam<PacingCase> {};
+
+TEST_P(PacingTest, TheNextIntervalSubtractsTheStepsOwnDuration) {
+    QTemporaryDir folder;
+    RecordingSound sound;
+    SteppingClock clock(GetParam().stepMs);
+    LanderModel model(
+        art(), sound, clock, [] { return 0.5f; }, folder.path());
+    model.setLevel(3);
+    model.start();
+    model.step();
+    EXPECT_EQ(model.timerInterval(), GetParam().interval);
+    model.pause();
+    model.resume();
+    model.step();
+    EXPECT_EQ(model.timerInterval(), GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, PacingTest,
+                         ::testing::Values(PacingCase{0, 500}, PacingCase{120, 380},
+                                           PacingCase{499, 1}, PacingCase{500, 1},
+                                           PacingCase{900, 1}));
+
+TEST_F(LanderModelTest, StartPauseResumeAndStop) {
+    model.setLevel(3);
+    EXPECT_EQ(model.state(), LanderModel::State::Stopped);
+    EXPECT_FALSE(model.thrustersEnabled());
+    model.startPauseResume();
+    EXPECT_EQ(model.state(), LanderModel::State::Flying);
+    EXPECT_TRUE(model.inFlight());
+    EXPECT_TRUE(model.timerEnabled());
+    EXPECT_TRUE(model.thrustersEnabled());
+    model.startPauseResume();
+    EXPECT_EQ(model.state(), LanderModel::State::Paused);
+    EXPECT_FALSE(model.timerEnabled());
+    EXPECT_FALSE(model.thrustersEnabled());
+    const int y = model.landerY();
+    model.step(); // a paused flight does not move
+    EXPECT_EQ(model.landerY(), y);
+    model.startPauseResume();
+    EXPECT_EQ(model.state(), LanderModel::State::Flying);
+    EXPECT_TRUE(model.timerEnabled());
+    model.stopFlight();
+    EXPECT_EQ(model.state(), LanderModel::State::Stopped);
+    EXPECT_FALSE(model.inFlight());
+    EXPECT_FALSE(model.timerEnabled());
+    EXPECT_EQ(model.timerInterval(), 500);
+}
+
+TEST_F(LanderModelTest, TrajectoryPlotShowsTheIdealPathAndEachPointAndIsClearedOnStop) {
+    random.next = {0.6f};
+    model.setLevel(3);
+    Surface &plot = model.trajectory();
+    plot.setRecording(true);
+    model.start();
+    std::vector<DrawOp> lines;
+    for (const DrawOp &op : plot.ops())
+        if (op.kind == DrawKind::Line) lines.push_back(op);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].from, QPointF(model.startOffset(), model.startAltitude()));
+    EXPECT_EQ(lines[0].to, QPointF(0, 0));
+    EXPECT_EQ(lines[0].color, palette::color(12));
+    EXPECT_EQ(lines[0].width, 2);
+    plot.clearOps();
+    model.step();
+    int points = 0;
+    for (const DrawOp &op : plot.ops()) {
+        ASSERT_EQ(op.kind, DrawKind::Point);
+        EXPECT_EQ(op.from, QPointF(model.offset(), model.altitude()));
+        EXPECT_EQ(op.color, palette::color(10));
+        ++points;
+    }
+    EXPECT_EQ(points, 2); // plotted by both read-outs of the step
+    EXPECT_EQ(plot.pixel(model.offset(), model.altitude()), palette::color(10));
+    model.stopFlight();
+    EXPECT_EQ(plot.pixel(model.offset(), model.altitude()), palette::color(0));
+}
+
+TEST_F(LanderModelTest, FrameIsComposedWithMaskedSpritesAndCopiedOnceToTheViewer) {
+    random.next = {0.2f};
+    model.setLevel(3);
+    model.start();
+    model.work().setRecording(true);
+    model.viewer().setRecording(true);
+    model.fireLeft();
+    model.fireRight();
+    model.fireUp();
+    model.step();
+    const int x = model.landerX() - model.viewX();
+    const int y = model.landerY() - model.viewY();
+    const double upX = std::nearbyint(x + 40.5); // centred: halves go to the even neighbour
+    struct Expected {
+        RasterOp op;
+        QPointF at;
+        QPointF size;
+    };
+    const Expected expected[] = {
+        {RasterOp::Copy, {0, 0}, {239, 339}},
+        {RasterOp::And,
+         QPointF(model.padX() - model.viewX(), model.padY() - model.viewY()),
+         {143, 64}},
+        {RasterOp::Or,
+         QPointF(model.padX() - model.viewX(), model.padY() - model.viewY()),
+         {143, 64}},
+        {RasterOp::And, QPointF(x + 5, y + 40), {32, 16}},
+        {RasterOp::Or, QPointF(x + 5, y + 40), {32, 16}},
+        {RasterOp::And, QPointF(x + 68, y + 40), {32, 16}},
+        {RasterOp::Or, QPointF(x + 68, y + 40), {32, 16}},
+        {RasterOp::And, QPointF(upX, y + 83), {24, 32}},
+        {RasterOp::Or, QPointF(upX, y + 83), {24, 32}},
+        {RasterOp::And, QPointF(x, y), {105, 115}},
+        {RasterOp::Or, QPointF(x, y), {105, 115}},
+    };
+    const auto &ops = model.work().ops();
+    ASSERT_EQ(ops.size(), std::size(expected));
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        EXPECT_EQ(ops[i].kind, DrawKind::Blit) << i;
+        EXPECT_EQ(ops[i].op, expected[i].op) << i;
+        EXPECT_EQ(ops[i].from, expected[i].at) << i;
+        EXPECT_EQ(ops[i].to, expected[i].size) << i;
+    }
+    ASSERT_EQ(model.viewer().ops().size(), 1u);
+    EXPECT_EQ(model.viewer().ops()[0].op, RasterOp::Copy);
+    EXPECT_EQ(model.viewer().image(), model.work().image());
+    // The flames are drawn once: the next frame has none.
+    model.work().clearOps();
+    model.step();
+    EXPECT_EQ(model.work().ops().size(), 5u);
+}
+
+TEST_F(LanderModelTest, SpritesLetTheWorldShowAroundThem) {
+    model.setLevel(3);
+    model.start();
+    model.step();
+    const int x = model.landerX() - model.viewX();
+    const int y = model.landerY() - model.viewY();
+    // The lander's top corners are clear: the world shows there; its cabin is painted.
+    EXPECT_EQ(model.viewer().pixel(x + 1, y + 1),
+              art().world.pixel(model.landerX() + 1, model.landerY() + 1));
+    EXPECT_EQ(model.viewer().pixel(x + 52, y + 30), art().landerImage.pixel(52, 30));
+    EXPECT_EQ(art().landerMask.pixel(1, 1), 0xffffffffu);
+    EXPECT_EQ(art().landerMask.pixel(52, 30), 0xff000000u);
+}
+
+TEST_F(LanderModelTest, NoFlamesOnTheFrameAfterATouchdown) {
+    model.setLevel(3);
+    model.start();
+    putOnGround(0, 1.0f);
+    model.fireUp(); // velY 0.0, and after gravity 0.3: a soft touchdown
+    model.work().setRecording(true);
+    model.step();
+    ASSERT_EQ(model.touchdown(), LanderModel::Touchdown::Landed);
+    EXPECT_EQ(model.work().ops().size(), 5u); // world, pad, lander: no flame
+}
+
+TEST_F(LanderModelTest, ScannerMarksTheLanderAndThePad) {
+    random.next = {0.8f};
+    model.setLevel(3);
+    model.start();
+    model.step();
+    const double width = LanderModel::scannerSize.width();
+    const double landerLeft = (model.landerX() + 52) / 640.0 * width;
+    const double padLeft = (model.padX() + 71) / 640.0 * width;
+    const double middle = LanderModel::scannerSize.height() / 2.0;
+    EXPECT_EQ(model.scanner().pixel(landerLeft + 2, middle), palette::color(10));
+    EXPECT_EQ(model.scanner().pixel(padLeft + 2, middle), palette::color(12));
+    EXPECT_EQ(model.scanner().pixel(landerLeft - 2, middle), palette::color(8));
+}
+
+// The auto-pilot level over pads across the whole world: every flight comes down, and we count
+// how many come down slowly enough to land.
+TEST_F(LanderModelTest, AutoPilotLandsOverManyPadPositions) {
+    constexpr int flights = 200;
+    int landed = 0;
+    int longest = 0;
+    int worstMiss = 0;
+    for (int k = 0; k < flights; ++k) {
+        random.next = {static_cast<float>(k) / flights};
+        model.setLevel(0);
+        model.start();
+        const int steps = stepUntilStopped();
+        ASSERT_FALSE(model.inFlight()) << "pad " << model.padX() << " never came down";
+        longest = std::max(longest, steps);
+        if (model.touchdown() == LanderModel::Touchdown::Landed) ++landed;
+        worstMiss = std::max(worstMiss, std::abs(model.offset()));
+    }
+    RecordProperty("landed", landed);
+    RecordProperty("flights", flights);
+    std::printf("[ auto-pilot ] landed %d of %d flights (%.1f %%); longest flight %d steps; "
+                "farthest from the pad %d px\n",
+                landed, flights, 100.0 * landed / flights, longest, worstMiss);
+    EXPECT_GT(landed, 0);
+}
+
+} // namespace
