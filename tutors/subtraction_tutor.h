@@ -1,0 +1,55 @@
+// The subtraction tutor's thinking: the problem (typed or the computer's), the column work with
+// the borrow walk, and what it draws on the tutor canvas and says in the hint panel. The window
+// (frmSub) only wires its controls to it.
+#pragma once
+
+#include "subtraction_columns.h"
+#include "subtraction_problem.h"
+#include "tutor_logic.h"
+
+#include <optional>
+
+struct Settings;
+
+namespace subtraction {
+
+// Hint-panel texts (a number as text has a leading blank).
+QString columnLabelText(int column);                                // " 10's Column:"
+QString columnSubtractionText(int top, int bottom, int difference); // " 13 - 7 = 6"
+QString pressText(int digit);                                       // "Press 6"
+
+} // namespace subtraction
+
+class SubtractionTutor : public TutorLogic {
+public:
+    // The frame values of the subtraction tutor: glyph set B, the step letter B and its
+    // reminder "Borrow" in light red at cell (26, 10).
+    static TutorFrameValues frameValues();
+
+    SubtractionTutor(Surface &surface, SoundOutput &sound, Random random, Settings &settings);
+
+    // Mode 0 takes the minuend and the subtrahend from typed[0] and typed[1]; SubBorrow and
+    // SubDigits then follow the typed problem.
+    QString StartProblem(const QStringList &typed) override;
+    int mode() const override;
+    StepKind stepKind() const override;
+
+    // The problem being worked (nothing on the option screen) and its column work.
+    const std::optional<subtraction::Problem> &problem() const { return problem_; }
+    const subtraction::Columns *columns() const { return columns_ ? &*columns_ : nullptr; }
+
+protected:
+    void ShowStep() override;
+    void AdvanceStep() override;
+    void AcceptDigit(int digit) override;
+    void AcceptStepDigit(int digit) override;
+    void AcceptLetter() override;
+
+private:
+    void drawProblem();
+    void showColumnHelp();
+
+    Settings &settings_;
+    std::optional<subtraction::Problem> problem_;
+    std::optional<subtraction::Columns> columns_;
+};
