@@ -23,6 +23,8 @@ constexpr int clientWidth = 9000;
 constexpr int clientHeight = 5430;
 constexpr int separatorX = 6840;
 constexpr int separatorTop = 120, separatorBottom = 5280;
+// The problem line reaches to just before the separator, so that " 40 x 40 = 1600" fits whole.
+constexpr int problemWidth = 6690;
 constexpr int keyWidth = 495, keyHeight = 615, keyStep = 480;
 constexpr int panelX = 6960, panelWidth = 1920;
 constexpr int helpContext = 5;
@@ -151,7 +153,7 @@ void FlashWindow::buildDrillArea() {
                             designRect(120, 240, 3600, 495), zoom::font(sans(), 15.75, true));
 
     lblProblem_ = makeLabel(drillArea_, QStringLiteral("lblProblem"), {},
-                            designRect(120, 960, 6630, 1065), zoom::font(sans(), 48));
+                            designRect(120, 960, problemWidth, 1065), zoom::font(sans(), 48));
     QPalette problemPal = lblProblem_->palette();
     problemPal.setColor(QPalette::WindowText, problemColour);
     lblProblem_->setPalette(problemPal);
@@ -187,7 +189,7 @@ void FlashWindow::buildDrillArea() {
     shape1->setFrameShape(QFrame::Box);
     shape1->setFrameShadow(QFrame::Plain);
     shape1->setLineWidth(std::max(1, zoom::px(15)));
-    shape1->setGeometry(designRect(240, 3240, 5400, 1260));
+    shape1->setGeometry(designRect(240, 3300, 5400, 1080));
     const QFont gaugeFont = zoom::font(sans(), 12, true);
     makeLabel(drillArea_, QStringLiteral("lblScoreCaption"), QStringLiteral("Score:"),
               designRect(360, 3540, 1140, 375), gaugeFont);

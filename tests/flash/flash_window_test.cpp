@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -95,6 +96,17 @@ TEST_F(WindowTest, IdleLayout) {
     EXPECT_EQ(window->drill().maxOperand(), 99);
     window->cmdHelp()->click();
     EXPECT_EQ(fake.help.opened, std::vector<int>{5});
+}
+
+TEST_F(WindowTest, TheWidestProblemsFitTheirLine) {
+    open();
+    const QFontMetrics metrics(window->lblProblem()->font());
+    for (const char *text : {" 99 + 99 = ???", " 99 + 99 = 198", " 40 x 40 = ????",
+                             " 40 x 40 = 1600", " 1600 / 40 = ??", " 1600 / 40 = 40"}) {
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)),
+                  window->lblProblem()->width())
+            << text;
+    }
 }
 
 TEST_F(WindowTest, ADrillFromStartToTheEvaluationMovesTheOptions) {
