@@ -184,6 +184,9 @@ TEST_F(WindowTest, AShortDrillIsShownUnjudged) {
     EXPECT_EQ(seen->score, QStringLiteral("70"));
     EXPECT_EQ(seen->comment, QString());
     EXPECT_EQ(seen->suggestion, QString());
+    SoundBuffer saints;
+    LoadWaveTo(QDir::current().filePath(QStringLiteral("saints.wav")), saints);
+    EXPECT_EQ(fake.sound.count(saints), 0);
     EXPECT_EQ(fake.settings.FlashLevel, 2);
     EXPECT_TRUE(window->optLevel().at(2)->isChecked());
 }
