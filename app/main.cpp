@@ -13,13 +13,13 @@
 #include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvil"));
     QApplication::setApplicationVersion(QStringLiteral("3.1"));
     QApplication::setDesktopFileName(QStringLiteral("quorvil"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     // An activity's window may be the only one shown; the program ends only from the menu.
@@ -32,5 +32,8 @@ int main(int argc, char *argv[]) {
     ActivityContext context{settings, systemSound(), systemClock(), systemHelp()};
     MenuWindow menu(context, activities(), AppDir() + QLatin1String(settingsFileName));
     menu.show();
+    // The icon needs the SVG plugin; it is loaded once the menu is up.
+    QTimer::singleShot(
+        0, &menu, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg"))); });
     return QApplication::exec();
 }

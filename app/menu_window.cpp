@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -40,7 +41,9 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(QRect(QPoint(zoom::px(120), zoom::px(120)), zoom::px(2700, 3000)));
-    image1_->setPixmap(drawMenuPicture(image1_->size()));
+    // The picture is drawn just after the window first appears, so that the menu shows at once.
+    QTimer::singleShot(0, image1_,
+                       [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
 
     cmdChoice_ = new ControlArray(this);
     const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);

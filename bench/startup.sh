@@ -16,8 +16,10 @@ if [ ${#need[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${need[@]}"
 fi
 
-"$top/scripts/setup.sh" -DQUORVIL_TESTS=OFF >/dev/null
-cmake --build "$top/build" --target minimal_window >/dev/null
+# BUILD_DIR names an existing build to measure; by default the project is built in build/.
+build=${BUILD_DIR:-$top/build}
+if [ -z "${BUILD_DIR:-}" ]; then "$top/scripts/setup.sh" -DQUORVIL_TESTS=OFF >/dev/null; fi
+cmake --build "$build" --target quorvil minimal_window >/dev/null
 
 display=:97
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
@@ -50,8 +52,8 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 declare -A ms kb
 for name in minimal quorvil; do
-    if [ $name = minimal ]; then bin="$top/build/bench/minimal_window"; title="Minimal window"
-    else bin="$top/build/app/quorvil"; title="Quorvil, Version 3.1"; fi
+    if [ $name = minimal ]; then bin="$build/bench/minimal_window"; title="Minimal window"
+    else bin="$build/app/quorvil"; title="Quorvil, Version 3.1"; fi
     results=()
     for _ in $(seq "$runs"); do results+=("$(measure "$bin" "$title")"); done
     ms[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
