@@ -2,6 +2,7 @@
 // help file and the sounds are looked for there.
 #include "activities.h"
 #include "app_dir.h"
+#include "app_style.h"
 #include "clock.h"
 #include "help.h"
 #include "menu_window.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QStyleFactory>
 #include <QTimer>
 
 int main(int argc, char *argv[]) {
@@ -20,7 +20,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorvil"));
     QApplication::setApplicationVersion(QStringLiteral("3.1"));
     QApplication::setDesktopFileName(QStringLiteral("quorvil"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(createAppStyle());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     // An activity's window may be the only one shown; the program ends only from the menu.
     QApplication::setQuitOnLastWindowClosed(false);
