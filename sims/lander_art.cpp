@@ -148,17 +148,22 @@ void paintEarth(QPainter &p, Dice &dice) {
         p.setBrush(lands[i % 3]);
         p.drawPath(blob);
     }
-    // Swirls of cloud.
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 9; ++i) {
-        p.setPen(QPen(QColor(255, 255, 255, static_cast<int>(dice(120, 220))), dice(1.5, 3.5),
-                      Qt::SolidLine, Qt::RoundCap));
+    // Bands of cloud.
+    for (int i = 0; i < 12; ++i) {
         const QPointF at = c + QPointF(dice(-r, r), dice(-r, r));
-        const double w = dice(10, 26);
-        p.drawArc(QRectF(at.x() - w / 2, at.y() - w / 5, w, w / 2.5),
-                  static_cast<int>(dice(0, 180)) * 16, static_cast<int>(dice(90, 200)) * 16);
+        const double w = dice(6, 16);
+        QRadialGradient cloud(at, w);
+        cloud.setColorAt(0, QColor(255, 255, 255, static_cast<int>(dice(150, 220))));
+        cloud.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setBrush(cloud);
+        p.save();
+        p.translate(at);
+        p.rotate(dice(-25, 25));
+        p.scale(1, dice(0.2, 0.35));
+        p.translate(-at);
+        p.drawEllipse(at, w, w);
+        p.restore();
     }
-    p.setPen(Qt::NoPen);
     // The ice cap.
     p.setBrush(QColor(240, 248, 255, 220));
     p.drawEllipse(QPointF(c.x() + 4, c.y() - r + 3), 14, 5);
@@ -480,8 +485,16 @@ void paintPad(QPainter &p) {
     const double rx = 64;
     const double ry = 11;
     // Shadow on the ground.
-    p.setBrush(QColor(40, 10, 8, 150));
-    p.drawEllipse(QPointF(cx - 6, top + 22), rx + 4, ry + 3);
+    QRadialGradient shadow(QPointF(cx - 6, top + 22), rx + 4);
+    shadow.setColorAt(0, QColor(92, 40, 30));
+    shadow.setColorAt(1, QColor(128, 58, 42));
+    p.setBrush(shadow);
+    p.save();
+    p.translate(cx - 6, top + 22);
+    p.scale(1, (ry + 3) / (rx + 4));
+    p.translate(-(cx - 6), -(top + 22));
+    p.drawEllipse(QPointF(cx - 6, top + 22), rx + 4, rx + 4);
+    p.restore();
     // Supports.
     for (double x : {cx - 48, cx - 16, cx + 16, cx + 48}) {
         QLinearGradient leg(x - 3, 0, x + 3, 0);
@@ -603,12 +616,64 @@ void paintFlameH(QPainter &p) {
     p.drawEllipse(QPointF(16, 8), 8, 3);
 }
 
+// ---- The crash ----------------------------------------------------------------------------
+
+void paintDust(QPainter &p, Dice &dice) {
+    const QPointF ground(80, 56);
+    // A cloud of moon dust thrown up round the wreck, darker at the back.
+    for (int i = 0; i < 26; ++i) {
+        const double a = dice(M_PI * 1.02, M_PI * 1.98);
+        const double d = dice(10, 58);
+        const QPointF at = ground + QPointF(std::cos(a) * d * 1.2, std::sin(a) * d * 0.6 + 2);
+        const double r = dice(9, 15) * (1.15 - d / 100);
+        const QColor dust = mix(QColor(236, 190, 150), QColor(186, 120, 90), dice(0, 1));
+        QRadialGradient puff(at + QPointF(r * 0.3, -r * 0.3), r * 1.2);
+        puff.setColorAt(0, dust.lighter(112));
+        puff.setColorAt(0.75, dust);
+        puff.setColorAt(1, dust.darker(115));
+        p.setBrush(puff);
+        p.drawEllipse(at, r, r * 0.85);
+    }
+    // Fire at the heart of it.
+    QRadialGradient fire(ground + QPointF(0, -10), 30);
+    fire.setColorAt(0, QColor(255, 255, 220));
+    fire.setColorAt(0.25, QColor(255, 220, 60));
+    fire.setColorAt(0.6, QColor(255, 110, 20, 230));
+    fire.setColorAt(1, QColor(220, 30, 10, 0));
+    p.setBrush(fire);
+    QPainterPath burst;
+    for (int k = 0; k <= 18; ++k) {
+        const double a = M_PI + k * M_PI / 18;
+        const double rr = (k % 2 ? 16 : 30) * dice(0.8, 1.1);
+        const QPointF at = ground + QPointF(std::cos(a) * rr * 1.2, std::sin(a) * rr);
+        if (k == 0)
+            burst.moveTo(at);
+        else
+            burst.lineTo(at);
+    }
+    burst.closeSubpath();
+    p.drawPath(burst);
+    // Pieces flying off.
+    for (int i = 0; i < 9; ++i) {
+        const double a = dice(M_PI * 1.1, M_PI * 1.9);
+        const double d = dice(34, 66);
+        const QPointF at = ground + QPointF(std::cos(a) * d * 1.1, std::sin(a) * d * 0.75);
+        p.save();
+        p.translate(at);
+        p.rotate(dice(0, 360));
+        p.setBrush(i % 3 ? QColor(200, 200, 210) : QColor(240, 190, 60));
+        p.drawRect(QRectF(-2.5, -1.2, 5, 2.4));
+        p.restore();
+    }
+}
+
 } // namespace
 
 LanderArt::LanderArt(double zoom)
     : world({640, 700}, zoom), landerImage({105, 115}, zoom), landerMask({105, 115}, zoom),
       padImage({143, 64}, zoom), padMask({143, 64}, zoom), flameVImage({24, 32}, zoom),
-      flameVMask({24, 32}, zoom), flameHImage({32, 16}, zoom), flameHMask({32, 16}, zoom) {
+      flameVMask({24, 32}, zoom), flameHImage({32, 16}, zoom), flameHMask({32, 16}, zoom),
+      dustImage({160, 64}, zoom), dustMask({160, 64}, zoom) {
     paintWorld(world);
     const auto sprite = [zoom](Surface &image, Surface &mask, void (*paint)(QPainter &)) {
         QImage picture = blankPicture(image);
@@ -623,6 +688,14 @@ LanderArt::LanderArt(double zoom)
     sprite(padImage, padMask, paintPad);
     sprite(flameVImage, flameVMask, paintFlameV);
     sprite(flameHImage, flameHMask, paintFlameH);
+    QImage dust = blankPicture(dustImage);
+    {
+        QPainter p(&dust);
+        prepare(p, zoom);
+        Dice dice(artSeed + 1);
+        paintDust(p, dice);
+    }
+    splitSprite(dust, dustImage, dustMask);
 }
 
 QPixmap thrusterPicture(int thruster, int size, double zoom) {

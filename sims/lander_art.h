@@ -21,8 +21,10 @@ struct LanderArt {
     Surface flameVMask;  // picThrustV_m
     Surface flameHImage; // picThrustH_s, 32 x 16, the side thrusters' flame
     Surface flameHMask;  // picThrustH_m
+    Surface dustImage;   // 160 x 64, the dust and fire of a crash, its foot on row 56
+    Surface dustMask;
 };
 
-// Thruster button pictures, sideOrUp 0 = left thruster, 1 = up, 2 = right; size in design
+// Thruster button pictures, thruster 0 = left thruster, 1 = up, 2 = right; size in design
 // pixels, drawn at the zoom factor.
 QPixmap thrusterPicture(int thruster, int size, double zoom);

@@ -236,10 +236,12 @@ void LanderModel::testLanding() {
     const int impact = nearest(std::fabs(velY_));
     if (impact < safeImpact) {
         touchdown_ = Touchdown::Landed;
+        if (onTouchdown_) onTouchdown_();
         playLandingSound("LAND_OK.WAV");
     } else {
         touchdown_ = Touchdown::Crashed;
         if (onCrashText_) onCrashText_(true);
+        if (onTouchdown_) onTouchdown_();
         playLandingSound("LAND_BAD.WAV");
     }
     stopFlight();
@@ -347,6 +349,10 @@ void LanderModel::composeFrame() {
         }
     }
     drawSprite(y, x, art_.landerMask, art_.landerImage, work_);
+    // A crashed lander lies in a burst of dust and fire until the next flight.
+    if (touchdown_ == Touchdown::Crashed)
+        drawSprite(groundY - 56 - viewY_, x + landerWidth / 2 - 80, art_.dustMask, art_.dustImage,
+                   work_);
     viewer_.bitBlt(0, 0, viewportSize.width(), viewportSize.height(), work_, 0, 0, RasterOp::Copy);
 }
 

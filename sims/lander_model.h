@@ -111,6 +111,9 @@ public:
     // Called with true just before the crash sound plays (the window shows "Crash!!" at once),
     // and with false when the flight stops.
     void setOnCrashText(std::function<void(bool)> callback) { onCrashText_ = std::move(callback); }
+    // Called at a touchdown just before the landing or crash sound plays (and blocks), so that
+    // the window can bring its read-outs up to date first.
+    void setOnTouchdown(std::function<void()> callback) { onTouchdown_ = std::move(callback); }
 
     // Sets the lander's state by hand (tests put it where an edge case starts).
     void setLanderPosition(int x, int y) { landerX_ = x, landerY_ = y; }
@@ -183,4 +186,5 @@ private:
 
     QString timeText_, descentText_, lateralText_, elevationText_, targetText_;
     std::function<void(bool)> onCrashText_;
+    std::function<void()> onTouchdown_;
 };

@@ -22,9 +22,9 @@ constexpr int viewerLeft = 360, viewerTop = 360, viewerWidth = 3615, viewerHeigh
 constexpr int scannerTop = 5460;
 constexpr int columnLeft = 4320, columnWidth = 3570;
 constexpr int framesTop = 150;
-constexpr int controlTop = 2550, controlHeight = 2640;
+constexpr int controlTop = 2550, controlHeight = 2700;
 constexpr int buttonTop = 5322, buttonWidth = 1110, buttonHeight = 450, buttonGap = 120;
-constexpr int thrusterSize = 600;
+constexpr int thrusterSize = 540;
 
 const char *const levelCaptions[6] = {"Auto-Pilot", "Beginner", "Novice",
                                       "Junior",     "Senior",   "Advanced"};
@@ -46,15 +46,13 @@ QLabel *makeLabel(const QString &text, QWidget *parent, QRect where,
 // A read-out: light green figures on a dark panel, like an instrument.
 QLabel *makeReadout(QWidget *parent, QRect where) {
     auto *label = makeLabel({}, parent, where, Qt::AlignRight | Qt::AlignVCenter);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, QColor(16, 32, 24));
-    pal.setColor(QPalette::WindowText, QColor(110, 255, 140));
-    label->setPalette(pal);
     label->setFont(zoom::font(QString::fromLatin1(zoom::monoFamily), 10, true));
-    label->setContentsMargins(0, 0, zoom::px(60), 0);
+    label->setStyleSheet(QStringLiteral("QLabel { background: #102018; color: #6eff8c; "
+                                        "border: %1px solid #5a6a60; border-radius: %2px; "
+                                        "padding-right: %3px; }")
+                             .arg(std::max(1, zoom::px(15)))
+                             .arg(zoom::px(45))
+                             .arg(zoom::px(75)));
     return label;
 }
 
@@ -63,6 +61,7 @@ QLabel *makeReadout(QWidget *parent, QRect where) {
 frmLander::frmLander(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), generator_(context.clock.tickCount()) {
     setWindowTitle(QStringLiteral("Moon Lander"));
+    setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     setDesignSize(clientWidth, clientHeight);
     const double zoomFactor = zoom::factor();
 
@@ -76,6 +75,11 @@ frmLander::frmLander(ActivityContext &context, QWidget *parent)
         },
         QCoreApplication::applicationDirPath());
     model_->setOnCrashText([this](bool visible) { showCrash(visible); });
+    model_->setOnTouchdown([this] {
+        // The landing sound holds everything up: show the touchdown's read-outs now.
+        showReadouts();
+        fraControl->repaint();
+    });
 
     // The viewport and the scanner on their grey backing.
     auto *backing = new QFrame(this);
@@ -141,32 +145,32 @@ frmLander::frmLander(ActivityContext &context, QWidget *parent)
     // The control panel.
     fraControl = new QGroupBox(this);
     fraControl->setGeometry(twips(columnLeft, controlTop, columnWidth, controlHeight));
-    makeLabel(QStringLiteral("Time:"), fraControl, twips(150, 285, 900, 330));
-    lblTime = makeReadout(fraControl, twips(1080, 285, 1170, 330));
-    lblVUnits = makeLabel({}, fraControl, twips(1080, 690, 1170, 285), Qt::AlignCenter);
-    lblSUnits = makeLabel({}, fraControl, twips(2310, 690, 1140, 285), Qt::AlignCenter);
-    makeLabel(QStringLiteral("Altitude"), fraControl, twips(150, 990, 900, 330));
-    lblElevation = makeReadout(fraControl, twips(1080, 990, 1170, 330));
-    lblDescent = makeReadout(fraControl, twips(2310, 990, 1140, 330));
-    makeLabel(QStringLiteral("Position"), fraControl, twips(150, 1380, 900, 330));
-    lblTargetLoc = makeReadout(fraControl, twips(1080, 1380, 1170, 330));
-    lblLateral = makeReadout(fraControl, twips(2310, 1380, 1140, 330));
-    makeLabel(QStringLiteral("Fuel:"), fraControl, twips(150, 1785, 900, 330));
+    makeLabel(QStringLiteral("Time:"), fraControl, twips(150, 255, 900, 330));
+    lblTime = makeReadout(fraControl, twips(1080, 255, 1170, 330));
+    lblVUnits = makeLabel({}, fraControl, twips(1080, 630, 1170, 255), Qt::AlignCenter);
+    lblSUnits = makeLabel({}, fraControl, twips(2310, 630, 1140, 255), Qt::AlignCenter);
+    makeLabel(QStringLiteral("Altitude"), fraControl, twips(150, 900, 900, 330));
+    lblElevation = makeReadout(fraControl, twips(1080, 900, 1170, 330));
+    lblDescent = makeReadout(fraControl, twips(2310, 900, 1140, 330));
+    makeLabel(QStringLiteral("Position"), fraControl, twips(150, 1275, 900, 330));
+    lblTargetLoc = makeReadout(fraControl, twips(1080, 1275, 1170, 330));
+    lblLateral = makeReadout(fraControl, twips(2310, 1275, 1140, 330));
+    makeLabel(QStringLiteral("Fuel:"), fraControl, twips(150, 1665, 900, 330));
     panFuel = new ThreeDPanel(fraControl);
-    panFuel->setGeometry(twips(1080, 1785, 2370, 330));
+    panFuel->setGeometry(twips(1080, 1665, 2370, 330));
     panFuel->setFloodColor(QColor(30, 160, 60));
     panFuel->setShowPercent(true);
     lblThrust = makeLabel(QStringLiteral("Thrusters:"), fraControl,
-                          twips(150, 1935 + thrusterSize / 2, 900, 330));
-    const QPixmap pictures[3] = {thrusterPicture(0, 32, zoomFactor),
-                                 thrusterPicture(1, 32, zoomFactor),
-                                 thrusterPicture(2, 32, zoomFactor)};
+                          twips(150, 2040 + (thrusterSize - 330) / 2, 900, 330));
+    const QPixmap pictures[3] = {thrusterPicture(0, 30, zoomFactor),
+                                 thrusterPicture(1, 30, zoomFactor),
+                                 thrusterPicture(2, 30, zoomFactor)};
     ThreeDButton **thrusters[3] = {&btnLeft, &btnUp, &btnRight};
     for (int i = 0; i < 3; ++i) {
         auto *button = new ThreeDButton({}, fraControl);
         button->setPicture(pictures[i]);
         button->setGeometry(
-            twips(1260 + i * (thrusterSize + 180), 2175, thrusterSize, thrusterSize));
+            twips(1320 + i * (thrusterSize + 240), 2040, thrusterSize, thrusterSize));
         button->setFocusPolicy(Qt::NoFocus);
         *thrusters[i] = button;
     }
@@ -257,14 +261,7 @@ void frmLander::showState() {
     for (ThreeDButton *b : {btnLeft, btnUp, btnRight})
         b->setEnabled(m.thrustersEnabled());
 
-    lblTime->setText(m.timeText());
-    lblDescent->setText(m.descentText());
-    lblLateral->setText(m.lateralText());
-    lblElevation->setText(m.elevationText());
-    lblTargetLoc->setText(m.targetText());
-    panFuel->setFloodPercent(m.fuelPercent());
-    // Red when the tank is nearly empty.
-    panFuel->setFloodColor(m.fuelPercent() < 10 ? QColor(210, 30, 30) : QColor(30, 160, 60));
+    showReadouts();
 
     if (m.timerEnabled()) {
         if (Timer1.interval() != m.timerInterval() || !Timer1.isActive())
@@ -273,6 +270,18 @@ void frmLander::showState() {
         Timer1.stop();
         Timer1.setInterval(m.timerInterval());
     }
+}
+
+void frmLander::showReadouts() {
+    const LanderModel &m = *model_;
+    lblTime->setText(m.timeText());
+    lblDescent->setText(m.descentText());
+    lblLateral->setText(m.lateralText());
+    lblElevation->setText(m.elevationText());
+    lblTargetLoc->setText(m.targetText());
+    panFuel->setFloodPercent(m.fuelPercent());
+    // Red when the tank is nearly empty.
+    panFuel->setFloodColor(m.fuelPercent() < 10 ? QColor(210, 30, 30) : QColor(30, 160, 60));
 }
 
 void frmLander::btnStart_Click() {

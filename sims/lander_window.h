@@ -58,6 +58,7 @@ private:
     // Brings every control in line with the model: captions, frames, buttons, read-outs,
     // gauge and timer.
     void showState();
+    void showReadouts();
     void showUnitCaptions();
     void showCrash(bool visible);
 

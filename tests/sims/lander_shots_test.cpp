@@ -1,1 +1,118 @@
+// Pictures of the moon lander window to look at: the start, a frame mid-flight with all three
+// flames, and the crash (taken while the crash sound plays), at zoom 1 and 2. They are saved
+// in the temporary folder's shots/ as lander_*.png.
+#include "fakes.h"
+#include "lander_window.h"
+#include "zoom.h"
+
+#include <QDir>
+#include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Plays nothing; calls back when a sound is played synchronously (the landing sounds).
+class GrabbingSound final : public SoundOutput {
+public:
+    void play(const SoundBuffer &, PlayMode mode) override {
+        if (mode == PlayMode::Sync && onSync) onSync();
+    }
+    void stop() override {}
+    void beep() override {}
+    std::function<void()> onSync;
+};
+
+QString shotPath(const QString &name, double zoomFactor) {
+    QDir dir(QDir::temp().filePath(QStringLiteral("shots")));
+    dir.mkpath(QStringLiteral("."));
+    return dir.filePath(QStringLiteral("lander_%1_z%2.png").arg(name).arg(zoomFactor));
+}
+
+// How many different colours a picture has (a blank or one-colour picture has few).
+int colours(const QImage &image) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            seen.insert(image.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
+
+class LanderShots : public ::testing::TestWithParam<double> {
+protected:
+    void SetUp() override { zoom::setFactor(GetParam()); }
+    void TearDown() override { zoom::setFactor(1.0); }
+};
+
+TEST_P(LanderShots, StartMidFlightAndCrash) {
+    const double z = GetParam();
+    Settings settings;
+    settings.LanderLevel = 3;
+    settings.LanderUnits = 0;
+    GrabbingSound sound;
+    FakeClock clock;
+    RecordingHelp help;
+    ActivityContext context{settings, sound, clock, help};
+    auto *window = new frmLander(context);
+    window->show();
+
+    const QImage start = window->grab().toImage();
+    EXPECT_EQ(start.size(), window->size());
+    EXPECT_GT(colours(start), 200);
+    start.save(shotPath(QStringLiteral("start"), z));
+
+    // Mid-flight, low over the moonscape, with all three thrusters firing.
+    window->startButton()->click();
+    LanderModel &model = window->model();
+    for (int i = 0; i < 14; ++i) {
+        window->Timer1_Timer();
+        if (model.velY() > 5) window->thrusterButton(1)->click();
+    }
+    for (int i = 0; i < 3; ++i)
+        window->thrusterButton(i)->click();
+    window->Timer1_Timer();
+    const QImage flight = window->grab().toImage();
+    flight.save(shotPath(QStringLiteral("flight"), z));
+
+    // Falling freely to a crash; the picture is taken while "Crash!!" shows.
+    QImage crash;
+    sound.onSync = [&] { crash = window->grab().toImage(); };
+    for (int i = 0; i < 200 && model.inFlight(); ++i)
+        window->Timer1_Timer();
+    ASSERT_EQ(model.touchdown(), LanderModel::Touchdown::Crashed);
+    ASSERT_FALSE(crash.isNull());
+    crash.save(shotPath(QStringLiteral("crash"), z));
+    const QImage after = window->grab().toImage();
+    EXPECT_NE(crash, after); // the crash text is gone afterwards
+    after.save(shotPath(QStringLiteral("after_crash"), z));
+
+    window->close();
+}
+
+TEST_P(LanderShots, AutoPilotLandsOnThePad) {
+    const double z = GetParam();
+    Settings settings;
+    settings.LanderLevel = 0;
+    settings.LanderUnits = 1;
+    GrabbingSound sound;
+    FakeClock clock;
+    RecordingHelp help;
+    ActivityContext context{settings, sound, clock, help};
+    auto *window = new frmLander(context);
+    window->show();
+    window->startButton()->click();
+    LanderModel &model = window->model();
+    QImage landing;
+    sound.onSync = [&] { landing = window->grab().toImage(); };
+    for (int i = 0; i < 400 && model.inFlight(); ++i)
+        window->Timer1_Timer();
+    ASSERT_EQ(model.touchdown(), LanderModel::Touchdown::Landed);
+    ASSERT_FALSE(landing.isNull());
+    landing.save(shotPath(QStringLiteral("landing"), z));
+    window->grab().toImage().save(shotPath(QStringLiteral("landed"), z));
+    window->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, LanderShots, ::testing::Values(1.0, 2.0));
+
+} // namespace
