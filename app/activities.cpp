@@ -1,11 +1,13 @@
 #include "activities.h"
 
+#include "addition_window.h"
+
 #include "flash_window.h"
 
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
-    {1, "Addition Tutor", 1, nullptr},
+    {1, "Addition Tutor", 1, createAddWindow},
     {2, "Subtraction Tutor", 2, nullptr},
     {3, "Multiplication Tutor", 3, nullptr},
     {4, "Division Tutor", 4, nullptr},

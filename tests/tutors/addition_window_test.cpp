@@ -1,0 +1,137 @@
+// The addition tutor's real window under the offscreen platform: a child's whole session, and
+// pictures of the window for looking at.
+#include "addition_window.h"
+#include "controls.h"
+#include "fakes.h"
+#include "surface.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void clickButton(QAbstractButton *button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Saves the window at this zoom as /tmp/shots/add_<name>_z<zoom>.png when QUORVIL_SHOTS names
+// a directory.
+void shoot(QWidget &w, const QString &name) {
+    const QString dir = qEnvironmentVariable("QUORVIL_SHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    w.grab().save(QStringLiteral("%1/add_%2_z%3.png").arg(dir, name).arg(zoom::factor()));
+}
+
+} // namespace
+
+TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
+    FakeContext fake;
+    fake.settings.AddMode = 1;
+    fake.settings.AddCount = 3;
+    fake.settings.AddDigits = 2;
+    auto *window = new AdditionWindow(fake.context);
+    QSignalSpy exited(window, &ActivityWindow::exited);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    // The options were selected from the settings; Next Problem is disabled at load.
+    EXPECT_TRUE(window->optMode()->at(1)->isChecked());
+    EXPECT_TRUE(window->optNum()->at(1)->isChecked());
+    EXPECT_TRUE(window->optDig()->at(1)->isChecked());
+    EXPECT_TRUE(window->fraNum()->isVisible());
+    EXPECT_FALSE(window->fraInput()->isVisible());
+    EXPECT_FALSE(window->cmdNext()->isEnabled());
+
+    // The child chooses to type a problem.
+    clickButton(window->optMode()->at(0));
+    EXPECT_EQ(fake.settings.AddMode, 0);
+    EXPECT_TRUE(window->fraInput()->isVisible());
+    EXPECT_FALSE(window->fraNum()->isVisible());
+    EXPECT_FALSE(window->fraDig()->isVisible());
+    QLineEdit *first = window->problemBoxes()[0];
+    EXPECT_TRUE(first->hasFocus());
+    QTest::keyClicks(first, QStringLiteral("4x7"));
+    QTest::keyClick(first, Qt::Key_Return);
+    QLineEdit *second = window->problemBoxes()[1];
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClicks(second, QStringLiteral("58"));
+    EXPECT_EQ(first->text(), QStringLiteral("47"));
+
+    clickButton(window->cmdSolve());
+    EXPECT_EQ(window->logic().state(), TutorState::Solving);
+    EXPECT_EQ(fake.settings.AddCount, 2);
+    EXPECT_EQ(fake.settings.AddDigits, 2);
+    EXPECT_TRUE(window->optNum()->at(0)->isChecked());
+    EXPECT_FALSE(window->fraMode()->isVisible());
+    EXPECT_FALSE(window->fraInput()->isVisible());
+    EXPECT_TRUE(window->fraKey()->isVisible());
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_TRUE(window->cmdTool()->at(i)->isVisible()) << i;
+
+    // 47 + 58 = 105: 5, carry C and 1, 0, carry C and 1, leading 1. A wrong key first.
+    clickButton(window->cmdKey()->at(6));
+    EXPECT_EQ(fake.sound.count(window->logic().soundUhOh(), PlayMode::Sync), 1);
+    clickButton(window->cmdKey()->at(5));
+    clickButton(window->cmdTool()->at(1)); // the carry tool
+    EXPECT_EQ(window->logic().stepKind(), StepKind::StepDigit);
+    clickButton(window->cmdKey()->at(1));
+    QTest::keyClick(window, Qt::Key_0);
+    QTest::keyClick(window, Qt::Key_C);
+    QTest::keyClick(window, Qt::Key_1);
+    clickButton(window->cmdTool()->at(0)); // Solution Help in the final step
+    EXPECT_FALSE(window->cmdTool()->at(0)->isEnabled());
+    EXPECT_EQ(window->logic().state(), TutorState::Solving);
+    shoot(*window, QStringLiteral("final_step_help"));
+    clickButton(window->cmdKey()->at(1));
+
+    EXPECT_EQ(window->logic().state(), TutorState::Finished);
+    EXPECT_EQ(fake.sound.count(window->logic().soundTada()), 1);
+    EXPECT_TRUE(window->cmdNext()->isEnabled());
+    EXPECT_TRUE(window->cmdNext()->hasFocus());
+    EXPECT_FALSE(window->fraKey()->isVisible());
+    EXPECT_FALSE(window->cmdTool()->at(1)->isVisible());
+    EXPECT_TRUE(window->cmdTool()->at(3)->isVisible());
+
+    // Next Problem in mode 0 goes back to the empty boxes.
+    clickButton(window->cmdNext());
+    EXPECT_EQ(window->logic().state(), TutorState::Entry);
+    EXPECT_FALSE(window->cmdNext()->isEnabled());
+    EXPECT_TRUE(first->text().isEmpty());
+    EXPECT_TRUE(window->fraInput()->isVisible());
+
+    // A computer problem, then Stop.
+    clickButton(window->optMode()->at(1));
+    clickButton(window->cmdSolve());
+    EXPECT_EQ(window->logic().state(), TutorState::Solving);
+    clickButton(window->cmdTool()->at(3));
+    EXPECT_EQ(window->logic().state(), TutorState::Entry);
+    EXPECT_TRUE(window->fraMode()->isVisible());
+    EXPECT_TRUE(window->fraNum()->isVisible());
+    EXPECT_FALSE(window->fraKey()->isVisible());
+    EXPECT_FALSE(window->cmdTool()->at(0)->isVisible());
+
+    // Help at the addition topic, then Exit.
+    clickButton(window->cmdHelp());
+    ASSERT_EQ(fake.help.opened.size(), 1u);
+    EXPECT_EQ(fake.help.opened[0], 1);
+    QPointer<AdditionWindow> alive(window);
+    clickButton(window->cmdExit());
+    EXPECT_EQ(exited.count(), 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}

@@ -1,0 +1,164 @@
+// The common tutor frame: the canvas and its cells, the key filter of the problem boxes, the
+// tool tips and the separator.
+#include "addition_window.h"
+#include "controls.h"
+#include "fakes.h"
+#include "palette.h"
+#include "surface.h"
+#include "surface_view.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TutorFrame, CanvasIsFortyByTwentyFiveCellsOfTheFont) {
+    for (double z : {1.0, 2.0}) {
+        auto surface = makeTutorSurface(z);
+        const QSizeF cell = tutorCellSize();
+        EXPECT_EQ(surface->designSize(),
+                  QSize(static_cast<int>(cell.width() * 40), static_cast<int>(cell.height() * 25)));
+        // (319, 199) is the last unit of the canvas.
+        const QPointF corner = surface->toPixels(320, 200);
+        EXPECT_DOUBLE_EQ(corner.x(), surface->pixelSize().width());
+        EXPECT_DOUBLE_EQ(corner.y(), surface->pixelSize().height());
+    }
+}
+
+struct BoxCase {
+    const char *name;
+    QString before;
+    QString arriving; // typed or pasted
+    bool paste;
+    QString after;
+};
+
+class ProblemBoxFilter : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(ProblemBoxFilter, KeepsOnlyDigitsUpToTheLength) {
+    const BoxCase c = GetParam();
+    FakeContext fake;
+    AdditionWindow window(fake.context);
+    QLineEdit *box = window.problemBoxes()[0];
+    box->setText(c.before);
+    box->end(false);
+    if (c.paste) {
+        QApplication::clipboard()->setText(c.arriving);
+        box->paste();
+    } else {
+        QTest::keyClicks(box, c.arriving);
+    }
+    EXPECT_EQ(box->text(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProblemBoxFilter,
+    testing::Values(BoxCase{"TypedDigits", "", "123", false, "123"},
+                    BoxCase{"TypedLettersAndSigns", "", "1a-2 .3", false, "123"},
+                    BoxCase{"TypedBeyondSix", "", "12345678", false, "123456"},
+                    BoxCase{"PastedMixed", "", "4x5y6", true, "456"},
+                    BoxCase{"PastedOntoText", "12", "3-4", true, "1234"},
+                    BoxCase{"PastedTooLong", "", "9876543210", true, "987654"},
+                    BoxCase{"PastedNothingUseful", "7", "abc", true, "7"}),
+    [](const testing::TestParamInfo<BoxCase> &info) { return std::string(info.param.name); });
+
+TEST(TutorFrame, DroppedTextIsFilteredToo) {
+    FakeContext fake;
+    AdditionWindow window(fake.context);
+    window.show();
+    QLineEdit *box = window.problemBoxes()[2];
+    QMimeData data;
+    data.setText(QStringLiteral("1+2=3"));
+    QDragEnterEvent enter(box->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(box->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &drop);
+    EXPECT_EQ(box->text(), QStringLiteral("123"));
+}
+
+TEST(TutorFrame, ToolTipsAfterTheMouseRestsAndNotAgainUntilTheBackground) {
+    FakeContext fake;
+    fake.settings.AddMode = 1;
+    AdditionWindow window(fake.context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.cmdSolve(), Qt::LeftButton);
+    auto *stop = window.cmdTool()->at(3);
+    auto *step = window.cmdTool()->at(1);
+    ASSERT_TRUE(stop->isVisible());
+
+    QTest::mouseMove(stop);
+    EXPECT_TRUE(window.Timer1().isActive());
+    EXPECT_EQ(window.Timer1().interval(), 1000);
+    EXPECT_FALSE(window.lblTip()->isVisible());
+    window.ShowTip(); // the timer's period has passed
+    EXPECT_TRUE(window.lblTip()->isVisible());
+    EXPECT_EQ(window.lblTip()->text(), QStringLiteral(" Stop "));
+    EXPECT_FALSE(window.Timer1().isActive());
+    // Centred under the tool, just below it.
+    EXPECT_NEAR(window.lblTip()->geometry().center().x(), stop->geometry().center().x(), 1);
+    EXPECT_GT(window.lblTip()->y(), stop->geometry().bottom());
+
+    // Moving on the same tool does not start it again.
+    QTest::mouseMove(stop, stop->rect().topLeft() + QPoint(2, 2));
+    EXPECT_FALSE(window.Timer1().isActive());
+
+    // The step tool's tip is right-aligned with the tool.
+    QTest::mouseMove(step);
+    EXPECT_FALSE(window.lblTip()->isVisible());
+    window.ShowTip();
+    EXPECT_EQ(window.lblTip()->text(), QStringLiteral(" Carry to Next Column "));
+    EXPECT_EQ(window.lblTip()->geometry().right(), step->geometry().right());
+
+    // The background hides it and forgets the tool.
+    QTest::mouseMove(window.canvas(), QPoint(20, 20));
+    EXPECT_FALSE(window.lblTip()->isVisible());
+    EXPECT_FALSE(window.Timer1().isActive());
+    QTest::mouseMove(step);
+    EXPECT_TRUE(window.Timer1().isActive());
+}
+
+TEST(TutorFrame, SeparatorIsDrawnWhenTheWindowShows) {
+    FakeContext fake;
+    AdditionWindow window(fake.context);
+    EXPECT_EQ(window.surface().pixel(180, 100), palette::color(palette::Black));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.surface().pixel(180, 100), palette::color(palette::Yellow));
+    EXPECT_EQ(window.surface().pixel(181, 199), palette::color(palette::Yellow));
+    EXPECT_EQ(window.surface().pixel(182, 100), palette::color(palette::Black));
+}
+
+TEST(TutorFrame, KeysTypedAnywhereInTheWindowReachTheJudge) {
+    FakeContext fake;
+    fake.settings.AddMode = 0;
+    AdditionWindow window(fake.context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // On the option screen a digit goes into the box with the focus, not to the judge.
+    QTest::keyClicks(window.problemBoxes()[0], QStringLiteral("8"));
+    QTest::keyClick(window.problemBoxes()[0], Qt::Key_Return);
+    QTest::keyClicks(window.problemBoxes()[1], QStringLiteral("6"));
+    EXPECT_TRUE(fake.sound.played.empty());
+    QTest::mouseClick(window.cmdSolve(), Qt::LeftButton);
+    ASSERT_EQ(window.logic().state(), TutorState::Solving);
+    // Typed at the Help button, a key still goes to the judge (8 + 6 = 14).
+    QTest::keyClick(window.cmdHelp(), Qt::Key_4);
+    EXPECT_EQ(window.logic().stepKind(), StepKind::Letter);
+    QTest::keyClick(window.cmdExit(), Qt::Key_Backspace);
+    EXPECT_EQ(fake.sound.count(window.logic().soundUhOh()), 0);
+    EXPECT_EQ(window.logic().stepKind(), StepKind::Letter);
+    QTest::keyClick(&window, Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(window.logic().stepKind(), StepKind::StepDigit);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(fake.sound.count(window.logic().soundUhOh(), PlayMode::Sync), 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,690 @@
+#include "tutor_window.h"
+
+#include "clock.h"
+#include "controls.h"
+#include "help.h"
+#include "surface.h"
+#include "surface_view.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Layout of the right-hand column, in canvas units.
+constexpr double titleWidth = 104, titleHeight = 14, titleTop = 3;
+constexpr double titleRightMarginTwips = 300;
+constexpr double nextWidth = 84, nextHeight = 12, nextTop = 20;
+constexpr double toolWidth = 26, toolHeight = 14, toolRowTop = 35;
+constexpr double keypadWidth = 82, keypadHeight = 54;
+constexpr double exitTop = 181, exitWidth = 40, exitHeight = 13;
+// Option frames in the work area.
+constexpr double optionWidth = 164, optionTop = 3, optionGap = 3;
+constexpr double canvasWidth = 320, canvasHeight = 200;
+constexpr int tipDelayMs = 1000;
+
+const QColor tipBackground(255, 255, 225);
+
+} // namespace
+
+QValidator::State DigitsValidator::validate(QString &input, int &pos) const {
+    QString digits;
+    int newPos = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const QChar c = input[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
+        digits += c;
+        if (i < pos) ++newPos;
+    }
+    if (digits.size() > maxLength_) digits.truncate(maxLength_);
+    input = digits;
+    pos = std::min(newPos, static_cast<int>(digits.size()));
+    return Acceptable;
+}
+
+void DigitsValidator::fixup(QString &input) const {
+    int pos = 0;
+    validate(input, pos);
+}
+
+QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    const double s = std::min(w, h);
+    const QPointF c(w / 2, h / 2);
+    const double line = std::max(1.0, s / 12);
+    switch (picture) {
+    case ToolPicture::SolutionHelp: {
+        // A lit bulb: the idea that solves the column.
+        const double r = s * 0.30;
+        const QPointF bulb(c.x(), c.y() - s * 0.08);
+        p.setPen(QPen(QColor(160, 120, 0), line * 0.8));
+        p.setBrush(QColor(255, 230, 40));
+        p.drawEllipse(bulb, r, r);
+        p.setBrush(QColor(150, 150, 150));
+        p.setPen(QPen(QColor(70, 70, 70), line * 0.6));
+        p.drawRect(QRectF(c.x() - r * 0.5, bulb.y() + r * 0.85, r, s * 0.2));
+        p.setPen(QPen(QColor(255, 140, 0), line * 0.7));
+        for (int i = 0; i < 5; ++i) {
+            const double a = (200.0 + 35.0 * i) * M_PI / 180.0;
+            const QPointF d(std::cos(a), std::sin(a));
+            p.drawLine(bulb + d * (r * 1.2), bulb + d * (r * 1.55));
+        }
+        break;
+    }
+    case ToolPicture::Carry:
+    case ToolPicture::Borrow: {
+        // A small 1 moving over one column: to the left for a carry, from the left for a borrow.
+        const bool carry = picture == ToolPicture::Carry;
+        QFont f(QString::fromLatin1(zoom::sansFamily));
+        f.setBold(true);
+        f.setPixelSize(std::max(6, static_cast<int>(s * 0.45)));
+        p.setFont(f);
+        p.setPen(QColor(0, 0, 160));
+        const QRectF oneBox = carry ? QRectF(0, h * 0.02, w * 0.45, h * 0.5)
+                                    : QRectF(w * 0.55, h * 0.02, w * 0.45, h * 0.5);
+        p.drawText(oneBox, Qt::AlignCenter, QStringLiteral("1"));
+        QPainterPath arc;
+        const QPointF from = carry ? QPointF(w * 0.82, h * 0.82) : QPointF(w * 0.18, h * 0.82);
+        const QPointF to = carry ? QPointF(w * 0.30, h * 0.62) : QPointF(w * 0.70, h * 0.62);
+        arc.moveTo(from);
+        arc.quadTo(QPointF(w * 0.5, h * 1.05), to);
+        p.setPen(QPen(QColor(200, 0, 0), line * 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+        const double head = s * 0.16;
+        const QPointF dir = carry ? QPointF(-1, -0.2) : QPointF(1, -0.2);
+        const QPointF normal(-dir.y(), dir.x());
+        QPolygonF arrow;
+        arrow << to + dir * head * 0.6 << to - dir * head * 0.5 + normal * head * 0.6
+              << to - dir * head * 0.5 - normal * head * 0.6;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 0, 0));
+        p.drawPolygon(arrow);
+        break;
+    }
+    case ToolPicture::ProgramHelp: {
+        const double r = s * 0.38;
+        p.setPen(QPen(QColor(0, 0, 90), line * 0.8));
+        p.setBrush(QColor(30, 80, 220));
+        p.drawEllipse(c, r, r);
+        QFont f(QString::fromLatin1(zoom::sansFamily));
+        f.setBold(true);
+        f.setPixelSize(std::max(6, static_cast<int>(s * 0.55)));
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
+                   QStringLiteral("?"));
+        break;
+    }
+    case ToolPicture::Stop: {
+        const double r = s * 0.42;
+        QPolygonF octagon;
+        for (int i = 0; i < 8; ++i) {
+            const double a = (22.5 + 45.0 * i) * M_PI / 180.0;
+            octagon << c + QPointF(std::cos(a), std::sin(a)) * r;
+        }
+        p.setPen(QPen(Qt::white, line * 0.8));
+        p.setBrush(QColor(210, 0, 0));
+        p.drawPolygon(octagon);
+        p.setPen(QPen(Qt::white, line * 1.3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(c.x() - r * 0.5, c.y()), QPointF(c.x() + r * 0.5, c.y()));
+        break;
+    }
+    case ToolPicture::Letter: {
+        QFont f(QString::fromLatin1(zoom::sansFamily));
+        f.setBold(true);
+        f.setPixelSize(std::max(6, static_cast<int>(s * 0.7)));
+        p.setFont(f);
+        p.setPen(QColor(0, 0, 160));
+        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, QString(QLatin1Char(letter)));
+        break;
+    }
+    }
+    return pixmap;
+}
+
+TutorWindow::TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
+                         int helpContext, TutorFrameValues values, int maxDigits)
+    : ActivityWindow(context), helpContext_(helpContext), values_(std::move(values)) {
+    // The random numbers are seeded from the clock when the window loads.
+    std::seed_seq seed{context.clock.tickCount(),
+                       static_cast<std::uint32_t>(context.clock.secondsSinceMidnight() * 1000.0f)};
+    generator_.seed(seed);
+
+    setWindowTitle(caption);
+    setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    surface_ = makeTutorSurface(zoom::factor());
+    view_ = new SurfaceView(*surface_, this);
+    view_->setObjectName(QStringLiteral("picCanvas"));
+    view_->move(0, 0);
+    setFixedSize(surface_->pixelSize());
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(view_, &SurfaceView::mouseMoved, this, [this] { mouseOverBackground(); });
+
+    timer1_.setInterval(tipDelayMs);
+    timer1_.stop();
+    connect(&timer1_, &QTimer::timeout, this, &TutorWindow::ShowTip);
+
+    buildCommonControls(title, maxDigits);
+}
+
+TutorWindow::~TutorWindow() {
+    // The tutor's logic has already gone with the tutor window; the canvas view goes before the
+    // surface it shows.
+    logic_ = nullptr;
+    qApp->removeEventFilter(this);
+    delete view_;
+    view_ = nullptr;
+}
+
+double TutorWindow::unitsToPixelsX(double units) const {
+    return units * surface_->pixelSize().width() / canvasWidth;
+}
+
+double TutorWindow::unitsToPixelsY(double units) const {
+    return units * surface_->pixelSize().height() / canvasHeight;
+}
+
+QRect TutorWindow::unitRect(double x, double y, double w, double h) const {
+    const int left = static_cast<int>(std::lround(unitsToPixelsX(x)));
+    const int top = static_cast<int>(std::lround(unitsToPixelsY(y)));
+    const int right = static_cast<int>(std::lround(unitsToPixelsX(x + w)));
+    const int bottom = static_cast<int>(std::lround(unitsToPixelsY(y + h)));
+    return {left, top, right - left, bottom - top};
+}
+
+double TutorWindow::random() {
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    double r = uniform(generator_);
+    return r < 1.0 ? r : 0.0;
+}
+
+TutorLogic::Random TutorWindow::randomSource() {
+    return [this] { return random(); };
+}
+
+void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
+    const QString sans = QString::fromLatin1(zoom::sansFamily);
+    // 15 twips to a design pixel.
+    const double rightMargin =
+        titleRightMarginTwips / 15.0 * canvasWidth / surface_->designSize().width();
+    const double titleLeft = canvasWidth - titleWidth - rightMargin;
+    const double centre = titleLeft + titleWidth / 2;
+
+    shpTitle_ = new QFrame(this);
+    shpTitle_->setObjectName(QStringLiteral("shpTitle"));
+    shpTitle_->setGeometry(unitRect(titleLeft, titleTop, titleWidth, titleHeight));
+    shpTitle_->setStyleSheet(QStringLiteral("QFrame#shpTitle { background: rgb(0, 0, 128); "
+                                            "border: 1px solid rgb(255, 255, 0); }"));
+    lblTitle_ = new QLabel(title, shpTitle_);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_->setFont(zoom::font(sans, 10, true));
+    lblTitle_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent;"));
+    lblTitle_->setAlignment(Qt::AlignCenter);
+    lblTitle_->setGeometry(shpTitle_->rect());
+
+    cmdNext_ = new QPushButton(QStringLiteral("&Next Problem"), this);
+    cmdNext_->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext_->setGeometry(unitRect(centre - nextWidth / 2, nextTop, nextWidth, nextHeight));
+    cmdNext_->setEnabled(false);
+    connect(cmdNext_, &QPushButton::clicked, this, &TutorWindow::nextClicked);
+
+    // The keypad.
+    fraKey_ = new QFrame(this);
+    fraKey_->setObjectName(QStringLiteral("fraKey"));
+    fraKey_->setFrameShape(QFrame::Panel);
+    fraKey_->setFrameShadow(QFrame::Raised);
+    fraKey_->setAutoFillBackground(true);
+    fraKey_->setGeometry(
+        unitRect(centre - keypadWidth / 2, values_.keypadTop, keypadWidth, keypadHeight));
+    auto *keys = new QGridLayout(fraKey_);
+    const int gap = std::max(1, static_cast<int>(std::lround(2 * zoom::factor())));
+    keys->setContentsMargins(gap, gap, gap, gap);
+    keys->setSpacing(gap);
+    cmdKey_ = new ControlArray(this);
+    const QFont keyFont = zoom::font(sans, 10, true);
+    for (int i = 0; i <= 9; ++i) {
+        auto *key = new ThreeDButton(QString::number(i), fraKey_);
+        key->setObjectName(QStringLiteral("cmdKey%1").arg(i));
+        key->setFont(keyFont);
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        if (i == 0)
+            keys->addWidget(key, 3, 0, 1, 3);
+        else
+            keys->addWidget(key, 2 - (i - 1) / 3, (i - 1) % 3);
+        cmdKey_->add(i, key);
+    }
+    connect(cmdKey_, &ControlArray::clicked, this,
+            [this](int i) { logic_->KeyPressed(keyDigit0 + i); });
+    fraKey_->hide();
+
+    lblTip_ = new QLabel(this);
+    lblTip_->setObjectName(QStringLiteral("lblTip"));
+    lblTip_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; "
+                                          "border: 1px solid black; padding: 0px 1px; }")
+                               .arg(tipBackground.name()));
+    lblTip_->hide();
+
+    // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
+    fraMode_ = new QGroupBox(QStringLiteral("Problem Mode"), this);
+    fraMode_->setObjectName(QStringLiteral("fraMode"));
+    auto *modeLayout = new QVBoxLayout(fraMode_);
+    optMode_ = new ControlArray(this);
+    const QStringList modes = {QStringLiteral("You Input Problem"),
+                               QStringLiteral("Computer Selects Problem")};
+    for (int i = 0; i < modes.size(); ++i) {
+        auto *button = new QRadioButton(modes[i], fraMode_);
+        button->setObjectName(QStringLiteral("optMode%1").arg(i));
+        modeLayout->addWidget(button);
+        optMode_->add(i, button);
+    }
+    connect(optMode_, &ControlArray::clicked, this, &TutorWindow::modeClicked);
+
+    fraDig_ = new QGroupBox(QStringLiteral("Number of Digits?"), this);
+    fraDig_->setObjectName(QStringLiteral("fraDig"));
+    auto *digLayout = new QHBoxLayout(fraDig_);
+    optDig_ = new ControlArray(this);
+    for (int i = 0; i < maxDigits; ++i) {
+        auto *button = new QRadioButton(QString::number(i + 1), fraDig_);
+        button->setObjectName(QStringLiteral("optDig%1").arg(i));
+        digLayout->addWidget(button);
+        optDig_->add(i, button);
+    }
+    connect(optDig_, &ControlArray::clicked, this,
+            [this](int i) { digitSetting() = static_cast<std::int16_t>(i + 1); });
+
+    fraInput_ = new QGroupBox(QStringLiteral("Input Problem"), this);
+    fraInput_->setObjectName(QStringLiteral("fraInput"));
+
+    fraChoice_ = new QGroupBox(this);
+    fraChoice_->setObjectName(QStringLiteral("fraChoice"));
+    auto *choiceLayout = new QHBoxLayout(fraChoice_);
+    cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problem"), fraChoice_);
+    cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
+    choiceLayout->addWidget(cmdSolve_);
+    connect(cmdSolve_, &QPushButton::clicked, this, &TutorWindow::solveClicked);
+
+    const QFont buttonFont = zoom::font(sans, 8.25, true);
+    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_->setFont(buttonFont);
+    cmdHelp_->setGeometry(unitRect(centre - 2 - exitWidth, exitTop, exitWidth, exitHeight));
+    connect(cmdHelp_, &QPushButton::clicked, this,
+            [this] { context().help.showTopic(helpContext_); });
+    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
+    cmdexit_->setFont(buttonFont);
+    cmdexit_->setGeometry(unitRect(centre + 2, exitTop, exitWidth, exitHeight));
+    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
+    stepTip_ = tip;
+    stepPicture_ = picture;
+}
+
+std::vector<ToolSpec> TutorWindow::tools() const {
+    return {
+        {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
+        {ToolRole::StepKey, stepTip_, stepPicture_, values_.stepLetter},
+        {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
+        {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
+    };
+}
+
+void TutorWindow::buildTools() {
+    toolSpecs_ = tools();
+    cmdTool_ = new ControlArray(this);
+    for (std::size_t i = 0; i < toolSpecs_.size(); ++i) {
+        auto *tool = new ThreeDButton(QString(), this);
+        tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
+        tool->setFocusPolicy(Qt::NoFocus);
+        tool->setMouseTracking(true);
+        tool->resize(unitRect(0, 0, toolWidth, toolHeight).size());
+        cmdTool_->add(static_cast<int>(i), tool);
+        tool->hide();
+    }
+    placeTools();
+    for (std::size_t i = 0; i < toolSpecs_.size(); ++i) {
+        auto *tool = cmdTool_->as<ThreeDButton>(static_cast<int>(i));
+        const int inset = std::max(4, tool->height() / 6);
+        tool->setPicture(drawToolPicture(toolSpecs_[i].picture, tool->size() - QSize(inset, inset),
+                                         toolSpecs_[i].key));
+    }
+    connect(cmdTool_, &ControlArray::clicked, this, &TutorWindow::toolClicked);
+}
+
+void TutorWindow::placeTools() {
+    const double centreX = (shpTitle_->geometry().left() + shpTitle_->geometry().width() / 2.0) *
+                           canvasWidth / surface_->pixelSize().width();
+    const auto indexOf = [this](ToolRole role) {
+        for (std::size_t i = 0; i < toolSpecs_.size(); ++i)
+            if (toolSpecs_[i].role == role) return static_cast<int>(i);
+        return -1;
+    };
+    const double stopLeft = centreX + toolWidth / 2;
+    const auto place = [this](int index, double left, double top) {
+        if (auto *tool = cmdTool_->at(index))
+            tool->setGeometry(unitRect(left, top, toolWidth, toolHeight));
+    };
+    place(indexOf(ToolRole::Stop), stopLeft, toolRowTop);
+    place(indexOf(ToolRole::ProgramHelp), stopLeft - toolWidth, toolRowTop);
+    place(indexOf(ToolRole::SolutionHelp), stopLeft - 2 * toolWidth, toolRowTop);
+    const double keypadRight = (fraKey_->geometry().left() + fraKey_->geometry().width()) *
+                               canvasWidth / surface_->pixelSize().width();
+    place(indexOf(ToolRole::StepKey), keypadRight - toolWidth, values_.stepToolTop);
+}
+
+bool TutorWindow::toolVisibleWhenFinished(int index) const {
+    return index < 0 || static_cast<std::size_t>(index) >= toolSpecs_.size() ||
+           toolSpecs_[static_cast<std::size_t>(index)].role != ToolRole::StepKey;
+}
+
+TutorWindow::OptionFrame TutorWindow::addOptionFrame(const QString &name, const QString &caption,
+                                                     const QStringList &labels, bool generation,
+                                                     std::function<void(int)> onClick, int perRow) {
+    OptionFrame f;
+    f.frame = new QGroupBox(caption, this);
+    f.frame->setObjectName(name);
+    auto *grid = new QGridLayout(f.frame);
+    f.buttons = new ControlArray(this);
+    const QString prefix = name.startsWith(QStringLiteral("fra"))
+                               ? QStringLiteral("opt") + name.mid(3)
+                               : QStringLiteral("opt") + name;
+    const int across = perRow > 0 ? perRow : static_cast<int>(labels.size());
+    for (int i = 0; i < labels.size(); ++i) {
+        auto *button = new QRadioButton(labels[i], f.frame);
+        button->setObjectName(prefix + QString::number(i));
+        grid->addWidget(button, i / across, i % across);
+        f.buttons->add(i, button);
+    }
+    connect(f.buttons, &ControlArray::clicked, this, [onClick](int i) {
+        if (onClick) onClick(i);
+    });
+    tutorFrames_.push_back(f);
+    generationFrame_.push_back(generation);
+    return f;
+}
+
+QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength, QWidget *parent) {
+    auto *box = new QLineEdit(parent ? parent : fraInput_);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setValidator(new DigitsValidator(maxLength, box));
+    box->setAlignment(Qt::AlignRight);
+    QFont mono(QString::fromLatin1(zoom::monoFamily));
+    mono.setPixelSize(std::max(1, zoom::px(10 * 20.0)));
+    mono.setBold(true);
+    box->setFont(mono);
+    const std::size_t index = boxes_.size();
+    boxes_.push_back(box);
+    connect(box, &QLineEdit::returnPressed, this,
+            [this, index] { boxes_[(index + 1) % boxes_.size()]->setFocus(); });
+    return box;
+}
+
+void TutorWindow::LoadTutor(TutorLogic &logic) {
+    logic_ = &logic;
+    buildTools();
+    placeOptionFrames();
+    logic_->setOnControlsChanged([this] { controlsChanged(); });
+    selectOptions();
+    loaded_ = true;
+    // The option screen of the current mode.
+    shownState_ = TutorState::Entry;
+    fraMode_->show();
+    fraChoice_->show();
+    showModeFrames();
+    qApp->installEventFilter(this);
+    centreOnScreen();
+}
+
+void TutorWindow::placeOptionFrames() {
+    const double left = values_.optionCentreX - optionWidth / 2;
+    const int widthPx = unitRect(left, 0, optionWidth, 1).width();
+    const double leftPx = unitsToPixelsX(left);
+    const double gapPx = unitsToPixelsY(optionGap);
+    double top = unitsToPixelsY(optionTop);
+    const auto put = [&](QWidget *frame, double atTop) {
+        frame->setFixedWidth(widthPx);
+        frame->adjustSize();
+        frame->move(static_cast<int>(std::lround(leftPx)), static_cast<int>(std::lround(atTop)));
+        return atTop + frame->height() + gapPx;
+    };
+    top = put(fraMode_, top);
+    const double belowMode = top;
+    double generationTop = belowMode;
+    for (std::size_t i = 0; i < tutorFrames_.size(); ++i)
+        if (generationFrame_[i]) generationTop = put(tutorFrames_[i].frame, generationTop);
+    generationTop = put(fraDig_, generationTop);
+    double otherTop = generationTop;
+    for (std::size_t i = 0; i < tutorFrames_.size(); ++i)
+        if (!generationFrame_[i]) otherTop = put(tutorFrames_[i].frame, otherTop);
+    put(fraInput_, belowMode);
+    fraChoice_->setFixedWidth(widthPx);
+    fraChoice_->adjustSize();
+    fraChoice_->move(static_cast<int>(std::lround(leftPx)),
+                     static_cast<int>(std::lround(height() - gapPx - fraChoice_->height())));
+}
+
+void TutorWindow::selectOptions() {
+    if (auto *b = optMode_->at(modeSetting())) b->setChecked(true);
+    if (auto *b = optDig_->at(digitSetting() - 1)) b->setChecked(true);
+    selectTutorOptions();
+}
+
+void TutorWindow::showModeFrames() {
+    const bool typed = modeSetting() == 0;
+    for (std::size_t i = 0; i < tutorFrames_.size(); ++i)
+        tutorFrames_[i].frame->setVisible(!typed || !generationFrame_[i]);
+    fraDig_->setVisible(!typed);
+    fraInput_->setVisible(typed);
+    if (typed && !boxes_.empty()) boxes_.front()->setFocus();
+}
+
+void TutorWindow::modeClicked(int index) {
+    modeSetting() = static_cast<std::int16_t>(index);
+    showModeFrames();
+}
+
+void TutorWindow::controlsChanged() {
+    if (!logic_) return;
+    const TutorState state = logic_->state();
+    for (std::size_t i = 0; i < toolSpecs_.size(); ++i)
+        if (toolSpecs_[i].role == ToolRole::SolutionHelp)
+            cmdTool_->at(static_cast<int>(i))->setEnabled(logic_->solutionHelpEnabled());
+    if (state == shownState_ && state != TutorState::Solving) return;
+    const TutorState previous = shownState_;
+    shownState_ = state;
+    switch (state) {
+    case TutorState::Entry:
+        timer1_.stop();
+        lblTip_->hide();
+        TipShown = -1;
+        cmdNext_->setEnabled(false);
+        for (int i = cmdTool_->highest(); i >= cmdTool_->lowest(); --i)
+            if (auto *tool = cmdTool_->at(i)) tool->hide();
+        fraKey_->hide();
+        fraMode_->show();
+        fraChoice_->show();
+        for (QLineEdit *box : boxes_)
+            if (modeSetting() == 0) box->clear();
+        showModeFrames();
+        break;
+    case TutorState::Solving:
+        if (previous == TutorState::Solving) return;
+        fraMode_->hide();
+        for (const OptionFrame &f : tutorFrames_)
+            f.frame->hide();
+        fraDig_->hide();
+        fraInput_->hide();
+        fraChoice_->hide();
+        cmdNext_->setEnabled(false);
+        for (const auto &[index, tool] : cmdTool_->buttons())
+            tool->show();
+        fraKey_->show();
+        setFocus();
+        break;
+    case TutorState::Finished:
+        for (const auto &[index, tool] : cmdTool_->buttons())
+            if (!toolVisibleWhenFinished(index)) tool->hide();
+        fraKey_->hide();
+        cmdNext_->setEnabled(true);
+        cmdNext_->setFocus();
+        break;
+    }
+}
+
+void TutorWindow::solveClicked() {
+    QStringList typed;
+    for (const QLineEdit *box : boxes_)
+        typed << box->text();
+    const QString refusal = logic_->StartProblem(typed);
+    selectOptions();
+    if (refusal.isEmpty()) return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Re-Enter Problem"), refusal,
+                    QMessageBox::Ok, this);
+    box.exec();
+    if (!boxes_.empty()) boxes_.front()->setFocus();
+}
+
+void TutorWindow::nextClicked() {
+    cmdNext_->setEnabled(false);
+    logic_->NextProblem();
+    selectOptions();
+}
+
+void TutorWindow::toolClicked(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= toolSpecs_.size()) return;
+    const ToolSpec &tool = toolSpecs_[static_cast<std::size_t>(index)];
+    switch (tool.role) {
+    case ToolRole::SolutionHelp:
+        logic_->SolutionHelp();
+        view_->update();
+        break;
+    case ToolRole::StepKey:
+        logic_->KeyPressed(tool.key);
+        break;
+    case ToolRole::ProgramHelp:
+        context().help.showTopic(helpContext_);
+        break;
+    case ToolRole::Stop:
+        logic_->ResetForEntry();
+        break;
+    }
+}
+
+void TutorWindow::mouseOverBackground() {
+    TipShown = -1;
+    timer1_.stop();
+    lblTip_->hide();
+}
+
+void TutorWindow::mouseOverTool(int index) {
+    if (index == TipShown) return;
+    lblTip_->hide();
+    timer1_.start();
+    TipPending = index;
+}
+
+void TutorWindow::ShowTip() {
+    if (TipPending == TipShown) return;
+    QAbstractButton *tool = cmdTool_ ? cmdTool_->at(TipPending) : nullptr;
+    if (!tool) return;
+    TipShown = TipPending;
+    timer1_.stop();
+    lblTip_->setText(toolSpecs_[static_cast<std::size_t>(TipShown)].tip);
+    lblTip_->adjustSize();
+    const QRect g = tool->geometry();
+    int left = TipShown == rightAlignedTipTool() ? g.right() + 1 - lblTip_->width()
+                                                 : g.left() + (g.width() - lblTip_->width()) / 2;
+    left = std::clamp(left, 0, std::max(0, width() - lblTip_->width()));
+    const int top = g.bottom() + 1 + static_cast<int>(std::lround(unitsToPixelsY(1)));
+    lblTip_->move(left, top);
+    lblTip_->show();
+    lblTip_->raise();
+}
+
+bool TutorWindow::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+        if (cmdTool_)
+            for (const auto &[index, tool] : cmdTool_->buttons())
+                if (tool == watched && tool->isVisible()) mouseOverTool(index);
+        break;
+    case QEvent::KeyPress:
+        if (judgeKeyEvent(watched, static_cast<QKeyEvent *>(event))) return true;
+        break;
+    default:
+        break;
+    }
+    return ActivityWindow::eventFilter(watched, event);
+}
+
+bool TutorWindow::judgeKeyEvent(QObject *watched, QKeyEvent *event) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!logic_ || !widget || widget->window() != this) return false;
+    if (!logic_->problemActive()) return false;
+    for (const QLineEdit *box : boxes_)
+        if (box == widget) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+    int code = 0;
+    if (event->key() == Qt::Key_Backspace)
+        code = keyBackspace;
+    else if (!event->text().isEmpty())
+        code = event->text().at(0).unicode();
+    if (code <= 0) return false;
+    logic_->KeyPressed(code);
+    return true;
+}
+
+void TutorWindow::mouseMoveEvent(QMouseEvent *event) {
+    // Moves over a tool that the tool did not take arrive here too; they are not background.
+    bool overTool = false;
+    if (QWidget *under = childAt(event->position().toPoint()))
+        for (const auto &[index, tool] : cmdTool_->buttons())
+            if (tool == under || tool->isAncestorOf(under)) overTool = true;
+    if (!overTool) mouseOverBackground();
+    ActivityWindow::mouseMoveEvent(event);
+}
+
+void TutorWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && logic_)
+        logic_->DrawSeparator();
+    ActivityWindow::changeEvent(event);
+}
+
+void TutorWindow::showEvent(QShowEvent *event) {
+    if (logic_) logic_->DrawSeparator();
+    ActivityWindow::showEvent(event);
+}
+
+void TutorWindow::stopActivity() {
+    timer1_.stop();
+    lblTip_->hide();
+}

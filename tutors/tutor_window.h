@@ -1,0 +1,216 @@
+// The window the four column-arithmetic tutors share: 40 x 25 cells of the fixed-pitch font,
+// a 320 x 200 canvas filling the client area (work area on the left, hint panel on the right),
+// and the controls: the title banner, Next Problem, the keypad, the tool buttons with their tips,
+// Help and Exit, and on the option screen the problem mode, the digit count, the tutor's own
+// option frames, the boxes for the child's own problem and Solve Problem.
+//
+// How a tutor window plugs in (see AdditionWindow for a whole example):
+//   1. Derive from TutorWindow; pass the caption, the title, the help context, the frame values
+//      and the digit count's highest value to the constructor.
+//   2. In your constructor create your TutorLogic on surface(), context().sound and random(),
+//      then add your option frames with addOptionFrame() (generation frames are shown in
+//      mode 1), fill inputFrame() with labels and the boxes made by addProblemBox(), and
+//      finally call LoadTutor(logic).
+//   3. Implement modeSetting(), digitSetting() (the settings fields behind optMode and optDig)
+//      and selectTutorOptions() (select your own option buttons from the settings; called at
+//      load and after every StartProblem, which may change the settings).
+//   4. Optionally override tools() (the tool buttons: role, tip, key sent), placeTools() and
+//      toolVisibleWhenFinished() when the tool set differs from Solution Help, step letter,
+//      Program Help, Stop.
+//   5. Register a factory in app/activities.cpp.
+#pragma once
+
+#include "activity_window.h"
+#include "tutor_logic.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QValidator>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+class ControlArray;
+class QGroupBox;
+class QLabel;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class Surface;
+class SurfaceView;
+class ThreeDButton;
+
+// Keeps only digits, at most maxLength of them, however the text arrives (typed, pasted,
+// dropped): other characters are taken out of the text rather than refusing all of it.
+class DigitsValidator : public QValidator {
+    Q_OBJECT
+public:
+    DigitsValidator(int maxLength, QObject *parent) : QValidator(parent), maxLength_(maxLength) {}
+    State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+
+private:
+    int maxLength_;
+};
+
+// What a tool button does.
+enum class ToolRole {
+    SolutionHelp, // switch Solution Help on for the rest of the problem
+    StepKey,      // sends its key to the key judge (carry, borrow, bring down...)
+    ProgramHelp,  // as the Help button
+    Stop          // back to the option screen
+};
+
+// The picture drawn on a tool button.
+enum class ToolPicture { SolutionHelp, Carry, Borrow, ProgramHelp, Stop, Letter };
+
+struct ToolSpec {
+    ToolRole role;
+    QString tip; // the tool tip text, blanks included
+    ToolPicture picture;
+    char key = 0; // StepKey: the capital letter sent (also drawn by ToolPicture::Letter)
+};
+
+// A tool button's picture, drawn in code at the given pixel size.
+QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter = 0);
+
+class TutorWindow : public ActivityWindow {
+    Q_OBJECT
+public:
+    // Controls by the names the tutors give them (for tests and tools).
+    QPushButton *cmdNext() const { return cmdNext_; }
+    QPushButton *cmdSolve() const { return cmdSolve_; }
+    QPushButton *cmdHelp() const { return cmdHelp_; }
+    QPushButton *cmdExit() const { return cmdexit_; }
+    ControlArray *cmdKey() const { return cmdKey_; }
+    ControlArray *cmdTool() const { return cmdTool_; }
+    ControlArray *optMode() const { return optMode_; }
+    ControlArray *optDig() const { return optDig_; }
+    QGroupBox *fraMode() const { return fraMode_; }
+    QGroupBox *fraDig() const { return fraDig_; }
+    QGroupBox *fraInput() const { return fraInput_; }
+    QGroupBox *fraChoice() const { return fraChoice_; }
+    QFrame *fraKey() const { return fraKey_; }
+    QLabel *lblTip() const { return lblTip_; }
+    QLabel *lblTitle() const { return lblTitle_; }
+    QTimer &Timer1() { return timer1_; }
+    const std::vector<QLineEdit *> &problemBoxes() const { return boxes_; }
+    Surface &surface() { return *surface_; }
+    SurfaceView *canvas() const { return view_; }
+    TutorLogic &logic() { return *logic_; }
+
+    // The tool-tip timer's action: shows the tip of the tool the mouse rests on.
+    void ShowTip();
+
+protected:
+    TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
+                int helpContext, TutorFrameValues values, int maxDigits);
+    ~TutorWindow() override;
+
+    // The settings fields behind optMode (0 or 1) and optDig (the digit count, 1 up).
+    virtual std::int16_t &modeSetting() = 0;
+    virtual std::int16_t &digitSetting() = 0;
+    // Selects the tutor's own option buttons from the settings.
+    virtual void selectTutorOptions() = 0;
+    // The tool buttons by index; the default is Solution Help, the step letter's tool (tip and
+    // picture given), Program Help, Stop.
+    virtual std::vector<ToolSpec> tools() const;
+    // Places the tools: the default puts Solution Help, Program Help and Stop in a row centred
+    // under the title (Program Help in the middle) and the step tool, index 1, at stepToolTop,
+    // right-aligned with the keypad.
+    virtual void placeTools();
+    // Whether tool i stays visible on the finished problem (default: all but the step tool).
+    virtual bool toolVisibleWhenFinished(int index) const;
+    // Index of the tool whose tip is right-aligned under it (-1 for none); default 1.
+    virtual int rightAlignedTipTool() const { return 1; }
+
+    // The step tool's tip and picture for the default tool set.
+    void setStepTool(const QString &tip, ToolPicture picture);
+
+    // An option frame in the work area with option buttons in a row (or rows of `perRow`);
+    // clicking button i calls onClick(i). Generation frames are shown in mode 1 only; frames
+    // are stacked below fraMode in the order added.
+    struct OptionFrame {
+        QGroupBox *frame = nullptr;
+        ControlArray *buttons = nullptr;
+    };
+    OptionFrame addOptionFrame(const QString &name, const QString &caption,
+                               const QStringList &labels, bool generation,
+                               std::function<void(int)> onClick, int perRow = 0);
+    // The "Input Problem" frame (mode 0) for the tutor to fill; give it a layout.
+    QGroupBox *inputFrame() const { return fraInput_; }
+    // A problem text box (named e.g. "txtAdd0") that keeps only digits, at most maxLength. Enter
+    // moves from each box to the next in the order added, from the last back to the first.
+    QLineEdit *addProblemBox(const QString &name, int maxLength, QWidget *parent);
+
+    // Finishes the window once the tutor's controls exist: the remaining steps of loading.
+    void LoadTutor(TutorLogic &logic);
+
+    // Canvas units to pixels of this window, and back.
+    QRect unitRect(double x, double y, double w, double h) const;
+    double unitsToPixelsX(double units) const;
+    double unitsToPixelsY(double units) const;
+
+    // A random number in [0, 1) from the window's generator, seeded from the clock.
+    double random();
+    TutorLogic::Random randomSource();
+
+    void stopActivity() override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildCommonControls(const QString &title, int maxDigits);
+    void buildTools();
+    void placeOptionFrames();
+    void showModeFrames();
+    void controlsChanged();
+    void solveClicked();
+    void nextClicked();
+    void modeClicked(int index);
+    void toolClicked(int index);
+    void selectOptions();
+    void mouseOverBackground();
+    void mouseOverTool(int index);
+    bool judgeKeyEvent(QObject *watched, QKeyEvent *event);
+
+    int helpContext_;
+    TutorFrameValues values_;
+    std::unique_ptr<Surface> surface_;
+    SurfaceView *view_ = nullptr;
+    TutorLogic *logic_ = nullptr;
+    std::mt19937 generator_;
+
+    QFrame *shpTitle_ = nullptr;
+    QLabel *lblTitle_ = nullptr;
+    QPushButton *cmdNext_ = nullptr;
+    QFrame *fraKey_ = nullptr;
+    ControlArray *cmdKey_ = nullptr;
+    ControlArray *cmdTool_ = nullptr;
+    QLabel *lblTip_ = nullptr;
+    QTimer timer1_;
+    QGroupBox *fraMode_ = nullptr;
+    ControlArray *optMode_ = nullptr;
+    QGroupBox *fraDig_ = nullptr;
+    ControlArray *optDig_ = nullptr;
+    QGroupBox *fraInput_ = nullptr;
+    QGroupBox *fraChoice_ = nullptr;
+    QPushButton *cmdSolve_ = nullptr;
+    QPushButton *cmdHelp_ = nullptr;
+    QPushButton *cmdexit_ = nullptr;
+    std::vector<OptionFrame> tutorFrames_;
+    std::vector<bool> generationFrame_;
+    std::vector<QLineEdit *> boxes_;
+    std::vector<ToolSpec> toolSpecs_;
+    QString stepTip_ = QStringLiteral(" Carry to Next Column ");
+    ToolPicture stepPicture_ = ToolPicture::Carry;
+    TutorState shownState_ = TutorState::Entry;
+    bool loaded_ = false;
+
+    int TipShown = -1;
+    int TipPending = -1;
+};
