@@ -4,6 +4,8 @@
 
 #include "flash_window.h"
 
+#include "lander_window.h"
+
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
@@ -14,7 +16,7 @@ constexpr std::array<Activity, 10> table = {{
     {5, "Flash Card Math", 5, createFlashWindow},
     {6, "Circuits", 6, nullptr},
     {7, "Levers", 7, nullptr},
-    {8, "Moon Lander", 8, nullptr},
+    {8, "Moon Lander", 8, createLanderWindow},
     {9, "Pendulum", 9, nullptr},
     {10, "Water Wheel", 10, nullptr},
 }};
