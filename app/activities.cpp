@@ -2,6 +2,8 @@
 
 #include "addition_window.h"
 
+#include "subtraction_window.h"
+
 #include "flash_window.h"
 
 #include "lander_window.h"
@@ -10,7 +12,7 @@ namespace {
 
 constexpr std::array<Activity, 10> table = {{
     {1, "Addition Tutor", 1, createAddWindow},
-    {2, "Subtraction Tutor", 2, nullptr},
+    {2, "Subtraction Tutor", 2, createSubWindow},
     {3, "Multiplication Tutor", 3, nullptr},
     {4, "Division Tutor", 4, nullptr},
     {5, "Flash Card Math", 5, createFlashWindow},

@@ -47,7 +47,11 @@ constexpr int columnWidth = 24; // from one column's big digits to the next
 constexpr double topNumberY = 24;
 constexpr double bottomNumberY = 64;
 constexpr double differenceY = 120;
-constexpr int borrowTextRow = 2;  // the small borrow digits, y = 8
+constexpr int borrowTextRow = 2; // the small borrow digits, y = 8
+// The big digits stand 3 to 21 units into their 24-unit column, so the borrow row's cells are
+// moved right by half a cell: the "1" then stands over the left half of the big digit and the
+// rewritten digit over its right half.
+constexpr double borrowRowShift = 4;
 constexpr int differenceRow = 18; // the "?" of a difference digit, y = 136
 constexpr int strikeWidth = 3;
 // Solution Help: the frame around the column (from just left of its digits, high enough for the
@@ -136,6 +140,13 @@ void SubtractionTutor::drawProblem() {
     FillBox(left, 115, 175, 116, palette::White);         // the rule
 }
 
+void SubtractionTutor::printInBorrowRow(int cell, const QString &text) {
+    Locate(cell, borrowTextRow);
+    surface().setCurrent(surface().currentX() + borrowRowShift, surface().currentY());
+    SetColor(palette::White);
+    Print(text);
+}
+
 void SubtractionTutor::showColumnHelp() {
     const int column = columns_->column();
     DrawGlyphAt(cellUnits * columns_->columnCell() - 1, 4, columnFrameGlyph);
@@ -181,7 +192,7 @@ void SubtractionTutor::ShowStep() {
     surface().line(x + 3, 32, x + 20, 55);
     surface().setDrawWidth(1);
     PlayDing();
-    PrintAt(n, borrowTextRow, palette::White, QStringLiteral("?"));
+    printInBorrowRow(n, QStringLiteral("?"));
     if (HelpOn) {
         Erase(pressStrip);
         PrintAt(pressCell, pressRow, palette::LightCyan, pressText(Expected));
@@ -212,8 +223,9 @@ void SubtractionTutor::AcceptDigit(int digit) {
 
 void SubtractionTutor::AcceptStepDigit(int digit) {
     const int n = columns_->currentWalkCell();
-    FillBox(cellUnits * (n - 1), cellUnits, cellUnits * n, 2 * cellUnits, palette::Black);
-    PrintAt(n - 1, borrowTextRow, palette::White, QLatin1Char(' ') + QString::number(digit));
+    const double left = cellUnits * (n - 1) + borrowRowShift;
+    FillBox(left, cellUnits, left + cellUnits - 1, 2 * cellUnits, palette::Black);
+    printInBorrowRow(n - 1, QLatin1Char(' ') + QString::number(digit));
 }
 
 void SubtractionTutor::AcceptLetter() {

@@ -48,6 +48,8 @@ protected:
 private:
     void drawProblem();
     void showColumnHelp();
+    // Prints in the borrow row, starting at the given cell.
+    void printInBorrowRow(int cell, const QString &text);
 
     Settings &settings_;
     std::optional<subtraction::Problem> problem_;
