@@ -112,7 +112,7 @@ void paintStars(QPainter &p, Dice &dice) {
 }
 
 void paintEarth(QPainter &p, Dice &dice) {
-    const QPointF c(178, 262);
+    const QPointF c(178, 298);
     const double r = 40;
     // The thin blue air around it.
     QRadialGradient air(c, r + 9);
@@ -410,7 +410,7 @@ void paintLander(QPainter &p) {
     p.setPen(Qt::NoPen);
 
     // Side thruster blocks, where the side flames come out.
-    for (double x : {17.0, 79.0}) {
+    for (double x : {20.0, 76.0}) {
         p.setBrush(QColor(110, 110, 120));
         p.drawRoundedRect(QRectF(x, 42, 9, 12), 1.5, 1.5);
         p.setBrush(QColor(60, 60, 68));
@@ -611,7 +611,7 @@ void paintFlameH(QPainter &p) {
     outer.cubicTo(QPointF(24, 13), QPointF(20, 15.5), QPointF(16, 15.5));
     outer.cubicTo(QPointF(12, 15.5), QPointF(8, 13), QPointF(0, 8));
     outer.closeSubpath();
-    fillFlame(p, outer, QPointF(16, 8), 17);
+    fillFlame(p, outer, QPointF(16, 8), 24);
     p.setBrush(QColor(255, 255, 235, 210));
     p.drawEllipse(QPointF(16, 8), 8, 3);
 }

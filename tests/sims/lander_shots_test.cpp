@@ -64,9 +64,9 @@ TEST_P(LanderShots, StartMidFlightAndCrash) {
     // Mid-flight, low over the moonscape, with all three thrusters firing.
     window->startButton()->click();
     LanderModel &model = window->model();
-    for (int i = 0; i < 14; ++i) {
+    while (model.altitude() > 260) {
         window->Timer1_Timer();
-        if (model.velY() > 5) window->thrusterButton(1)->click();
+        if (model.velY() > 4) window->thrusterButton(1)->click();
     }
     for (int i = 0; i < 3; ++i)
         window->thrusterButton(i)->click();
@@ -111,6 +111,13 @@ TEST_P(LanderShots, AutoPilotLandsOnThePad) {
     landing.save(shotPath(QStringLiteral("landing"), z));
     window->grab().toImage().save(shotPath(QStringLiteral("landed"), z));
     window->close();
+}
+
+TEST_P(LanderShots, TheWholeWorld) {
+    const LanderArt art(GetParam());
+    EXPECT_EQ(art.world.image().size(), QSize(640, 700) * GetParam());
+    EXPECT_GT(colours(art.world.image()), 500);
+    art.world.image().save(shotPath(QStringLiteral("world"), GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, LanderShots, ::testing::Values(1.0, 2.0));
