@@ -462,7 +462,7 @@ void paintLander(QPainter &p) {
     p.drawRoundedRect(QRectF(cx - 6, 38, 12, 12), 2, 2);
     p.setBrush(QColor(90, 92, 100));
     p.drawEllipse(QPointF(cx, 44), 2.2, 2.2);
-    // A red stripe and a little flag of our own, so that children can tell it is ours.
+    // A red stripe round the cabin.
     p.setBrush(QColor(220, 40, 40));
     p.drawRect(QRectF(28.5, 47, 48, 2.2));
 

@@ -116,8 +116,14 @@ public:
     void setOnTouchdown(std::function<void()> callback) { onTouchdown_ = std::move(callback); }
 
     // Sets the lander's state by hand (tests put it where an edge case starts).
-    void setLanderPosition(int x, int y) { landerX_ = x, landerY_ = y; }
-    void setVelocity(float vx, float vy) { velX_ = vx, velY_ = vy; }
+    void setLanderPosition(int x, int y) {
+        landerX_ = x;
+        landerY_ = y;
+    }
+    void setVelocity(float vx, float vy) {
+        velX_ = vx;
+        velY_ = vy;
+    }
     void setFuel(int fuel) { fuel_ = fuel; }
     void setPadX(int x) { padX_ = x; }
 
