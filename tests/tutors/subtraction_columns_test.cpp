@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCase{"5", "5", {}, {0}},
                     WalkCase{"7", "52", {{18, 4}, {20, 1}, {21, 2}}, {5, 4}},
                     WalkCase{"98", "37", {}, {1, 6}},
-                    WalkCase{"1000", "999", {{12, 0}, {15, 9}, {18, 9}, {20, 1}, {21, 0}}, {1}}));
+                    WalkCase{"1000", "999", {{12, 0}, {15, 9}, {18, 9}, {20, 1}, {21, 0}}, {1}}),
+    [](const testing::TestParamInfo<WalkCase> &info) {
+        return std::string("Top") + info.param.top + "Bottom" + info.param.bottom;
+    });
 
 TEST(Columns, AnalysisOfTheFirstBorrow) {
     Columns columns(*subtraction::typedProblem("100", "1"));

@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         // ...and a longer smaller number loses them
         TypedCase{"0005", "12", "12", " 5", 1, true}, TypedCase{"12", "0005", "12", " 5", 1, true},
         TypedCase{"5", "05", "5", "5", 1, false}, TypedCase{"3", "0000", "3", "0", 1, false},
-        TypedCase{"000", "0", "000", "  0", 1, false}));
+        TypedCase{"000", "0", "000", "  0", 1, false}),
+    [](const testing::TestParamInfo<TypedCase> &info) {
+        return "Case" + std::to_string(info.index) + "_" + info.param.minuend + "_" +
+               info.param.subtrahend;
+    });
 
 TEST(TypedProblem, NeedsTwoNumbers) {
     EXPECT_FALSE(subtraction::typedProblem("", "").has_value());

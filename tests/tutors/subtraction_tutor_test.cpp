@@ -487,3 +487,58 @@ TEST_F(ScriptedChild, GeneratedProblemsOfEveryWidth) {
 }
 
 } // namespace
+
+namespace {
+
+// Mean x (canvas units) of the white pixels in a canvas rectangle, or -1 when there are none.
+double whiteCentreX(const Surface &surface, double x1, double y1, double x2, double y2) {
+    const QPointF a = surface.toPixels(x1, y1);
+    const QPointF b = surface.toPixels(x2, y2);
+    const QRgb white = palette::color(palette::White);
+    double sum = 0;
+    int count = 0;
+    for (int py = static_cast<int>(a.y()); py < static_cast<int>(b.y()); ++py)
+        for (int px = static_cast<int>(a.x()); px < static_cast<int>(b.x()); ++px)
+            if ((surface.image().pixel(px, py) | 0xff000000) == white) {
+                sum += surface.toUser(QPointF(px + 0.5, py + 0.5)).x();
+                ++count;
+            }
+    return count == 0 ? -1 : sum / count;
+}
+
+class BorrowRowPlacement : public testing::TestWithParam<double> {};
+
+// 321 - 29 worked to the end: over each column's big top digit (x from 8 * cell + 3 to
+// 8 * cell + 21) the rewritten digit stands over the right half and the "1" over the left half;
+// the strike-through crosses the big digit itself.
+TEST_P(BorrowRowPlacement, SmallDigitsStandOverTheHalvesOfTheBigDigits) {
+    FakeContext ctx;
+    ctx.settings.SubMode = 0;
+    auto surface = makeTutorSurface(GetParam());
+    SubtractionTutor tutor(
+        *surface, ctx.sound, [] { return 0.0; }, ctx.settings);
+    ASSERT_TRUE(tutor.StartProblem({"321", "29"}).isEmpty());
+    for (const char key : std::string("B1112B2192"))
+        tutor.KeyPressed(key);
+    ASSERT_EQ(tutor.state(), TutorState::Finished);
+    for (const int column : {1, 2, 3}) {
+        const double left = 8.0 * subtraction::columnCell(column);
+        const double middle = left + 12; // the big digit's middle
+        const double small = whiteCentreX(*surface, left, 8, left + 24, 17);
+        if (column == 3) {
+            // the hundreds were only rewritten: their small 2 stands over the right half
+            EXPECT_GT(small, middle + 1) << column;
+            EXPECT_LT(small, left + 21) << column;
+        } else {
+            // units and tens borrowed: "11" centred over the big digit, the "1" on the left
+            EXPECT_NEAR(small, middle, 2) << column;
+        }
+        // the strike-through: white across the big digit, above and below its middle
+        EXPECT_GT(whiteCentreX(*surface, left, 32, left + 24, 36), left) << column;
+        EXPECT_GT(whiteCentreX(*surface, left, 50, left + 24, 55), left) << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, BorrowRowPlacement, testing::Values(1.0, 2.0));
+
+} // namespace

@@ -194,4 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
     Walks, SubtractionShots,
     testing::Combine(testing::Values(ShotCase{"100_1", "100", "1", "B09", "1099"},
                                      ShotCase{"321_29", "321", "29", "B1112B", "2192"}),
-                     testing::Values(1.0, 2.0)));
+                     testing::Values(1.0, 2.0)),
+    [](const testing::TestParamInfo<std::tuple<ShotCase, double>> &info) {
+        return std::string(std::get<0>(info.param).name) + "_zoom" +
+               std::to_string(static_cast<int>(std::get<1>(info.param)));
+    });
