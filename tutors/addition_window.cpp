@@ -31,6 +31,7 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
 
     // The child's own problem: six boxes one under the other, right-aligned like the sum.
     auto *layout = new QGridLayout(inputFrame());
+    tightenLayout(layout);
     auto *label = new QLabel(QStringLiteral("Enter up to 6 non-blank addends:"), inputFrame());
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
@@ -44,7 +45,7 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
     }
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(2, 1);
-    layout->setVerticalSpacing(std::max(1, zoom::px(15)));
+    layout->setVerticalSpacing(std::max(1, zoom::px(30)));
 
     LoadTutor(*tutor_);
 }

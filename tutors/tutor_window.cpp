@@ -34,11 +34,30 @@ constexpr double toolWidth = 26, toolHeight = 14, toolRowTop = 35;
 constexpr double keypadWidth = 82, keypadHeight = 54;
 constexpr double exitTop = 181, exitWidth = 40, exitHeight = 13;
 // Option frames in the work area.
-constexpr double optionWidth = 164, optionTop = 3, optionGap = 3;
+constexpr double optionWidth = 172, optionTop = 3, optionGap = 3;
 constexpr double canvasWidth = 320, canvasHeight = 200;
 constexpr int tipDelayMs = 1000;
 
 const QColor tipBackground(255, 255, 225);
+const QColor frameFace(192, 192, 192);
+
+// The option frames stand on the black canvas as light grey panels with black text.
+void paintAsPanel(QWidget *frame) {
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, frameFace);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    frame->setPalette(pal);
+}
+
+// Margins and spacing inside the frames, scaled with the window.
+void tighten(QLayout *layout) {
+    const int m = std::max(2, zoom::px(60));
+    layout->setContentsMargins(m, m, m, m);
+    layout->setSpacing(std::max(1, zoom::px(45)));
+}
 
 } // namespace
 
@@ -289,7 +308,9 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
     fraMode_ = new QGroupBox(QStringLiteral("Problem Mode"), this);
     fraMode_->setObjectName(QStringLiteral("fraMode"));
+    paintAsPanel(fraMode_);
     auto *modeLayout = new QVBoxLayout(fraMode_);
+    tighten(modeLayout);
     optMode_ = new ControlArray(this);
     const QStringList modes = {QStringLiteral("You Input Problem"),
                                QStringLiteral("Computer Selects Problem")};
@@ -303,12 +324,16 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
 
     fraDig_ = new QGroupBox(QStringLiteral("Number of Digits?"), this);
     fraDig_->setObjectName(QStringLiteral("fraDig"));
-    auto *digLayout = new QHBoxLayout(fraDig_);
+    paintAsPanel(fraDig_);
+    // Two rows: six buttons in one row would not leave their captions room.
+    auto *digLayout = new QGridLayout(fraDig_);
+    tighten(digLayout);
     optDig_ = new ControlArray(this);
+    const int digitsPerRow = (maxDigits + 1) / 2;
     for (int i = 0; i < maxDigits; ++i) {
         auto *button = new QRadioButton(QString::number(i + 1), fraDig_);
         button->setObjectName(QStringLiteral("optDig%1").arg(i));
-        digLayout->addWidget(button);
+        digLayout->addWidget(button, i / digitsPerRow, i % digitsPerRow);
         optDig_->add(i, button);
     }
     connect(optDig_, &ControlArray::clicked, this,
@@ -316,10 +341,13 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
 
     fraInput_ = new QGroupBox(QStringLiteral("Input Problem"), this);
     fraInput_->setObjectName(QStringLiteral("fraInput"));
+    paintAsPanel(fraInput_);
 
     fraChoice_ = new QGroupBox(this);
     fraChoice_->setObjectName(QStringLiteral("fraChoice"));
+    paintAsPanel(fraChoice_);
     auto *choiceLayout = new QHBoxLayout(fraChoice_);
+    tighten(choiceLayout);
     cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problem"), fraChoice_);
     cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
     choiceLayout->addWidget(cmdSolve_);
@@ -337,6 +365,10 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     cmdexit_->setFont(buttonFont);
     cmdexit_->setGeometry(unitRect(centre + 2, exitTop, exitWidth, exitHeight));
     connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TutorWindow::tightenLayout(QLayout *layout) {
+    tighten(layout);
 }
 
 void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
@@ -407,7 +439,9 @@ TutorWindow::OptionFrame TutorWindow::addOptionFrame(const QString &name, const 
     OptionFrame f;
     f.frame = new QGroupBox(caption, this);
     f.frame->setObjectName(name);
+    paintAsPanel(f.frame);
     auto *grid = new QGridLayout(f.frame);
+    tighten(grid);
     f.buttons = new ControlArray(this);
     const QString prefix = name.startsWith(QStringLiteral("fra"))
                                ? QStringLiteral("opt") + name.mid(3)

@@ -35,6 +35,7 @@
 class ControlArray;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -139,8 +140,10 @@ protected:
     OptionFrame addOptionFrame(const QString &name, const QString &caption,
                                const QStringList &labels, bool generation,
                                std::function<void(int)> onClick, int perRow = 0);
-    // The "Input Problem" frame (mode 0) for the tutor to fill; give it a layout.
+    // The "Input Problem" frame (mode 0) for the tutor to fill; give it a layout and pass that
+    // to tightenLayout() for the frames' margins.
     QGroupBox *inputFrame() const { return fraInput_; }
+    static void tightenLayout(QLayout *layout);
     // A problem text box (named e.g. "txtAdd0") that keeps only digits, at most maxLength. Enter
     // moves from each box to the next in the order added, from the last back to the first.
     QLineEdit *addProblemBox(const QString &name, int maxLength, QWidget *parent);

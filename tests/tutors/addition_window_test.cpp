@@ -1,6 +1,7 @@
 // The addition tutor's real window under the offscreen platform: a child's whole session, and
 // pictures of the window for looking at.
 #include "addition_window.h"
+#include "app_style.h"
 #include "controls.h"
 #include "fakes.h"
 #include "surface.h"
@@ -134,4 +135,86 @@ TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
     EXPECT_EQ(exited.count(), 1);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+}
+
+TEST(AdditionWindow, OptionsWriteTheSettingsAtOnceAndTooFewAddendsAreRefused) {
+    FakeContext fake;
+    fake.settings.AddMode = 1;
+    fake.settings.AddCount = 2;
+    fake.settings.AddDigits = 1;
+    AdditionWindow window(fake.context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    clickButton(window.optNum()->at(3));
+    EXPECT_EQ(fake.settings.AddCount, 5);
+    clickButton(window.optDig()->at(5));
+    EXPECT_EQ(fake.settings.AddDigits, 6);
+    clickButton(window.optMode()->at(0));
+    EXPECT_EQ(fake.settings.AddMode, 0);
+
+    QTest::keyClicks(window.problemBoxes()[3], QStringLiteral("42"));
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    clickButton(window.cmdSolve());
+    EXPECT_EQ(title, QStringLiteral("Re-Enter Problem"));
+    EXPECT_EQ(text, QStringLiteral("Not enough non-blank addends."));
+    EXPECT_EQ(window.logic().state(), TutorState::Entry);
+    EXPECT_TRUE(window.fraInput()->isVisible());
+    // The first box has the window's focus (it gets the keys once the window is active again).
+    EXPECT_EQ(window.focusWidget(), window.problemBoxes()[0]);
+    EXPECT_EQ(window.problemBoxes()[3]->text(), QStringLiteral("42"));
+    EXPECT_EQ(fake.settings.AddCount, 5);
+}
+
+// Pictures of the window for looking at (only when QUORVIL_SHOTS names a directory): the option
+// screen, the middle of a problem with Solution Help on, and the finished problem, at zoom 1
+// and 2.
+TEST(AdditionWindow, Pictures) {
+    if (qEnvironmentVariable("QUORVIL_SHOTS").isEmpty()) GTEST_SKIP() << "QUORVIL_SHOTS not set";
+    // The program's own style, as the real program shows the window.
+    QApplication::setStyle(createAppStyle());
+    for (double z : {1.0, 2.0}) {
+        zoom::setFactor(z);
+        FakeContext fake;
+        fake.settings.AddMode = 0;
+        {
+            AdditionWindow window(fake.context);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const QStringList problem = {"478", "395", "26"};
+            for (int i = 0; i < problem.size(); ++i)
+                QTest::keyClicks(window.problemBoxes()[static_cast<std::size_t>(i)], problem[i]);
+            shoot(window, QStringLiteral("options"));
+            QTest::mouseClick(window.cmdSolve(), Qt::LeftButton);
+            QTest::mouseClick(window.cmdTool()->at(0), Qt::LeftButton);
+            for (const char *k : {"9", "C", "1"})
+                QTest::keyClicks(&window, QString::fromLatin1(k));
+            shoot(window, QStringLiteral("help"));
+            for (const char *k : {"9", "C", "1", "8"})
+                QTest::keyClicks(&window, QString::fromLatin1(k));
+            ASSERT_EQ(window.logic().state(), TutorState::Finished);
+            shoot(window, QStringLiteral("finished"));
+        }
+        {
+            fake.settings.AddMode = 1;
+            fake.settings.AddCount = 6;
+            fake.settings.AddDigits = 6;
+            AdditionWindow window(fake.context);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            shoot(window, QStringLiteral("options_computer"));
+            QTest::mouseClick(window.cmdSolve(), Qt::LeftButton);
+            QTest::mouseClick(window.cmdTool()->at(0), Qt::LeftButton);
+            QTest::mouseMove(window.cmdTool()->at(1));
+            window.ShowTip();
+            shoot(window, QStringLiteral("six_by_six_help"));
+        }
+    }
+    zoom::setFactor(1.0);
 }
