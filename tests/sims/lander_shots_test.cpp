@@ -120,6 +120,6 @@ TEST_P(LanderShots, TheWholeWorld) {
     art.world.image().save(shotPath(QStringLiteral("world"), GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, LanderShots, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Zooms, LanderShots, ::testing::Values(1.0, 1.5, 2.0));
 
 } // namespace
