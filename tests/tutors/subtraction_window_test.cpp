@@ -176,6 +176,9 @@ TEST_P(SubtractionShots, BorrowWalk) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     shoot(window, QStringLiteral("%1_entry").arg(c.name));
+    clickButton(window.optMode()->at(1));
+    shoot(window, QStringLiteral("%1_entry_computer").arg(c.name));
+    clickButton(window.optMode()->at(0));
     typeProblem(window, c.minuend, c.subtrahend);
     clickButton(window.cmdSolve());
     clickButton(window.cmdTool()->at(0));
