@@ -12,10 +12,11 @@ int randomBelow(const Random &random, int n) {
     return static_cast<int>(std::floor(random() * n));
 }
 
+// The digits of a typed number, at most as many as a problem box takes.
 std::string digitsOnly(std::string_view text) {
     std::string digits;
     for (const char c : text)
-        if (c >= '0' && c <= '9') digits += c;
+        if (c >= '0' && c <= '9' && digits.size() < MaxDigits) digits += c;
     return digits;
 }
 

@@ -36,7 +36,7 @@ struct Problem {
 };
 
 // Builds the problem from the two numbers typed as minuend and subtrahend. Only the digits of
-// each text count (the boxes take nothing else). Gives nothing when either text has no digit:
+// each text count, at most MaxDigits of them (the boxes take nothing else). Gives nothing when either text has no digit:
 // the child is told NeedTwoNumbersText. The larger value goes on top (the minuend on equal
 // values). Leading zeros stay as typed, except that a bottom number written longer than the top
 // one (such as "0005" under "12") loses its leading zeros so that it fits under the top number.

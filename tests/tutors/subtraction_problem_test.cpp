@@ -49,10 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         // ...and a longer smaller number loses them
         TypedCase{"0005", "12", "12", " 5", 1, true}, TypedCase{"12", "0005", "12", " 5", 1, true},
         TypedCase{"5", "05", "5", "5", 1, false}, TypedCase{"3", "0000", "3", "0", 1, false},
-        TypedCase{"000", "0", "000", "  0", 1, false}),
+        TypedCase{"000", "0", "000", "  0", 1, false},
+        // no more digits than a box holds, nothing but digits
+        TypedCase{"12345678", "9", "123456", "     9", 1, true},
+        TypedCase{"5 2", "x7", "52", " 7", 1, true}),
     [](const testing::TestParamInfo<TypedCase> &info) {
-        return "Case" + std::to_string(info.index) + "_" + info.param.minuend + "_" +
-               info.param.subtrahend;
+        std::string name = "Case" + std::to_string(info.index) + "_";
+        for (const char c : std::string(info.param.minuend) + "_" + info.param.subtrahend)
+            name += (c >= '0' && c <= '9') ? c : '_';
+        return name;
     });
 
 TEST(TypedProblem, NeedsTwoNumbers) {
