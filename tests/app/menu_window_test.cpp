@@ -4,6 +4,7 @@
 #include "activity_window.h"
 #include "controls.h"
 #include "fakes.h"
+#include "shots.h"
 #include "menu_window.h"
 #include "settings_file.h"
 
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -64,6 +66,16 @@ TEST_F(MenuTest, LaysOutTheDesign) {
     EXPECT_EQ(menu.cmdChoice().at(8)->text(), QStringLiteral("Moon Lander"));
     EXPECT_EQ(menu.cmdExit()->text(), QStringLiteral("E&xit"));
     EXPECT_EQ(menu.cmdHelp()->text(), QStringLiteral("&Help"));
+}
+
+TEST_F(MenuTest, DrawsItsPictureOnceShown) {
+    menu.show();
+    QCoreApplication::processEvents();
+    const auto *image1 = menu.findChild<QLabel *>(QStringLiteral("Image1"));
+    ASSERT_NE(image1, nullptr);
+    EXPECT_EQ(image1->geometry(), QRect(8, 8, 180, 200));
+    EXPECT_EQ(image1->pixmap().size(), QSize(180, 200));
+    saveShot(menu, QStringLiteral("menu"));
 }
 
 TEST_F(MenuTest, ChoosingHidesTheMenuAndClosingBringsItBack) {

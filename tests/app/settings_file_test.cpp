@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatSingle,
                                          SingleCase{12345678, "1.234568E+07"},
                                          SingleCase{.0001f, ".0001"}, SingleCase{1e-5f, "1E-05"},
                                          SingleCase{-3.5e-9f, "-3.5E-09"},
-                                         SingleCase{1.0f / 3.0f, ".3333333"}));
+                                         SingleCase{1.0f / 3.0f, ".3333333"}),
+                         [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 TEST(SettingsFile, ReaderTakesValuesWhateverSeparatesThem) {
     QByteArray spread = sample;

@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              8},
         // Set G "4": 0,0 "d3r3u3d6", always light magenta
-        Case{DigitSet::G, 4, 2, false, {}, {40, 50}, c(13), c(13), 1, 4}));
+        Case{DigitSet::G, 4, 2, false, {}, {40, 50}, c(13), c(13), 1, 4}),
+    [](const auto &info) {
+        return std::string("Set") + static_cast<char>('A' + static_cast<int>(info.param.set));
+    });
 
 TEST(DigitSets, SetEDrawsALeadingOneForTenToNineteen) {
     Surface s({320, 200});

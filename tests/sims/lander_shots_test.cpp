@@ -1,8 +1,9 @@
 // Pictures of the moon lander window to look at: the start, a frame mid-flight with all three
-// flames, and the crash (taken while the crash sound plays), at zoom 1 and 2. They are saved
-// in the temporary folder's shots/ as lander_*.png.
+// flames, and the crash (taken while the crash sound plays), at zoom 1 and 2, saved as
+// lander_*.png when pictures are wanted (see shots.h).
 #include "fakes.h"
 #include "lander_window.h"
+#include "shots.h"
 #include "zoom.h"
 
 #include <QDir>
@@ -23,12 +24,6 @@ public:
     std::function<void()> onSync;
 };
 
-QString shotPath(const QString &name, double zoomFactor) {
-    QDir dir(QDir::temp().filePath(QStringLiteral("shots")));
-    dir.mkpath(QStringLiteral("."));
-    return dir.filePath(QStringLiteral("lander_%1_z%2.png").arg(name).arg(zoomFactor));
-}
-
 // How many different colours a picture has (a blank or one-colour picture has few).
 int colours(const QImage &image) {
     QSet<QRgb> seen;
@@ -45,7 +40,6 @@ protected:
 };
 
 TEST_P(LanderShots, StartMidFlightAndCrash) {
-    const double z = GetParam();
     Settings settings;
     settings.LanderLevel = 3;
     settings.LanderUnits = 0;
@@ -59,7 +53,7 @@ TEST_P(LanderShots, StartMidFlightAndCrash) {
     const QImage start = window->grab().toImage();
     EXPECT_EQ(start.size(), window->size());
     EXPECT_GT(colours(start), 200);
-    start.save(shotPath(QStringLiteral("start"), z));
+    saveShot(start, QStringLiteral("lander_start"));
 
     // Mid-flight, low over the moonscape, with all three thrusters firing.
     window->startButton()->click();
@@ -72,7 +66,7 @@ TEST_P(LanderShots, StartMidFlightAndCrash) {
         window->thrusterButton(i)->click();
     window->Timer1_Timer();
     const QImage flight = window->grab().toImage();
-    flight.save(shotPath(QStringLiteral("flight"), z));
+    saveShot(flight, QStringLiteral("lander_flight"));
 
     // Falling freely to a crash; the picture is taken while "Crash!!" shows.
     QImage crash;
@@ -81,16 +75,15 @@ TEST_P(LanderShots, StartMidFlightAndCrash) {
         window->Timer1_Timer();
     ASSERT_EQ(model.touchdown(), LanderModel::Touchdown::Crashed);
     ASSERT_FALSE(crash.isNull());
-    crash.save(shotPath(QStringLiteral("crash"), z));
+    saveShot(crash, QStringLiteral("lander_crash"));
     const QImage after = window->grab().toImage();
     EXPECT_NE(crash, after); // the crash text is gone afterwards
-    after.save(shotPath(QStringLiteral("after_crash"), z));
+    saveShot(after, QStringLiteral("lander_after_crash"));
 
     window->close();
 }
 
 TEST_P(LanderShots, AutoPilotLandsOnThePad) {
-    const double z = GetParam();
     Settings settings;
     settings.LanderLevel = 0;
     settings.LanderUnits = 1;
@@ -108,8 +101,8 @@ TEST_P(LanderShots, AutoPilotLandsOnThePad) {
         window->Timer1_Timer();
     ASSERT_EQ(model.touchdown(), LanderModel::Touchdown::Landed);
     ASSERT_FALSE(landing.isNull());
-    landing.save(shotPath(QStringLiteral("landing"), z));
-    window->grab().toImage().save(shotPath(QStringLiteral("landed"), z));
+    saveShot(landing, QStringLiteral("lander_landing"));
+    saveShot(window->grab().toImage(), QStringLiteral("lander_landed"));
     window->close();
 }
 
@@ -117,7 +110,7 @@ TEST_P(LanderShots, TheWholeWorld) {
     const LanderArt art(GetParam());
     EXPECT_EQ(art.world.image().size(), QSize(640, 700) * GetParam());
     EXPECT_GT(colours(art.world.image()), 500);
-    art.world.image().save(shotPath(QStringLiteral("world"), GetParam()));
+    saveShot(art.world.image(), QStringLiteral("lander_world"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, LanderShots, ::testing::Values(1.0, 1.5, 2.0));

@@ -4,6 +4,7 @@
 #include "app_style.h"
 #include "controls.h"
 #include "fakes.h"
+#include "shots.h"
 #include "surface.h"
 #include "zoom.h"
 
@@ -20,25 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-
-void clickButton(QAbstractButton *button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible());
-    ASSERT_TRUE(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Saves the window at this zoom as /tmp/shots/add_<name>_z<zoom>.png when QUORVIL_SHOTS names
-// a directory.
-void shoot(QWidget &w, const QString &name) {
-    const QString dir = qEnvironmentVariable("QUORVIL_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w.grab().save(QStringLiteral("%1/add_%2_z%3.png").arg(dir, name).arg(zoom::factor()));
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
     FakeContext fake;
@@ -97,7 +80,7 @@ TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
     clickButton(window->cmdTool()->at(0)); // Solution Help in the final step
     EXPECT_FALSE(window->cmdTool()->at(0)->isEnabled());
     EXPECT_EQ(window->logic().state(), TutorState::Solving);
-    shoot(*window, QStringLiteral("final_step_help"));
+    saveShot(*window, QStringLiteral("add_final_step_help"));
     clickButton(window->cmdKey()->at(1));
 
     EXPECT_EQ(window->logic().state(), TutorState::Finished);
@@ -176,7 +159,7 @@ TEST(AdditionWindow, OptionsWriteTheSettingsAtOnceAndTooFewAddendsAreRefused) {
 // screen, the middle of a problem with Solution Help on, and the finished problem, at zoom 1
 // and 2.
 TEST(AdditionWindow, Pictures) {
-    if (qEnvironmentVariable("QUORVIL_SHOTS").isEmpty()) GTEST_SKIP() << "QUORVIL_SHOTS not set";
+    if (!shotsWanted()) GTEST_SKIP() << "QUORVIL_SHOTS not set";
     // The program's own style, as the real program shows the window.
     QApplication::setStyle(createAppStyle());
     for (double z : {1.0, 2.0}) {
@@ -190,16 +173,16 @@ TEST(AdditionWindow, Pictures) {
             const QStringList problem = {"478", "395", "26"};
             for (int i = 0; i < problem.size(); ++i)
                 QTest::keyClicks(window.problemBoxes()[static_cast<std::size_t>(i)], problem[i]);
-            shoot(window, QStringLiteral("options"));
+            saveShot(window, QStringLiteral("add_options"));
             QTest::mouseClick(window.cmdSolve(), Qt::LeftButton);
             QTest::mouseClick(window.cmdTool()->at(0), Qt::LeftButton);
             for (const char *k : {"9", "C", "1"})
                 QTest::keyClicks(&window, QString::fromLatin1(k));
-            shoot(window, QStringLiteral("help"));
+            saveShot(window, QStringLiteral("add_help"));
             for (const char *k : {"9", "C", "1", "8"})
                 QTest::keyClicks(&window, QString::fromLatin1(k));
             ASSERT_EQ(window.logic().state(), TutorState::Finished);
-            shoot(window, QStringLiteral("finished"));
+            saveShot(window, QStringLiteral("add_finished"));
         }
         {
             fake.settings.AddMode = 1;
@@ -208,12 +191,12 @@ TEST(AdditionWindow, Pictures) {
             AdditionWindow window(fake.context);
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            shoot(window, QStringLiteral("options_computer"));
+            saveShot(window, QStringLiteral("add_options_computer"));
             QTest::mouseClick(window.cmdSolve(), Qt::LeftButton);
             QTest::mouseClick(window.cmdTool()->at(0), Qt::LeftButton);
             QTest::mouseMove(window.cmdTool()->at(1));
             window.ShowTip();
-            shoot(window, QStringLiteral("six_by_six_help"));
+            saveShot(window, QStringLiteral("add_six_by_six_help"));
         }
     }
     zoom::setFactor(1.0);

@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "fakes.h"
+#include "shots.h"
 #include "surface.h"
 #include "zoom.h"
 
@@ -20,21 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void clickButton(QAbstractButton *button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible());
-    ASSERT_TRUE(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Saves the window as <dir>/sub_<name>_z<zoom>.png when QUORVIL_SHOTS names a directory.
-void shoot(QWidget &w, const QString &name) {
-    const QString dir = qEnvironmentVariable("QUORVIL_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w.grab().save(QStringLiteral("%1/sub_%2_z%3.png").arg(dir, name).arg(zoom::factor()));
-}
 
 void typeProblem(SubtractionWindow &window, const QString &minuend, const QString &subtrahend) {
     QLineEdit *first = window.problemBoxes()[0];
@@ -175,19 +161,19 @@ TEST_P(SubtractionShots, BorrowWalk) {
     SubtractionWindow &window = *w;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    shoot(window, QStringLiteral("%1_entry").arg(c.name));
+    saveShot(window, QStringLiteral("sub_%1_entry").arg(c.name));
     clickButton(window.optMode()->at(1));
-    shoot(window, QStringLiteral("%1_entry_computer").arg(c.name));
+    saveShot(window, QStringLiteral("sub_%1_entry_computer").arg(c.name));
     clickButton(window.optMode()->at(0));
     typeProblem(window, c.minuend, c.subtrahend);
     clickButton(window.cmdSolve());
     clickButton(window.cmdTool()->at(0));
     typeKeys(window, c.midKeys);
     EXPECT_EQ(window.logic().stepKind(), StepKind::StepDigit);
-    shoot(window, QStringLiteral("%1_walk").arg(c.name));
+    saveShot(window, QStringLiteral("sub_%1_walk").arg(c.name));
     typeKeys(window, c.restKeys);
     EXPECT_EQ(window.logic().state(), TutorState::Finished);
-    shoot(window, QStringLiteral("%1_finished").arg(c.name));
+    saveShot(window, QStringLiteral("sub_%1_finished").arg(c.name));
     window.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     zoom::setFactor(1.0);
