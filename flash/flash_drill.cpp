@@ -11,12 +11,6 @@ namespace {
 constexpr std::array<int, 6> addSubMax = {3, 5, 10, 25, 49, 99};
 constexpr std::array<int, 6> mulDivMax = {3, 6, 9, 12, 20, 40};
 
-// Int(r x n) for a random r in [0, 1): a whole number 0 to n - 1.
-int randomBelow(const RandomSource &random, int n) {
-    const double v = std::floor(random() * n);
-    return std::clamp(static_cast<int>(v), 0, std::max(0, n - 1));
-}
-
 } // namespace
 
 int MaxOperand(int type, int level) {
@@ -24,7 +18,7 @@ int MaxOperand(int type, int level) {
     return std::clamp(type, Addition, Division) <= Subtraction ? addSubMax[row] : mulDivMax[row];
 }
 
-Problem PoseProblem(int type, int maxOperand, const RandomSource &random) {
+Problem PoseProblem(int type, int maxOperand, const Random &random) {
     Problem p;
     const int m = std::max(1, maxOperand);
     switch (std::clamp(type, Addition, Division)) {
@@ -82,7 +76,7 @@ int AverageScore(int totalPoints, int problems) {
 }
 
 FlashDrill::FlashDrill(Settings &settings, SoundOutput &sound, Clock &clock, DrillTimer &timer,
-                       DrillSounds sounds, RandomSource random)
+                       DrillSounds sounds, Random random)
     : settings_(settings), sound_(sound), clock_(clock), timer_(timer), sounds_(std::move(sounds)),
       random_(std::move(random)) {
     recomputeMaxOperand();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clock.h"
+#include "random.h"
 #include "settings.h"
 #include "sound.h"
 
@@ -42,9 +43,6 @@ inline constexpr int ProblemsToJudge = 5;
 // levels outside their ranges are brought into range.
 int MaxOperand(int type, int level);
 
-// A uniform random number in [0, 1).
-using RandomSource = std::function<double()>;
-
 struct Problem {
     int OperandA = 0;
     int OperandB = 0;
@@ -54,7 +52,7 @@ struct Problem {
 
 // A new problem of this type with operands up to maxOperand: subtraction never below zero,
 // division always exact with a divisor of at least 1.
-Problem PoseProblem(int type, int maxOperand, const RandomSource &random);
+Problem PoseProblem(int type, int maxOperand, const Random &random);
 
 // A number as the drill writes it: one leading blank when it is not negative.
 QString NumberText(int value);
@@ -85,7 +83,7 @@ struct DrillSounds {
 class FlashDrill {
 public:
     FlashDrill(Settings &settings, SoundOutput &sound, Clock &clock, DrillTimer &timer,
-               DrillSounds sounds, RandomSource random);
+               DrillSounds sounds, Random random);
 
     // Called whenever something shown has changed and must be painted at once (before a
     // sound or a pause blocks).
@@ -142,7 +140,7 @@ private:
     Clock &clock_;
     DrillTimer &timer_;
     DrillSounds sounds_;
-    RandomSource random_;
+    Random random_;
     std::function<void()> onChange_;
 
     bool running_ = false;

@@ -1,4 +1,5 @@
 #include "flash_window.h"
+#include "random.h"
 
 #include "controls.h"
 #include "evaluate_window.h"
@@ -114,9 +115,6 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
 
-    generator_.seed(context.clock.tickCount() ^
-                    static_cast<std::uint32_t>(context.clock.secondsSinceMidnight() * 1000.0f));
-
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer_ = std::make_unique<WindowTimer>(*timer1_);
@@ -126,7 +124,7 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
         flash::DrillSounds{LoadWave(QStringLiteral("ding.wav")),
                            LoadWave(QStringLiteral("tada.wav")),
                            LoadWave(QStringLiteral("uhoh.wav"))},
-        [this] { return uniform_(generator_); });
+        clockSeededRandom(context.clock));
     drill_->setOnChange([this] { showDrill(); });
     connect(timer1_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
 

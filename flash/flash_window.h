@@ -9,7 +9,6 @@
 
 #include <QTimer>
 #include <memory>
-#include <random>
 
 class ControlArray;
 class EvaluateWindow;
@@ -65,8 +64,6 @@ private:
 
     std::unique_ptr<WindowTimer> timer_;
     std::unique_ptr<PauseClock> clock_;
-    std::mt19937 generator_;
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
     std::unique_ptr<flash::FlashDrill> drill_;
     bool droppingInput_ = false;
 

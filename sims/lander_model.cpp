@@ -34,8 +34,8 @@ QString withSlash(QString folder) {
 
 } // namespace
 
-LanderModel::LanderModel(const LanderArt &art, SoundOutput &sound, Clock &clock,
-                         std::function<float()> random, QString soundFolder)
+LanderModel::LanderModel(const LanderArt &art, SoundOutput &sound, Clock &clock, Random random,
+                         QString soundFolder)
     : art_(art), sound_(sound), clock_(clock), random_(std::move(random)),
       soundFolder_(withSlash(std::move(soundFolder))), work_(viewportSize, art.world.zoom()),
       viewer_(viewportSize, art.world.zoom()), scanner_(scannerSize, art.world.zoom()),
@@ -158,7 +158,7 @@ void LanderModel::placePad() {
     if (level_ == 2)
         padX_ = (-padWidth) / 2 + landerX_ + landerWidth / 2; // centre under the lander
     else
-        padX_ = nearest((worldWidth - padWidth) * random_());
+        padX_ = nearest((worldWidth - padWidth) * randomFloat());
     padY_ = worldHeight - padHeight;
 }
 
@@ -166,7 +166,7 @@ void LanderModel::fireLeft() {
     if (fuel_ <= 0) return;
     sound_.play(sideThrustSound_, PlayMode::Async);
     leftFired_ = true;
-    velX_ += level_ == 5 ? 0.2f + 0.4f * random_() : 0.4f;
+    velX_ += level_ == 5 ? 0.2f + 0.4f * randomFloat() : 0.4f;
     fuel_ -= sideCost_;
 }
 
@@ -174,7 +174,7 @@ void LanderModel::fireRight() {
     if (fuel_ <= 0) return;
     sound_.play(sideThrustSound_, PlayMode::Async);
     rightFired_ = true;
-    velX_ -= level_ == 5 ? 0.2f + 0.4f * random_() : 0.4f;
+    velX_ -= level_ == 5 ? 0.2f + 0.4f * randomFloat() : 0.4f;
     fuel_ -= sideCost_;
 }
 
@@ -183,7 +183,7 @@ void LanderModel::fireUp() {
     sound_.play(upThrustSound_, PlayMode::Async);
     upFired_ = true;
     if (velY_ > 0.8f)
-        velY_ -= level_ == 5 ? 0.8f + 0.4f * random_() : 1.0f;
+        velY_ -= level_ == 5 ? 0.8f + 0.4f * randomFloat() : 1.0f;
     else
         velY_ -= 0.9f;
     fuel_ -= upCost_;
@@ -282,7 +282,7 @@ void LanderModel::step() {
     flightTime_ += 0.5f;
     timeText_ = formatNumber(flightTime_, 1) + QStringLiteral(" s");
 
-    if (level_ == 5 && random_() < 0.3f) fuel_ -= 1; // a leak
+    if (level_ == 5 && randomFloat() < 0.3f) fuel_ -= 1; // a leak
     updateFuelGauge();
 
     applyGravity();
@@ -368,4 +368,10 @@ void LanderModel::drawScanner() {
     scanner_.fillBox(padLeft, top, padLeft + square - 1, top + square - 1, palette::color(12));
     scanner_.fillBox(landerLeft, top, landerLeft + square - 1, top + square - 1,
                      palette::color(10));
+}
+
+float LanderModel::randomFloat() {
+    // Rounding to single precision must not make a number just below 1 into 1.
+    const float r = static_cast<float>(random_());
+    return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
 }

@@ -9,6 +9,7 @@
 
 #include "clock.h"
 #include "lander_art.h"
+#include "random.h"
 #include "sound.h"
 #include "surface.h"
 
@@ -39,8 +40,8 @@ public:
 
     // random gives numbers uniform in [0, 1); soundFolder is where LAND_OK.WAV and LAND_BAD.WAV
     // are looked up (the program's folder).
-    LanderModel(const LanderArt &art, SoundOutput &sound, Clock &clock,
-                std::function<float()> random, QString soundFolder);
+    LanderModel(const LanderArt &art, SoundOutput &sound, Clock &clock, Random random,
+                QString soundFolder);
 
     // Options; they take effect at once for the fuel costs and the unit captions.
     void setLevel(int level);
@@ -159,7 +160,9 @@ private:
     const LanderArt &art_;
     SoundOutput &sound_;
     Clock &clock_;
-    std::function<float()> random_;
+    Random random_;
+    // A random number in [0, 1) in the model's single precision.
+    float randomFloat();
     QString soundFolder_;
     SoundBuffer upThrustSound_;
     SoundBuffer sideThrustSound_;

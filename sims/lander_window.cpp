@@ -1,4 +1,5 @@
 #include "lander_window.h"
+#include "random.h"
 
 #include "help.h"
 #include "surface_view.h"
@@ -58,22 +59,16 @@ QLabel *makeReadout(QWidget *parent, QRect where) {
 
 } // namespace
 
-frmLander::frmLander(ActivityContext &context, QWidget *parent)
-    : ActivityWindow(context, parent), generator_(context.clock.tickCount()) {
+frmLander::frmLander(ActivityContext &context, QWidget *parent) : ActivityWindow(context, parent) {
     setWindowTitle(QStringLiteral("Moon Lander"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     setDesignSize(clientWidth, clientHeight);
     const double zoomFactor = zoom::factor();
 
     art_ = std::make_unique<LanderArt>(zoomFactor);
-    model_ = std::make_unique<LanderModel>(
-        *art_, context.sound, context.clock,
-        [this] {
-            // Uniform in [0, 1): the largest float below 1 stands in for a rounded-up 1.
-            const float r = std::generate_canonical<float, 24>(generator_);
-            return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
-        },
-        QCoreApplication::applicationDirPath());
+    model_ = std::make_unique<LanderModel>(*art_, context.sound, context.clock,
+                                           clockSeededRandom(context.clock),
+                                           QCoreApplication::applicationDirPath());
     model_->setOnCrashText([this](bool visible) { showCrash(visible); });
     model_->setOnTouchdown([this] {
         // The landing sound holds everything up: show the touchdown's read-outs now.

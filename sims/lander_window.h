@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <memory>
-#include <random>
 
 class SurfaceView;
 
@@ -62,7 +61,6 @@ private:
     void showUnitCaptions();
     void showCrash(bool visible);
 
-    std::mt19937 generator_;
     std::unique_ptr<LanderArt> art_;
     std::unique_ptr<LanderModel> model_;
 

@@ -7,11 +7,6 @@ namespace subtraction {
 
 namespace {
 
-// Int(random * n): a whole number from 0 to n - 1.
-int randomBelow(const Random &random, int n) {
-    return static_cast<int>(std::floor(random() * n));
-}
-
 // The digits of a typed number, at most as many as a problem box takes.
 std::string digitsOnly(std::string_view text) {
     std::string digits;

@@ -3,6 +3,8 @@
 // and the computer's generator.
 #pragma once
 
+#include "random.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,14 +38,14 @@ struct Problem {
 };
 
 // Builds the problem from the two numbers typed as minuend and subtrahend. Only the digits of
-// each text count, at most MaxDigits of them (the boxes take nothing else). Gives nothing when either text has no digit:
-// the child is told NeedTwoNumbersText. The larger value goes on top (the minuend on equal
-// values). Leading zeros stay as typed, except that a bottom number written longer than the top
-// one (such as "0005" under "12") loses its leading zeros so that it fits under the top number.
+// each text count, at most MaxDigits of them (the boxes take nothing else). Gives nothing when
+// either text has no digit: the child is told NeedTwoNumbersText. The larger value goes on top (the
+// minuend on equal values). Leading zeros stay as typed, except that a bottom number written longer
+// than the top one (such as "0005" under "12") loses its leading zeros so that it fits under the
+// top number.
 std::optional<Problem> typedProblem(std::string_view minuend, std::string_view subtrahend);
 
 // A fresh random number in [0, 1).
-using Random = std::function<double()>;
 
 // One try of the computer's generator for `digits` digits (1 to 6, clamped): gives nothing when
 // the bottom number, shortened, would begin with 0 (the try is then thrown away).

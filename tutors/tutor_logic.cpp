@@ -152,7 +152,7 @@ void TutorLogic::BeginProblem() {
     HelpOn = false;
     setState(TutorState::Solving);
     EraseWorkArea();
-    const int pick = std::clamp(static_cast<int>(std::floor(random() * 5.0)), 0, 4);
+    const int pick = randomBelow(random_, 5);
     DigitColor = DigitPalette[static_cast<std::size_t>(pick)];
 }
 

@@ -26,6 +26,7 @@
 #pragma once
 
 #include "glyph_tables.h"
+#include "random.h"
 #include "sound.h"
 
 #include <QFont>
@@ -120,8 +121,6 @@ QSizeF tutorCellSize();
 
 class TutorLogic {
 public:
-    using Random = std::function<double()>; // uniform in [0, 1)
-
     TutorLogic(Surface &surface, SoundOutput &sound, Random random, TutorFrameValues values);
     virtual ~TutorLogic();
     TutorLogic(const TutorLogic &) = delete;

@@ -1,4 +1,5 @@
 #include "tutor_window.h"
+#include "random.h"
 
 #include "clock.h"
 #include "controls.h"
@@ -183,11 +184,8 @@ QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter) {
 
 TutorWindow::TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
                          int helpContext, TutorFrameValues values, int maxDigits)
-    : ActivityWindow(context), helpContext_(helpContext), values_(std::move(values)) {
-    // The random numbers are seeded from the clock when the window loads.
-    std::seed_seq seed{context.clock.tickCount(),
-                       static_cast<std::uint32_t>(context.clock.secondsSinceMidnight() * 1000.0f)};
-    generator_.seed(seed);
+    : ActivityWindow(context), random_(clockSeededRandom(context.clock)), helpContext_(helpContext),
+      values_(std::move(values)) {
 
     setWindowTitle(caption);
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
@@ -232,14 +230,8 @@ QRect TutorWindow::unitRect(double x, double y, double w, double h) const {
     return {left, top, right - left, bottom - top};
 }
 
-double TutorWindow::random() {
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    double r = uniform(generator_);
-    return r < 1.0 ? r : 0.0;
-}
-
-TutorLogic::Random TutorWindow::randomSource() {
-    return [this] { return random(); };
+Random TutorWindow::randomSource() {
+    return random_;
 }
 
 void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {

@@ -7,7 +7,7 @@
 // How a tutor window plugs in (see AdditionWindow for a whole example):
 //   1. Derive from TutorWindow; pass the caption, the title, the help context, the frame values
 //      and the digit count's highest value to the constructor.
-//   2. In your constructor create your TutorLogic on surface(), context().sound and random(),
+//   2. In your constructor create your TutorLogic on surface(), context().sound and randomSource(),
 //      then add your option frames with addOptionFrame() (generation frames are shown in
 //      mode 1), fill inputFrame() with labels and the boxes made by addProblemBox(), and
 //      finally call LoadTutor(logic).
@@ -29,7 +29,6 @@
 #include <QValidator>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 class ControlArray;
@@ -156,9 +155,8 @@ protected:
     double unitsToPixelsX(double units) const;
     double unitsToPixelsY(double units) const;
 
-    // A random number in [0, 1) from the window's generator, seeded from the clock.
-    double random();
-    TutorLogic::Random randomSource();
+    // Random numbers from the window's generator, seeded from the clock when the window loads.
+    Random randomSource();
 
     void stopActivity() override;
     void changeEvent(QEvent *event) override;
@@ -181,12 +179,12 @@ private:
     void mouseOverTool(int index);
     bool judgeKeyEvent(QObject *watched, QKeyEvent *event);
 
+    Random random_;
     int helpContext_;
     TutorFrameValues values_;
     std::unique_ptr<Surface> surface_;
     SurfaceView *view_ = nullptr;
     TutorLogic *logic_ = nullptr;
-    std::mt19937 generator_;
 
     QFrame *shpTitle_ = nullptr;
     QLabel *lblTitle_ = nullptr;

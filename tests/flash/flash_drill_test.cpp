@@ -135,7 +135,7 @@ TEST_P(ProblemDraws, StayInRangeAndCoverIt) {
     const int m = MaxOperand(type, level);
     std::mt19937 generator(static_cast<unsigned>(type * 10 + level));
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const RandomSource random = [&] { return uniform(generator); };
+    const Random random = [&] { return uniform(generator); };
     std::set<int> seenA, seenB, seenAnswer;
     for (int i = 0; i < 20000; ++i) {
         const Problem p = PoseProblem(type, m, random);
@@ -188,14 +188,14 @@ INSTANTIATE_TEST_SUITE_P(TypesAndLevels, ProblemDraws,
 
 TEST(ProblemDrawsAtTheEdges, RandomNumbersNearOneStayInRange) {
     // The largest numbers below 1 still give operands within the level.
-    const RandomSource almostOne = [] { return 0.9999999999; };
+    const Random almostOne = [] { return 0.9999999999; };
     const Problem div = PoseProblem(Division, 40, almostOne);
     EXPECT_EQ(div.Answer, 40);
     EXPECT_EQ(div.OperandB, 40);
     EXPECT_EQ(div.OperandA, 1600);
     const Problem add = PoseProblem(Addition, 99, almostOne);
     EXPECT_EQ(add.Answer, 198);
-    const RandomSource zero = [] { return 0.0; };
+    const Random zero = [] { return 0.0; };
     EXPECT_EQ(PoseProblem(Division, 40, zero).OperandB, 1);
 }
 

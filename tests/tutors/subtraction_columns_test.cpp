@@ -205,7 +205,7 @@ TEST(ColumnsProperty, TypedProblemsOfEveryWidthWorkLikePaper) {
 TEST(ColumnsProperty, GeneratedProblemsWorkLikePaperAndNeverBorrowWithoutBorrowing) {
     std::mt19937 engine(99u);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const subtraction::Random random = [&] { return uniform(engine); };
+    const Random random = [&] { return uniform(engine); };
     for (int digits = 1; digits <= 6; ++digits) {
         for (const bool borrowing : {false, true}) {
             for (int i = 0; i < 500; ++i) {

@@ -69,7 +69,7 @@ TEST(TypedProblem, NeedsTwoNumbers) {
 }
 
 // Random numbers handed out from a list, in order.
-subtraction::Random listed(std::vector<double> values) {
+Random listed(std::vector<double> values) {
     auto next = std::make_shared<std::size_t>(0);
     return [values = std::move(values), next] {
         return *next < values.size() ? values[(*next)++] : 0.0;
@@ -138,7 +138,7 @@ TEST_P(GeneratorPropertyTest, KeepsItsPromises) {
     const auto [digits, borrowing] = GetParam();
     std::mt19937 engine(1234u + static_cast<unsigned>(digits) * 2 + (borrowing ? 1 : 0));
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const subtraction::Random random = [&] { return uniform(engine); };
+    const Random random = [&] { return uniform(engine); };
     int borrowingProblems = 0;
     for (int i = 0; i < 2000; ++i) {
         const Problem p = subtraction::generateProblem(digits, borrowing, random);
