@@ -18,20 +18,6 @@ double drawing(int k, int n) {
     return (k + 0.5) / n;
 }
 
-// Numbers from a script first, then from a seeded generator.
-struct ScriptedRandom {
-    std::deque<double> script;
-    std::mt19937 generator{12345};
-    double operator()() {
-        if (!script.empty()) {
-            const double r = script.front();
-            script.pop_front();
-            return r;
-        }
-        return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
-    }
-};
-
 // Timer1 run on the fake clock: ticks fire when the clock reaches them.
 class ClockTimer final : public DrillTimer {
 public:

@@ -20,19 +20,6 @@ const LanderArt &art() {
     return shared;
 }
 
-// Random numbers from a script; 0.5 once the script has run out.
-struct ScriptedRandom {
-    std::deque<float> next;
-    int draws = 0;
-    float operator()() {
-        ++draws;
-        if (next.empty()) return 0.5f;
-        const float r = next.front();
-        next.pop_front();
-        return r;
-    }
-};
-
 // A clock on which each step takes a given time: a step reads it when it begins and when it
 // ends, and the second reading is later by that much.
 class SteppingClock final : public Clock {
@@ -84,7 +71,7 @@ protected:
     QTemporaryDir folder; // no wave files in it: the built-in sounds play
     RecordingSound sound;
     FakeClock clock;
-    ScriptedRandom random;
+    ScriptedRandom random{.whenDone = 0.5};
     LanderModel model;
 };
 
@@ -165,7 +152,7 @@ TEST_F(LanderModelTest, AboveTheGroundLineThereIsNoTouchdown) {
 }
 
 TEST_F(LanderModelTest, NoviceLevelPutsThePadRightBelowTheLander) {
-    random.next = {0.93f};
+    random.script = {0.93f};
     model.setLevel(2);
     model.start();
     EXPECT_EQ(model.padX(), model.landerX() - 19);
@@ -174,7 +161,7 @@ TEST_F(LanderModelTest, NoviceLevelPutsThePadRightBelowTheLander) {
 }
 
 TEST_F(LanderModelTest, OtherLevelsPlaceThePadAtRandom) {
-    random.next = {0.25f};
+    random.script = {0.25f};
     model.setLevel(3);
     model.start();
     EXPECT_EQ(model.padX(), 124); // nearest(497 x 0.25) = nearest(124.25)
@@ -247,7 +234,7 @@ class HorizontalAutoPilotTest : public LanderModelTest,
 
 TEST_P(HorizontalAutoPilotTest, CorrectsTowardsTheIdealPath) {
     const AltitudeCase c = GetParam();
-    random.next = {0.5f};
+    random.script = {0.5f};
     model.setLevel(0);
     model.start();
     model.setPadX(0); // offset 48, far right of the path whatever the altitude
@@ -270,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AltitudeCase{99, -1.9f, -2.3f}));
 
 TEST_F(LanderModelTest, AutoPilotFollowsTheStraightPathWithinTwoPixels) {
-    random.next = {0.1f}; // pad far left of the start
+    random.script = {0.1f}; // pad far left of the start
     model.setLevel(0);
     model.start();
     ASSERT_LT(model.startOffset(), 0);
@@ -400,7 +387,7 @@ TEST_P(ThrustTest, StrengthByLevelAndRandomness) {
     model.setLevel(c.level);
     model.start();
     model.setVelocity(0, c.velY);
-    random.next = {c.r, c.r, c.r};
+    random.script = {c.r, c.r, c.r};
     model.fireLeft();
     EXPECT_FLOAT_EQ(model.velX(), c.leftChange);
     model.fireRight();
@@ -430,7 +417,7 @@ class LeakTest : public LanderModelTest, public ::testing::WithParamInterface<Le
 TEST_P(LeakTest, AdvancedLevelLeaksFuelThreeStepsInTen) {
     model.setLevel(5);
     model.start();
-    random.next = {GetParam().r};
+    random.script = {GetParam().r};
     model.step();
     EXPECT_EQ(model.fuel(), GetParam().fuelAfterStep);
 }
@@ -522,7 +509,7 @@ TEST_F(LanderModelTest, StartPauseResumeAndStop) {
 }
 
 TEST_F(LanderModelTest, TrajectoryPlotShowsTheIdealPathAndEachPointAndIsClearedOnStop) {
-    random.next = {0.6f};
+    random.script = {0.6f};
     model.setLevel(3);
     Surface &plot = model.trajectory();
     plot.setRecording(true);
@@ -551,7 +538,7 @@ TEST_F(LanderModelTest, TrajectoryPlotShowsTheIdealPathAndEachPointAndIsClearedO
 }
 
 TEST_F(LanderModelTest, FrameIsComposedWithMaskedSpritesAndCopiedOnceToTheViewer) {
-    random.next = {0.2f};
+    random.script = {0.2f};
     model.setLevel(3);
     model.start();
     model.work().setRecording(true);
@@ -628,7 +615,7 @@ TEST_F(LanderModelTest, NoFlamesOnTheFrameAfterATouchdown) {
 }
 
 TEST_F(LanderModelTest, ScannerMarksTheLanderAndThePad) {
-    random.next = {0.8f};
+    random.script = {0.8f};
     model.setLevel(3);
     model.start();
     model.step();
@@ -649,7 +636,7 @@ TEST_F(LanderModelTest, AutoPilotLandsOverManyPadPositions) {
     int longest = 0;
     int worstMiss = 0;
     for (int k = 0; k < flights; ++k) {
-        random.next = {static_cast<float>(k) / flights};
+        random.script = {static_cast<float>(k) / flights};
         model.setLevel(0);
         model.start();
         const int steps = stepUntilStopped();

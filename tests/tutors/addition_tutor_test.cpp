@@ -17,21 +17,9 @@
 
 namespace {
 
-// Random numbers from a list (then from a seeded generator when the list runs out).
-struct ScriptedRandom {
-    std::deque<double> values;
-    std::mt19937 generator{12345};
-    double operator()() {
-        if (values.empty()) return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
-        const double v = values.front();
-        values.pop_front();
-        return v;
-    }
-};
-
 struct Rig {
     explicit Rig(std::vector<double> randoms = {}) {
-        random->values.assign(randoms.begin(), randoms.end());
+        random->script.assign(randoms.begin(), randoms.end());
         surface->setRecording(true);
     }
     FakeContext fake;

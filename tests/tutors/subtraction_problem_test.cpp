@@ -1,4 +1,5 @@
 // The subtraction problem: typed problems, the computer's generator and its regeneration rule.
+#include "fakes.h"
 #include "subtraction_problem.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +71,9 @@ TEST(TypedProblem, NeedsTwoNumbers) {
 
 // Random numbers handed out from a list, in order.
 Random listed(std::vector<double> values) {
-    auto next = std::make_shared<std::size_t>(0);
-    return [values = std::move(values), next] {
-        return *next < values.size() ? values[(*next)++] : 0.0;
-    };
+    auto random = std::make_shared<ScriptedRandom>(
+        ScriptedRandom{.script = {values.begin(), values.end()}, .whenDone = 0.0});
+    return [random] { return (*random)(); };
 }
 
 struct DrawCase {
