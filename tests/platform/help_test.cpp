@@ -1,8 +1,10 @@
 #include "app_dir.h"
 #include "help.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 TEST(Help, BuiltInTextHasContentsAndTenTopics) {
@@ -32,4 +34,28 @@ TEST(Help, FileInAppDirIsFoundWhateverItsCase) {
     // A name with a path in it is never looked up outside the program's directory.
     EXPECT_TRUE(findFileIgnoringCase(dir.path(), QStringLiteral("../Quorvil.Hlp")).isEmpty());
     EXPECT_FALSE(helpDocument(QStringLiteral("../etc/passwd")).contains(QStringLiteral("root:")));
+}
+
+TEST(Help, WinHelpOpensOneWindowOnTheTopic) {
+    QTemporaryDir dir;
+    setAppDir(dir.path());
+    const auto helpWindows = [] {
+        QList<QWidget *> found;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Quorvil Help")) found << w;
+        return found;
+    };
+    WinHelp(nullptr, QStringLiteral("QUORVIL.hlp"), helpCommandContext, 8);
+    ASSERT_EQ(helpWindows().size(), 1);
+    auto *browser = helpWindows().front()->findChild<QTextBrowser *>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("Moon Lander")));
+    // The contents and another topic reuse the same window; an unknown command does nothing.
+    WinHelp(nullptr, QStringLiteral("quorvil.HLP"), helpCommandContents, 0);
+    WinHelp(nullptr, QStringLiteral("quorvil.hlp"), helpCommandContext, 2);
+    WinHelp(nullptr, QStringLiteral("quorvil.hlp"), 7, 0);
+    EXPECT_EQ(helpWindows().size(), 1);
+    helpWindows().front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(helpWindows().isEmpty());
 }

@@ -37,16 +37,17 @@ class LanderShots : public ::testing::TestWithParam<double> {
 protected:
     void SetUp() override { zoom::setFactor(GetParam()); }
     void TearDown() override { zoom::setFactor(1.0); }
-};
 
-TEST_P(LanderShots, StartMidFlightAndCrash) {
     Settings settings;
-    settings.LanderLevel = 3;
-    settings.LanderUnits = 0;
     GrabbingSound sound;
     FakeClock clock;
     RecordingHelp help;
     ActivityContext context{settings, sound, clock, help};
+};
+
+TEST_P(LanderShots, StartMidFlightAndCrash) {
+    settings.LanderLevel = 3;
+    settings.LanderUnits = 0;
     auto *window = new frmLander(context);
     window->show();
 
@@ -84,13 +85,8 @@ TEST_P(LanderShots, StartMidFlightAndCrash) {
 }
 
 TEST_P(LanderShots, AutoPilotLandsOnThePad) {
-    Settings settings;
     settings.LanderLevel = 0;
     settings.LanderUnits = 1;
-    GrabbingSound sound;
-    FakeClock clock;
-    RecordingHelp help;
-    ActivityContext context{settings, sound, clock, help};
     auto *window = new frmLander(context);
     window->show();
     window->startButton()->click();
