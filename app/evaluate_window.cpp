@@ -1,10 +1,8 @@
 #include "evaluate_window.h"
 
-#include "app_dir.h"
 #include "sound.h"
 #include "zoom.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -93,10 +91,5 @@ void EvaluateWindow::showEvaluation() {
 void EvaluateWindow::playSaints() {
     // Read straight from the file in the current directory each time (our own tune when there
     // is none).
-    const QString name = QStringLiteral("saints.wav");
-    QString path = findFileIgnoringCase(QDir::currentPath(), name);
-    if (path.isEmpty()) path = QDir::current().filePath(name);
-    SoundBuffer saints;
-    LoadWaveTo(path, saints);
-    context_.sound.play(saints, PlayMode::Async);
+    PlaySoundFile(QStringLiteral("saints.wav"), PlayMode::Async, context_.sound);
 }

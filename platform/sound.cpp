@@ -8,6 +8,7 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -236,8 +237,10 @@ void PlayWave(const SoundBuffer &sound) {
     systemSound().play(sound, PlayMode::Async);
 }
 
-void PlaySoundFile(const QString &fileName, PlayMode mode) {
+void PlaySoundFile(const QString &fileName, PlayMode mode, SoundOutput &output) {
+    QString path = findFileIgnoringCase(QDir::currentPath(), fileName);
+    if (path.isEmpty()) path = QDir::current().filePath(fileName);
     SoundBuffer buffer;
-    LoadWaveTo(fileName, buffer);
-    systemSound().play(buffer, mode);
+    LoadWaveTo(path, buffer);
+    output.play(buffer, mode);
 }

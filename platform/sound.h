@@ -38,9 +38,9 @@ bool LoadWaveTo(const QString &path, SoundBuffer &buffer);
 // Plays on the system output; mode 1 asynchronous, 0 synchronous.
 void PlaySound(const SoundBuffer &sound, int mode);
 void PlayWave(const SoundBuffer &sound);
-// Plays a sound file named relative to the current directory (its built-in sound when the file
-// is missing).
-void PlaySoundFile(const QString &fileName, PlayMode mode);
+// Plays a sound file named relative to the current directory, found whatever the case of its
+// name (its built-in sound when there is no such file), on the given output.
+void PlaySoundFile(const QString &fileName, PlayMode mode, SoundOutput &output = systemSound());
 
 // Decodes a wave image to interleaved 16-bit samples. Returns false for anything that is not a
 // sound libsndfile can read.

@@ -261,14 +261,6 @@ void Surface::bitBlt(int x, int y, int width, int height, const Surface &source,
     changed();
 }
 
-void Surface::drawImage(int x, int y, int width, int height, const QImage &picture) {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(x * zoom_, y * zoom_, width * zoom_, height * zoom_), picture);
-    record({.kind = DrawKind::Blit, .from = QPointF(x, y), .to = QPointF(width, height)});
-    changed();
-}
-
 QRgb Surface::pixel(double x, double y) const {
     const QPointF c = centre(x, y);
     const int px = std::clamp(static_cast<int>(std::floor(c.x())), 0, image_.width() - 1);

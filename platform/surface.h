@@ -100,8 +100,6 @@ public:
     // have the same zoom.
     void bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
                 RasterOp op);
-    // Puts a picture here, scaled to cover the design-pixel rectangle (for artwork).
-    void drawImage(int x, int y, int width, int height, const QImage &picture);
 
     // Read-back for tests and for the window that shows the surface.
     const QImage &image() const { return image_; }

@@ -1,9 +1,11 @@
 // Sound buffers: files in the program's directory take the place of the built-in sounds, and
 // the system output never fails without an audio device.
 #include "app_dir.h"
+#include "fakes.h"
 #include "sound.h"
 #include "sound_synth.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,6 +82,26 @@ TEST(Sound, FileInAppDirTakesPrecedenceOverBuiltIn) {
     EXPECT_EQ(buffer, builtinWave(QStringLiteral("LAND_OK.WAV")));
     EXPECT_TRUE(LoadWaveTo(dir.filePath(QStringLiteral("TADA.WAV")), buffer));
     EXPECT_EQ(buffer, tinyWave());
+}
+
+TEST(Sound, PlaySoundFileLooksInTheCurrentDirectory) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    RecordingSound out;
+    PlaySoundFile(QStringLiteral("saints.wav"), PlayMode::Async, out);
+    QFile file(dir.filePath(QStringLiteral("Saints.WAV")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(tinyWave());
+    file.close();
+    PlaySoundFile(QStringLiteral("saints.wav"), PlayMode::Sync, out);
+    QDir::setCurrent(before);
+    ASSERT_EQ(out.played.size(), 2u);
+    EXPECT_EQ(out.played[0].sound, builtinWave(QStringLiteral("saints.wav")));
+    EXPECT_EQ(out.played[0].mode, PlayMode::Async);
+    EXPECT_EQ(out.played[1].sound, tinyWave());
+    EXPECT_EQ(out.played[1].mode, PlayMode::Sync);
 }
 
 TEST(Sound, SystemOutputWithoutDeviceIsSilentAndQuick) {
