@@ -3,8 +3,6 @@
 #include "zoom.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 ActivityWindow::ActivityWindow(ActivityContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window), context_(context) {
@@ -17,10 +15,7 @@ void ActivityWindow::setDesignSize(double widthTwips, double heightTwips) {
 }
 
 void ActivityWindow::centreOnScreen() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    zoom::centreOnScreen(*this);
 }
 
 void ActivityWindow::closeEvent(QCloseEvent *event) {

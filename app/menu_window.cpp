@@ -9,10 +9,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -74,10 +72,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     cmdHelp_->setFont(plainFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    zoom::centreOnScreen(*this);
 }
 
 void MenuWindow::choose(int index) {

@@ -5,9 +5,7 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -43,15 +41,10 @@ public:
         browser_->document()->setDocumentMargin(zoom::px(180));
         // As designed, but never larger than most of the screen.
         QSize size = zoom::px(9000, 9000);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            size = size.boundedTo(area.size() * 0.85);
-            resize(size);
-            move(area.x() + (area.width() - size.width()) / 2,
-                 area.y() + (area.height() - size.height()) / 2);
-        } else {
-            resize(size);
-        }
+        const QRect area = zoom::availableScreen();
+        if (!area.isEmpty()) size = size.boundedTo(area.size() * 0.85);
+        resize(size);
+        zoom::centreOnScreen(*this);
     }
 
     void showDocument(const QString &html, const QString &anchor) {

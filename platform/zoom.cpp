@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +46,18 @@ int px(double twips) {
 
 QSize px(double widthTwips, double heightTwips) {
     return {px(widthTwips), px(heightTwips)};
+}
+
+QRect availableScreen() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void centreOnScreen(QWidget &window) {
+    const QRect area = availableScreen();
+    if (area.isEmpty()) return;
+    window.move(area.x() + (area.width() - window.width()) / 2,
+                area.y() + (area.height() - window.height()) / 2);
 }
 
 QFont font(const QString &family, double points, bool bold) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+class QWidget;
 
 namespace zoom {
 
@@ -25,6 +28,12 @@ QSize px(double widthTwips, double heightTwips);
 
 // A font of this family and point size as designed, scaled by the zoom factor.
 QFont font(const QString &family, double points, bool bold = false);
+
+// Places a window in the middle of the screen's free area.
+void centreOnScreen(QWidget &window);
+
+// The screen's free area (empty without a screen).
+QRect availableScreen();
 
 // The metric-compatible stand-ins for the designed faces.
 inline const char *const sansFamily = "Liberation Sans";

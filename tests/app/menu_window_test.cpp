@@ -4,9 +4,10 @@
 #include "activity_window.h"
 #include "controls.h"
 #include "fakes.h"
-#include "shots.h"
 #include "menu_window.h"
 #include "settings_file.h"
+#include "shots.h"
+#include "zoom.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +63,11 @@ struct MenuTest : testing::Test {
 TEST_F(MenuTest, LaysOutTheDesign) {
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Quorvil, Version 3.1"));
     EXPECT_EQ(menu.size(), QSize(568, 256));
+    // Centred in the screen's free area.
+    const QRect area = zoom::availableScreen();
+    ASSERT_FALSE(area.isEmpty());
+    EXPECT_LE(std::abs(menu.x() - (area.x() + (area.width() - 568) / 2)), 1);
+    EXPECT_LE(std::abs(menu.y() - (area.y() + (area.height() - 256) / 2)), 1);
     EXPECT_EQ(menu.cmdChoice().at(1)->geometry(), QRect(192, 8, 185, 41));
     EXPECT_EQ(menu.cmdChoice().at(8)->geometry(), QRect(384, 104, 177, 41));
     EXPECT_EQ(menu.cmdChoice().at(8)->text(), QStringLiteral("Moon Lander"));
