@@ -59,8 +59,7 @@ bool invert(std::vector<std::vector<double>> a, std::vector<std::vector<double>>
                 bestShare = share;
             }
         }
-        if (bestShare == 0.0)
-            return false;
+        if (bestShare == 0.0) return false;
         std::swap(a[i], a[best]);
         std::swap(inverse[i], inverse[best]);
         std::swap(scale[i], scale[best]);
@@ -70,8 +69,7 @@ bool invert(std::vector<std::vector<double>> a, std::vector<std::vector<double>>
             inverse[i][j] /= pivot;
         }
         for (std::size_t r = 0; r < n; ++r) {
-            if (r == i || a[r][i] == 0.0)
-                continue;
+            if (r == i || a[r][i] == 0.0) continue;
             const double f = a[r][i];
             for (std::size_t j = 0; j < n; ++j) {
                 a[r][j] -= f * a[i][j];
