@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-void SetColor(Surface &surface, int n) {
+void setColor(Surface &surface, int n) {
     surface.setForeColor(palette::color(n));
 }
 
@@ -78,11 +78,11 @@ QPointF walkGlyph(std::string_view glyph, QPointF from, Segment &&segment, Color
 
 } // namespace
 
-void DrawGlyphString(Surface &surface, std::string_view glyph) {
+void drawGlyphString(Surface &surface, std::string_view glyph) {
     walkGlyph(
         glyph, QPointF(surface.currentX(), surface.currentY()),
         [&](QPointF, QPointF to) { surface.lineTo(to.x(), to.y()); },
-        [&](int n) { SetColor(surface, n); });
+        [&](int n) { setColor(surface, n); });
 }
 
 QPointF drawGlyph(Canvas &canvas, QPointF from, QRgb color, std::string_view glyph) {
