@@ -230,9 +230,13 @@ void CircuitScene::showSolution(const Board &board, const BoardDisplay &display)
             }
             break;
         case ElementKind::Lamp:
-            if (c != code::lamp) break;
             drawFilament(place, false, background);
             drawBulb(place, 0);
+            if (c == code::burntLamp) {
+                // A lamp burnt out while it glowed goes dark.
+                drawFilament(place, true, wireColor);
+                break;
+            }
             if (display.lit[p]) {
                 drawBulb(place, display.brightness[p]);
                 drawFilament(place, false, flowColor);
