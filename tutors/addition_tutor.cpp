@@ -44,19 +44,15 @@ TutorFrameValues AdditionTutor::frameValues() {
     TutorFrameValues v;
     v.digitPalette = {10, 11, 13, 14, 12};
     v.digitSet = DigitSet::A;
-    v.stepLetter = 'C';
-    v.reminderWord = QStringLiteral("Carry");
-    v.reminderColumn = 25;
-    v.reminderRow = 13;
-    v.reminderLift = 4;
-    v.reminderColor = palette::Yellow;
-    v.reminderStrip = {192, 92, 319, 108};
+    v.stepLetters = {
+        {'C', QStringLiteral("Carry"), 25, 13, 4, palette::Yellow, CanvasRect{192, 92, 319, 108}}};
     return v;
 }
 
-AdditionTutor::AdditionTutor(Surface &surface, SoundOutput &sound, Random random,
-                             Settings &settings)
-    : TutorLogic(surface, sound, std::move(random), frameValues()), settings_(settings) {}
+AdditionTutor::AdditionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds,
+                             Random random, Settings &settings)
+    : TutorLogic(surface, sound, std::move(sounds), std::move(random), frameValues()),
+      settings_(settings) {}
 
 int AdditionTutor::mode() const {
     return settings_.AddMode;
@@ -74,107 +70,106 @@ std::vector<QString> AdditionTutor::addends() const {
     return {Addends.begin() + 1, Addends.begin() + 1 + count()};
 }
 
-StepKind AdditionTutor::stepKind() const {
-    if (!ProblemActive) return StepKind::None;
-    if (DigitStep) return StepKind::Digit;
-    if (CarryStep) return CarryLetterGiven ? StepKind::StepDigit : StepKind::Letter;
-    return StepKind::None;
+Expectation AdditionTutor::expected() const {
+    if (!problemActive()) return Expectation::nothing();
+    if (DigitStep) return Expectation::answerDigit(expected_);
+    if (CarryStep)
+        return CarryLetterGiven ? Expectation::stepDigit(expected_) : Expectation::stepLetter('C');
+    return Expectation::nothing();
 }
 
-QString AdditionTutor::StartProblem(const QStringList &typed) {
-    if (mode() == 0) {
-        // The child's addends, in the order of the boxes; empty boxes are left out.
-        std::vector<QString> found;
-        int widest = 0;
-        for (const QString &text : typed) {
-            QString digitsOnly;
-            for (const QChar c : text)
-                if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digitsOnly += c;
-            digitsOnly.truncate(maxDigits);
-            if (digitsOnly.isEmpty()) continue;
-            if (static_cast<int>(found.size()) == maxAddends) break;
-            found.push_back(digitsOnly);
-            widest = std::max(widest, static_cast<int>(digitsOnly.size()));
-        }
-        if (found.size() < 2) return QStringLiteral("Not enough non-blank addends.");
-        // The first addend has the full width: swap in the first later one that has it.
-        if (found[0].size() < widest)
-            for (std::size_t i = 1; i < found.size(); ++i)
-                if (found[i].size() == widest) {
-                    std::swap(found[0], found[i]);
-                    break;
-                }
-        for (std::size_t i = 0; i < found.size(); ++i)
-            Addends[i + 1] = found[i].rightJustified(widest, QLatin1Char(' '));
-        settings_.AddCount = static_cast<std::int16_t>(found.size());
-        settings_.AddDigits = static_cast<std::int16_t>(widest);
+QString AdditionTutor::takeTypedProblem(const QStringList &typed) {
+    // The child's addends, in the order of the boxes; empty boxes are left out.
+    std::vector<QString> found;
+    int widest = 0;
+    for (const QString &text : typed) {
+        QString digitsOnly;
+        for (const QChar c : text)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digitsOnly += c;
+        digitsOnly.truncate(maxDigits);
+        if (digitsOnly.isEmpty()) continue;
+        if (static_cast<int>(found.size()) == maxAddends) break;
+        found.push_back(digitsOnly);
+        widest = std::max(widest, static_cast<int>(digitsOnly.size()));
     }
+    if (found.size() < 2) return QStringLiteral("Not enough non-blank addends.");
+    // The first addend has the full width: swap in the first later one that has it.
+    if (found[0].size() < widest)
+        for (std::size_t i = 1; i < found.size(); ++i)
+            if (found[i].size() == widest) {
+                std::swap(found[0], found[i]);
+                break;
+            }
+    for (std::size_t i = 0; i < found.size(); ++i)
+        Addends[i + 1] = found[i].rightJustified(widest, QLatin1Char(' '));
+    settings_.AddCount = static_cast<std::int16_t>(found.size());
+    settings_.AddDigits = static_cast<std::int16_t>(widest);
+    return {};
+}
 
-    BeginProblem();
-
+void AdditionTutor::generateProblem() {
     const int n = count();
     const int d = digits();
-    if (mode() != 0) {
-        const AddendRange range = addendRange(d);
-        for (int i = 1; i <= n; ++i) {
-            QString text;
-            for (;;) {
-                const int v =
-                    static_cast<int>(std::floor(random() * (range.highest - range.lowest + 1))) +
-                    range.lowest;
-                text = QString::number(std::min(v, range.highest));
-                if (text.size() == d) break;
-                if (i > 1) {
-                    text = text.rightJustified(d, QLatin1Char(' '));
-                    break;
-                }
+    const AddendRange range = addendRange(d);
+    for (int i = 1; i <= n; ++i) {
+        QString text;
+        for (;;) {
+            const int v =
+                static_cast<int>(std::floor(random() * (range.highest - range.lowest + 1))) +
+                range.lowest;
+            text = QString::number(std::min(v, range.highest));
+            if (text.size() == d) break;
+            if (i > 1) {
+                text = text.rightJustified(d, QLatin1Char(' '));
+                break;
             }
-            Addends[static_cast<std::size_t>(i)] = text;
         }
+        Addends[static_cast<std::size_t>(i)] = text;
     }
+}
 
-    RuleY = 18 + 24 * n;
-    drawProblem();
-
+void AdditionTutor::startWork() {
     Column = 1;
     ColumnCell = unitsCell;
     CarryIn = 0;
-    AnswerRow = 3 * n + 3;
-    HelpOn = false;
+    AnswerRow = 3 * count() + 3;
     DigitStep = true;
     CarryStep = false;
     CarryLetterGiven = false;
     FinalDigit = false;
     finalDigitTaken_ = false;
-    ProblemActive = true;
-    ShowStep();
-    return {};
 }
 
 void AdditionTutor::drawProblem() {
     const int n = count();
     const int d = digits();
+    RuleY = 18 + 24 * n;
     const int left = 8 * (22 - 3 * d);
     for (int i = 1; i <= n; ++i) {
         const QString &addend = Addends[static_cast<std::size_t>(i)];
         for (int k = 1; k <= d && k <= addend.size(); ++k) {
             const QChar c = addend[k - 1];
             if (c == QLatin1Char(' ')) continue;
-            DrawDigit(18 + 24 * (i - 1), left + 4 + 24 * (k - 1), c.digitValue());
+            drawDigit(18 + 24 * (i - 1), left + 4 + 24 * (k - 1), c.digitValue());
         }
     }
     // The rule under the addends and the plus sign left of the last one.
-    FillBox(left - 24, RuleY + 1, 175, RuleY + 2, palette::White);
-    FillBox(left - 24, RuleY - 16, left - 17, RuleY - 15, palette::White);
-    FillBox(left - 21, RuleY - 19, left - 20, RuleY - 12, palette::White);
+    fillBox(left - 24, RuleY + 1, 175, RuleY + 2, palette::White);
+    fillBox(left - 24, RuleY - 16, left - 17, RuleY - 15, palette::White);
+    fillBox(left - 21, RuleY - 19, left - 20, RuleY - 12, palette::White);
 }
 
 void AdditionTutor::drawColumnFrame(int cell, int color) {
     const int h = RuleY - 6;
-    DrawGlyphAt(8 * cell - 2, 5, boxGlyph(color, 26, h));
+    drawGlyphAt(8 * cell - 2, 5, boxGlyph(color, 26, h));
 }
 
-void AdditionTutor::ShowStep() {
+void AdditionTutor::showStep() {
+    // Solution Help while the leading digit is still expected shows that step again.
+    if (FinalDigit) {
+        showFinalStep();
+        return;
+    }
     const int n = count();
     const int d = digits();
     if (DigitStep) {
@@ -186,11 +181,11 @@ void AdditionTutor::ShowStep() {
             ColumnDigit[static_cast<std::size_t>(i)] = c == QLatin1Char(' ') ? 0 : c.digitValue();
             sum += ColumnDigit[static_cast<std::size_t>(i)];
         }
-        if (HelpOn) {
+        if (helpOn()) {
             drawColumnFrame(ColumnCell, palette::White);
             const QString place = spaced(powerOfTen(Column - 1));
-            PrintAt(23, 8, palette::LightCyan, place + QStringLiteral("'s Column:"));
-            FillBox(184, 64, 188 + 8 * (8 + static_cast<int>(place.size())), 65, palette::Yellow);
+            printAt(23, 8, palette::LightCyan, place + QStringLiteral("'s Column:"));
+            fillBox(184, 64, 188 + 8 * (8 + static_cast<int>(place.size())), 65, palette::Yellow);
             // The column's addition; addends without a digit here are left out.
             QString text = spaced(ColumnDigit[1]);
             bool more = false;
@@ -208,45 +203,45 @@ void AdditionTutor::ShowStep() {
                 }
             }
             text += QStringLiteral("=") + QString::number(sum);
-            if (more) PrintAt(23, 10, palette::White, text);
+            if (more) printAt(23, 10, palette::White, text);
         }
         NextCarry = 0;
         if (sum >= 10) {
             NextCarry = sum / 10;
             sum -= 10 * NextCarry;
         }
-        Expected = sum;
-        if (HelpOn)
-            PrintAt(25, 12, palette::LightCyan, QStringLiteral("Press ") + QString::number(sum), 4);
-        PrintAt(ColumnCell + 2, AnswerRow + 2, palette::White, QStringLiteral("?"));
+        expected_ = sum;
+        if (helpOn())
+            printAt(25, 12, palette::LightCyan, QStringLiteral("Press ") + QString::number(sum), 4);
+        printAt(ColumnCell + 2, AnswerRow + 2, palette::White, QStringLiteral("?"));
     } else if (CarryStep) {
-        if (HelpOn && !CarryLetterGiven)
-            PrintAt(25, 13, palette::Yellow, QStringLiteral("Carry"), 4);
-        if (HelpOn && CarryLetterGiven)
-            PrintAt(25, 14, palette::LightCyan, QStringLiteral("Press ") + QString::number(CarryIn),
+        if (helpOn() && !CarryLetterGiven)
+            printAt(25, 13, palette::Yellow, QStringLiteral("Carry"), 4);
+        if (helpOn() && CarryLetterGiven)
+            printAt(25, 14, palette::LightCyan, QStringLiteral("Press ") + QString::number(CarryIn),
                     4);
         if (CarryLetterGiven) {
-            Expected = CarryIn;
-            PrintAt(ColumnCell + 2, carryRow, palette::White, QStringLiteral("?"));
+            expected_ = CarryIn;
+            printAt(ColumnCell + 2, carryRow, palette::White, QStringLiteral("?"));
         }
     }
 }
 
-void AdditionTutor::AcceptDigit(int digit) {
-    DrawDigit(8 * AnswerRow + 2, 8 * ColumnCell + 4, digit);
+void AdditionTutor::acceptDigit(int digit) {
+    if (CarryStep) {
+        fillBox(8 * (ColumnCell + 1), 8, 8 * (ColumnCell + 2), 16, palette::Black);
+        printAt(ColumnCell + 1, carryRow, palette::White, spaced(digit));
+        return;
+    }
+    drawDigit(8 * AnswerRow + 2, 8 * ColumnCell + 4, digit);
     if (FinalDigit) finalDigitTaken_ = true;
 }
 
-void AdditionTutor::AcceptStepDigit(int digit) {
-    FillBox(8 * (ColumnCell + 1), 8, 8 * (ColumnCell + 2), 16, palette::Black);
-    PrintAt(ColumnCell + 1, carryRow, palette::White, spaced(digit));
-}
-
-void AdditionTutor::AcceptLetter() {
+void AdditionTutor::acceptLetter(char) {
     CarryLetterGiven = true;
 }
 
-void AdditionTutor::AdvanceStep() {
+void AdditionTutor::advanceStep() {
     if (!FinalDigit && DigitStep) {
         CarryIn = NextCarry;
         ColumnCell -= cellsPerColumn;
@@ -254,43 +249,38 @@ void AdditionTutor::AdvanceStep() {
             DigitStep = false;
             CarryStep = true;
             CarryLetterGiven = false;
-            ShowStep();
+            showStep();
             return;
         }
         drawColumnFrame(ColumnCell + cellsPerColumn, palette::Black);
-        EraseHintPanel();
+        eraseHintPanel();
         ++Column;
     } else if (!FinalDigit && CarryStep) {
         CarryStep = false;
         DigitStep = true;
         drawColumnFrame(ColumnCell + cellsPerColumn, palette::Black);
-        EraseHintPanel();
+        eraseHintPanel();
         ++Column;
     }
     if (Column > digits())
-        ShowFinished();
+        showFinished();
     else
-        ShowStep();
+        showStep();
 }
 
 void AdditionTutor::showFinalStep() {
-    Expected = CarryIn;
+    expected_ = CarryIn;
     DigitStep = true;
-    if (HelpOn)
-        PrintAt(25, 8, palette::LightCyan, QStringLiteral("Press ") + QString::number(CarryIn));
-    PrintAt(ColumnCell + 2, AnswerRow + 2, palette::White, QStringLiteral("?"));
+    if (helpOn())
+        printAt(25, 8, palette::LightCyan, QStringLiteral("Press ") + QString::number(CarryIn));
+    printAt(ColumnCell + 2, AnswerRow + 2, palette::White, QStringLiteral("?"));
 }
 
-void AdditionTutor::ShowFinished() {
+void AdditionTutor::showFinished() {
     if (!FinalDigit && CarryIn != 0) {
         FinalDigit = true;
         showFinalStep();
         return;
     }
-    // Solution Help while the leading digit is still expected shows that step again.
-    if (FinalDigit && !finalDigitTaken_) {
-        showFinalStep();
-        return;
-    }
-    FinishProblem();
+    finishProblem();
 }

@@ -22,11 +22,11 @@ public:
     static constexpr int maxAddends = 6;
     static constexpr int maxDigits = 6;
 
-    AdditionTutor(Surface &surface, SoundOutput &sound, Random random, Settings &settings);
+    AdditionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,
+                  Settings &settings);
 
-    QString StartProblem(const QStringList &typed) override;
     int mode() const override;
-    StepKind stepKind() const override;
+    Expectation expected() const override;
 
     // The problem being worked: the addends, each padded with blanks to the problem's width.
     std::vector<QString> addends() const;
@@ -40,18 +40,19 @@ public:
     static TutorFrameValues frameValues();
 
 protected:
-    void ShowStep() override;
-    void AdvanceStep() override;
-    void ShowFinished() override;
-    bool inFinalStep() const override { return FinalDigit; }
-    void AcceptDigit(int digit) override;
-    void AcceptStepDigit(int digit) override;
-    void AcceptLetter() override;
+    QString takeTypedProblem(const QStringList &typed) override;
+    void generateProblem() override;
+    void drawProblem() override;
+    void startWork() override;
+    void showStep() override;
+    void advanceStep() override;
+    void showFinished() override;
+    void acceptDigit(int digit) override;
+    void acceptLetter(char letter) override;
 
 private:
     int count() const;
     int digits() const;
-    void drawProblem();
     void drawColumnFrame(int cell, int color);
     void showFinalStep();
 
@@ -64,6 +65,7 @@ private:
     int RuleY = 66;
     int CarryIn = 0;
     int NextCarry = 0;
+    int expected_ = 0;
     bool DigitStep = false;
     bool CarryStep = false;
     bool CarryLetterGiven = false;

@@ -17,10 +17,10 @@ constexpr int additionHelpContext = 1;
 
 AdditionWindow::AdditionWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Addition Tutor"), QStringLiteral("Addition"),
-                  additionHelpContext, AdditionTutor::frameValues(), AdditionTutor::maxDigits) {
+                  additionHelpContext, TutorWindowLayout{}, AdditionTutor::maxDigits) {
     setObjectName(QStringLiteral("frmAdd"));
-    tutor_ =
-        std::make_unique<AdditionTutor>(surface(), context.sound, randomSource(), context.settings);
+    tutor_ = std::make_unique<AdditionTutor>(surface(), context.sound, loadTutorSounds(),
+                                             randomSource(), context.settings);
 
     QStringList counts;
     for (int i = 2; i <= AdditionTutor::maxAddends; ++i)
@@ -47,7 +47,7 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
     layout->setColumnStretch(2, 1);
     layout->setVerticalSpacing(std::max(1, zoom::px(30)));
 
-    LoadTutor(*tutor_);
+    loadTutor(*tutor_);
 }
 
 AdditionWindow::~AdditionWindow() = default;
