@@ -62,26 +62,6 @@ void tighten(QLayout *layout) {
 
 } // namespace
 
-QValidator::State DigitsValidator::validate(QString &input, int &pos) const {
-    QString digits;
-    int newPos = 0;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
-        digits += c;
-        if (i < pos) ++newPos;
-    }
-    if (digits.size() > maxLength_) digits.truncate(maxLength_);
-    input = digits;
-    pos = std::min(newPos, static_cast<int>(digits.size()));
-    return Acceptable;
-}
-
-void DigitsValidator::fixup(QString &input) const {
-    int pos = 0;
-    validate(input, pos);
-}
-
 QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);

@@ -27,7 +27,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
-#include <QValidator>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,19 +41,6 @@ class QPushButton;
 class Surface;
 class SurfaceView;
 class ThreeDButton;
-
-// Keeps only digits, at most maxLength of them, however the text arrives (typed, pasted,
-// dropped): other characters are taken out of the text rather than refusing all of it.
-class DigitsValidator : public QValidator {
-    Q_OBJECT
-public:
-    DigitsValidator(int maxLength, QObject *parent) : QValidator(parent), maxLength_(maxLength) {}
-    State validate(QString &input, int &pos) const override;
-    void fixup(QString &input) const override;
-
-private:
-    int maxLength_;
-};
 
 // What a tool button does.
 enum class ToolRole {

@@ -361,8 +361,8 @@ class AdditionRanges : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(AdditionRanges, ComputerProblemsKeepToTheTable) {
     const RangeCase c = GetParam();
-    EXPECT_EQ(addendRange(c.digits).lowest, c.lowest);
-    EXPECT_EQ(addendRange(c.digits).highest, c.highest);
+    EXPECT_EQ(addition::addendRange(c.digits).lowest, c.lowest);
+    EXPECT_EQ(addition::addendRange(c.digits).highest, c.highest);
     // The extremes of the random numbers give the ends of the range; a short first number is
     // drawn again.
     {
@@ -431,7 +431,7 @@ TEST(AdditionTutor, ScriptedChildFinishesEveryGeneratedProblemWithTheTrueSum) {
                 while (rig.tutor.state() == TutorState::Solving && keys < 100) {
                     const StepKind kind = rig.tutor.stepKind();
                     const int expected = rig.tutor.expected().digit;
-                    const int column = rig.tutor.column();
+                    const int column = rig.tutor.columns()->column();
                     const std::size_t drawn = rig.tutor.drawnDigits().size();
                     // A wrong key first: another digit, Backspace, or a letter that is not C.
                     const int wrongs[] = {
@@ -442,7 +442,7 @@ TEST(AdditionTutor, ScriptedChildFinishesEveryGeneratedProblemWithTheTrueSum) {
                     rig.tutor.keyPressed(wrong);
                     ASSERT_EQ(rig.tutor.stepKind(), kind);
                     ASSERT_EQ(rig.tutor.expected().digit, expected);
-                    ASSERT_EQ(rig.tutor.column(), column);
+                    ASSERT_EQ(rig.tutor.columns()->column(), column);
                     ASSERT_EQ(rig.tutor.drawnDigits().size(), drawn);
                     rig.tutor.keyPressed(kind == StepKind::Letter ? 'C' : keyDigit0 + expected);
                     ++keys;
