@@ -20,7 +20,7 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
                   additionHelpContext, AdditionTutor::frameValues(), AdditionTutor::maxDigits) {
     setObjectName(QStringLiteral("frmAdd"));
     tutor_ =
-        std::make_unique<AdditionTutor>(surface(), context.sound, randomSource(), context.settings);
+        std::make_unique<AdditionTutor>(surface(), sound(), randomSource(), context.settings);
 
     QStringList counts;
     for (int i = 2; i <= AdditionTutor::maxAddends; ++i)

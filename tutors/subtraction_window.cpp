@@ -21,7 +21,7 @@ SubtractionWindow::SubtractionWindow(ActivityContext &context)
                   subtractionHelpContext, SubtractionTutor::frameValues(), subtraction::MaxDigits) {
     setObjectName(QStringLiteral("frmSub"));
     setStepTool(QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow);
-    tutor_ = std::make_unique<SubtractionTutor>(surface(), context.sound, randomSource(),
+    tutor_ = std::make_unique<SubtractionTutor>(surface(), sound(), randomSource(),
                                                 context.settings);
 
     optBorrow_ = addOptionFrame(QStringLiteral("fraBorrow"), QStringLiteral("Borrowing?"),
