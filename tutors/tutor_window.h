@@ -22,11 +22,10 @@
 #pragma once
 
 #include "activity_window.h"
+#include "tool_pictures.h"
 #include "tutor_logic.h"
 
-#include <QPixmap>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,6 +40,7 @@ class QPushButton;
 class Surface;
 class SurfaceView;
 class ThreeDButton;
+class ToolTips;
 
 // What a tool button does.
 enum class ToolRole {
@@ -50,18 +50,12 @@ enum class ToolRole {
     Stop          // back to the option screen
 };
 
-// The picture drawn on a tool button.
-enum class ToolPicture { SolutionHelp, Carry, Borrow, ProgramHelp, Stop, Letter };
-
 struct ToolSpec {
     ToolRole role;
     QString tip; // the tool tip text, blanks included
     ToolPicture picture;
     char key = 0; // StepKey: the capital letter sent (also drawn by ToolPicture::Letter)
 };
-
-// A tool button's picture, drawn in code at the given pixel size.
-QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter = 0);
 
 // Where the frame's controls stand, in canvas units (the tutors differ in these).
 struct TutorWindowLayout {
@@ -87,16 +81,13 @@ public:
     QGroupBox *fraInput() const { return fraInput_; }
     QGroupBox *fraChoice() const { return fraChoice_; }
     QFrame *fraKey() const { return fraKey_; }
-    QLabel *lblTip() const { return lblTip_; }
+    QLabel *lblTip() const;
     QLabel *lblTitle() const { return lblTitle_; }
-    QTimer &Timer1() { return timer1_; }
+    ToolTips &toolTips() { return *tips_; }
     const std::vector<QLineEdit *> &problemBoxes() const { return boxes_; }
     Surface &surface() { return *surface_; }
     SurfaceView *canvas() const { return view_; }
     TutorLogic &logic() { return *logic_; }
-
-    // The tool-tip timer's action: shows the tip of the tool the mouse rests on.
-    void showTip();
 
 protected:
     TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
@@ -169,8 +160,6 @@ private:
     void modeClicked(int index);
     void toolClicked(int index);
     void selectOptions();
-    void mouseOverBackground();
-    void mouseOverTool(int index);
     bool judgeKeyEvent(QObject *watched, QKeyEvent *event);
 
     Random random_;
@@ -186,8 +175,7 @@ private:
     QFrame *fraKey_ = nullptr;
     ControlArray *cmdKey_ = nullptr;
     ControlArray *cmdTool_ = nullptr;
-    QLabel *lblTip_ = nullptr;
-    QTimer timer1_;
+    ToolTips *tips_ = nullptr;
     QGroupBox *fraMode_ = nullptr;
     ControlArray *optMode_ = nullptr;
     QGroupBox *fraDig_ = nullptr;
@@ -205,7 +193,4 @@ private:
     ToolPicture stepPicture_ = ToolPicture::Carry;
     TutorState shownState_ = TutorState::Entry;
     bool loaded_ = false;
-
-    int TipShown = -1;
-    int TipPending = -1;
 };

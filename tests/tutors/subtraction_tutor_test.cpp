@@ -498,8 +498,8 @@ TEST_P(BorrowRowPlacement, SmallDigitsStandOverTheHalvesOfTheBigDigits) {
     FakeContext ctx;
     ctx.settings.SubMode = 0;
     auto surface = makeTutorSurface(GetParam());
-    SubtractionTutor tutor(*surface, ctx.sound, loadTutorSounds(), [] { return 0.0; },
-                           ctx.settings);
+    SubtractionTutor tutor(
+        *surface, ctx.sound, loadTutorSounds(), [] { return 0.0; }, ctx.settings);
     ASSERT_TRUE(tutor.startProblem({"321", "29"}).isEmpty());
     for (const char key : std::string("B1112B2192"))
         tutor.keyPressed(key);
