@@ -228,10 +228,6 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TutorWindow::tightenLayout(QLayout *layout) {
-    tighten(layout);
-}
-
 void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
     stepTip_ = tip;
     stepPicture_ = picture;
@@ -326,8 +322,47 @@ TutorWindow::OptionFrame TutorWindow::addOptionFrame(const QString &name, const 
     return f;
 }
 
-QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength, QWidget *parent) {
-    auto *box = new QLineEdit(parent ? parent : fraInput_);
+void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
+    auto *layout = new QGridLayout(fraInput_);
+    const auto box = [&](int i) {
+        QLineEdit *b = addProblemBox(spec.namePrefix + QString::number(i), spec.maxLength);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                         zoom::px(120));
+        return b;
+    };
+    if (!spec.heading.isEmpty()) {
+        tighten(layout);
+        auto *label = new QLabel(spec.heading, fraInput_);
+        label->setObjectName(QStringLiteral("Label1"));
+        label->setWordWrap(true);
+        layout->addWidget(label, 0, 0, 1, 3);
+        for (int i = 0; i < spec.count; ++i)
+            layout->addWidget(box(i), i + 1, 1);
+        layout->setColumnStretch(0, 1);
+        layout->setColumnStretch(2, 1);
+        layout->setVerticalSpacing(std::max(1, zoom::px(30)));
+        return;
+    }
+    const int rows = static_cast<int>(spec.rows.size());
+    int labelIndex = 0;
+    const auto label = [&](const QString &text) {
+        auto *l = new QLabel(text, fraInput_);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(labelIndex++));
+        return l;
+    };
+    for (int i = 0; i < rows; ++i)
+        layout->addWidget(label(spec.rows[static_cast<std::size_t>(i)].label), i, 0);
+    for (int i = 0; i < rows; ++i)
+        if (const QString &sign = spec.rows[static_cast<std::size_t>(i)].sign; !sign.isEmpty())
+            layout->addWidget(label(sign), i, 1, Qt::AlignRight);
+    for (int i = 0; i < rows; ++i)
+        layout->addWidget(box(i), i, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setVerticalSpacing(std::max(1, zoom::px(60)));
+}
+
+QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
+    auto *box = new QLineEdit(fraInput_);
     box->setObjectName(name);
     box->setMaxLength(maxLength);
     box->setValidator(new DigitsValidator(maxLength, box));

@@ -10,7 +10,7 @@
 //   2. In your constructor create your TutorLogic on surface(), context().sound,
 //      loadTutorSounds() and randomSource(),
 //      then add your option frames with addOptionFrame() (generation frames are shown in
-//      mode 1), fill inputFrame() with labels and the boxes made by addProblemBox(), and
+//      mode 1), make the boxes of the child's problem with addProblemBoxes(), and
 //      finally call loadTutor(logic).
 //   3. Implement modeSetting(), digitSetting() (the settings fields behind optMode and optDig)
 //      and selectTutorOptions() (select your own option buttons from the settings; called at
@@ -124,13 +124,24 @@ protected:
     OptionFrame addOptionFrame(const QString &name, const QString &caption,
                                const QStringList &labels, bool generation,
                                std::function<void(int)> onClick, int perRow = 0);
-    // The "Input Problem" frame (mode 0) for the tutor to fill; give it a layout and pass that
-    // to tightenLayout() for the frames' margins.
-    QGroupBox *inputFrame() const { return fraInput_; }
-    static void tightenLayout(QLayout *layout);
-    // A problem text box (named e.g. "txtAdd0") that keeps only digits, at most maxLength. Enter
-    // moves from each box to the next in the order added, from the last back to the first.
-    QLineEdit *addProblemBox(const QString &name, int maxLength, QWidget *parent);
+    // The boxes of the "Input Problem" frame (mode 0), named <namePrefix>0, <namePrefix>1...,
+    // each keeping only digits, at most maxLength; Enter moves from each box to the next, from
+    // the last back to the first. Two forms: a heading (label "Label1") over `count` boxes one
+    // under the other, right-aligned like the sum; or, without a heading, one box a row with
+    // its label to the left ("Label1_0", "Label1_1"...) and an optional sign just in front of
+    // the box (numbered after the row labels), as the problem will be written.
+    struct ProblemBoxRow {
+        QString label;
+        QString sign;
+    };
+    struct ProblemBoxes {
+        QString namePrefix;
+        int maxLength = 6;
+        QString heading;
+        int count = 0;
+        std::vector<ProblemBoxRow> rows;
+    };
+    void addProblemBoxes(const ProblemBoxes &boxes);
 
     // Finishes the window once the tutor's controls exist: the remaining steps of loading.
     void loadTutor(TutorLogic &logic);
@@ -151,6 +162,7 @@ protected:
 
 private:
     void buildCommonControls(const QString &title, int maxDigits);
+    QLineEdit *addProblemBox(const QString &name, int maxLength);
     void buildTools();
     void placeOptionFrames();
     void showModeFrames();
