@@ -12,13 +12,13 @@ constexpr int additionHelpContext = 1;
 
 AdditionWindow::AdditionWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Addition Tutor"), QStringLiteral("Addition"),
-                  additionHelpContext, TutorWindowLayout{}, addition::MaxDigits) {
+                  additionHelpContext, TutorWindowLayout{}, addition::maxDigits) {
     setObjectName(QStringLiteral("frmAdd"));
     tutor_ = std::make_unique<AdditionTutor>(surface(), context.sound, loadTutorSounds(),
                                              randomSource(), context.settings);
 
     QStringList counts;
-    for (int i = 2; i <= addition::MaxAddends; ++i)
+    for (int i = 2; i <= addition::maxAddends; ++i)
         counts << QString::number(i);
     optNum_ =
         addOptionFrame(QStringLiteral("fraNum"), QStringLiteral("How Many Numbers?"), counts, true,
@@ -26,9 +26,9 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
 
     // The child's own problem: six boxes one under the other, right-aligned like the sum.
     addProblemBoxes({.namePrefix = QStringLiteral("txtAdd"),
-                     .maxLength = addition::MaxDigits,
+                     .maxLength = addition::maxDigits,
                      .heading = QStringLiteral("Enter up to 6 non-blank addends:"),
-                     .count = addition::MaxAddends});
+                     .count = addition::maxAddends});
 
     loadTutor(*tutor_);
 }

@@ -8,13 +8,13 @@
 namespace {
 
 constexpr int subtractionHelpContext = 2;
-constexpr int boxLength = subtraction::MaxDigits; // characters a problem box takes
+constexpr int boxLength = subtraction::maxDigits; // characters a problem box takes
 
 } // namespace
 
 SubtractionWindow::SubtractionWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Subtraction Tutor"), QStringLiteral("Subtraction"),
-                  subtractionHelpContext, TutorWindowLayout{}, subtraction::MaxDigits) {
+                  subtractionHelpContext, TutorWindowLayout{}, subtraction::maxDigits) {
     setObjectName(QStringLiteral("frmSub"));
     setStepTool(QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow);
     tutor_ = std::make_unique<SubtractionTutor>(surface(), context.sound, loadTutorSounds(),
