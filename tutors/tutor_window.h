@@ -4,21 +4,25 @@
 // Help and Exit, and on the option screen the problem mode, the digit count, the tutor's own
 // option frames, the boxes for the child's own problem and Solve Problem.
 //
-// How a tutor window plugs in (see AdditionWindow for a whole example):
-//   1. Derive from TutorWindow; pass the caption, the title, the help context, the window
-//      layout values and the digit count's highest value to the constructor.
-//   2. In your constructor create your TutorLogic on surface(), context().sound,
-//      loadTutorSounds() and randomSource(),
-//      then add your option frames with addOptionFrame() (generation frames are shown in
-//      mode 1), make the boxes of the child's problem with addProblemBoxes(), and
-//      finally call loadTutor(logic).
-//   3. Implement modeSetting(), digitSetting() (the settings fields behind optMode and optDig)
-//      and selectTutorOptions() (select your own option buttons from the settings; called at
-//      load and after every startProblem, which may change the settings).
-//   4. Optionally override tools() (the tool buttons: role, tip, key sent), placeTools() and
-//      toolVisibleWhenFinished() when the tool set differs from Solution Help, step letter,
-//      Program Help, Stop.
-//   5. Register a factory in app/activities.cpp.
+// How a tutor window plugs in (see AdditionWindow for a whole example; the tutor's logic plugs
+// into TutorLogic as tutor_logic.h says):
+//   1. <tutor>_window.h/.cpp derives from TutorWindow; it passes the caption, the title, the
+//      help context, its TutorWindowLayout and the digit count's highest value to the
+//      constructor.
+//   2. Its constructor creates the tutor's logic on surface(), context().sound,
+//      loadTutorSounds() and randomSource(), then adds its option frames with
+//      addOptionFrame() (generation frames are shown in mode 1), makes the boxes of the
+//      child's problem with addProblemBoxes(), and finally calls loadTutor(logic).
+//   3. It implements modeSetting(), digitSetting() (the settings fields behind optMode and
+//      optDig) and selectTutorOptions() (selects its own option buttons from the settings;
+//      called at load and after every startProblem, which may change the settings).
+//   4. Optionally it overrides tools() (the tool buttons: role, tip, picture, key sent),
+//      placeTools(), toolVisibleWhenFinished() and rightAlignedTipTool() when its tool set
+//      differs from Solution Help, step letter, Program Help, Stop; or only calls
+//      setStepTool() for another tip and picture of the step tool.
+//   5. A factory function is registered in app/activities.cpp.
+// The frame itself (this file, tool_pictures, tool_tips, tutor_logic) is only called, never
+// copied or changed for one tutor.
 #pragma once
 
 #include "activity_window.h"
