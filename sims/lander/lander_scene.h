@@ -1,0 +1,55 @@
+// What the moon lander window shows of a flight, drawn from a const LanderModel: the viewport
+// onto the world (composed in a hidden buffer with masked sprites and copied to the viewer in
+// one transfer), the scanner strip below it and the trajectory plot. The scene owns its
+// pictures and surfaces; the window shows the surfaces and says when to draw.
+//
+// For a new simulation its author writes <name>_scene.h/.cpp like this one, and only calls the
+// drawing surface (platform/surface.h, platform/canvas.h), the palette (glyphs/palette.h) and
+// the model's const accessors.
+#pragma once
+
+#include "lander_art.h"
+#include "surface.h"
+
+#include <QSize>
+
+class LanderModel;
+
+class LanderScene {
+public:
+    // The scanner strip and the trajectory plot, in design pixels.
+    static constexpr QSize scannerSize{241, 13};
+    static constexpr QSize trajectorySize{225, 129};
+
+    // Paints the pictures at this zoom factor.
+    explicit LanderScene(double zoom);
+
+    const LanderArt &art() const { return art_; }
+    // The surfaces the window shows, and the hidden buffer a frame is composed in.
+    Surface &viewer() { return viewer_; }
+    Surface &scanner() { return scanner_; }
+    Surface &trajectory() { return trajectory_; }
+    Surface &work() { return work_; }
+
+    // The frame of the model's present state: the world at the view, the pad, the flames of
+    // the frame, the lander, and after a crash the dust around it.
+    void drawFrame(const LanderModel &model);
+    // The scanner: where the lander and the pad are across the whole world.
+    void drawScanner(const LanderModel &model);
+    // The trajectory plot: empty unless a flight runs.
+    void drawTrajectory(const LanderModel &model);
+    // The plot of the flight as it came down: the straight path from the start to the pad and
+    // the measured points (shown while the landing sound plays).
+    void drawFlightPath(const LanderModel &model);
+
+private:
+    // The sprite with transparency at (x, y) of the hidden buffer: the mask ANDed, then the
+    // sprite ORed.
+    void drawSprite(int y, int x, const Surface &mask, const Surface &sprite);
+
+    LanderArt art_;
+    Surface work_;
+    Surface viewer_;
+    Surface scanner_;
+    Surface trajectory_;
+};
