@@ -60,7 +60,7 @@ QLabel *makeReadout(QWidget *parent, QRect where) {
 // The program's own sounds, from the folder of its executable.
 SoundBuffer programSound(const char *name) {
     SoundBuffer sound;
-    LoadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name),
+    loadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name),
                sound);
     return sound;
 }

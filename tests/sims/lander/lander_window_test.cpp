@@ -15,7 +15,7 @@ namespace {
 
 SoundBuffer programWave(const char *name) {
     SoundBuffer buffer;
-    LoadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+    loadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                    QString::fromLatin1(name),
                buffer);
     return buffer;
@@ -251,7 +251,7 @@ TEST_P(LanderTouchdownTest, WhileTheLandingSoundPlays) {
 
     ASSERT_EQ(model.touchdown(), c.touchdown);
     SoundBuffer expected;
-    LoadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(c.wave),
+    loadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(c.wave),
                expected);
     EXPECT_EQ(sound.synced, std::vector<SoundBuffer>{expected});
     EXPECT_EQ(crashShown, c.crashText);
