@@ -60,7 +60,6 @@ int main(int argc, char *argv[]) {
                    model.step();
                    model.takeEvents();
                    scene.drawFrame(model);
-                   scene.drawScanner(model);
                    scene.drawTrajectory(model);
                }));
 

@@ -6,14 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The trajectory plot's scale: offsets from 450 px left of the pad to 100 px right of it,
-// altitudes from 580 px down to the ground.
-constexpr double plotLeft = -450, plotTop = 580, plotRight = 100, plotBottom = 0;
-
-} // namespace
-
 LanderScene::LanderScene(double zoom)
     : art_(zoom), work_(LanderModel::viewportSize, zoom), viewer_(LanderModel::viewportSize, zoom),
       scanner_(scannerSize, zoom), trajectory_(trajectorySize, zoom) {
@@ -27,7 +19,7 @@ void LanderScene::drawSprite(int y, int x, const Surface &mask, const Surface &s
                  RasterOp::Or);
 }
 
-void LanderScene::drawFrame(const LanderModel &model) {
+void LanderScene::drawView(const LanderModel &model) {
     constexpr QSize view = LanderModel::viewportSize;
     work_.bitBlt(0, 0, view.width(), view.height(), art_.world, model.viewX(), model.viewY(),
                  RasterOp::Copy);
@@ -52,39 +44,41 @@ void LanderScene::drawFrame(const LanderModel &model) {
     viewer_.bitBlt(0, 0, view.width(), view.height(), work_, 0, 0, RasterOp::Copy);
 }
 
-void LanderScene::drawScanner(const LanderModel &model) {
+void LanderScene::drawFrame(const LanderModel &model) {
+    drawView(model);
+    drawScanner(scanner_, model);
+}
+
+void LanderScene::drawScanner(Canvas &canvas, const LanderModel &model) {
     const double width = scannerSize.width();
     const int square = scannerSize.height() - 6;
-    scanner_.setBackColor(palette::color(8));
-    scanner_.cls();
+    canvas.clear(palette::color(8));
     const double top = (scannerSize.height() - square) / 2.0;
     const double padLeft = (model.padX() + LanderModel::padWidth / 2) /
                            static_cast<double>(LanderModel::worldWidth) * width;
     const double landerLeft = (model.landerX() + LanderModel::landerWidth / 2) /
                               static_cast<double>(LanderModel::worldWidth) * width;
-    scanner_.fillBox(padLeft, top, padLeft + square - 1, top + square - 1, palette::color(12));
-    scanner_.fillBox(landerLeft, top, landerLeft + square - 1, top + square - 1,
-                     palette::color(10));
+    canvas.fillBox({padLeft, top}, {padLeft + square - 1, top + square - 1}, palette::color(12));
+    canvas.fillBox({landerLeft, top}, {landerLeft + square - 1, top + square - 1},
+                   palette::color(10));
 }
 
-void LanderScene::drawTrajectory(const LanderModel &model) {
-    if (model.inFlight()) {
-        drawFlightPath(model);
-        return;
-    }
-    trajectory_.setBackColor(palette::color(0));
-    trajectory_.cls();
+void LanderScene::drawTrajectory(Canvas &canvas, const LanderModel &model) {
+    if (model.inFlight())
+        drawFlightPath(canvas, model);
+    else
+        canvas.clear(palette::color(0));
 }
 
-void LanderScene::drawFlightPath(const LanderModel &model) {
-    trajectory_.setBackColor(palette::color(0));
-    trajectory_.cls();
-    trajectory_.setDrawWidth(2);
+void LanderScene::drawFlightPath(Canvas &canvas, const LanderModel &model) {
+    canvas.clear(palette::color(0));
+    canvas.setPenWidth(2);
     const std::vector<QPoint> &track = model.track();
     // The start point lies under the straight path, the later points over it.
     for (std::size_t i = 0; i < track.size(); ++i) {
-        trajectory_.pset(track[i].x(), track[i].y(), palette::color(10));
+        canvas.point(track[i], palette::color(10));
         if (i == 0)
-            trajectory_.line(model.startOffset(), model.startAltitude(), 0, 0, palette::color(12));
+            canvas.segment(QPointF(model.startOffset(), model.startAltitude()), {0, 0},
+                           palette::color(12));
     }
 }

@@ -8,6 +8,7 @@
 // the model's const accessors.
 #pragma once
 
+#include "canvas.h"
 #include "lander_art.h"
 #include "surface.h"
 
@@ -31,16 +32,27 @@ public:
     Surface &trajectory() { return trajectory_; }
     Surface &work() { return work_; }
 
-    // The frame of the model's present state: the world at the view, the pad, the flames of
-    // the frame, the lander, and after a crash the dust around it.
+    // The frame of a step on the viewer and the scanner.
     void drawFrame(const LanderModel &model);
-    // The scanner: where the lander and the pad are across the whole world.
-    void drawScanner(const LanderModel &model);
     // The trajectory plot: empty unless a flight runs.
-    void drawTrajectory(const LanderModel &model);
-    // The plot of the flight as it came down: the straight path from the start to the pad and
-    // the measured points (shown while the landing sound plays).
-    void drawFlightPath(const LanderModel &model);
+    void drawTrajectory(const LanderModel &model) { drawTrajectory(trajectory_, model); }
+    // The plot of the flight as it came down (shown while the landing sound plays).
+    void drawFlightPath(const LanderModel &model) { drawFlightPath(trajectory_, model); }
+
+    // The viewport: the world at the view, the pad, the flames of the frame, the lander, and
+    // after a crash the dust around it, composed in the hidden buffer and copied to the viewer.
+    void drawView(const LanderModel &model);
+    // The scanner strip (scannerSize): where the lander and the pad are across the world.
+    static void drawScanner(Canvas &canvas, const LanderModel &model);
+    // The trajectory plot, scaled from (plotLeft, plotTop) to (plotRight, plotBottom): empty
+    // unless a flight runs, else its flight path.
+    static void drawTrajectory(Canvas &canvas, const LanderModel &model);
+    // The straight path from the start to the pad and the points measured on the way.
+    static void drawFlightPath(Canvas &canvas, const LanderModel &model);
+
+    // The plot's user scale: offsets from 450 px left of the pad to 100 px right of it,
+    // altitudes from 580 px down to the ground.
+    static constexpr double plotLeft = -450, plotTop = 580, plotRight = 100, plotBottom = 0;
 
 private:
     // The sprite with transparency at (x, y) of the hidden buffer: the mask ANDed, then the

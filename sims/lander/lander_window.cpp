@@ -223,7 +223,6 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     connect(btnRight_, &QPushButton::clicked, this, [this] { fire(&LanderModel::fireRight); });
 
     scene_.drawFrame(model_);
-    scene_.drawScanner(model_);
     showState();
 }
 
@@ -346,7 +345,6 @@ void LanderWindow::tick() {
     model_.step();
     if (!playEvents()) return;
     scene_.drawFrame(model_);
-    scene_.drawScanner(model_);
     showState();
 }
 

@@ -5,6 +5,7 @@
 #include "lander_model.h"
 #include "lander_scene.h"
 #include "palette.h"
+#include "recording_canvas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@ protected:
     void step() {
         model.step();
         scene.drawFrame(model);
-        scene.drawScanner(model);
         scene.drawTrajectory(model);
     }
 
@@ -144,49 +144,70 @@ TEST_F(LanderSceneTest, ScannerMarksTheLanderAndThePad) {
 }
 
 TEST_F(LanderSceneTest, TrajectoryPlotShowsTheIdealPathAndEachPointAndIsClearedOnStop) {
+    using Kind = RecordingCanvas::Kind;
     random.script = {0.6f};
     model.setLevel(3);
-    Surface &plot = scene.trajectory();
-    plot.setRecording(true);
     model.start();
-    scene.drawTrajectory(model);
-    std::vector<DrawOp> lines;
-    for (const DrawOp &op : plot.ops())
-        if (op.kind == DrawKind::Line) lines.push_back(op);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].from, QPointF(model.startOffset(), model.startAltitude()));
-    EXPECT_EQ(lines[0].to, QPointF(0, 0));
-    EXPECT_EQ(lines[0].color, palette::color(12));
-    EXPECT_EQ(lines[0].width, 2);
     for (int i = 0; i < 3; ++i)
-        step();
-    // Every point of the track, in light green, the start point under the path.
+        model.step();
+    RecordingCanvas plot;
+    LanderScene::drawTrajectory(plot, model);
+    // Cleared, the start point, the straight path over it, then every later point.
+    const auto &ops = plot.ops;
+    ASSERT_EQ(ops.size(), 2 + model.track().size());
+    EXPECT_EQ(ops[0].kind, Kind::Clear);
+    EXPECT_EQ(ops[0].color, palette::color(0));
+    EXPECT_EQ(ops[2].kind, Kind::Segment);
+    EXPECT_EQ(ops[2].points,
+              QPolygonF({QPointF(model.startOffset(), model.startAltitude()), QPointF(0, 0)}));
+    EXPECT_EQ(ops[2].color, palette::color(12));
+    EXPECT_EQ(ops[2].penWidth, 2);
     std::vector<QPoint> points;
-    std::size_t lineAt = 0;
-    const auto &ops = plot.ops();
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].kind == DrawKind::Clear) {
-            points.clear();
-            continue;
-        }
-        if (ops[i].kind == DrawKind::Line) {
-            lineAt = points.size();
-            continue;
-        }
-        ASSERT_EQ(ops[i].kind, DrawKind::Point);
-        EXPECT_EQ(ops[i].color, palette::color(10));
-        EXPECT_EQ(ops[i].width, 2);
-        points.push_back(ops[i].from.toPoint());
+    for (std::size_t i = 1; i < ops.size(); ++i) {
+        if (i == 2) continue;
+        EXPECT_EQ(ops[i].kind, Kind::Point) << i;
+        EXPECT_EQ(ops[i].color, palette::color(10)) << i;
+        EXPECT_EQ(ops[i].penWidth, 2) << i;
+        points.push_back(ops[i].points.at(0).toPoint());
     }
     EXPECT_EQ(points, model.track());
-    EXPECT_EQ(lineAt, 1u);
-    EXPECT_EQ(plot.pixel(model.offset(), model.altitude()), palette::color(10));
+
+    // On the window's plot, in its scale.
+    scene.drawTrajectory(model);
+    EXPECT_EQ(scene.trajectory().pixel(model.offset(), model.altitude()), palette::color(10));
+    EXPECT_EQ(scene.trajectory().pixel(model.startOffset() / 2.0, model.startAltitude() / 2.0),
+              palette::color(12));
     model.stopFlight();
     scene.drawTrajectory(model);
-    EXPECT_EQ(plot.pixel(model.offset(), model.altitude()), palette::color(0));
+    EXPECT_EQ(scene.trajectory().pixel(model.offset(), model.altitude()), palette::color(0));
+    EXPECT_EQ(scene.trajectory().pixel(model.startOffset() / 2.0, model.startAltitude() / 2.0),
+              palette::color(0));
     // The moment of touchdown still shows the flight's path.
-    scene.drawFlightPath(model);
-    EXPECT_EQ(plot.pixel(model.offset(), model.altitude()), palette::color(10));
+    plot.ops.clear();
+    LanderScene::drawTrajectory(plot, model);
+    EXPECT_EQ(plot.ops.size(), 1u);
+    plot.ops.clear();
+    LanderScene::drawFlightPath(plot, model);
+    EXPECT_EQ(plot.ops.size(), 2 + model.track().size());
+}
+
+TEST_F(LanderSceneTest, ScannerSquaresInTheirColoursOverGrey) {
+    using Kind = RecordingCanvas::Kind;
+    random.script = {0.3f};
+    model.setLevel(3);
+    model.start();
+    RecordingCanvas canvas;
+    LanderScene::drawScanner(canvas, model);
+    ASSERT_EQ(canvas.ops.size(), 3u);
+    EXPECT_EQ(canvas.ops[0].kind, Kind::Clear);
+    EXPECT_EQ(canvas.ops[0].color, palette::color(8));
+    const double padLeft = (model.padX() + 71) / 640.0 * 241;
+    const double landerLeft = (model.landerX() + 52) / 640.0 * 241;
+    EXPECT_EQ(canvas.ops[1].kind, Kind::FillBox);
+    EXPECT_EQ(canvas.ops[1].points, QPolygonF({{padLeft, 3}, {padLeft + 6, 9}}));
+    EXPECT_EQ(canvas.ops[1].color, palette::color(12));
+    EXPECT_EQ(canvas.ops[2].points, QPolygonF({{landerLeft, 3}, {landerLeft + 6, 9}}));
+    EXPECT_EQ(canvas.ops[2].color, palette::color(10)); // the lander over the pad
 }
 
 } // namespace
