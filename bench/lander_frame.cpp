@@ -4,12 +4,11 @@
 #include "clock.h"
 #include "help.h"
 #include "lander_scene.h"
+#include "lander_timing.h"
 #include "lander_window.h"
 #include "zoom.h"
 
 #include <QApplication>
-#include <chrono>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -29,21 +28,6 @@ public:
 
 constexpr int steps = 3000;
 
-template <class Step> double millisecondsPerStep(Step &&step) {
-    for (int i = 0; i < 100; ++i)
-        step(); // warm up
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i)
-        step();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / steps;
-}
-
-void report(const char *what, double zoomFactor, double ms) {
-    std::printf("%-28s zoom %.0f: %8.4f ms per step = %6.3f %% of the %d ms period\n", what,
-                zoomFactor, ms, 100.0 * ms / LanderModel::stepPeriodMs, LanderModel::stepPeriodMs);
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -55,13 +39,15 @@ int main(int argc, char *argv[]) {
         LanderModel model([&] { return std::uniform_real_distribution<double>(0, 1)(generator); });
         model.setLevel(0);
         LanderScene scene(zoomFactor);
-        report("model step and pictures", zoomFactor, millisecondsPerStep([&] {
-                   if (!model.inFlight()) model.start();
-                   model.step();
-                   model.takeEvents();
-                   scene.drawFrame(model);
-                   scene.drawTrajectory(model);
-               }));
+        reportStep(zoomFactor == 1 ? "model step and pictures, zoom 1"
+                                   : "model step and pictures, zoom 2",
+                   millisecondsPerStep(steps, [&] {
+                       if (!model.inFlight()) model.start();
+                       model.step();
+                       model.takeEvents();
+                       scene.drawFrame(model);
+                       scene.drawTrajectory(model);
+                   }));
 
         Settings settings;
         settings.LanderLevel = 0;
@@ -70,10 +56,11 @@ int main(int argc, char *argv[]) {
         ActivityContext context{settings, sound, systemClock(), help};
         auto *window = new LanderWindow(context);
         window->show();
-        report("window timer tick", zoomFactor, millisecondsPerStep([&] {
-                   if (!window->model().inFlight()) window->btnStart()->click();
-                   window->pacer().fire();
-               }));
+        reportStep(zoomFactor == 1 ? "window timer tick, zoom 1" : "window timer tick, zoom 2",
+                   millisecondsPerStep(steps, [&] {
+                       if (!window->model().inFlight()) window->btnStart()->click();
+                       window->pacer().fire();
+                   }));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
