@@ -17,7 +17,10 @@ template <class Step> double millisecondsPerStep(int steps, Step &&step) {
     return std::chrono::duration<double, std::milli>(t1 - t0).count() / steps;
 }
 
+// The period between steps in real time: a step's own length.
+constexpr double periodMs = LanderModel::stepSeconds * 1000.0;
+
 inline void reportStep(const char *what, double ms) {
-    std::printf("%-36s: %9.5f ms per step = %8.5f %% of the %d ms period\n", what, ms,
-                100.0 * ms / LanderModel::stepPeriodMs, LanderModel::stepPeriodMs);
+    std::printf("%-36s: %9.5f ms per step = %8.5f %% of the %.0f ms period\n", what, ms,
+                100.0 * ms / periodMs, periodMs);
 }

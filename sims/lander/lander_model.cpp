@@ -232,7 +232,7 @@ void LanderModel::horizontalAutoPilot() {
 void LanderModel::step() {
     if (state_ != State::Flying) return;
 
-    flightTime_ += 0.5f;
+    flightTime_ += stepSeconds;
     timeText_ = formatNumber(flightTime_, 1) + QStringLiteral(" s");
 
     if (level_ == 5 && randomFloat() < 0.3f) fuel_ -= 1; // a leak

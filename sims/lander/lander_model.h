@@ -34,8 +34,8 @@ public:
     // The ground line: the middle height of the pad placed at the bottom of the world.
     static constexpr int groundY = worldHeight - padHeight / 2;
     static constexpr int fuelFull = 200;
-    // A step is half a second of flight, and starts every half second of real time.
-    static constexpr int stepPeriodMs = 500;
+    // A step is half a second of flight.
+    static constexpr float stepSeconds = 0.5f;
     // The viewport onto the world, inside its border.
     static constexpr QSize viewportSize{239, 339};
 

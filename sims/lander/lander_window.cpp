@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int helpContext = 8;
+// A flight step starts every half second of real time.
+constexpr int stepPeriodMs = 500;
 
 // Design, in twips. The client area; the viewport and the scanner strip below it on a grey
 // backing; the frames and buttons on the right.
@@ -74,7 +76,7 @@ QLabel *named(QLabel *label, const char *name) {
 
 LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), model_(clockSeededRandom(context.clock)),
-      scene_(zoom::factor()), pacer_(context.clock, LanderModel::stepPeriodMs, [this] { tick(); }),
+      scene_(zoom::factor()), pacer_(context.clock, stepPeriodMs, [this] { tick(); }),
       upThrustSound_(programSound("THRUSTR1.WAV")), sideThrustSound_(programSound("THRUSTR2.WAV")),
       landedSound_(programSound("LAND_OK.WAV")), crashedSound_(programSound("LAND_BAD.WAV")) {
     setWindowTitle(QStringLiteral("Moon Lander"));
