@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -76,7 +75,7 @@ QLabel *named(QLabel *label, const char *name) {
 
 LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), model_(clockSeededRandom(context.clock)),
-      scene_(zoom::factor()), pacer_(context.clock, stepPeriodMs, [this] { tick(); }),
+      scene_(zoom::factor()), pacer_(clock(), stepPeriodMs, [this] { tick(); }),
       upThrustSound_(programSound("THRUSTR1.WAV")), sideThrustSound_(programSound("THRUSTR2.WAV")),
       landedSound_(programSound("LAND_OK.WAV")), crashedSound_(programSound("LAND_BAD.WAV")) {
     setWindowTitle(QStringLiteral("Moon Lander"));
@@ -228,13 +227,6 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     showState();
 }
 
-// The views show the scene's surfaces, so they go before the scene does.
-LanderWindow::~LanderWindow() {
-    delete viewerView_;
-    delete scannerView_;
-    delete trajectoryView_;
-}
-
 ThreeDButton *LanderWindow::thruster(int index) const {
     return index == 0 ? btnLeft_ : index == 1 ? btnUp_ : btnRight_;
 }
@@ -308,13 +300,13 @@ bool LanderWindow::playEvents() {
     for (LanderModel::Event event : model_.takeEvents()) {
         switch (event) {
         case LanderModel::Event::UpThrust:
-            context().sound.play(upThrustSound_, PlayMode::Async);
+            sound().play(upThrustSound_, PlayMode::Async);
             break;
         case LanderModel::Event::SideThrust:
-            context().sound.play(sideThrustSound_, PlayMode::Async);
+            sound().play(sideThrustSound_, PlayMode::Async);
             break;
         case LanderModel::Event::LowFuel:
-            context().sound.beep();
+            sound().beep();
             break;
         case LanderModel::Event::Landed:
         case LanderModel::Event::Crashed:
@@ -332,15 +324,9 @@ bool LanderWindow::touchDown(bool crashed) {
     showReadouts();
     scene_.drawFlightPath(model_);
     fraControl_->repaint();
-    if (!playAndWait(crashed ? crashedSound_ : landedSound_)) return false;
+    if (!playSync(crashed ? crashedSound_ : landedSound_)) return false;
     showCrash(false);
     return true;
-}
-
-bool LanderWindow::playAndWait(const SoundBuffer &sound) {
-    const QPointer<LanderWindow> self(this);
-    context().sound.play(sound, PlayMode::Sync);
-    return self && isVisible();
 }
 
 void LanderWindow::tick() {

@@ -29,7 +29,6 @@ class LanderWindow : public ActivityWindow {
     Q_OBJECT
 public:
     explicit LanderWindow(ActivityContext &context, QWidget *parent = nullptr);
-    ~LanderWindow() override;
 
     // The flight (tests also put it where a case starts) and its pictures.
     LanderModel &model() { return model_; }
@@ -71,8 +70,6 @@ private:
     // The moment of touchdown: its read-outs, the plot, "Crash!!" after a crash, and the
     // landing sound, waited for. False when the window closed meanwhile.
     bool touchDown(bool crashed);
-    // Plays a sound and waits until it has played; false when the window closed meanwhile.
-    bool playAndWait(const SoundBuffer &sound);
     // Brings every control in line with the model: captions, frames, buttons, read-outs,
     // gauge, plot and timer.
     void showState();

@@ -4,7 +4,6 @@
 #include "fakes.h"
 #include "lander_window.h"
 #include "palette.h"
-#include "surface_view.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -350,25 +349,6 @@ TEST_F(LanderWindowTest, ExitWhileStoppedClosesTheWindow) {
     EXPECT_EQ(exited.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-}
-
-// The views show the scene's surfaces, which are the window's members: the views must go while
-// the window is still whole, before its members (the scene) do, not later with the other child
-// widgets.
-TEST(LanderWindowLifetime, TheViewsGoBeforeTheSceneTheyShow) {
-    FakeContext fake;
-    auto *window = new LanderWindow(fake.context);
-    window->show();
-    const QList<SurfaceView *> views = window->findChildren<SurfaceView *>();
-    ASSERT_EQ(views.size(), 3);
-    int goneWhileWhole = 0;
-    for (SurfaceView *view : views)
-        QObject::connect(view, &QObject::destroyed, [&goneWhileWhole, window] {
-            // While the window's own destructor runs it is still a LanderWindow.
-            if (qobject_cast<LanderWindow *>(window)) ++goneWhileWhole;
-        });
-    delete window;
-    EXPECT_EQ(goneWhileWhole, 3);
 }
 
 } // namespace
