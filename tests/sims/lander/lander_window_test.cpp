@@ -1,6 +1,7 @@
 // The moon lander window driven as a child would: options, Start, the thrusters, Pause,
-// Resume, Stop, Help, a whole auto-pilot flight on a timer the test ticks by hand, and closing
-// the window during a flight.
+// Resume, Stop, Help, a whole auto-pilot flight on a timer the test ticks by hand, what shows
+// while a landing sound plays, the pacing of the step timer, and closing the window during a
+// flight, between two ticks and during its landing sound.
 #include "fakes.h"
 #include "lander_window.h"
 #include "palette.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,22 @@ protected:
     }
 
     QString text(const char *label) const { return window->label(label)->text(); }
+
+    // Starts a flight and flies it, braking, to just above the ground; the next tick touches
+    // down at this vertical speed (pixels per step before the step's gravity).
+    void approachGround(float velY) {
+        window->btnStart()->click();
+        LanderModel &model = window->model();
+        while (model.altitude() > 30) {
+            window->pacer().fire();
+            if (model.velY() > 2.0f) window->thruster(1)->click();
+        }
+        ASSERT_TRUE(model.inFlight());
+        model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
+                                                     LanderModel::feetAboveBottom);
+        model.setVelocity(model.velX(), velY);
+        fake.sound.clear();
+    }
 
     void expectStopped() {
         EXPECT_EQ(window->btnStart()->text(), QStringLiteral("&Start"));
@@ -185,54 +203,38 @@ TEST_F(LanderWindowTest, AutoPilotFliesAWholeFlightToTouchdown) {
 // What the window shows while a landing sound plays, and after it: the read-outs and the plot
 // of the touchdown, "Crash!!" after a crash only, the last frame in the viewport, and the
 // controls of a flight until the sound has played.
-struct TouchdownShown {
+struct TouchdownCase {
     const char *name;
     float velY; // at touchdown, pixels per step before the step's gravity
     LanderModel::Touchdown touchdown;
     const char *wave;
-    bool crashText;
 };
 
-class LanderTouchdownTest : public ::testing::TestWithParam<TouchdownShown> {};
-
-// Plays nothing; looks at the window while a sound is played synchronously.
-class WatchingSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &sound, PlayMode mode) override {
-        if (mode != PlayMode::Sync) return;
-        synced.push_back(sound);
-        if (onSync) onSync();
-    }
-    void stop() override {}
-    void beep() override {}
-    std::vector<SoundBuffer> synced;
-    std::function<void()> onSync;
+const TouchdownCase touchdowns[] = {
+    {"Soft", 1.0f, LanderModel::Touchdown::Landed, "LAND_OK.WAV"},
+    {"Fast", 6.0f, LanderModel::Touchdown::Crashed, "LAND_BAD.WAV"},
 };
+
+void PrintTo(const TouchdownCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+std::string touchdownName(const ::testing::TestParamInfo<TouchdownCase> &info) {
+    return info.param.name;
+}
+
+class LanderTouchdownTest : public LanderWindowTest,
+                            public ::testing::WithParamInterface<TouchdownCase> {};
 
 TEST_P(LanderTouchdownTest, WhileTheLandingSoundPlays) {
-    const TouchdownShown c = GetParam();
-    Settings settings;
-    settings.LanderLevel = 3;
-    WatchingSound sound;
-    FakeClock clock;
-    RecordingHelp help;
-    ActivityContext context{settings, sound, clock, help};
-    QPointer<LanderWindow> window = new LanderWindow(context);
-    window->show();
-    window->btnStart()->click();
-    window->pacer().fire();
+    const TouchdownCase c = GetParam();
+    approachGround(c.velY);
     const LanderModel &model = window->model();
-    // Down to just above the ground, then the touchdown at the chosen speed.
-    while (model.altitude() > 30) {
-        window->pacer().fire();
-        if (model.velY() > 2.0f) window->thruster(1)->click();
-    }
-    ASSERT_TRUE(model.inFlight());
     const QImage frameBefore = window->scene().viewer().image();
     window->scene().trajectory().setRecording(true);
     bool crashShown = false, stillFlying = false, frameKept = false, pointAdded = false;
     QString elevation;
-    sound.onSync = [&] {
+    fake.sound.wait.whileWaiting = [&](int) {
         crashShown = window->txtCrash()->isVisible();
         stillFlying = window->btnStart()->text() == QStringLiteral("&Pause") &&
                       window->fraTrajectory()->isVisible();
@@ -242,42 +244,106 @@ TEST_P(LanderTouchdownTest, WhileTheLandingSoundPlays) {
                      plotted.back().from == QPointF(model.offset(), 0);
         elevation = window->label("lblElevation")->text();
     };
-    // Put the lander's feet on the ground line for the next step's measure.
-    window->model().setLanderPosition(model.landerX(), LanderModel::groundY -
-                                                           LanderModel::landerHeight +
-                                                           LanderModel::feetAboveBottom);
-    window->model().setVelocity(model.velX(), c.velY);
     window->pacer().fire();
 
     ASSERT_EQ(model.touchdown(), c.touchdown);
-    SoundBuffer expected;
-    loadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(c.wave),
-               expected);
-    EXPECT_EQ(sound.synced, std::vector<SoundBuffer>{expected});
-    EXPECT_EQ(crashShown, c.crashText);
+    ASSERT_EQ(fake.sound.played.size(), 1u);
+    EXPECT_EQ(fake.sound.played[0].sound, programWave(c.wave));
+    EXPECT_EQ(fake.sound.played[0].mode, PlayMode::Sync);
+    EXPECT_EQ(fake.sound.wait.waits, 1);
+    EXPECT_EQ(crashShown, c.touchdown == LanderModel::Touchdown::Crashed);
     EXPECT_TRUE(stillFlying);
     EXPECT_TRUE(frameKept);
     EXPECT_TRUE(pointAdded); // the touchdown's own point
     EXPECT_EQ(model.track().back(), QPoint(model.offset(), 0));
     EXPECT_EQ(elevation, QStringLiteral("0"));
     // Afterwards: stopped, the crash text gone, the plot cleared, the touchdown's frame shown.
-    EXPECT_TRUE(window->txtCrash()->isHidden());
-    EXPECT_EQ(window->btnStart()->text(), QStringLiteral("&Start"));
-    EXPECT_FALSE(window->pacer().isActive());
+    expectStopped();
     EXPECT_NE(window->scene().viewer().image(), frameBefore);
     EXPECT_EQ(window->scene().trajectory().image().pixel(5, 5), palette::color(0));
     EXPECT_EQ(window->scene().trajectory().image().pixel(100, 60), palette::color(0));
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, LanderTouchdownTest,
-    ::testing::Values(
-        TouchdownShown{"Soft", 1.0f, LanderModel::Touchdown::Landed, "LAND_OK.WAV", false},
-        TouchdownShown{"Fast", 6.0f, LanderModel::Touchdown::Crashed, "LAND_BAD.WAV", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Speeds, LanderTouchdownTest, ::testing::ValuesIn(touchdowns),
+                         touchdownName);
+
+// Closing the window during its landing sound (its only wait), with a sound that really waits
+// and the close coming from inside it, on a tick fired by hand and on one fired by the step
+// timer: the window is still there when its wait returns, the wait ends early, nothing more is
+// drawn or played, and the window closes once afterwards, from the event loop.
+class LanderClosingTest : public LanderTouchdownTest {
+protected:
+    // What the window was like when it told the menu it had closed.
+    struct AtExit {
+        int exits = 0;
+        bool frameKept = false;
+        bool stopped = false;
+        std::size_t played = 0;
+    };
+
+    void closeDuringTheSound(bool byTimer) {
+        approachGround(GetParam().velY);
+        const QImage frameBefore = window->scene().viewer().image();
+        bool hiddenAtOnce = false;
+        QObject::connect(window.data(), &ActivityWindow::exited, [&] {
+            ++atExit.exits;
+            atExit.frameKept = window->scene().viewer().image() == frameBefore;
+            atExit.stopped = !window->model().inFlight() && !window->pacer().isActive();
+            atExit.played = fake.sound.played.size();
+        });
+        fake.sound.wait.milliseconds = 5000;
+        fake.sound.wait.whileWaiting = [&](int) {
+            window->close();
+            hiddenAtOnce = !window->isVisible();
+        };
+        if (byTimer) {
+            ASSERT_TRUE(window->pacer().isActive());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fake.sound.wait.waits > 0; }, 2000));
+        } else {
+            window->pacer().fire();
+        }
+        EXPECT_TRUE(hiddenAtOnce);
+        for (int i = 0; i < 20 && window; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(fake.sound.wait.waits, 1);
+        EXPECT_EQ(fake.sound.wait.cutShorts, 1); // not the whole 5 s
+        EXPECT_EQ(atExit.exits, 1);
+        EXPECT_TRUE(atExit.frameKept);
+        EXPECT_TRUE(atExit.stopped);
+        EXPECT_EQ(atExit.played, 1u); // the landing sound and nothing after it
+    }
+
+    AtExit atExit;
+};
+
+TEST_P(LanderClosingTest, DuringTheLandingSoundOfATickFiredByHand) {
+    closeDuringTheSound(false);
+}
+
+TEST_P(LanderClosingTest, DuringTheLandingSoundOfATickOfTheStepTimer) {
+    closeDuringTheSound(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, LanderClosingTest, ::testing::ValuesIn(touchdowns), touchdownName);
+
+// Closed between two ticks of the step timer: no tick comes after the close.
+TEST_F(LanderWindowTest, ClosingBetweenTwoTicksOfTheStepTimer) {
+    window->btnStart()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->model().flightTime() >= 0.5f; }, 2000));
+    float timeAtExit = -1;
+    QObject::connect(window.data(), &ActivityWindow::exited,
+                     [&] { timeAtExit = window->model().flightTime(); });
+    const float timeAtClose = window->model().flightTime();
+    window->close();
+    EXPECT_FALSE(window->pacer().isActive());
+    QTest::qWait(700); // longer than a step's period
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(timeAtExit, timeAtClose);
+}
 
 // A clock on which each tick takes a given time: every reading is later than the one before by
 // that much. It starts close to wrapping round.
