@@ -6,11 +6,12 @@
 //
 // One world pixel counts as one metre; velocities are in pixels per step (0.5 s of flight).
 //
-// A new simulation follows the same shape, in sims/<name>/: its author writes <name>_model.h/.cpp
-// (state, step(), events; Qt Core at most), <name>_scene.h/.cpp (draws a const model),
-// <name>_window.h/.cpp (an ActivityWindow with a Pacer that plays the events), its CMakeLists.txt
-// with quorvil_sim_model and quorvil_sim_window, and adds the folder to sims/CMakeLists.txt and
-// the window to app/activities.cpp. It only calls Random (platform/random.h) from the model.
+// A new simulation follows this shape in sims/<name>/. Its author writes <name>_model.h/.cpp
+// (state, step(), events; Qt Core at most), <name>_scene.h/.cpp, <name>_window.h/.cpp, the
+// folder's CMakeLists.txt (quorvil_sim_model and quorvil_sim_window of sims/CMakeLists.txt),
+// tests/sims/<name>/ (quorvil_model_test for the model), one add_subdirectory line in each
+// sims/ and tests/sims/, and one row in app/activities.cpp. The model only calls Random
+// (platform/random.h) and nearest() (sims/nearest.h).
 #pragma once
 
 #include "random.h"

@@ -3,9 +3,9 @@
 // one transfer), the scanner strip below it and the trajectory plot. The scene owns its
 // pictures and surfaces; the window shows the surfaces and says when to draw.
 //
-// For a new simulation its author writes <name>_scene.h/.cpp like this one, and only calls the
-// drawing surface (platform/surface.h, platform/canvas.h), the palette (glyphs/palette.h) and
-// the model's const accessors.
+// A new simulation's scene is written like this one: it owns its surfaces and pictures and only
+// calls Canvas (platform/canvas.h; Surface implements it, tests draw on RecordingCanvas), the
+// Surface extras (bitBlt), the palette (glyphs/palette.h) and the model's const accessors.
 #pragma once
 
 #include "canvas.h"

@@ -6,10 +6,11 @@
 // the low-fuel beep and the landing sounds, which it waits for) and shows the model after each
 // call.
 //
-// For a new simulation its author writes <name>_window.h/.cpp like this one, and only calls
-// ActivityWindow (the frame, its waits that survive a close, settings and help), Pacer
-// (platform/pacer.h, the step timer), SurfaceView, the controls of platform/controls.h, zoom
-// (twips), the sound loading of platform/sound.h and the registry entry in app/activities.cpp.
+// A new simulation's window is written like this one: it holds its model, scene and Pacer,
+// loads its wave files, and after every model call plays the model's events. It only calls
+// ActivityWindow (sound(), playSync() and closing() for every wait, clock(), settings(),
+// context().help), Pacer (platform/pacer.h), SurfaceView, the controls of platform/controls.h,
+// zoom (twips) and loadWaveTo (platform/sound.h).
 #pragma once
 
 #include "activity_window.h"

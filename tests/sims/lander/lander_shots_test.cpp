@@ -13,7 +13,9 @@
 
 namespace {
 
-// Plays nothing; calls back when a sound is played synchronously (the landing sounds).
+// Plays nothing; calls back when a sound is played synchronously (the landing sounds). It runs no
+// event loop, so the window is never made active and no focus frame shows: the pictures stay
+// comparable with earlier ones.
 class GrabbingSound final : public SoundOutput {
 public:
     void play(const SoundBuffer &, PlayMode mode) override {
