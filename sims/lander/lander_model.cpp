@@ -181,7 +181,7 @@ void LanderModel::measure() {
     locate();
     showReadouts();
     if (inFlight_) track_.emplace_back(offset_, altitude_);
-    if (inFlight_ && landerY_ + landerHeight - feetAboveBottom >= groundY) testLanding();
+    if (inFlight_ && landerY_ >= groundedY) testLanding();
 }
 
 void LanderModel::showReadouts() {

@@ -34,6 +34,8 @@ public:
     static constexpr int feetAboveBottom = 20;
     // The ground line: the middle height of the pad placed at the bottom of the world.
     static constexpr int groundY = worldHeight - padHeight / 2;
+    // The lander's y with its feet on the ground line: a touchdown from there down.
+    static constexpr int groundedY = groundY - landerHeight + feetAboveBottom;
     static constexpr int fuelFull = 200;
     // A step is half a second of flight.
     static constexpr float stepSeconds = 0.5f;

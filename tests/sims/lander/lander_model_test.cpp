@@ -17,8 +17,7 @@ class LanderModelTest : public ::testing::Test {
 protected:
     // Places the lander so that its feet are on the ground line.
     void putOnGround(float velX, float velY) {
-        model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
-                                                     LanderModel::feetAboveBottom);
+        model.setLanderPosition(model.landerX(), LanderModel::groundedY);
         model.setVelocity(velX, velY);
     }
 
@@ -200,8 +199,7 @@ TEST_P(HorizontalAutoPilotTest, CorrectsTowardsTheIdealPath) {
     model.start();
     model.setPadX(0); // offset 48, far right of the path whatever the altitude
     // Altitude after gravity and Measure: the lander is put where Measure will find it.
-    model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
-                                                 LanderModel::feetAboveBottom - c.altitude);
+    model.setLanderPosition(model.landerX(), LanderModel::groundedY - c.altitude);
     model.setVelocity(c.velX, 0);
     model.step();
     EXPECT_EQ(model.altitude(), c.altitude);
@@ -239,8 +237,7 @@ TEST_P(VerticalAutoPilotTest, BrakesByAltitudeBand) {
     const VerticalCase c = GetParam();
     model.setLevel(1);
     model.start();
-    model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
-                                                 LanderModel::feetAboveBottom - c.altitude);
+    model.setLanderPosition(model.landerX(), LanderModel::groundedY - c.altitude);
     model.setVelocity(0, c.velYBeforeGravity);
     model.step();
     const float afterGravity = c.velYBeforeGravity + (c.velYBeforeGravity > 0 ? 0.66f : 0.3f);

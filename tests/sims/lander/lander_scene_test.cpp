@@ -16,8 +16,7 @@ class LanderSceneTest : public ::testing::Test {
 protected:
     // Places the lander so that its feet are on the ground line.
     void putOnGround(float velX, float velY) {
-        model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
-                                                     LanderModel::feetAboveBottom);
+        model.setLanderPosition(model.landerX(), LanderModel::groundedY);
         model.setVelocity(velX, velY);
     }
 

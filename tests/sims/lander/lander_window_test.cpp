@@ -50,8 +50,7 @@ protected:
             if (model.velY() > 2.0f) window->thruster(1)->click();
         }
         ASSERT_TRUE(model.inFlight());
-        model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
-                                                     LanderModel::feetAboveBottom);
+        model.setLanderPosition(model.landerX(), LanderModel::groundedY);
         model.setVelocity(model.velX(), velY);
         fake.sound.clear();
     }
