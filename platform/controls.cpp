@@ -242,3 +242,24 @@ QAbstractButton *ControlArray::at(int index) const {
     const auto it = buttons_.find(index);
     return it == buttons_.end() ? nullptr : it->second;
 }
+
+QValidator::State DigitsValidator::validate(QString &input, int &pos) const {
+    QString digits;
+    int newPos = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const QChar c = input[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
+        digits += c;
+        if (i < pos) ++newPos;
+    }
+    if (digits.size() > maxLength_) digits.truncate(maxLength_);
+    input = digits;
+    pos = std::min(newPos, static_cast<int>(digits.size()));
+    return Acceptable;
+}
+
+void DigitsValidator::fixup(QString &input) const {
+    int pos = 0;
+    validate(input, pos);
+}
+
