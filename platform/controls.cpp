@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "numbers.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -244,17 +246,9 @@ QAbstractButton *ControlArray::at(int index) const {
 }
 
 QValidator::State DigitsValidator::validate(QString &input, int &pos) const {
-    QString digits;
-    int newPos = 0;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
-        digits += c;
-        if (i < pos) ++newPos;
-    }
-    if (digits.size() > maxLength_) digits.truncate(maxLength_);
-    input = digits;
-    pos = std::min(newPos, static_cast<int>(digits.size()));
+    const auto before = digitsOnly(input.left(pos), maxLength_).size();
+    input = digitsOnly(input, maxLength_);
+    pos = static_cast<int>(std::min(before, input.size()));
     return Acceptable;
 }
 
@@ -262,4 +256,3 @@ void DigitsValidator::fixup(QString &input) const {
     int pos = 0;
     validate(input, pos);
 }
-

@@ -7,6 +7,20 @@ std::int64_t powerOfTen(int exponent) {
     return p;
 }
 
+int digitOf(long long value, int c) {
+    if (c < 1 || c > 18) return 0;
+    return static_cast<int>(value / powerOfTen(c - 1) % 10);
+}
+
+int digitCount(long long value) {
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
 QString spacedNumber(long long value) {
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
 }

@@ -37,8 +37,8 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
     label->setWordWrap(true);
     layout->addWidget(label, 0, 0, 1, 3);
     for (int i = 0; i < addition::MaxAddends; ++i) {
-        QLineEdit *box = addProblemBox(QStringLiteral("txtAdd%1").arg(i), addition::MaxDigits,
-                                       inputFrame());
+        QLineEdit *box =
+            addProblemBox(QStringLiteral("txtAdd%1").arg(i), addition::MaxDigits, inputFrame());
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
                            zoom::px(120));
         layout->addWidget(box, i + 1, 1);

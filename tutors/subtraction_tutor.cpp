@@ -1,5 +1,6 @@
 #include "subtraction_tutor.h"
 
+#include "numbers.h"
 #include "palette.h"
 #include "settings.h"
 #include "surface.h"
@@ -8,31 +9,23 @@ namespace subtraction {
 
 namespace {
 
-// A number as text: a leading blank for a non-negative number.
-QString numberText(long long value) {
-    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
-}
-
 long long placeValue(int column) {
-    long long p = 1;
-    for (int i = 1; i < column; ++i)
-        p *= 10;
-    return p;
+    return powerOfTen(column - 1);
 }
 
 } // namespace
 
 QString columnLabelText(int column) {
-    return numberText(placeValue(column)) + QStringLiteral("'s Column:");
+    return spacedNumber(placeValue(column)) + QStringLiteral("'s Column:");
 }
 
 QString columnSubtractionText(int top, int bottom, int difference) {
-    return numberText(top) + QStringLiteral(" -") + numberText(bottom) + QStringLiteral(" =") +
-           numberText(difference);
+    return spacedNumber(top) + QStringLiteral(" -") + spacedNumber(bottom) + QStringLiteral(" =") +
+           spacedNumber(difference);
 }
 
 QString pressText(int digit) {
-    return QStringLiteral("Press") + numberText(digit);
+    return QStringLiteral("Press") + spacedNumber(digit);
 }
 
 } // namespace subtraction

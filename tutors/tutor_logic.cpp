@@ -44,8 +44,8 @@ std::unique_ptr<Surface> makeTutorSurface(double zoom) {
 }
 
 TutorSounds loadTutorSounds() {
-    return {LoadWave(QStringLiteral("tada.wav")), LoadWave(QStringLiteral("uhoh.wav")),
-            LoadWave(QStringLiteral("ding.wav"))};
+    return {loadWave(QStringLiteral("tada.wav")), loadWave(QStringLiteral("uhoh.wav")),
+            loadWave(QStringLiteral("ding.wav"))};
 }
 
 TutorLogic::TutorLogic(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,
@@ -194,7 +194,7 @@ void TutorLogic::showReminder(char letter) {
 }
 
 void TutorLogic::setColor(int index) {
-    ::SetColor(surface_, index);
+    ::setColor(surface_, index);
 }
 
 void TutorLogic::locate(int col, int row, int lift) {
@@ -226,12 +226,12 @@ void TutorLogic::printAt(int col, int row, int color, const QString &text, int l
 
 void TutorLogic::drawDigit(double top, double left, int digit) {
     drawn_.push_back({top, left, digit, digitColor_});
-    ::DrawDigit(surface_, values_.digitSet, left, top, digit, digitColor_);
+    ::drawDigit(surface_, values_.digitSet, left, top, digit, digitColor_);
 }
 
 void TutorLogic::drawGlyphAt(double x, double y, std::string_view glyph) {
     surface_.pset(x, y);
-    DrawGlyphString(surface_, glyph);
+    drawGlyphString(surface_, glyph);
 }
 
 void TutorLogic::fillBox(double x1, double y1, double x2, double y2, int color) {

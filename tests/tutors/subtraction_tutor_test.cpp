@@ -382,9 +382,9 @@ protected:
         std::array<int, 8> top{};
         std::array<bool, 8> rewritten{};
         for (int c = 1; c <= 6; ++c)
-            top[c] = subtraction::digitOf(p.topValue, c);
+            top[c] = digitOf(p.topValue, c);
         for (int c = 1; c <= 6; ++c) {
-            if (top[c] >= subtraction::digitOf(p.bottomValue, c)) continue;
+            if (top[c] >= digitOf(p.bottomValue, c)) continue;
             int j = c + 1;
             for (; top[j] == 0; ++j) {
                 top[j] = 9;
