@@ -95,7 +95,7 @@ void MultiplicationTutor::prompt(double x, double y) {
 }
 
 void MultiplicationTutor::smallDigit(double x, double y, int digit) {
-    ::DrawDigit(surface(), DigitSet::C, x, y, digit, palette::White);
+    ::drawDigit(surface(), DigitSet::C, x, y, digit, palette::White);
 }
 
 void MultiplicationTutor::drawProblem() {
@@ -121,9 +121,9 @@ void MultiplicationTutor::drawOperandDigits(int color) {
     if (!lit_) return;
     const Problem &p = *problem_;
     const auto [topPosition, bottomPosition] = *lit_;
-    ::DrawDigit(surface(), DigitSet::D, placeX(topPosition), topNumberY,
+    ::drawDigit(surface(), DigitSet::D, placeX(topPosition), topNumberY,
                 digitOf(p.top, topPosition), color);
-    ::DrawDigit(surface(), DigitSet::D, placeX(bottomPosition), bottomNumberY,
+    ::drawDigit(surface(), DigitSet::D, placeX(bottomPosition), bottomNumberY,
                 digitOf(p.bottom, bottomPosition), color);
 }
 

@@ -93,7 +93,7 @@ std::map<std::pair<int, int>, int> smallDigits(const Surface &surface) {
         for (int d = 0; d <= 9; ++d) {
             auto reference = makeTutorSurface(1.0);
             reference->setRecording(true);
-            ::DrawDigit(*reference, DigitSet::C, x, y, d, palette::White);
+            ::drawDigit(*reference, DigitSet::C, x, y, d, palette::White);
             const auto &want = reference->ops();
             if (want.size() > strokes.size() + 1) continue;
             bool same = true;
