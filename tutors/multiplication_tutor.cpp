@@ -216,8 +216,7 @@ void MultiplicationTutor::acceptLetter(char) {
 void MultiplicationTutor::startSum() {
     const int b = problem_->bottomDigits;
     const int left = placeX(problem_->sumCols() + 1);
-    erase(messageArea);
-    erase(hintArea);
+    clearMessageArea();
     setColor(palette::White);
     surface().setDrawWidth(ruleWidth);
     surface().line(left, sumRuleY(b), ruleRightX, sumRuleY(b));
@@ -259,7 +258,11 @@ void MultiplicationTutor::advanceStep() {
     showStep();
 }
 
-void MultiplicationTutor::showFinished() {
+void MultiplicationTutor::clearMessageArea() {
     erase(messageArea);
+}
+
+void MultiplicationTutor::showFinished() {
+    clearMessageArea();
     finishProblem();
 }

@@ -30,6 +30,9 @@ public:
     const std::optional<multiplication::Problem> &problem() const { return problem_; }
     const multiplication::Columns *columns() const { return columns_ ? &*columns_ : nullptr; }
 
+    // Erases the message area under the hint panel (the frame's option screen leaves it alone).
+    void clearMessageArea();
+
 protected:
     // Mode 0 takes the multiplicand and the multiplier from typed[0] and typed[1]; MulDigits
     // then follows the top number.

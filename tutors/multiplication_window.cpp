@@ -1,5 +1,6 @@
 #include "multiplication_window.h"
 
+#include "controls.h"
 #include "zoom.h"
 
 #include <QFontInfo>
@@ -14,6 +15,7 @@ namespace {
 constexpr int multiplicationHelpContext = 3;
 // Option frames centred on 82, the keypad at 96, the carry tool at 60.
 constexpr TutorWindowLayout windowLayout{82, 96, 60};
+constexpr int stopTool = 3;
 // The message area takes the whole width under the hint panel, so Help and Exit stand above it,
 // just under the keypad (which ends at 150).
 constexpr double helpAndExitTop = 152;
@@ -58,6 +60,10 @@ MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
     }
 
     loadTutor(*tutor_);
+    // Stop goes back to the option screen; the explanations go with the worked problem.
+    connect(cmdTool(), &ControlArray::clicked, this, [this](int index) {
+        if (index == stopTool) tutor_->clearMessageArea();
+    });
 
     const QRect fit =
         unitRect(windowLayout.optionCentreX - optionFrameWidth / 2, 0, optionFrameWidth, 1);

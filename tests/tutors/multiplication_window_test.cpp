@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "settings_file.h"
 #include "shots.h"
+#include "surface.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -200,6 +201,27 @@ TEST_P(MultiplicationShots, WorkedProblem) {
     window.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     zoom::setFactor(1.0);
+}
+
+// Stop while explanation 1 stands in the message area: the option screen comes back on a clean
+// canvas (the message area too).
+TEST(MultiplicationWindow, StopClearsTheMessageArea) {
+    FakeContext fake;
+    fake.settings.MulMode = 0;
+    MultiplicationWindow window(fake.context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    typeProblem(window, QStringLiteral("47"), QStringLiteral("36"));
+    clickButton(window.cmdSolve());
+    clickButton(window.cmdTool()->at(0));
+    clickButton(window.cmdTool()->at(3));
+    saveShot(window, QStringLiteral("mul_stopped_after_explanation"));
+    const Surface &s = window.surface();
+    int lit = 0;
+    for (double x = 0; x < 320; x += 0.5)
+        for (double y = 160; y < 200; y += 0.5)
+            if ((s.pixel(x, y) & 0xffffff) != 0) ++lit;
+    EXPECT_EQ(lit, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
