@@ -1,7 +1,8 @@
 // How long the multiplication tutor takes for one key, judging it and drawing its step, at
 // 99999 x 99999 with Solution Help on (the most drawing there is: highlights, hint lines, the
 // outline of each sum column), as a share of a 16 ms frame. The whole problem is typed many
-// times; for each key of it the median time is taken, and the slowest key is reported.
+// times; for each key of it the median time is taken, and the slowest keys are reported (key 70
+// is the last row's leading carry, which starts the sum and prints its explanation).
 #include "multiplication_tutor.h"
 #include "settings.h"
 #include "surface.h"
@@ -68,21 +69,21 @@ int main(int argc, char *argv[]) {
                 byKey[k].push_back(times[k]);
             tutor.clearTranscript();
         }
-        double slowest = 0;
-        std::size_t slowestKey = 0;
+        std::vector<std::pair<double, std::size_t>> medians;
         double total = 0;
         for (std::size_t k = 0; k < byKey.size(); ++k) {
-            const double m = median(byKey[k]);
-            total += m;
-            if (m > slowest) {
-                slowest = m;
-                slowestKey = k + 1;
-            }
+            medians.emplace_back(median(byKey[k]), k + 1);
+            total += medians.back().first;
         }
-        std::printf("zoom %.0f: %zu keys, median key %.4f ms; slowest key (no. %zu) %.4f ms = "
-                    "%.3f %% of a %.0f ms frame\n",
-                    zoomFactor, byKey.size(), total / static_cast<double>(byKey.size()), slowestKey,
-                    slowest, 100.0 * slowest / frameMs, frameMs);
+        std::sort(medians.rbegin(), medians.rend());
+        std::printf("zoom %.0f: %zu keys, mean of the key medians %.4f ms = %.3f %% of a %.0f ms "
+                    "frame\n",
+                    zoomFactor, medians.size(), total / static_cast<double>(medians.size()),
+                    100.0 * total / static_cast<double>(medians.size()) / frameMs, frameMs);
+        for (std::size_t i = 0; i < 3 && i < medians.size(); ++i)
+            std::printf("  %s key no. %zu: %.4f ms = %.3f %% of a %.0f ms frame\n",
+                        i == 0 ? "slowest" : "next   ", medians[i].second, medians[i].first,
+                        100.0 * medians[i].first / frameMs, frameMs);
     }
     return 0;
 }
