@@ -93,9 +93,9 @@ struct KeysCase {
     std::vector<std::int64_t> rows;
 };
 
-class KeysTest : public testing::TestWithParam<KeysCase> {};
+class MultiplicationKeysTest : public testing::TestWithParam<KeysCase> {};
 
-TEST_P(KeysTest, AsksForTheRowsAndThenTheSum) {
+TEST_P(MultiplicationKeysTest, AsksForTheRowsAndThenTheSum) {
     const KeysCase &c = GetParam();
     Columns columns(*multiplication::typedProblem(c.multiplicand, c.multiplier));
     const Worked worked = workAsChild(columns);
@@ -108,7 +108,7 @@ TEST_P(KeysTest, AsksForTheRowsAndThenTheSum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, KeysTest,
+    EdgeCases, MultiplicationKeysTest,
     testing::Values(
         // the row's last carry goes straight in, without C
         KeysCase{"FortySevenTimesThree", "47", "3", "1C241", {141}},
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"LeadingZerosTyped", "007", "6", "24", {42}}),
     [](const testing::TestParamInfo<KeysCase> &info) { return std::string(info.param.name); });
 
-TEST(Columns, FortySevenTimesThreeStepByStep) {
+TEST(MultiplicationColumns, FortySevenTimesThreeStepByStep) {
     Columns columns(*multiplication::typedProblem("47", "3"));
     EXPECT_EQ(columns.phase(), Phase::Products);
     EXPECT_EQ(columns.step(), Step::ProductDigit);
@@ -194,7 +194,7 @@ TEST(Columns, FortySevenTimesThreeStepByStep) {
     EXPECT_EQ(columns.expected(), -1);
 }
 
-TEST(Columns, ZeroRowIsASingleDigitAtTheUnitsPlace) {
+TEST(MultiplicationColumns, ZeroRowIsASingleDigitAtTheUnitsPlace) {
     Columns columns(*multiplication::typedProblem("123", "405"));
     while (columns.row() == 1)
         columns.step() == Step::CarryLetter ? columns.giveLetter() : void(columns.accept());
@@ -209,7 +209,7 @@ TEST(Columns, ZeroRowIsASingleDigitAtTheUnitsPlace) {
         EXPECT_EQ(columns.subproduct(2, p), multiplication::NoDigit) << p;
 }
 
-TEST(Columns, RowWithoutLastCarryLeavesItsLeadingPlaceBlank) {
+TEST(MultiplicationColumns, RowWithoutLastCarryLeavesItsLeadingPlaceBlank) {
     Columns columns(*multiplication::typedProblem("12", "12"));
     workAsChild(columns);
     EXPECT_EQ(columns.subproduct(1, 1), multiplication::NoDigit);
@@ -218,7 +218,7 @@ TEST(Columns, RowWithoutLastCarryLeavesItsLeadingPlaceBlank) {
     EXPECT_EQ(columns.columnDigits(2), (std::vector<int>{2, 2}));
 }
 
-TEST(Columns, SumLinesOfAllTenColumns) {
+TEST(MultiplicationColumns, SumLinesOfAllTenColumns) {
     Columns columns(*multiplication::typedProblem("99999", "99999"));
     while (columns.phase() == Phase::Products)
         columns.step() == Step::CarryLetter ? columns.giveLetter() : void(columns.accept());
@@ -245,7 +245,7 @@ TEST(Columns, SumLinesOfAllTenColumns) {
     EXPECT_EQ(columns.writtenSumCarry(10), 1);
 }
 
-TEST(Columns, ColumnWithOnlyACarryHasNoSumLine) {
+TEST(MultiplicationColumns, ColumnWithOnlyACarryHasNoSumLine) {
     Columns columns(*multiplication::typedProblem("99", "19"));
     while (columns.sumCol() < 4 || columns.step() != Step::SumDigit)
         columns.step() == Step::CarryLetter || columns.step() == Step::SumCarry
@@ -306,7 +306,7 @@ void expectWorksLikeArithmetic(const Problem &problem) {
     }
 }
 
-TEST(ColumnsProperty, TypedProblemsOfEverySizeWorkLikeArithmetic) {
+TEST(MultiplicationColumnsProperty, TypedProblemsOfEverySizeWorkLikeArithmetic) {
     std::mt19937 engine(4711u);
     for (int i = 0; i < 3000; ++i) {
         std::string a, b;
@@ -321,7 +321,7 @@ TEST(ColumnsProperty, TypedProblemsOfEverySizeWorkLikeArithmetic) {
     }
 }
 
-TEST(ColumnsProperty, GeneratedProblemsOfEverySizeWorkLikeArithmetic) {
+TEST(MultiplicationColumnsProperty, GeneratedProblemsOfEverySizeWorkLikeArithmetic) {
     std::mt19937 engine(1357u);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     const Random random = [&] { return uniform(engine); };

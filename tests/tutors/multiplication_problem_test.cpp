@@ -23,9 +23,9 @@ struct TypedCase {
     int bottomDigits;
 };
 
-class TypedProblemTest : public testing::TestWithParam<TypedCase> {};
+class MultiplicationTypedProblemTest : public testing::TestWithParam<TypedCase> {};
 
-TEST_P(TypedProblemTest, PutsTheMultiplicandOnTopUnlessItIsShorter) {
+TEST_P(MultiplicationTypedProblemTest, PutsTheMultiplicandOnTopUnlessItIsShorter) {
     const TypedCase &c = GetParam();
     const auto problem = multiplication::typedProblem(c.multiplicand, c.multiplier);
     ASSERT_TRUE(problem.has_value());
@@ -37,7 +37,7 @@ TEST_P(TypedProblemTest, PutsTheMultiplicandOnTopUnlessItIsShorter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Typed, TypedProblemTest,
+    Typed, MultiplicationTypedProblemTest,
     testing::Values(TypedCase{"47", "3", 47, 3, 2, 1}, TypedCase{"3", "47", 47, 3, 2, 1},
                     // equal digit counts keep the multiplicand on top, even when smaller
                     TypedCase{"12", "99", 12, 99, 2, 2}, TypedCase{"5", "7", 5, 7, 1, 1},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(TypedProblem, NeedsTwoNumbers) {
+TEST(MultiplicationTypedProblem, NeedsTwoNumbers) {
     EXPECT_FALSE(multiplication::typedProblem("", "").has_value());
     EXPECT_FALSE(multiplication::typedProblem("47", "").has_value());
     EXPECT_FALSE(multiplication::typedProblem("", "3").has_value());
@@ -72,11 +72,11 @@ struct DrawCase {
     int bottomDigits;
 };
 
-class GeneratorDrawTest : public testing::TestWithParam<DrawCase> {};
+class MultiplicationGeneratorDrawTest : public testing::TestWithParam<DrawCase> {};
 
 // Worked by hand: the top number's digits from the units (the leading one Int(r * 9) + 1),
 // then the bottom number's digit count Int(r * N) + 1, then its digits.
-TEST_P(GeneratorDrawTest, BuildsTheNumbersFromTheDraws) {
+TEST_P(MultiplicationGeneratorDrawTest, BuildsTheNumbersFromTheDraws) {
     const DrawCase &c = GetParam();
     const Random random =
         ScriptedRandom{.script = {c.randoms.begin(), c.randoms.end()}, .whenDone = 0.0};
@@ -88,7 +88,7 @@ TEST_P(GeneratorDrawTest, BuildsTheNumbersFromTheDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Draws, GeneratorDrawTest,
+    Draws, MultiplicationGeneratorDrawTest,
     testing::Values(
         DrawCase{2, {0.75, 0.5, 0.6, 0.0, 0.95}, 57, 90, 2},
         DrawCase{2, {0.75, 0.5, 0.4, 0.0}, 57, 1, 1},
@@ -97,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{3, {0.1, 0.2, 0.3, 0.5, 0.5, 0.7}, 321, 75, 2},
         DrawCase{5, {0.1, 0.2, 0.3, 0.4, 0.5, 0.99, 0.3, 0.4, 0.5, 0.6, 0.7}, 54321, 76543, 5}));
 
-TEST(Generator, DigitCountIsClamped) {
+TEST(MultiplicationGenerator, DigitCountIsClamped) {
     const Random random = ScriptedRandom{.whenDone = 0.5};
     EXPECT_EQ(multiplication::generateProblem(9, random).topDigits, multiplication::MaxDigits);
     EXPECT_EQ(multiplication::generateProblem(0, random).topDigits, 1);
 }
 
-TEST(Generator, TopHasExactlyTheDigitsAndBottomOneUpToThem) {
+TEST(MultiplicationGenerator, TopHasExactlyTheDigitsAndBottomOneUpToThem) {
     std::mt19937 engine(2468u);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     const Random random = [&] { return uniform(engine); };
@@ -126,7 +126,7 @@ TEST(Generator, TopHasExactlyTheDigitsAndBottomOneUpToThem) {
     }
 }
 
-TEST(Digits, OfAndCount) {
+TEST(MultiplicationDigits, OfAndCount) {
     EXPECT_EQ(multiplication::digitOf(405, 1), 5);
     EXPECT_EQ(multiplication::digitOf(405, 2), 0);
     EXPECT_EQ(multiplication::digitOf(405, 3), 4);
