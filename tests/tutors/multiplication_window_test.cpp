@@ -203,6 +203,30 @@ TEST_P(MultiplicationShots, WorkedProblem) {
     zoom::setFactor(1.0);
 }
 
+// Closed by the window manager at any moment between steps (right after a key, while its ding
+// plays, in the products and in the sum): the window goes once, and the menu hears of it once.
+TEST(MultiplicationWindow, ClosedBetweenSteps) {
+    for (int keys = 0; keys <= 14; keys += 2) {
+        FakeContext fake;
+        fake.settings.MulMode = 0;
+        QPointer<MultiplicationWindow> window = new MultiplicationWindow(fake.context);
+        QSignalSpy exited(window.data(), &ActivityWindow::exited);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        typeProblem(*window, QStringLiteral("47"), QStringLiteral("36"));
+        clickButton(window->cmdSolve());
+        clickButton(window->cmdTool()->at(0));
+        typeExpected(*window, keys);
+        window->close();
+        for (int i = 0; i < 5 && window; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(window.isNull()) << keys << " keys";
+        EXPECT_EQ(exited.count(), 1) << keys << " keys";
+    }
+}
+
 // Stop while explanation 1 stands in the message area: the option screen comes back on a clean
 // canvas (the message area too).
 TEST(MultiplicationWindow, StopClearsTheMessageArea) {
