@@ -28,7 +28,7 @@ MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Multiplication Tutor"), QStringLiteral("Multiplication"),
                   multiplicationHelpContext, windowLayout, multiplication::MaxDigits) {
     setObjectName(QStringLiteral("frmMul"));
-    tutor_ = std::make_unique<MultiplicationTutor>(surface(), context.sound, loadTutorSounds(),
+    tutor_ = std::make_unique<MultiplicationTutor>(surface(), sound(), loadTutorSounds(),
                                                    randomSource(), context.settings);
 
     // The child's own problem as it will be written: the multiplicand over the multiplier, with
