@@ -145,11 +145,13 @@ Advance Columns::accept() {
         ++sumCol_;
         return enterColumn();
     case Step::CarryLetter:
+        return Advance::Carry;
     case Step::SumCarry:
+        return Advance::SumCarry;
     case Step::Finished:
         break;
     }
-    return step_ == Step::Finished ? Advance::Finished : Advance::NextDigit;
+    return Advance::Finished;
 }
 
 void Columns::giveLetter() {

@@ -127,7 +127,8 @@ public:
     // The carry the sum wrote into column c (0 when none).
     int writtenSumCarry(int c) const;
 
-    // The expected digit was typed: write it in and move on.
+    // The expected digit was typed: write it in and move on. In a letter step, and when finished,
+    // nothing changes (the answer says what is still awaited).
     Advance accept();
     // C was given in a letter step: in the products the carry is then typed; in the sum C writes
     // the carry (writtenSumCarry) and the column's digit is asked for. Does nothing otherwise.

@@ -171,6 +171,8 @@ TEST(MultiplicationColumns, FortySevenTimesThreeStepByStep) {
     EXPECT_EQ(columns.step(), Step::CarryLetter);
     EXPECT_EQ(columns.expected(), -1);
     EXPECT_EQ(columns.pendingCarry(), 2);
+    EXPECT_EQ(columns.accept(), Advance::Carry); // no digit before C
+    EXPECT_EQ(columns.step(), Step::CarryLetter);
     columns.giveLetter();
     EXPECT_EQ(columns.step(), Step::CarryDigit);
     EXPECT_EQ(columns.expected(), 2);
