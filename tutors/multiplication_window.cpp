@@ -1,13 +1,9 @@
 #include "multiplication_window.h"
 
 #include "controls.h"
-#include "zoom.h"
 
 #include <QFontInfo>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -33,25 +29,10 @@ MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
 
     // The child's own problem as it will be written: the multiplicand over the multiplier, with
     // the times sign in front of the multiplier.
-    auto *layout = new QGridLayout(inputFrame());
-    tightenLayout(layout);
-    const auto label = [this](int index, const QString &text) {
-        auto *l = new QLabel(text, inputFrame());
-        l->setObjectName(QStringLiteral("Label1_%1").arg(index));
-        return l;
-    };
-    layout->addWidget(label(0, QStringLiteral("Multiplicand")), 0, 0);
-    layout->addWidget(label(1, QStringLiteral("Multiplier")), 1, 0);
-    layout->addWidget(label(2, QStringLiteral("x")), 1, 1, Qt::AlignRight);
-    for (int i = 0; i < 2; ++i) {
-        QLineEdit *box = addProblemBox(QStringLiteral("txtMul%1").arg(i), multiplication::MaxDigits,
-                                       inputFrame());
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
-                           zoom::px(120));
-        layout->addWidget(box, i, 2);
-    }
-    layout->setColumnStretch(0, 1);
-    layout->setVerticalSpacing(std::max(1, zoom::px(60)));
+    addProblemBoxes({.namePrefix = QStringLiteral("txtMul"),
+                     .maxLength = multiplication::MaxDigits,
+                     .rows = {{QStringLiteral("Multiplicand"), {}},
+                              {QStringLiteral("Multiplier"), QStringLiteral("x")}}});
 
     for (QPushButton *button : {cmdHelp(), cmdExit()}) {
         QRect place = button->geometry();
