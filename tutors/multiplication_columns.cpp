@@ -13,7 +13,7 @@ std::string spaced(int value) {
 
 Columns::Columns(const Problem &problem) : problem_(problem) {
     for (auto &row : subproducts_)
-        row.fill(NoDigit);
+        row.fill(noDigit);
     enterProduct();
 }
 
@@ -99,19 +99,19 @@ int &Columns::place(int row, int position) {
 
 int Columns::subproduct(int row, int position) const {
     if (row < 1 || row > problem_.bottomDigits || position < 1 || position > problem_.topDigits + 1)
-        return NoDigit;
+        return noDigit;
     return subproducts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(position)];
 }
 
 std::int64_t Columns::rowValue(int row) const {
     std::int64_t value = 0;
     for (int p = 1; p <= problem_.topDigits + 1; ++p)
-        if (const int d = subproduct(row, p); d != NoDigit) value = value * 10 + d;
+        if (const int d = subproduct(row, p); d != noDigit) value = value * 10 + d;
     return value;
 }
 
 int Columns::writtenSumCarry(int c) const {
-    if (c < 1 || c > CarryEntries) return 0;
+    if (c < 1 || c > carryEntries) return 0;
     return sumCarries_[static_cast<std::size_t>(c)];
 }
 
@@ -193,7 +193,7 @@ void Columns::startSum() {
         std::vector<int> &digits = columnDigits_[static_cast<std::size_t>(c)];
         digits.clear();
         for (int r = 1; r <= problem_.bottomDigits; ++r)
-            if (const int d = subproduct(r, t + r - c + 1); d != NoDigit) digits.push_back(d);
+            if (const int d = subproduct(r, t + r - c + 1); d != noDigit) digits.push_back(d);
     }
     carry_.fill(0);
     phase_ = Phase::Sum;

@@ -49,8 +49,8 @@ constexpr int sumY(int bottomDigits) {
 
 // Room for the carries: entry c is the carry into top position c (products) or into sum column
 // c (sum), up to the carry out of the tenth column.
-inline constexpr int CarryEntries = 2 * MaxDigits + 2;
-inline constexpr int NoDigit = -1; // a blank position of a subproduct row
+inline constexpr int carryEntries = 2 * maxDigits + 2;
+inline constexpr int noDigit = -1; // a blank position of a subproduct row
 
 enum class Phase { Products, Sum };
 
@@ -120,7 +120,7 @@ public:
     static std::string pressText(int digit);
 
     // Row r (1 to bottomDigits) as far as it has been typed: position p (1 to topDigits + 1),
-    // NoDigit where nothing stands.
+    // noDigit where nothing stands.
     int subproduct(int row, int position) const;
     // The number row r shows (its digits read left to right; 0 for an empty row).
     std::int64_t rowValue(int row) const;
@@ -156,10 +156,10 @@ private:
     int bottomDigit_ = 0;
     int carryIn_ = 0;
     int total_ = 0;
-    std::array<int, CarryEntries + 1> carry_{};
-    std::array<std::array<int, MaxDigits + 2>, MaxDigits + 1> subproducts_{};
-    std::array<std::vector<int>, CarryEntries + 1> columnDigits_{};
-    std::array<int, CarryEntries + 1> sumCarries_{};
+    std::array<int, carryEntries + 1> carry_{};
+    std::array<std::array<int, maxDigits + 2>, maxDigits + 1> subproducts_{};
+    std::array<std::vector<int>, carryEntries + 1> columnDigits_{};
+    std::array<int, carryEntries + 1> sumCarries_{};
 };
 
 } // namespace multiplication

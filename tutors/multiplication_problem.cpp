@@ -13,7 +13,7 @@ std::optional<std::int32_t> typedValue(std::string_view text) {
     std::int32_t value = 0;
     int digits = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9' || digits == MaxDigits) continue;
+        if (c < '0' || c > '9' || digits == maxDigits) continue;
         value = value * 10 + (c - '0');
         ++digits;
     }
@@ -64,7 +64,7 @@ std::optional<Problem> typedProblem(std::string_view multiplicand, std::string_v
 }
 
 Problem generateProblem(int digits, const Random &random) {
-    const int n = std::clamp(digits, 1, MaxDigits);
+    const int n = std::clamp(digits, 1, maxDigits);
     Problem problem;
     problem.top = randomNumber(n, random);
     problem.topDigits = n;

@@ -75,7 +75,7 @@ Expectation MultiplicationTutor::expected() const {
 
 QString MultiplicationTutor::takeTypedProblem(const QStringList &typed) {
     problem_ = typedProblem(typed.value(0).toStdString(), typed.value(1).toStdString());
-    if (!problem_) return QString::fromLatin1(NeedTwoNumbersText);
+    if (!problem_) return QString::fromLatin1(needTwoNumbersText);
     settings_.MulDigits = static_cast<std::int16_t>(problem_->topDigits);
     return {};
 }

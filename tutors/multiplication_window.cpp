@@ -22,7 +22,7 @@ constexpr double optionFrameWidth = 160;
 
 MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Multiplication Tutor"), QStringLiteral("Multiplication"),
-                  multiplicationHelpContext, windowLayout, multiplication::MaxDigits) {
+                  multiplicationHelpContext, windowLayout, multiplication::maxDigits) {
     setObjectName(QStringLiteral("frmMul"));
     tutor_ = std::make_unique<MultiplicationTutor>(surface(), sound(), loadTutorSounds(),
                                                    randomSource(), context.settings);
@@ -30,7 +30,7 @@ MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
     // The child's own problem as it will be written: the multiplicand over the multiplier, with
     // the times sign in front of the multiplier.
     addProblemBoxes({.namePrefix = QStringLiteral("txtMul"),
-                     .maxLength = multiplication::MaxDigits,
+                     .maxLength = multiplication::maxDigits,
                      .rows = {{QStringLiteral("Multiplicand"), {}},
                               {QStringLiteral("Multiplier"), QStringLiteral("x")}}});
 

@@ -208,14 +208,14 @@ TEST(MultiplicationColumns, ZeroRowIsASingleDigitAtTheUnitsPlace) {
     EXPECT_EQ(columns.row(), 3);
     EXPECT_EQ(columns.subproduct(2, 4), 0);
     for (int p = 1; p <= 3; ++p)
-        EXPECT_EQ(columns.subproduct(2, p), multiplication::NoDigit) << p;
+        EXPECT_EQ(columns.subproduct(2, p), multiplication::noDigit) << p;
 }
 
 TEST(MultiplicationColumns, RowWithoutLastCarryLeavesItsLeadingPlaceBlank) {
     Columns columns(*multiplication::typedProblem("12", "12"));
     workAsChild(columns);
-    EXPECT_EQ(columns.subproduct(1, 1), multiplication::NoDigit);
-    EXPECT_EQ(columns.subproduct(2, 1), multiplication::NoDigit);
+    EXPECT_EQ(columns.subproduct(1, 1), multiplication::noDigit);
+    EXPECT_EQ(columns.subproduct(2, 1), multiplication::noDigit);
     EXPECT_TRUE(columns.columnDigits(4).empty());
     EXPECT_EQ(columns.columnDigits(2), (std::vector<int>{2, 2}));
 }
@@ -327,7 +327,7 @@ TEST(MultiplicationColumnsProperty, GeneratedProblemsOfEverySizeWorkLikeArithmet
     std::mt19937 engine(1357u);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     const Random random = [&] { return uniform(engine); };
-    for (int n = 1; n <= multiplication::MaxDigits; ++n) {
+    for (int n = 1; n <= multiplication::maxDigits; ++n) {
         for (int i = 0; i < 600; ++i) {
             expectWorksLikeArithmetic(multiplication::generateProblem(n, random));
             if (testing::Test::HasFatalFailure()) return;

@@ -60,8 +60,8 @@ TEST(MultiplicationTypedProblem, NeedsTwoNumbers) {
     EXPECT_FALSE(multiplication::typedProblem("47", "").has_value());
     EXPECT_FALSE(multiplication::typedProblem("", "3").has_value());
     EXPECT_FALSE(multiplication::typedProblem("  ", "3").has_value());
-    EXPECT_STREQ(multiplication::NeedTwoNumbersText, "You didn't enter two numbers.");
-    EXPECT_STREQ(multiplication::ReEnterTitle, "Re-Enter Problem");
+    EXPECT_STREQ(multiplication::needTwoNumbersText, "You didn't enter two numbers.");
+    EXPECT_STREQ(multiplication::reEnterTitle, "Re-Enter Problem");
 }
 
 struct DrawCase {
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MultiplicationGenerator, DigitCountIsClamped) {
     const Random random = ScriptedRandom{.whenDone = 0.5};
-    EXPECT_EQ(multiplication::generateProblem(9, random).topDigits, multiplication::MaxDigits);
+    EXPECT_EQ(multiplication::generateProblem(9, random).topDigits, multiplication::maxDigits);
     EXPECT_EQ(multiplication::generateProblem(0, random).topDigits, 1);
 }
 
@@ -107,7 +107,7 @@ TEST(MultiplicationGenerator, TopHasExactlyTheDigitsAndBottomOneUpToThem) {
     std::mt19937 engine(2468u);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     const Random random = [&] { return uniform(engine); };
-    for (int n = 1; n <= multiplication::MaxDigits; ++n) {
+    for (int n = 1; n <= multiplication::maxDigits; ++n) {
         std::set<int> bottomWidths;
         std::set<int> leadingDigits;
         for (int i = 0; i < 2000; ++i) {

@@ -19,9 +19,9 @@ using namespace multiplication;
 
 namespace {
 
-constexpr int Backspace = 8;
-constexpr int HelpTool = -1; // a click on the Solution Help tool in a key script
-constexpr std::pair<int, int> NoPrompt{-1, -1};
+constexpr int backspaceKey = 8;
+constexpr int helpTool = -1; // a click on the Solution Help tool in a key script
+constexpr std::pair<int, int> noPrompt{-1, -1};
 
 // A text printed outside the work area: "col,row colour|text".
 std::string hint(int col, int row, int color, const std::string &text) {
@@ -43,13 +43,13 @@ const std::string carryReminder = yellow(24, 9, "Carry");
 struct Shown {
     StepKind kind;
     int expected;                   // -1 when no digit is expected
-    std::pair<int, int> prompt;     // the last "?" printed in the work area, or NoPrompt
+    std::pair<int, int> prompt;     // the last "?" printed in the work area, or noPrompt
     std::vector<std::string> hints; // printed in the hint panel and message area, in order
     std::string sounds;             // d ding, u uh-oh, U uh-oh heard to its end, t tada
 };
 
 struct KeyStep {
-    int key; // character code, or HelpTool
+    int key; // character code, or helpTool
     Shown shown;
 };
 
@@ -126,7 +126,7 @@ struct Session {
     }
 
     std::pair<int, int> prompt() const {
-        std::pair<int, int> at = NoPrompt;
+        std::pair<int, int> at = noPrompt;
         for (const PrintedText &t : tutor.printedTexts())
             if (t.text == QStringLiteral("?") && t.x < 166 && t.y < 160)
                 at = {static_cast<int>(t.x), static_cast<int>(t.y)};
@@ -149,7 +149,7 @@ struct Session {
 
     void press(int key) {
         nextRecords();
-        if (key == HelpTool)
+        if (key == helpTool)
             tutor.solutionHelp();
         else
             tutor.keyPressed(key);
@@ -199,7 +199,7 @@ TEST_P(MultiplicationScriptTest, WorksThroughTheProblemKeyByKey) {
         press(key);
         expectShown(script.keys[i].shown,
                     "after key " + std::to_string(i + 1) + " '" +
-                        (key == HelpTool ? std::string("Solution Help")
+                        (key == helpTool ? std::string("Solution Help")
                                          : std::string(1, static_cast<char>(key))) +
                         "'");
     }
@@ -217,9 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
             "47",
             "3",
             {SK::Digit, 1, {140, 54}, {}, ""},
-            {{HelpTool,
+            {{helpTool,
               {SK::Digit, 1, {140, 54}, {white(23, 7, " 3 x 7 = 21"), cyan(24, 8, "Press 1")}, ""}},
-             {'1', {SK::Letter, -1, NoPrompt, {carryReminder}, "d"}},
+             {'1', {SK::Letter, -1, noPrompt, {carryReminder}, "d"}},
              {'C', {SK::StepDigit, 2, {128, 0}, {cyan(24, 10, "Press 2")}, "d"}},
              {'2',
               {SK::Digit,
@@ -229,56 +229,56 @@ INSTANTIATE_TEST_SUITE_P(
                "d"}},
              // the row's last carry goes straight in, one place further left
              {'4', {SK::StepDigit, 1, {116, 54}, {cyan(24, 9, "Press 1")}, "d"}},
-             {'1', {SK::None, -1, NoPrompt, {}, "dt"}}},
+             {'1', {SK::None, -1, noPrompt, {}, "dt"}}},
             {{8, {128, "47"}}, {24, {140, "3"}}, {52, {116, "141"}}}},
         Script{"FortySevenTimesThreeWithoutHelp",
                "47",
                "3",
                {SK::Digit, 1, {140, 54}, {}, ""},
                {// letters mean nothing in a digit step; a wrong digit does not wait
-                {'x', {SK::Digit, 1, NoPrompt, {}, ""}},
-                {'c', {SK::Digit, 1, NoPrompt, {}, ""}},
-                {Backspace, {SK::Digit, 1, NoPrompt, {}, "u"}},
-                {'5', {SK::Digit, 1, NoPrompt, {}, "u"}},
-                {'1', {SK::Letter, -1, NoPrompt, {}, "d"}},
-                {'7', {SK::Letter, -1, NoPrompt, {carryReminder}, ""}},
+                {'x', {SK::Digit, 1, noPrompt, {}, ""}},
+                {'c', {SK::Digit, 1, noPrompt, {}, ""}},
+                {backspaceKey, {SK::Digit, 1, noPrompt, {}, "u"}},
+                {'5', {SK::Digit, 1, noPrompt, {}, "u"}},
+                {'1', {SK::Letter, -1, noPrompt, {}, "d"}},
+                {'7', {SK::Letter, -1, noPrompt, {carryReminder}, ""}},
                 {'c', {SK::StepDigit, 2, {128, 0}, {}, "d"}},
                 // a wrong carry digit, or any other key, is heard to its end
-                {'9', {SK::StepDigit, 2, NoPrompt, {}, "U"}},
-                {'x', {SK::StepDigit, 2, NoPrompt, {}, "U"}},
+                {'9', {SK::StepDigit, 2, noPrompt, {}, "U"}},
+                {'x', {SK::StepDigit, 2, noPrompt, {}, "U"}},
                 {'2', {SK::Digit, 4, {128, 54}, {}, "d"}},
                 {'4', {SK::StepDigit, 1, {116, 54}, {}, "d"}},
-                {'C', {SK::StepDigit, 1, NoPrompt, {}, "U"}},
-                {'1', {SK::None, -1, NoPrompt, {}, "dt"}},
-                {'5', {SK::None, -1, NoPrompt, {}, ""}}},
+                {'C', {SK::StepDigit, 1, noPrompt, {}, "U"}},
+                {'1', {SK::None, -1, noPrompt, {}, "dt"}},
+                {'5', {SK::None, -1, noPrompt, {}, ""}}},
                {{8, {128, "47"}}, {24, {140, "3"}}, {52, {116, "141"}}}},
         Script{"SolutionHelpOnTheRowsLastCarry",
                "47",
                "3",
                {SK::Digit, 1, {140, 54}, {}, ""},
-               {{'1', {SK::Letter, -1, NoPrompt, {}, "d"}},
+               {{'1', {SK::Letter, -1, noPrompt, {}, "d"}},
                 {'C', {SK::StepDigit, 2, {128, 0}, {}, "d"}},
                 {'2', {SK::Digit, 4, {128, 54}, {}, "d"}},
                 {'4', {SK::StepDigit, 1, {116, 54}, {}, "d"}},
-                {HelpTool, {SK::StepDigit, 1, {116, 54}, {cyan(24, 9, "Press 1")}, ""}},
-                {'1', {SK::None, -1, NoPrompt, {}, "dt"}}},
+                {helpTool, {SK::StepDigit, 1, {116, 54}, {cyan(24, 9, "Press 1")}, ""}},
+                {'1', {SK::None, -1, noPrompt, {}, "dt"}}},
                {{8, {128, "47"}}, {24, {140, "3"}}, {52, {116, "141"}}}},
         Script{
             "SolutionHelpInTheMiddleOfARow",
             "47",
             "36",
             {SK::Digit, 2, {140, 54}, {}, ""},
-            {{'2', {SK::Letter, -1, NoPrompt, {}, "d"}},
+            {{'2', {SK::Letter, -1, noPrompt, {}, "d"}},
              {'C', {SK::StepDigit, 4, {128, 0}, {}, "d"}},
              {'4', {SK::Digit, 8, {128, 54}, {}, "d"}},
              // the hints of the current step at once, and no explanation
-             {HelpTool,
+             {helpTool,
               {SK::Digit,
                8,
                {128, 54},
                {white(23, 7, " 6 x 4 + 4 = 28"), cyan(24, 8, "Press 8")},
                ""}},
-             {HelpTool, {SK::Digit, 8, NoPrompt, {}, ""}},
+             {helpTool, {SK::Digit, 8, noPrompt, {}, ""}},
              {'8', {SK::StepDigit, 2, {116, 54}, {cyan(24, 9, "Press 2")}, "d"}},
              {'2',
               {SK::Digit,
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                {128, 70},
                {white(23, 7, " 3 x 7 = 21"), cyan(24, 8, "Press 1")},
                "d"}},
-             {'1', {SK::Letter, -1, NoPrompt, {carryReminder}, "d"}},
+             {'1', {SK::Letter, -1, noPrompt, {carryReminder}, "d"}},
              {'c', {SK::StepDigit, 2, {128, 0}, {cyan(24, 10, "Press 2")}, "d"}},
              {'2',
               {SK::Digit,
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
              {'2', {SK::Digit, 9, {128, 94}, {white(24, 7, "8+1=9"), cyan(24, 8, "Press 9")}, "d"}},
              {'9', {SK::Digit, 6, {116, 94}, {white(24, 7, "2+4=6"), cyan(24, 8, "Press 6")}, "d"}},
              {'6', {SK::Digit, 1, {104, 94}, {cyan(24, 8, "Press 1")}, "d"}},
-             {'1', {SK::None, -1, NoPrompt, {}, "dt"}}},
+             {'1', {SK::None, -1, noPrompt, {}, "dt"}}},
             {{8, {128, "47"}},
              {24, {128, "36"}},
              {52, {116, "282"}},
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
             "99",
             "19",
             {SK::Digit, 1, {140, 54}, {}, ""},
-            {{'1', {SK::Letter, -1, NoPrompt, {}, "d"}},
+            {{'1', {SK::Letter, -1, noPrompt, {}, "d"}},
              {'C', {SK::StepDigit, 8, {128, 0}, {}, "d"}},
              {'8', {SK::Digit, 9, {128, 54}, {}, "d"}},
              {'9', {SK::StepDigit, 8, {116, 54}, {}, "d"}},
@@ -324,15 +324,15 @@ INSTANTIATE_TEST_SUITE_P(
              {'9', {SK::Digit, 9, {116, 70}, {}, "d"}},
              {'9', {SK::Digit, 1, {140, 94}, {}, "d"}},
              {'1', {SK::Digit, 8, {128, 94}, {}, "d"}},
-             {'8', {SK::Letter, -1, NoPrompt, {}, "d"}},
-             {'8', {SK::Letter, -1, NoPrompt, {carryReminder}, ""}},
-             {HelpTool, {SK::Letter, -1, NoPrompt, {carryReminder}, ""}},
+             {'8', {SK::Letter, -1, noPrompt, {}, "d"}},
+             {'8', {SK::Letter, -1, noPrompt, {carryReminder}, ""}},
+             {helpTool, {SK::Letter, -1, noPrompt, {carryReminder}, ""}},
              {'C',
               {SK::Digit, 8, {116, 94}, {white(24, 7, "1+8+9=18"), cyan(24, 8, "Press 8")}, "d"}},
-             {'8', {SK::Letter, -1, NoPrompt, {carryReminder}, "d"}},
+             {'8', {SK::Letter, -1, noPrompt, {carryReminder}, "d"}},
              // the leftmost column holds no digit, only the carry
              {'c', {SK::Digit, 1, {104, 94}, {cyan(24, 8, "Press 1")}, "d"}},
-             {'1', {SK::None, -1, NoPrompt, {}, "dt"}}},
+             {'1', {SK::None, -1, noPrompt, {}, "dt"}}},
             {{8, {128, "99"}},
              {24, {128, "19"}},
              {52, {116, "891"}},
@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MultiplicationTutorTest, ExplanationOneOnlyWhenHelpComesAtTheVeryFirstStep) {
     start("47", "36");
-    press(HelpTool);
+    press(helpTool);
     EXPECT_EQ(hints(),
               (std::vector<std::string>{cyan(6, 22, "Form the subproducts by"),
                                         cyan(6, 23, "multiplying the top number by"),
@@ -363,7 +363,7 @@ TEST_F(MultiplicationTutorTest, ExplanationOneOnlyWhenHelpComesAtTheVeryFirstSte
     // A one-digit multiplier has no explanation.
     Session other;
     other.start("47", "3");
-    other.press(HelpTool);
+    other.press(helpTool);
     EXPECT_EQ(other.hints(),
               (std::vector<std::string>{white(23, 7, " 3 x 7 = 21"), cyan(24, 8, "Press 1")}));
 }
@@ -371,7 +371,7 @@ TEST_F(MultiplicationTutorTest, ExplanationOneOnlyWhenHelpComesAtTheVeryFirstSte
 TEST_F(MultiplicationTutorTest, HighlightsTheTwoDigitsBeingMultiplied) {
     start("47", "36");
     typeExpected(3); // 2, C, 4: the tens of the top number times the units of the bottom one
-    press(HelpTool);
+    press(helpTool);
     const Surface &s = *rig.surface;
     const auto colourOf = [&](int x, int y) {
         // the brightest pixel of the digit's cell
@@ -407,7 +407,7 @@ TEST_F(MultiplicationTutorTest, TheRowsCarryStandsSmallAboveTheNextTopDigit) {
 
 TEST_F(MultiplicationTutorTest, AllTenSumColumnsOf99999Times99999) {
     start("99999", "99999");
-    press(HelpTool);
+    press(helpTool);
     std::vector<std::string> sumLines;
     while (tutor.problemActive()) {
         const bool summing = tutor.columns()->phase() == Phase::Sum;
@@ -514,7 +514,7 @@ TEST_F(MultiplicationTutorTest, ComputerProblemsTakeTheirDigitsFromTheSettings) 
 void expectDrawnLikeArithmetic(Session &t, bool help, std::mt19937 &engine) {
     const Problem p = *t.tutor.problem();
     const std::string what = std::to_string(p.top) + " x " + std::to_string(p.bottom);
-    if (help) t.press(HelpTool);
+    if (help) t.press(helpTool);
     for (int guard = 0; guard < 1000 && t.tutor.problemActive(); ++guard) {
         const Expectation e = t.tutor.expected();
         if (engine() % 8 == 0 && e.kind == StepKind::Digit) {
