@@ -4,6 +4,8 @@
 
 #include "subtraction_window.h"
 
+#include "multiplication_window.h"
+
 #include "flash_window.h"
 
 #include "circuit_window.h"
@@ -15,7 +17,7 @@ namespace {
 constexpr std::array<Activity, 10> table = {{
     {1, "Addition Tutor", 1, createAddWindow},
     {2, "Subtraction Tutor", 2, createSubWindow},
-    {3, "Multiplication Tutor", 3, nullptr},
+    {3, "Multiplication Tutor", 3, createMulWindow},
     {4, "Division Tutor", 4, nullptr},
     {5, "Flash Card Math", 5, createFlashWindow},
     {6, "Circuits", 6, createCircuitWindow},
