@@ -63,6 +63,13 @@ void Steps::titleAt(int col, int row, const std::string &title, const std::strin
     textAt(col + static_cast<int>(title.size()), row, brightWhite, word);
 }
 
+void Steps::question(double x, double y) {
+    text(x, y, brightWhite, "?");
+    questionShown_ = true;
+    questionX_ = x;
+    questionY_ = y;
+}
+
 void Steps::medium(double x, double y, int digit, int color) {
     paints_.push_back({PaintKind::MediumDigit, x, y, 0, 0, digit, color, {}});
 }
@@ -296,7 +303,9 @@ void Steps::subtractAdvance() {
     clearRightPanel();
     if (firstSubtract_) {
         firstSubtract_ = false;
-        clear(0, 16, dividendLeftX() - 12, 22); // the carries of the multiplication
+        // The carries of the multiplication go (from a unit higher: the pen of their top
+        // strokes reaches over the row's edge at large zooms).
+        clear(0, 15, dividendLeftX() - 12, 22);
         borrowed_ = false;
         workColumn_ = qColumn_;
         tinyRow_ = workRow_ - 2.5;
@@ -514,6 +523,9 @@ Response Steps::press(int key) {
 
 void Steps::acceptDigit() {
     if (expectation().kind != Expectation::Kind::Digit) return;
+    // The "?" may stand a unit left of the digit's cell: it goes first.
+    if (questionShown_) clear(questionX_, questionY_, questionX_ + 7, questionY_ + 8);
+    questionShown_ = false;
     medium(cursorX_, cursorY_, expected_, digitColor_);
     switch (stage_) {
     case Stage::Divide:

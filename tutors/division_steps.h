@@ -190,7 +190,8 @@ private:
     }
     // A title in light cyan and its word in bright white after it, on one line.
     void titleAt(int col, int row, const std::string &title, const std::string &word);
-    void question(double x, double y) { text(x, y, brightWhite, "?"); }
+    // The "?" where the next digit goes; it is taken away when the digit comes.
+    void question(double x, double y);
     void medium(double x, double y, int digit, int color);
     // A number's digits as medium digits, its units digit at unitsX, the others to the left.
     void mediumNumber(std::int32_t value, double unitsX, double y, int color);
@@ -243,6 +244,8 @@ private:
     bool remAsked_ = false;
     int expected_ = 0;
     double cursorX_ = 0, cursorY_ = 0;
+    bool questionShown_ = false;
+    double questionX_ = 0, questionY_ = 0;
 
     std::vector<Paint> paints_;
 };
