@@ -49,9 +49,8 @@ Figures workProblem(std::int32_t dividend, std::int32_t divisor, double zoom) {
         steps.showStep(true);
         painter.paint(steps.takePaints());
         for (std::size_t key = 0; steps.active(); ++key) {
-            const division::Expectation e = steps.expectation();
-            const int code =
-                e.kind == division::Expectation::Kind::Digit ? '0' + e.digit : e.letter;
+            const division::Awaited e = steps.awaited();
+            const int code = e.kind == division::Awaited::Kind::Digit ? '0' + e.digit : e.letter;
             const auto t0 = Clock::now();
             steps.press(code);
             painter.paint(steps.takePaints());

@@ -28,6 +28,12 @@ constexpr const char *placeBoxRemoved = "c0r8d33l8u33";
 
 } // namespace
 
+const LetterReminder &reminderOf(char letter) {
+    for (const LetterReminder &r : letterReminders)
+        if (r.letter == letter) return r;
+    return letterReminders.front();
+}
+
 std::string divideLine(std::int32_t partial, std::int32_t divisor, int digit) {
     return spaced(partial) + "/" + plain(divisor) + "=" + plain(digit);
 }
@@ -473,8 +479,8 @@ void Steps::finish() {
 
 // --- the judge --------------------------------------------------------------------------------
 
-Expectation Steps::expectation() const {
-    using Kind = Expectation::Kind;
+Awaited Steps::awaited() const {
+    using Kind = Awaited::Kind;
     switch (stage_) {
     case Stage::Divide:
     case Stage::Multiply:
@@ -501,32 +507,41 @@ Expectation Steps::expectation() const {
 }
 
 Response Steps::press(int key) {
-    const Expectation now = expectation();
+    const Awaited now = awaited();
     switch (now.kind) {
-    case Expectation::Kind::Digit:
+    case Awaited::Kind::Digit:
         if (!isDigitKey(key)) return Response::Ignored; // Backspace and letters included
         if (key - '0' != now.digit) return Response::Wrong;
         acceptDigit();
+        advance();
         return Response::Right;
-    case Expectation::Kind::Letter:
+    case Awaited::Kind::Letter:
         if (!isLetterKey(key, now.letter)) {
             remind();
             return Response::Reminder;
         }
+        if (!help_) {
+            const LetterReminder &r = reminderOf(now.letter);
+            clear(r.stripX1, r.stripY1, r.stripX2, r.stripY2);
+        }
         acceptLetter();
+        showStep(help_);
         return Response::Right;
-    case Expectation::Kind::None:
+    case Awaited::Kind::None:
         break;
     }
     return Response::Ignored;
 }
 
 void Steps::acceptDigit() {
-    if (expectation().kind != Expectation::Kind::Digit) return;
+    if (awaited().kind != Awaited::Kind::Digit) return;
     // The "?" may stand a unit left of the digit's cell: it goes first.
     if (questionShown_) clear(questionX_, questionY_, questionX_ + 7, questionY_ + 8);
     questionShown_ = false;
     medium(cursorX_, cursorY_, expected_, digitColor_);
+}
+
+void Steps::advance() {
     switch (stage_) {
     case Stage::Divide:
         afterQuotientDigit();
@@ -535,6 +550,7 @@ void Steps::acceptDigit() {
         afterProductDigit();
         break;
     case Stage::MultiplyCarry: // the last carry, the product's leading digit
+        if (!lastCarry_) break;
         lastCarry_ = false;
         stage_ = Stage::Subtract;
         firstSubtract_ = true;
@@ -544,7 +560,7 @@ void Steps::acceptDigit() {
         subtractAdvance();
         break;
     case Stage::Remainder:
-        afterRemainderDigit();
+        if (remAsked_) afterRemainderDigit();
         break;
     default:
         break;
@@ -552,31 +568,21 @@ void Steps::acceptDigit() {
 }
 
 void Steps::acceptLetter() {
-    if (expectation().kind != Expectation::Kind::Letter) return;
+    if (awaited().kind != Awaited::Kind::Letter) return;
     switch (stage_) {
     case Stage::MultiplyCarry:
-        if (!help_) clear(176, 80, 319, 92);
         carryAsked_ = true;
-        carryStep();
         break;
     case Stage::Borrow:
-        if (!help_) clear(176, 64, 319, 76);
         borrowAsked_ = true;
-        borrowStep();
         break;
     case Stage::BringDown:
-        if (!help_)
-            clear(176, 64, 319, 76);
-        else
-            hideArrow();
+        if (help_) hideArrow();
         downAsked_ = true;
-        bringDigitDown();
         break;
     case Stage::Remainder:
-        if (!help_) clear(176, 56, 319, 68);
         textAt(15, 1, brightWhite, "R");
         remAsked_ = true;
-        remainderStep();
         break;
     default:
         break;
@@ -584,22 +590,10 @@ void Steps::acceptLetter() {
 }
 
 void Steps::remind() {
-    switch (stage_) {
-    case Stage::MultiplyCarry:
-        textAt(23, 11, yellow, "Carry");
-        break;
-    case Stage::Borrow:
-        textAt(23, 9, lightGreen, "Borrow");
-        break;
-    case Stage::BringDown:
-        textAt(23, 9, lightMagenta, "Digit Down");
-        break;
-    case Stage::Remainder:
-        textAt(23, 8, lightRed, "Remainder");
-        break;
-    default:
-        break;
-    }
+    const Awaited now = awaited();
+    if (now.kind != Awaited::Kind::Letter) return;
+    const LetterReminder &r = reminderOf(now.letter);
+    textAt(r.col, r.row, r.color, r.word);
 }
 
 // --- Solution Help ----------------------------------------------------------------------------
@@ -623,9 +617,13 @@ void Steps::showStep(bool help) {
         subtractStep();
         break;
     case Stage::Borrow:
-        break; // before B nothing is shown
+        if (borrowAsked_) borrowStep(); // before B nothing is shown
+        break;
     case Stage::BringDown:
-        bringDownStep();
+        if (downAsked_)
+            bringDigitDown();
+        else
+            bringDownStep();
         break;
     case Stage::Remainder:
         remainderStep();

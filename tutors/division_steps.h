@@ -36,6 +36,24 @@ inline constexpr char borrowLetter = 'B';
 inline constexpr char downLetter = 'D';
 inline constexpr char remainderLetter = 'R';
 
+// A step letter with the reminder printed when another key comes in its place (at a text cell,
+// in a colour) and the strip of the hint panel cleared when the letter comes with Solution Help
+// off (two corners, both covered).
+struct LetterReminder {
+    char letter;
+    const char *word;
+    int col, row;
+    int color;
+    double stripX1, stripY1, stripX2, stripY2;
+};
+inline constexpr std::array<LetterReminder, 4> letterReminders = {{
+    {carryLetter, "Carry", 23, 11, yellow, 176, 80, 319, 92},
+    {borrowLetter, "Borrow", 23, 9, lightGreen, 176, 64, 319, 76},
+    {downLetter, "Digit Down", 23, 9, lightMagenta, 176, 64, 319, 76},
+    {remainderLetter, "Remainder", 23, 8, lightRed, 176, 56, 319, 68},
+}};
+const LetterReminder &reminderOf(char letter);
+
 // The cells of the canvas the work uses.
 inline constexpr double rightPanelLeft = 166;
 inline constexpr double unitsRight = 112; // right end of the bracket and of every rule
@@ -77,7 +95,7 @@ struct Paint {
 };
 
 // What the key judge waits for at the moment.
-struct Expectation {
+struct Awaited {
     enum class Kind { None, Digit, Letter };
     Kind kind = Kind::None;
     int digit = 0;   // with Digit
@@ -117,19 +135,23 @@ public:
     Response click(double x, double y);
 
     // The key judge: a typed character code (keypad digits and the step tools send the same).
+    // Backspace and letters are not judged while a digit is awaited, and any key but the
+    // awaited letter gets the letter's reminder.
     Response press(int key);
     // What the judge waits for now.
-    Expectation expectation() const;
-    // The parts of press(): the awaited digit typed (drawn, then the work moves on)...
+    Awaited awaited() const;
+    // The parts of press(). The awaited digit came: it takes the place of the "?"...
     void acceptDigit();
-    // ...the awaited letter pressed (the work carries, borrows, brings down or asks for the
-    // remainder)...
+    // ...and the work moves on to its next step.
+    void advance();
+    // The awaited letter came: the work remembers it, and showStep() then carries, borrows,
+    // brings the digit down or asks for the remainder's digits.
     void acceptLetter();
-    // ...or the reminder for the awaited letter, when another key came.
+    // Another key came in place of the awaited letter: its reminder.
     void remind();
 
-    // Runs the current step again with Solution Help on or off: in Start this starts the work,
-    // in Borrow before B it shows nothing.
+    // Runs the step of the current stage, with Solution Help on or off: in Start with help this
+    // starts the work, in Borrow before B it shows nothing. Running it again shows the same.
     void showStep(bool help);
 
     // The paints since the last take, in order.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using division::Expectation;
+using division::Awaited;
 using division::PaintKind;
 using division::Problem;
 using division::Response;
@@ -56,8 +56,8 @@ struct Desk {
     }
     // The key the work waits for.
     int expectedKey() const {
-        const Expectation e = steps.expectation();
-        return e.kind == Expectation::Kind::Digit ? '0' + e.digit : e.letter;
+        const Awaited e = steps.awaited();
+        return e.kind == Awaited::Kind::Digit ? '0' + e.digit : e.letter;
     }
     Response pressExpected() { return press(expectedKey()); }
     // Presses the expected keys until the stage is reached (or the work ends).
@@ -144,7 +144,7 @@ TEST(StartingClickTest, SolutionHelpBeforeTheClickStartsTheWork) {
     Desk desk(365, 5);
     desk.helpOn();
     EXPECT_EQ(desk.steps.stage(), Stage::Divide);
-    EXPECT_EQ(desk.steps.expectation().digit, 7);
+    EXPECT_EQ(desk.steps.awaited().digit, 7);
     EXPECT_EQ(desk.click(96, 5), Response::Ignored);
 }
 
@@ -257,7 +257,7 @@ TEST(DivisionBorrowTest, OneThousandBySevenBorrowsFromTheOne) {
     EXPECT_EQ(desk.paper.strikes.size(), 2u);
     expectRewritten(desk, 88, dividendY, 10);
     expectRewritten(desk, 80, dividendY, 0);
-    EXPECT_EQ(desk.steps.expectation().digit, 3);
+    EXPECT_EQ(desk.steps.awaited().digit, 3);
     desk.workToEnd();
     EXPECT_EQ(desk.paper.row(quotientY), "1426"); // 142 R 6
 }
@@ -276,8 +276,8 @@ TEST(DivisionBorrowTest, TenOhFiveByThirteenBorrowsThroughTheZero) {
     expectRewritten(desk, 96, dividendY, 10);
     expectRewritten(desk, 88, dividendY, 9);
     expectRewritten(desk, 80, dividendY, 0);
-    EXPECT_EQ(desk.steps.expectation().kind, Expectation::Kind::Digit);
-    EXPECT_EQ(desk.steps.expectation().digit, 9);
+    EXPECT_EQ(desk.steps.awaited().kind, Awaited::Kind::Digit);
+    EXPECT_EQ(desk.steps.awaited().digit, 9);
     ASSERT_EQ(desk.press('9'), Response::Right);
     // Only the 9 is typed: the tens 9 - 9 leave nothing.
     EXPECT_EQ(desk.steps.stage(), Stage::BringDown);
@@ -298,8 +298,8 @@ TEST(DivisionBorrowTest, SolutionHelpAfterTheBorrowShowsTheBorrowedPlace) {
     ASSERT_EQ(desk.press('B'), Response::Right);
     desk.helpOn();
     EXPECT_EQ(desk.paper.hintLines(), (Lines{"Step 3-", "Subtract", " 10-1=9", "Press 9"}));
-    EXPECT_EQ(desk.steps.expectation().kind, Expectation::Kind::Digit); // no second B
-    EXPECT_EQ(desk.steps.expectation().digit, 9);
+    EXPECT_EQ(desk.steps.awaited().kind, Awaited::Kind::Digit); // no second B
+    EXPECT_EQ(desk.steps.awaited().digit, 9);
     // The box around the place: its marks, its minuend digit and its product digit.
     EXPECT_EQ(desk.paper.boxes, (std::set<division::testing::Point>{{94, 15}}));
     EXPECT_EQ(desk.paper.tiny.size(), 3u); // the marks are not written twice
@@ -334,12 +334,12 @@ TEST(DivisionZeroDigitTest, FourOhEightByFourGoesStraightToDigitDown) {
     ASSERT_EQ(desk.press('0'), Response::Right);
     // The quotient digit 0: no multiplication, no subtraction.
     EXPECT_EQ(desk.steps.stage(), Stage::BringDown);
-    EXPECT_EQ(desk.steps.expectation().letter, 'D');
+    EXPECT_EQ(desk.steps.awaited().letter, 'D');
     EXPECT_EQ(desk.paper.rules.size(), 1u);
     ASSERT_EQ(desk.press('D'), Response::Right);
     EXPECT_EQ(desk.paper.row(60), "08"); // the 8 comes down beside the 0, in the same row
     EXPECT_EQ(desk.paper.numberEndingAt(104, 60), 8);
-    EXPECT_EQ(desk.steps.expectation().digit, 2);
+    EXPECT_EQ(desk.steps.awaited().digit, 2);
     desk.workToEnd();
     EXPECT_EQ(desk.paper.row(quotientY), "102");
     EXPECT_EQ(desk.paper.numberEndingAt(104, 72), 8);   // 2 x 4 under the 8
@@ -356,7 +356,7 @@ TEST(DivisionRemainderTest, ThreeBySevenIsZeroRemainderThree) {
     EXPECT_EQ(desk.paper.textAt(23, 8)->text, "Remainder");
     EXPECT_EQ(desk.paper.textAt(23, 8)->color, division::lightRed);
     EXPECT_EQ(desk.steps.stage(), Stage::Remainder);
-    EXPECT_EQ(desk.steps.expectation().letter, 'R');
+    EXPECT_EQ(desk.steps.awaited().letter, 'R');
     ASSERT_EQ(desk.press('r'), Response::Right);
     EXPECT_FALSE(desk.paper.textAt(23, 8).has_value());
     EXPECT_EQ(desk.paper.textAt(15, 1)->text, "R");
