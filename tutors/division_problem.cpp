@@ -1,6 +1,8 @@
 #include "division_problem.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace division {
@@ -9,16 +11,10 @@ namespace {
 
 // The decimal value of the digits of a typed text, at most `maxDigits` of them (the box takes
 // no more); nothing when the text has no digit.
-std::variant<std::monostate, std::int32_t> typedValue(std::string_view text, int maxDigits) {
-    std::int32_t value = 0;
-    int digits = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9' || digits == maxDigits) continue;
-        value = value * 10 + (c - '0');
-        ++digits;
-    }
-    if (digits == 0) return std::monostate{};
-    return value;
+std::optional<std::int32_t> typedValue(std::string_view text, int maxDigits) {
+    const std::string digits = digitsOnly(text, maxDigits);
+    if (digits.empty()) return std::nullopt;
+    return static_cast<std::int32_t>(std::stol(digits));
 }
 
 // A number of exactly `digits` digits: random digits, the leading one never 0.
@@ -26,36 +22,15 @@ std::int32_t randomNumber(int digits, const Random &random) {
     std::int32_t value = 0;
     for (int k = 1; k <= digits; ++k) {
         const int digit = k < digits ? randomBelow(random, 10) : randomBelow(random, 9) + 1;
-        value += power10(k - 1) * digit;
+        value += static_cast<std::int32_t>(powerOfTen(k - 1)) * digit;
     }
     return value;
 }
 
 } // namespace
 
-std::int32_t power10(int e) {
-    std::int32_t p = 1;
-    for (int i = 0; i < e; ++i)
-        p *= 10;
-    return p;
-}
-
-int digitOf(std::int32_t value, int k) {
-    if (k < 1 || k > 10) return 0;
-    return static_cast<int>(value / power10(k - 1) % 10);
-}
-
 int digitFromLeft(std::int32_t value, int k) {
     return digitOf(value, digitCount(value) - k + 1);
-}
-
-int digitCount(std::int32_t value) {
-    int count = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++count;
-    }
-    return count;
 }
 
 Problem makeProblem(std::int32_t dividend, std::int32_t divisor) {
@@ -71,11 +46,9 @@ std::variant<TypedProblem, Refusal> typedProblem(std::string_view dividendText,
                                                  std::string_view divisorText) {
     const auto dividendEntry = typedValue(dividendText, MaxDividendDigits);
     const auto divisorEntry = typedValue(divisorText, MaxDivisorDigits);
-    if (!std::holds_alternative<std::int32_t>(dividendEntry) ||
-        !std::holds_alternative<std::int32_t>(divisorEntry))
-        return Refusal{NeedTwoNumbersText};
-    std::int32_t dividend = std::get<std::int32_t>(dividendEntry);
-    std::int32_t divisor = std::get<std::int32_t>(divisorEntry);
+    if (!dividendEntry || !divisorEntry) return Refusal{NeedTwoNumbersText};
+    std::int32_t dividend = *dividendEntry;
+    std::int32_t divisor = *divisorEntry;
     if (digitCount(dividend) < digitCount(divisor)) std::swap(dividend, divisor);
     if (divisor == 0) return Refusal{DivisorZeroText};
 

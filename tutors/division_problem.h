@@ -3,6 +3,7 @@
 // generator.
 #pragma once
 
+#include "numbers.h"
 #include "random.h"
 
 #include <cstdint>
@@ -26,14 +27,8 @@ inline constexpr const char *QuotientTooLongText =
 inline constexpr const char *DivisorZeroText =
     "You can't divide by 0. Please enter a divisor that is not 0.";
 
-// Digit k of a non-negative number counted from the right (1 = units); 0 beyond its digits.
-int digitOf(std::int32_t value, int k);
-// Digit k counted from the left (1 = the leading digit).
+// Digit k of a non-negative number counted from the left (1 = the leading digit).
 int digitFromLeft(std::int32_t value, int k);
-// How many digits the number has without leading zeros (0 has one).
-int digitCount(std::int32_t value);
-// 10 to the power e (0 to 9).
-std::int32_t power10(int e);
 
 struct Problem {
     std::int32_t dividend = 0;

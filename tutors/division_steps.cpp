@@ -175,7 +175,7 @@ void Steps::startWork() {
     question(cellX(qColumn_) - 1, 2);
     firstPartial_ = true;
     qIndex_ = 1;
-    partial_ = problem_.dividend / power10(quotientDigits_ - 1);
+    partial_ = problem_.dividend / static_cast<std::int32_t>(powerOfTen(quotientDigits_ - 1));
     divideStep();
 }
 
@@ -383,7 +383,7 @@ void Steps::borrowStep() {
     tiny(tinyRow_, workColumn_, 10 + digitOf(partial_, p0));
     strike(tinyRow_, workColumn_);
     const std::int32_t old = partial_;
-    partial_ -= power10(p0);
+    partial_ -= static_cast<std::int32_t>(powerOfTen(p0));
     const int newDigits = digitCount(partial_);
     bool stopped = false;
     for (int p = p0 + 1; p <= newDigits && !stopped; ++p) {

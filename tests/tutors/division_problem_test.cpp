@@ -107,13 +107,13 @@ TEST(RefusedProblemTest, TheDivisorZeroMessageSaysWhatToDo) {
 }
 
 TEST(ProblemDigitsTest, CountsAndPicksDigitsFromBothEnds) {
-    EXPECT_EQ(division::digitCount(0), 1);
-    EXPECT_EQ(division::digitCount(9), 1);
-    EXPECT_EQ(division::digitCount(10), 2);
-    EXPECT_EQ(division::digitCount(99999999), 8);
-    EXPECT_EQ(division::digitOf(2469, 1), 9);
-    EXPECT_EQ(division::digitOf(2469, 4), 2);
-    EXPECT_EQ(division::digitOf(2469, 5), 0);
+    EXPECT_EQ(digitCount(0), 1);
+    EXPECT_EQ(digitCount(9), 1);
+    EXPECT_EQ(digitCount(10), 2);
+    EXPECT_EQ(digitCount(99999999), 8);
+    EXPECT_EQ(digitOf(2469, 1), 9);
+    EXPECT_EQ(digitOf(2469, 4), 2);
+    EXPECT_EQ(digitOf(2469, 5), 0);
     EXPECT_EQ(division::digitFromLeft(2469, 1), 2);
     EXPECT_EQ(division::digitFromLeft(2469, 3), 6);
 }

@@ -471,7 +471,7 @@ void checkWorkedDivision(const Desk &desk, const Problem &problem, bool remainde
 
     int nonZeroDigits = 0;
     for (int k = 1; k <= problem.quotientDigits(); ++k)
-        if (division::digitOf(problem.quotient, k) != 0) ++nonZeroDigits;
+        if (digitOf(problem.quotient, k) != 0) ++nonZeroDigits;
     ASSERT_EQ(static_cast<int>(paper.rules.size()), nonZeroDigits);
 
     std::size_t tinyMarks = 0;
@@ -494,7 +494,7 @@ void checkWorkedDivision(const Desk &desk, const Problem &problem, bool remainde
         EXPECT_LT(difference, problem.divisor);
 
         // The borrow marks, place by place from the units.
-        const int places = division::digitCount(*minuend);
+        const int places = digitCount(*minuend);
         std::int32_t kept = 0;
         for (int i = 0; i < places; ++i) {
             const int x = u - 8 * i;
@@ -505,11 +505,11 @@ void checkWorkedDivision(const Desk &desk, const Problem &problem, bool remainde
                 digit = mark->second.value;
                 EXPECT_TRUE(paper.strikes.count({x, minuendY + 7})) << "x " << x;
             }
-            kept += digit * division::power10(i);
-            const int placeDifference = digit - division::digitOf(product, i + 1);
+            kept += digit * static_cast<std::int32_t>(powerOfTen(i));
+            const int placeDifference = digit - digitOf(product, i + 1);
             EXPECT_GE(placeDifference, 0) << "x " << x << " y " << minuendY;
             EXPECT_LE(placeDifference, 9) << "x " << x << " y " << minuendY;
-            EXPECT_EQ(placeDifference, division::digitOf(difference, i + 1));
+            EXPECT_EQ(placeDifference, digitOf(difference, i + 1));
         }
         EXPECT_EQ(kept, *minuend) << "the marks change the value at y " << minuendY;
 
