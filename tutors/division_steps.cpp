@@ -136,7 +136,7 @@ std::vector<Paint> Steps::takePaints() {
 
 // --- the problem and the start ----------------------------------------------------------------
 
-void Steps::start() {
+void Steps::drawProblem() {
     const double bracketX = 108.0 - 8.0 * dividendDigits_;
     clear(0, 0, 162, 199);
     paints_.push_back({PaintKind::Line, unitsRight, 14, bracketX, 14, 0, brightWhite, {}});
@@ -150,7 +150,9 @@ void Steps::start() {
     textAt(23, 8, lightCyan, "    Click On");
     textAt(23, 9, lightCyan, "    Starting");
     textAt(23, 10, lightCyan, "     Column");
+}
 
+void Steps::startStep() {
     help_ = false;
     stage_ = Stage::Start;
     qColumn_ = 15 - quotientDigits_;

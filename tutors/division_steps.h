@@ -125,9 +125,16 @@ public:
     Steps(const Problem &problem, bool remainders, int digitColor);
 
     // Draws the problem (bracket, quotient places, dividend, divisor, the prompt to click the
-    // starting column) and runs the start step; the window then waits for the click (or for
-    // Solution Help, which starts the work without it).
-    void start();
+    // starting column)...
+    void drawProblem();
+    // ...and runs the start step: the work waits for the click (or for Solution Help, which
+    // starts it without the click).
+    void startStep();
+    // Both.
+    void start() {
+        drawProblem();
+        startStep();
+    }
 
     // The starting-column click at canvas point (x, y): ignored outside the quotient places and
     // once the work has started; Right starts the work, Wrong leaves it waiting. Both are
