@@ -6,6 +6,7 @@
 #include "surface_view.h"
 #include "zoom.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,8 +31,8 @@ DivisionWindow::DivisionWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Division Tutor"), QStringLiteral("Division"),
                   divisionHelpContext, divisionLayout, division::MaxDivisorDigits) {
     setObjectName(QStringLiteral("frmDiv"));
-    tutor_ = std::make_unique<DivisionTutor>(surface(), context.sound, loadTutorSounds(),
-                                             randomSource(), context.settings);
+    tutor_ = std::make_unique<DivisionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
+                                             context.settings);
     optRem_ = addOptionFrame(QStringLiteral("fraRem"), QStringLiteral("Remainders?"),
                              {QStringLiteral("No"), QStringLiteral("Yes")}, true, [this](int i) {
                                  settings().DivRemainders = static_cast<std::int16_t>(i);
@@ -52,44 +53,43 @@ DivisionWindow::DivisionWindow(ActivityContext &context)
 
 DivisionWindow::~DivisionWindow() = default;
 
-// The child's own problem as it is written: the divisor, then the dividend under a division
-// bracket (Line1 down its left side, Line2 over it).
+// The child's own problem: the divisor, then the dividend under a division bracket (Line1 down
+// its left side, Line2 over it). The boxes keep 4 and 8 digits.
 void DivisionWindow::buildInputFrame() {
-    auto *layout = new QGridLayout(inputFrame());
-    tightenLayout(layout);
-    const auto label = [this](const QString &name, const QString &text) {
-        auto *l = new QLabel(text, inputFrame());
-        l->setObjectName(name);
-        l->setAlignment(Qt::AlignHCenter);
-        return l;
-    };
+    addProblemBoxes({.namePrefix = QStringLiteral("txtDiv"),
+                     .maxLength = division::MaxDividendDigits,
+                     .rows = {{QStringLiteral("Divisor"), {}}, {QStringLiteral("Dividend"), {}}}});
+    problemBoxes()[0]->setMaxLength(division::MaxDivisorDigits);
     const auto line = [this](const QString &name, QFrame::Shape shape) {
-        auto *l = new QFrame(inputFrame());
+        auto *l = new QFrame(fraInput());
         l->setObjectName(name);
         l->setFrameShape(shape);
         l->setFrameShadow(QFrame::Plain);
-        l->setLineWidth(std::max(1, zoom::px(30)));
+        l->setLineWidth(bracketWidth());
         return l;
     };
-    QLineEdit *divisor =
-        addProblemBox(QStringLiteral("txtDiv0"), division::MaxDivisorDigits, inputFrame());
-    QLineEdit *dividend =
-        addProblemBox(QStringLiteral("txtDiv1"), division::MaxDividendDigits, inputFrame());
-    for (QLineEdit *box : {divisor, dividend})
-        box->setAlignment(Qt::AlignRight);
-    const int digitWidth = divisor->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    divisor->setFixedWidth(digitWidth * (division::MaxDivisorDigits + 1) + zoom::px(120));
-    dividend->setFixedWidth(digitWidth * (division::MaxDividendDigits + 1) + zoom::px(120));
+    line1_ = line(QStringLiteral("Line1"), QFrame::VLine);
+    line2_ = line(QStringLiteral("Line2"), QFrame::HLine);
+    problemBoxes()[1]->installEventFilter(this);
+}
 
-    layout->addWidget(line(QStringLiteral("Line2"), QFrame::HLine), 0, 2);
-    layout->addWidget(divisor, 1, 0);
-    layout->addWidget(line(QStringLiteral("Line1"), QFrame::VLine), 0, 1, 2, 1);
-    layout->addWidget(dividend, 1, 2);
-    layout->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Divisor")), 2, 0);
-    layout->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Dividend")), 2, 2);
-    layout->setHorizontalSpacing(0);
-    layout->setVerticalSpacing(0);
-    layout->setColumnStretch(3, 1);
+int DivisionWindow::bracketWidth() const {
+    return std::max(1, zoom::px(30));
+}
+
+// The bracket follows the dividend box wherever the frame's layout puts it.
+void DivisionWindow::placeBracket() {
+    const QRect box = problemBoxes()[1]->geometry();
+    const int w = bracketWidth();
+    line2_->setGeometry(box.left() - 2 * w, box.top() - 2 * w, box.width() + 2 * w, w);
+    line1_->setGeometry(box.left() - 2 * w, box.top() - 2 * w, w, box.height() + 2 * w);
+}
+
+bool DivisionWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (!problemBoxes().empty() && watched == problemBoxes()[1] &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeBracket();
+    return TutorWindow::eventFilter(watched, event);
 }
 
 std::int16_t &DivisionWindow::modeSetting() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class DivisionArrow;
+class QFrame;
 
 class DivisionWindow : public TutorWindow {
     Q_OBJECT
@@ -30,9 +31,12 @@ protected:
     std::vector<ToolSpec> tools() const override;
     void placeTools() override;
     int rightAlignedTipTool() const override { return -1; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildInputFrame();
+    int bracketWidth() const;
+    void placeBracket();
     // The frame's option frames are as wide as the other tutors' work area: narrower here.
     void fitOptionFrames();
     void placeArrow();
@@ -40,6 +44,8 @@ private:
     std::unique_ptr<DivisionTutor> tutor_;
     OptionFrame optRem_;
     DivisionArrow *imgArrow_ = nullptr;
+    QFrame *line1_ = nullptr;
+    QFrame *line2_ = nullptr;
 };
 
 // The menu's factory for the division tutor.
