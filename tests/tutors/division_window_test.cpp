@@ -208,6 +208,30 @@ TEST(DivisionWindow, AChildsSessionOnTheRealWindow) {
     EXPECT_TRUE(alive.isNull());
 }
 
+TEST(DivisionWindow, StopTakesTheArrowAwayWithTheWork) {
+    FakeContext fake;
+    fake.settings.DivMode = 0;
+    DivisionWindow window(fake.context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    typeProblem(window, QStringLiteral("5"), QStringLiteral("365"));
+    clickButton(window.cmdSolve());
+    clickButton(window.cmdTool()->at(0));
+    for (const char k : {'7', '5', '3', '1'})
+        QTest::keyClick(&window, k);
+    ASSERT_TRUE(window.imgArrow()->shown());
+    clickButton(window.cmdTool()->at(2));
+    EXPECT_EQ(window.tutor().state(), TutorState::Entry);
+    EXPECT_FALSE(window.imgArrow()->shown());
+    // A new problem starts without it, and without help.
+    window.problemBoxes()[0]->setText(QStringLiteral("5"));
+    window.problemBoxes()[1]->setText(QStringLiteral("365"));
+    clickButton(window.cmdSolve());
+    EXPECT_FALSE(window.imgArrow()->shown());
+    EXPECT_TRUE(window.cmdTool()->at(0)->isEnabled());
+    EXPECT_FALSE(window.tutor().helpOn());
+}
+
 TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
     FakeContext fake;
     fake.settings.DivMode = 0;
