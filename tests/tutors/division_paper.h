@@ -6,6 +6,8 @@
 
 #include "division_steps.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -157,5 +159,80 @@ private:
         eraseInside(frames, x1, y1, x2, y2);
     }
 };
+
+using division::Problem;
+
+inline constexpr int quotientRowY = 1;  // the quotient and the remainder after the R
+inline constexpr int dividendRowY = 24; // the dividend, the divisor
+
+// Reads the worked division off the paper as a teacher checks it: every subtraction (found by
+// its rule) has the product of its quotient digit and the divisor under the partial dividend,
+// the borrow marks keep the partial's value and borrow only where the place needs it, the
+// difference is the partial minus the product, the digits brought down are the dividend's; the
+// quotient and the remainder after the R are the true ones.
+inline void checkWorkedDivision(const Paper &paper, const Problem &problem, bool remainders,
+                                const std::string &label) {
+    SCOPED_TRACE(label);
+    std::string quotientRow = std::to_string(problem.quotient);
+    if (remainders) quotientRow += std::to_string(problem.remainder);
+    EXPECT_EQ(paper.row(quotientRowY), quotientRow);
+    EXPECT_EQ(paper.numberEndingAt(104, quotientRowY), problem.quotient);
+    EXPECT_EQ(paper.textAt(15, 1).has_value(), remainders);
+    EXPECT_TRUE(paper.small.empty()); // the carries go once the product is complete
+
+    int nonZeroDigits = 0;
+    for (int k = 1; k <= problem.quotientDigits(); ++k)
+        if (digitOf(problem.quotient, k) != 0) ++nonZeroDigits;
+    ASSERT_EQ(static_cast<int>(paper.rules.size()), nonZeroDigits);
+
+    std::size_t tinyMarks = 0;
+    for (const auto &rule : paper.rules) {
+        const int ruleY = static_cast<int>(rule.y);
+        const int productY = ruleY - 14, minuendY = ruleY - 26, differenceY = ruleY + 10;
+        const auto units = paper.rightmost(productY);
+        ASSERT_TRUE(units.has_value()) << "no product over the rule at y " << ruleY;
+        const int u = *units;
+        EXPECT_EQ(rule.right, 112);
+        ASSERT_TRUE(paper.medium.count({u, quotientRowY}));
+        const int qDigit = paper.medium.at({u, quotientRowY}).value;
+        const std::int32_t product = *paper.numberEndingAt(u, productY);
+        const auto minuend = paper.numberEndingAt(u, minuendY);
+        ASSERT_TRUE(minuend.has_value()) << "nothing to subtract from at y " << minuendY;
+        const std::int32_t difference = paper.numberEndingAt(u, differenceY).value_or(0);
+        EXPECT_EQ(product, qDigit * problem.divisor) << "y " << productY;
+        EXPECT_EQ(*minuend - product, difference) << "y " << differenceY;
+        EXPECT_GE(difference, 0);
+        EXPECT_LT(difference, problem.divisor);
+
+        // The borrow marks, place by place from the units.
+        const int places = digitCount(*minuend);
+        std::int32_t kept = 0;
+        for (int i = 0; i < places; ++i) {
+            const int x = u - 8 * i;
+            int digit = paper.medium.at({x, minuendY}).value;
+            const auto mark = paper.tiny.find({x + 2, minuendY - 8});
+            if (mark != paper.tiny.end()) {
+                ++tinyMarks;
+                digit = mark->second.value;
+                EXPECT_TRUE(paper.strikes.count({x, minuendY + 7})) << "x " << x;
+            }
+            kept += digit * static_cast<std::int32_t>(powerOfTen(i));
+            const int placeDifference = digit - digitOf(product, i + 1);
+            EXPECT_GE(placeDifference, 0) << "x " << x << " y " << minuendY;
+            EXPECT_LE(placeDifference, 9) << "x " << x << " y " << minuendY;
+            EXPECT_EQ(placeDifference, digitOf(difference, i + 1));
+        }
+        EXPECT_EQ(kept, *minuend) << "the marks change the value at y " << minuendY;
+
+        // Right of the difference: the digits brought down, as in the dividend.
+        for (int x = u + 8; x <= 104; x += 8)
+            if (paper.medium.count({x, differenceY})) {
+                EXPECT_EQ(paper.medium.at({x, differenceY}).value,
+                          paper.medium.at({x, dividendRowY}).value);
+            }
+    }
+    EXPECT_EQ(tinyMarks, paper.tiny.size()) << "a mark over no subtraction";
+    EXPECT_EQ(paper.strikes.size(), paper.tiny.size());
+}
 
 } // namespace division::testing

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -209,6 +210,50 @@ TEST(DivisionTutorTest, StopAndNextStartAfresh) {
     rig.tutor.nextProblem(); // mode 1: a new problem at once, waiting for its click
     EXPECT_EQ(rig.tutor.state(), TutorState::Solving);
     EXPECT_TRUE(rig.tutor.steps()->awaitingStart());
+}
+
+// Through the frame's judge, as the window calls it: typed problems of every size, help off,
+// on before the click or switched on midway, letters in either case; the worked division drawn
+// must be right.
+TEST(DivisionTutorTest, AScriptedChildWorksProblemsThroughTheFrame) {
+    std::mt19937 rng(4);
+    int worked = 0;
+    for (int i = 0; i < 600; ++i) {
+        Rig rig;
+        rig.fake.settings.DivMode = 0;
+        std::string dividend, divisor;
+        for (int d = std::uniform_int_distribution<int>(1, 8)(rng); d > 0; --d)
+            dividend += static_cast<char>('0' + rng() % 10);
+        for (int d = std::uniform_int_distribution<int>(1, 4)(rng); d > 0; --d)
+            divisor += static_cast<char>('0' + rng() % 10);
+        if (!rig.tutor
+                 .startProblem({QString::fromStdString(divisor), QString::fromStdString(dividend)})
+                 .isEmpty())
+            continue;
+        const int helpAt = i % 3 == 0 ? -1 : (i % 3 == 1 ? 0 : 1 + static_cast<int>(rng() % 20));
+        if (helpAt == 0)
+            rig.tutor.solutionHelp();
+        else
+            clickStart(rig.tutor);
+        for (int key = 1; rig.tutor.state() == TutorState::Solving; ++key) {
+            ASSERT_LT(key, 400);
+            if (key == helpAt) rig.tutor.solutionHelp();
+            const Expectation e = rig.tutor.expected();
+            ASSERT_NE(e.kind, StepKind::None);
+            const int code =
+                e.kind == StepKind::Letter ? e.letter + (rng() % 2) * ('a' - 'A') : '0' + e.digit;
+            rig.clearRecords();
+            rig.tutor.keyPressed(code);
+            ASSERT_EQ(rig.sounds().front(), 'd') << dividend << " / " << divisor;
+        }
+        EXPECT_EQ(rig.sounds(), "dt");
+        division::testing::checkWorkedDivision(paperOf(rig.tutor), *rig.tutor.problem(),
+                                               rig.fake.settings.DivRemainders == 1,
+                                               dividend + " / " + divisor);
+        if (testing::Test::HasFailure()) return;
+        ++worked;
+    }
+    EXPECT_GT(worked, 400);
 }
 
 } // namespace
