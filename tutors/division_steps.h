@@ -163,30 +163,13 @@ public:
 
     // The paints since the last take, in order.
     std::vector<Paint> takePaints();
-    const std::vector<Paint> &paints() const { return paints_; }
 
     const Problem &problem() const { return problem_; }
     bool remainders() const { return remainders_; }
     Stage stage() const { return stage_; }
     bool awaitingStart() const { return stage_ == Stage::Start; }
     bool active() const { return stage_ != Stage::Start && stage_ != Stage::Finished; }
-    bool help() const { return help_; }
-    bool arrowShown() const { return arrowShown_; }
-    int qIndex() const { return qIndex_; }
     int qColumn() const { return qColumn_; }
-    int workColumn() const { return workColumn_; }
-    double workRow() const { return workRow_; }
-    double tinyRow() const { return tinyRow_; }
-    std::int32_t partial() const { return partial_; }
-    std::int32_t product() const { return product_; }
-    std::int32_t difference() const { return difference_; }
-    int subIndex() const { return subIndex_; }
-    int mulIndex() const { return mulIndex_; }
-    bool borrowed() const { return borrowed_; }
-    bool lastCarry() const { return lastCarry_; }
-    int expected() const { return expected_; }
-    double cursorX() const { return cursorX_; }
-    double cursorY() const { return cursorY_; }
 
     // Geometry of this problem.
     double dividendLeftX() const { return 112.0 - 8.0 * dividendDigits_; }
