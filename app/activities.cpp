@@ -6,6 +6,8 @@
 
 #include "multiplication_window.h"
 
+#include "division_window.h"
+
 #include "flash_window.h"
 
 #include "circuit_window.h"
@@ -18,7 +20,7 @@ constexpr std::array<Activity, 10> table = {{
     {1, "Addition Tutor", 1, createAddWindow},
     {2, "Subtraction Tutor", 2, createSubWindow},
     {3, "Multiplication Tutor", 3, createMulWindow},
-    {4, "Division Tutor", 4, nullptr},
+    {4, "Division Tutor", 4, createDivWindow},
     {5, "Flash Card Math", 5, createFlashWindow},
     {6, "Circuits", 6, createCircuitWindow},
     {7, "Levers", 7, nullptr},
