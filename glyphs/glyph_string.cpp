@@ -5,11 +5,11 @@
 
 #include <cctype>
 
-void SetColor(Surface &surface, int n) {
+void setColor(Surface &surface, int n) {
     surface.setForeColor(palette::color(n));
 }
 
-void DrawGlyphString(Surface &surface, std::string_view glyph) {
+void drawGlyphString(Surface &surface, std::string_view glyph) {
     const std::size_t n = glyph.size();
     std::size_t i = 0;
     while (i < n) {
@@ -32,7 +32,7 @@ void DrawGlyphString(Surface &surface, std::string_view glyph) {
         const float y = static_cast<float>(surface.currentY());
         switch (letter) {
         case 'C':
-            SetColor(surface, static_cast<int>(count));
+            setColor(surface, static_cast<int>(count));
             break;
         case 'U':
             surface.lineTo(x, y - c);

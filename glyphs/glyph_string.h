@@ -9,8 +9,8 @@
 class Surface;
 
 // The surface's pen colour becomes palette colour n.
-void SetColor(Surface &surface, int n);
+void setColor(Surface &surface, int n);
 
 // Draws the string from the surface's current point; the current point is left at the end of
 // the last segment.
-void DrawGlyphString(Surface &surface, std::string_view glyph);
+void drawGlyphString(Surface &surface, std::string_view glyph);
