@@ -8,12 +8,10 @@
 #include "pendulum_scene.h"
 #include "surface.h"
 
-#include <memory>
 
 class PendulumPictures {
 public:
     PendulumPictures(const PendulumModel &model, double zoom);
-    ~PendulumPictures();
 
     // picPend(1), the picture shown; picPend(0) is the hidden buffer.
     Surface &pendulum() { return visible_; }
@@ -43,7 +41,5 @@ private:
     Surface visible_;
     Surface angleGraph_;
     Surface phaseGraph_;
-    struct Canvases;
-    std::unique_ptr<Canvases> canvases_;
-    std::unique_ptr<PendulumScene> scene_;
+    PendulumScene scene_;
 };
