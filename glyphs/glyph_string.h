@@ -6,6 +6,10 @@
 
 #include <string_view>
 
+#include <QPointF>
+#include <QRgb>
+
+class Canvas;
 class Surface;
 
 // The surface's pen colour becomes palette colour n.
@@ -14,3 +18,7 @@ void setColor(Surface &surface, int n);
 // Draws the string from the surface's current point; the current point is left at the end of
 // the last segment.
 void drawGlyphString(Surface &surface, std::string_view glyph);
+
+// Draws the string on a canvas from a start point in a colour (C commands change it for the rest
+// of the string); returns the end of the last segment.
+QPointF drawGlyph(Canvas &canvas, QPointF from, QRgb color, std::string_view glyph);
