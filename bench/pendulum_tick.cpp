@@ -1,32 +1,14 @@
 // How long one pendulum tick takes as a share of its 100 ms: the two midpoint steps, the
 // pendulum drawn in its hidden buffer and copied to the picture, and the newest segment of
-// both graphs. Runs 20-second swings one after another at zoom 1 and 2; also the whole tick
-// through the window (time label included), and the redraw from the samples when the window is
-// uncovered after a full run.
-#include "clock.h"
-#include "help.h"
+// both graphs. Runs 20-second swings one after another at zoom 1 and 2; also the redraw from
+// the samples when the window is uncovered after a full run.
 #include "pendulum_pictures.h"
-#include "pendulum_window.h"
-#include "zoom.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
 
 namespace {
-
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
-
-class NoHelp final : public HelpViewer {
-public:
-    void showContents() override {}
-    void showTopic(int) override {}
-};
 
 constexpr int ticks = 4000;
 constexpr double periodMs = tickMs;
@@ -59,9 +41,8 @@ PendulumSetup swing() {
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     for (double zoomFactor : {1.0, 2.0}) {
-        zoom::setFactor(zoomFactor);
         PendulumModel model;
         PendulumPictures pictures(model, zoomFactor);
         const PendulumSetup setup = swing();
@@ -89,26 +70,6 @@ int main(int argc, char *argv[]) {
                    pictures.showPendulumNow(setup);
                    pictures.redrawGraphs(setup);
                }));
-
-        Settings settings;
-        settings.PendUnits = 1;
-        settings.PendValue1 = setup.mass;
-        settings.PendValue2 = setup.length;
-        settings.PendValue3 = setup.friction;
-        settings.PendValue4 = setup.angle;
-        SilentSound sound;
-        NoHelp help;
-        ActivityContext context{settings, sound, systemClock(), help};
-        auto *window = new PendulumWindow(context);
-        window->show();
-        QCoreApplication::processEvents();
-        report("window tick (time label too)", zoomFactor, millisecondsEach(ticks, [&] {
-                   if (window->model().state() != PendulumModel::State::Running)
-                       window->cmdStart()->click();
-                   window->timer().fire();
-               }));
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // geometry, and the motion against the physics of the pendulum (the period of small swings and
 // of a 45-degree swing), each within what the midpoint method at 0.05 s allows.
 #include "pendulum_model.h"
+#include "pendulum_setups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,15 +13,6 @@
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-
-PendulumSetup setupOf(float angle, float length, float friction, float mass = 500.0f) {
-    PendulumSetup s;
-    s.angle = angle;
-    s.length = length;
-    s.friction = friction;
-    s.mass = mass;
-    return s;
-}
 
 // theta after every single step, starting with the release (index k is time k x 0.05 s).
 std::vector<double> anglesByStep(const PendulumSetup &setup, int steps) {

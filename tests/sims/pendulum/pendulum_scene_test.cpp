@@ -2,6 +2,7 @@
 // the graphs' scales, the segments a tick adds and the graphs drawn again from the samples.
 #include "palette.h"
 #include "pendulum_scene.h"
+#include "pendulum_setups.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@ constexpr QRgb black = opaque(palette::colors[palette::Black]);
 constexpr QRgb lightCyan = opaque(palette::colors[palette::LightCyan]);
 constexpr QRgb lightRed = opaque(palette::colors[palette::LightRed]);
 
-PendulumSetup setupOf(float angle, float length, float mass = 500, float friction = 0.1f) {
-    PendulumSetup s;
-    s.angle = angle;
-    s.length = length;
-    s.mass = mass;
-    s.friction = friction;
-    return s;
-}
-
 class PendulumSceneTest : public ::testing::Test {
 protected:
     PendulumModel model;
@@ -35,7 +27,7 @@ protected:
 };
 
 TEST_F(PendulumSceneTest, DrawsTheRodTheBobAndTheMountOnWhite) {
-    scene.drawPendulum(45, setupOf(45, 200, 5000));
+    scene.drawPendulum(45, setupOf(45, 200, 0.1f, 5000));
     ASSERT_EQ(picture.ops.size(), 4u);
     EXPECT_EQ(picture.ops[0].kind, Kind::Clear);
     EXPECT_EQ(picture.ops[0].color, white);
@@ -57,7 +49,7 @@ TEST_F(PendulumSceneTest, DrawsTheRodTheBobAndTheMountOnWhite) {
 }
 
 TEST_F(PendulumSceneTest, TheBobsSizeFollowsTheMassAndItsPlaceTheAngleAndLength) {
-    scene.drawPendulum(-30, setupOf(30, 100, 10));
+    scene.drawPendulum(-30, setupOf(30, 100, 0.1f, 10));
     const auto bobs = picture.of(Kind::FillCircle);
     ASSERT_EQ(bobs.size(), 1u);
     EXPECT_EQ(bobs[0].points[0], QPointF(-50, -87));
@@ -65,7 +57,7 @@ TEST_F(PendulumSceneTest, TheBobsSizeFollowsTheMassAndItsPlaceTheAngleAndLength)
 }
 
 TEST_F(PendulumSceneTest, GraphScalesAreTheReleaseAngleAndTheSpeedScale) {
-    model.start(setupOf(45, 200));
+    model.start(setupOf(45, 200, 0.1f));
     const UserScale a = PendulumScene::angleScale(model.setup().angle);
     EXPECT_EQ(a.left, 0);
     EXPECT_EQ(a.right, 20);
@@ -84,7 +76,7 @@ TEST_F(PendulumSceneTest, GraphScalesAreTheReleaseAngleAndTheSpeedScale) {
 }
 
 TEST_F(PendulumSceneTest, ATickAddsOneLightRedSegmentToEachGraphInDegrees) {
-    model.start(setupOf(20, 100));
+    model.start(setupOf(20, 100, 0.1f));
     scene.drawLatestSegments();
     EXPECT_TRUE(angle.ops.empty()); // nothing to join yet
     model.tick();
@@ -101,7 +93,7 @@ TEST_F(PendulumSceneTest, ATickAddsOneLightRedSegmentToEachGraphInDegrees) {
 }
 
 TEST_F(PendulumSceneTest, RedrawingGivesTheSegmentsTheTicksDrew) {
-    model.start(setupOf(35, 80, 500, 0.3f));
+    model.start(setupOf(35, 80, 0.3f));
     const PendulumSetup &setup = model.setup();
     const UserScale a = PendulumScene::angleScale(setup.angle);
     const UserScale p = PendulumScene::phaseScale(setup.angle, model.speedScale());
