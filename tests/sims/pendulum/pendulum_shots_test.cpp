@@ -71,6 +71,29 @@ TEST_P(PendulumShots, BeforeMidRunAndAfterAFullRun) {
     EXPECT_GT(count(window->pictures().phaseGraph().image(), red), 200 * z);
 }
 
+// The largest pendulum, in US units: 45 degrees, 80 in (203.2 cm) and 200 oz; the bob must stay
+// inside the picture.
+TEST_P(PendulumShots, TheLargestPendulumFitsItsPicture) {
+    fake.settings.PendUnits = 0;
+    fake.settings.PendValue1 = 5669;
+    fake.settings.PendValue2 = 203.2f;
+    fake.settings.PendValue3 = 0;
+    fake.settings.PendValue4 = 45;
+    window = new PendulumWindow(fake.context);
+    window->show();
+    QCoreApplication::processEvents();
+    saveShot(*window, QStringLiteral("pendulum_largest"));
+    const QImage &picture = window->pictures().pendulum().image();
+    const QRgb cyan = palette::colors[palette::LightCyan] | 0xff000000;
+    // No part of the bob on the picture's last rows and columns.
+    for (int x = 0; x < picture.width(); ++x)
+        EXPECT_NE(picture.pixel(x, picture.height() - 1) | 0xff000000, cyan) << x;
+    for (int y = 0; y < picture.height(); ++y)
+        EXPECT_NE(picture.pixel(picture.width() - 1, y) | 0xff000000, cyan) << y;
+    EXPECT_GT(count(picture, cyan), 700 * GetParam() * GetParam()); // radius 21 cm, 17 pixels
+    EXPECT_EQ(window->lblValue(3)->text(), QStringLiteral("80.0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, PendulumShots, ::testing::Values(1.0, 2.0),
                          [](const auto &info) { return "z" + std::to_string(int(info.param)); });
 
