@@ -8,7 +8,6 @@
 #include "pendulum_scene.h"
 #include "surface.h"
 
-
 class PendulumPictures {
 public:
     PendulumPictures(const PendulumModel &model, double zoom);

@@ -6,7 +6,6 @@
 
 #include <QFrame>
 #include <QPaintEvent>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -159,7 +158,6 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
 }
 
 PendulumWindow::~PendulumWindow() {
-    closing_ = true;
     timer_->stop();
 }
 
@@ -185,19 +183,12 @@ void PendulumWindow::showEvent(QShowEvent *event) {
     if (dingPlayed_) return;
     dingPlayed_ = true;
     // The window opens with its reset done; its ding sounds once the window is on the screen.
-    QTimer::singleShot(0, this, [this] { dingAndWait(); });
-}
-
-bool PendulumWindow::dingAndWait() {
-    if (closing_) return false;
-    QPointer<PendulumWindow> self(this);
-    context().sound.play(dingSound_, PlayMode::Sync);
-    return self && !self->closing_;
+    QTimer::singleShot(0, this, [this] { playSync(dingSound_); });
 }
 
 void PendulumWindow::startClick() {
     if (model_.state() == PendulumModel::State::Running) return;
-    if (!dingAndWait()) return;
+    if (!playSync(dingSound_)) return; // closed while the ding played
     if (model_.state() == PendulumModel::State::Finished)
         reset();
     else
@@ -234,7 +225,7 @@ void PendulumWindow::start() {
 }
 
 void PendulumWindow::tick() {
-    if (closing_) return;
+    // A closed window's run has been stopped: its tick only ends it.
     if (model_.tick() == PendulumModel::TickResult::Ended) {
         stopRun();
         return;
@@ -291,7 +282,6 @@ void PendulumWindow::paintEvent(QPaintEvent *event) {
 }
 
 void PendulumWindow::stopActivity() {
-    closing_ = true;
     if (model_.state() == PendulumModel::State::Running) model_.stop();
     timer_->stop();
 }

@@ -69,15 +69,12 @@ private:
     void start();
     void stopRun();
     void showTime();
-    // Plays the ding and waits for it; false when the window was closed meanwhile.
-    bool dingAndWait();
 
     PendulumModel model_;
     PendulumParameters parameters_;
     std::unique_ptr<PendulumPictures> pictures_;
     std::unique_ptr<Pacer> timer_;
     SoundBuffer dingSound_;
-    bool closing_ = false;
     bool dingPlayed_ = false;
 
     SurfaceView *picPend_ = nullptr;
