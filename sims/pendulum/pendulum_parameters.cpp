@@ -1,13 +1,11 @@
 #include "pendulum_parameters.h"
 
+#include "settings_fields.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// 2.205 pounds to the kilogram, 16 ounces to the pound.
-constexpr double ouncesPerPound = 16.0 * 2.205;
-constexpr double centimetresPerInch = 2.54;
 
 // Fixed-point text with at least one digit before the point; a value that rounds to zero shows
 // without a minus sign.
@@ -49,11 +47,7 @@ void PendulumParameters::load() {
     } else {
         // To whole ounces and half inches, halves up.
         row(PendulumParameter::Mass) = {
-            clampedFloor(ouncesPerPound * grams / 1000.0 + 0.5, 1.0, 200.0),
-            1.0f,
-            200.0f,
-            1.0f,
-            {}};
+            clampedFloor(grams / gramsPerOunce + 0.5, 1.0, 200.0), 1.0f, 200.0f, 1.0f, {}};
         const double halfInches = std::floor(2.0 * (cm / centimetresPerInch + 0.25));
         row(PendulumParameter::Length) = {
             static_cast<float>(std::clamp(0.5 * halfInches, 10.0, 80.0)), 10.0f, 80.0f, 0.5f, {}};
@@ -72,8 +66,7 @@ void PendulumParameters::show(PendulumParameter p) {
         break;
     case PendulumParameter::Mass:
         r.text = fixedText(r.value, 0);
-        settings_.PendValue1 =
-            metric ? r.value : static_cast<float>(1000.0 * r.value / ouncesPerPound);
+        settings_.PendValue1 = metric ? r.value : static_cast<float>(gramsPerOunce * r.value);
         break;
     case PendulumParameter::Length:
         r.text = fixedText(r.value, metric ? 0 : 1);
