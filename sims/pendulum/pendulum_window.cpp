@@ -240,6 +240,8 @@ void PendulumWindow::stopRun() {
     cmdStart_->move(finishedButtonLeft(), cmdStart_->y());
     cmdStart_->setText(QStringLiteral("&Reset"));
     cmdStart_->setEnabled(true);
+    // It lost the focus while it was disabled; Enter now means Reset again.
+    cmdStart_->setFocus();
     cmdExit_->setText(QStringLiteral("E&xit"));
     showTime();
 }

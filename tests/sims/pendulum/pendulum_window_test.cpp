@@ -176,6 +176,7 @@ TEST_F(PendulumWindowTest, AFullRunEndsAtTwentySecondsWithResetUnderThePendulum)
     EXPECT_EQ(window->cmdStart()->text(), QStringLiteral("&Reset"));
     EXPECT_TRUE(window->cmdStart()->isEnabled());
     EXPECT_EQ(window->cmdStart()->x(), window->finishedButtonLeft());
+    EXPECT_EQ(window->focusWidget(), window->cmdStart()); // Enter resets
     EXPECT_NE(window->cmdStart()->x(), window->startButtonLeft());
     EXPECT_EQ(window->cmdExit()->text(), QStringLiteral("E&xit"));
     EXPECT_FALSE(window->timer().isActive());
