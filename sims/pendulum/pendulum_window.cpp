@@ -157,10 +157,6 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     reset();
 }
 
-PendulumWindow::~PendulumWindow() {
-    timer_->stop();
-}
-
 int PendulumWindow::finishedButtonLeft() const {
     return zoom::px(pictureLeft) + (picPend_->width() - cmdStart_->width()) / 2;
 }

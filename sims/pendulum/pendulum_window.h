@@ -26,7 +26,6 @@ class PendulumWindow : public ActivityWindow {
     Q_OBJECT
 public:
     explicit PendulumWindow(ActivityContext &context, QWidget *parent = nullptr);
-    ~PendulumWindow() override;
 
     const PendulumModel &model() const { return model_; }
     const PendulumParameters &parameters() const { return parameters_; }
