@@ -30,20 +30,25 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zoom::setFactor(1.0);
     }
+    // Opens the window on these stored values (metric: grams, centimetres, friction, degrees).
+    void open(int units, float grams, float cm, float friction, float angle) {
+        fake.settings.PendUnits = static_cast<std::int16_t>(units);
+        fake.settings.PendValue1 = grams;
+        fake.settings.PendValue2 = cm;
+        fake.settings.PendValue3 = friction;
+        fake.settings.PendValue4 = angle;
+        window = new PendulumWindow(fake.context);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
     FakeContext fake;
     PendulumWindow *window = nullptr;
 };
 
 TEST_P(PendulumShots, BeforeMidRunAndAfterAFullRun) {
     const double z = GetParam();
-    fake.settings.PendUnits = 1;
-    fake.settings.PendValue1 = 2000;
-    fake.settings.PendValue2 = 150;
-    fake.settings.PendValue3 = 0.1f;
-    fake.settings.PendValue4 = 40;
-    window = new PendulumWindow(fake.context);
-    window->show();
-    QCoreApplication::processEvents();
+    open(metricUnits, 2000, 150, 0.1f, 40);
 
     const QRgb cyan = palette::colors[palette::LightCyan];
     const QRgb red = palette::colors[palette::LightRed];
@@ -74,14 +79,7 @@ TEST_P(PendulumShots, BeforeMidRunAndAfterAFullRun) {
 // The largest pendulum, in US units: 45 degrees, 80 in (203.2 cm) and 200 oz; the bob must stay
 // inside the picture.
 TEST_P(PendulumShots, TheLargestPendulumFitsItsPicture) {
-    fake.settings.PendUnits = 0;
-    fake.settings.PendValue1 = 5669;
-    fake.settings.PendValue2 = 203.2f;
-    fake.settings.PendValue3 = 0;
-    fake.settings.PendValue4 = 45;
-    window = new PendulumWindow(fake.context);
-    window->show();
-    QCoreApplication::processEvents();
+    open(usUnits, 5669, 203.2f, 0, 45);
     saveShot(*window, QStringLiteral("pendulum_largest"));
     const QImage &picture = window->pictures().pendulum().image();
     const QRgb cyan = palette::colors[palette::LightCyan] | 0xff000000;
