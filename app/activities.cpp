@@ -14,6 +14,8 @@
 
 #include "lander_window.h"
 
+#include "pendulum_window.h"
+
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
@@ -25,7 +27,7 @@ constexpr std::array<Activity, 10> table = {{
     {6, "Circuits", 6, createCircuitWindow},
     {7, "Levers", 7, nullptr},
     {8, "Moon Lander", 8, createLanderWindow},
-    {9, "Pendulum", 9, nullptr},
+    {9, "Pendulum", 9, createPendulumWindow},
     {10, "Water Wheel", 10, nullptr},
 }};
 
