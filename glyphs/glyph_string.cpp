@@ -1,17 +1,24 @@
 #include "glyph_string.h"
 
+#include "canvas.h"
 #include "palette.h"
 #include "surface.h"
 
 #include <cctype>
 
-void SetColor(Surface &surface, int n) {
+void setColor(Surface &surface, int n) {
     surface.setForeColor(palette::color(n));
 }
 
-void DrawGlyphString(Surface &surface, std::string_view glyph) {
+namespace {
+
+// Walks the string from a start point: segment(from, to) for every move, color(n) for every C
+// command. Returns the end point.
+template <class Segment, class Color>
+QPointF walkGlyph(std::string_view glyph, QPointF from, Segment &&segment, Color &&color) {
     const std::size_t n = glyph.size();
     std::size_t i = 0;
+    QPointF at = from;
     while (i < n) {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(glyph[i])));
         // The count: the digits that follow, or 1 when there are none.
@@ -28,38 +35,59 @@ void DrawGlyphString(Surface &surface, std::string_view glyph) {
         }
         if (count > 32767) count = 32767;
         const float c = static_cast<float>(count);
-        const float x = static_cast<float>(surface.currentX());
-        const float y = static_cast<float>(surface.currentY());
+        const float x = static_cast<float>(at.x());
+        const float y = static_cast<float>(at.y());
+        float dx = 0, dy = 0;
         switch (letter) {
         case 'C':
-            SetColor(surface, static_cast<int>(count));
-            break;
+            color(static_cast<int>(count));
+            continue;
         case 'U':
-            surface.lineTo(x, y - c);
+            dy = -c;
             break;
         case 'D':
-            surface.lineTo(x, y + c);
+            dy = c;
             break;
         case 'L':
-            surface.lineTo(x - c, y);
+            dx = -c;
             break;
         case 'R':
-            surface.lineTo(x + c, y);
+            dx = c;
             break;
         case 'E':
-            surface.lineTo(x + c, y - c);
+            dx = c, dy = -c;
             break;
         case 'F':
-            surface.lineTo(x + c, y + c);
+            dx = c, dy = c;
             break;
         case 'G':
-            surface.lineTo(x - c, y + c);
+            dx = -c, dy = c;
             break;
         case 'H':
-            surface.lineTo(x - c, y - c);
+            dx = -c, dy = -c;
             break;
         default:
-            break;
+            continue;
         }
+        const QPointF to(x + dx, y + dy);
+        segment(at, to);
+        at = to;
     }
+    return at;
+}
+
+} // namespace
+
+void drawGlyphString(Surface &surface, std::string_view glyph) {
+    walkGlyph(
+        glyph, QPointF(surface.currentX(), surface.currentY()),
+        [&](QPointF, QPointF to) { surface.lineTo(to.x(), to.y()); },
+        [&](int n) { setColor(surface, n); });
+}
+
+QPointF drawGlyph(Canvas &canvas, QPointF from, QRgb color, std::string_view glyph) {
+    QRgb pen = color;
+    return walkGlyph(
+        glyph, from, [&](QPointF a, QPointF b) { canvas.segment(a, b, pen); },
+        [&](int n) { pen = palette::color(n); });
 }

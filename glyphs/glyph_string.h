@@ -6,11 +6,19 @@
 
 #include <string_view>
 
+#include <QPointF>
+#include <QRgb>
+
+class Canvas;
 class Surface;
 
 // The surface's pen colour becomes palette colour n.
-void SetColor(Surface &surface, int n);
+void setColor(Surface &surface, int n);
 
 // Draws the string from the surface's current point; the current point is left at the end of
 // the last segment.
-void DrawGlyphString(Surface &surface, std::string_view glyph);
+void drawGlyphString(Surface &surface, std::string_view glyph);
+
+// Draws the string on a canvas from a start point in a colour (C commands change it for the rest
+// of the string); returns the end of the last segment.
+QPointF drawGlyph(Canvas &canvas, QPointF from, QRgb color, std::string_view glyph);
