@@ -10,6 +10,8 @@
 
 #include "lander_window.h"
 
+#include "wheel_window.h"
+
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
@@ -22,7 +24,7 @@ constexpr std::array<Activity, 10> table = {{
     {7, "Levers", 7, nullptr},
     {8, "Moon Lander", 8, createLanderWindow},
     {9, "Pendulum", 9, nullptr},
-    {10, "Water Wheel", 10, nullptr},
+    {10, "Water Wheel", 10, createWheelWindow},
 }};
 
 } // namespace
