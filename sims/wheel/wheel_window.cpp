@@ -240,6 +240,7 @@ void WheelWindow::parametersClicked() {
             raise();
             activateWindow();
         });
+        zoom::centreOnScreen(*dialog_);
     }
     dialog_->show();
     dialog_->raise();

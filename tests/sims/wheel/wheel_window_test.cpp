@@ -99,6 +99,7 @@ TEST_P(WheelWindowTest, StartRingsTheDingAndRunsWithTheFlowAtZero) {
     EXPECT_EQ(window->cmdStart()->text(), QStringLiteral("&Restart"));
     EXPECT_EQ(window->cmdExit()->text(), QStringLiteral("&Stop"));
     EXPECT_FALSE(window->cmdParameters()->isEnabled());
+    EXPECT_FALSE(window->cmdParameters()->isVisible()); // Start stands over its place
     EXPECT_TRUE(window->spnFlow()->isEnabled());
     EXPECT_TRUE(window->pacer().isActive());
     EXPECT_EQ(window->pacer().period(), 100);
@@ -129,6 +130,13 @@ TEST_P(WheelWindowTest, StartRingsTheDingAndRunsWithTheFlowAtZero) {
 
 TEST_P(WheelWindowTest, TheSpinButtonOpensTheTapAndTheWheelTurns) {
     clickButton(window->cmdStart());
+    // A click on the upper arrow opens the tap one step, on the lower one shuts it a step.
+    SpinButton *spin = window->spnFlow();
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 2));
+    EXPECT_EQ(window->model().flowSetting(), 1);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() - 3));
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() - 3));
+    EXPECT_EQ(window->model().flowSetting(), 0);
     spinUp(5);
     EXPECT_EQ(window->model().flowSetting(), 5);
     EXPECT_EQ(window->pnlFlow()->floodPercent(), 25);
@@ -196,6 +204,23 @@ TEST_P(WheelWindowTest, RestartStartsAgainFromRest) {
     for (int x = 0; x < level.designSize().width(); x += 7)
         EXPECT_EQ(level.pixel(x, 10), palette::color(palette::Black));
     EXPECT_EQ(window->scene().speedChart().pixel(5, 60), palette::color(palette::Yellow));
+}
+
+TEST_P(WheelWindowTest, OpensOnTheStoredParametersAndUnits) {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fake.settings.WheelUnits = 1;
+    fake.settings.WheelSetting = 2;
+    fake.settings.WheelValue1 = 200;
+    window = new WheelWindow(fake.context);
+    window->show();
+    EXPECT_EQ(window->lblFlow()->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->lblUnits()->text(), QStringLiteral("g/s"));
+    EXPECT_EQ(window->model().cans(), 2);
+    EXPECT_FLOAT_EQ(window->model().wheelRadius(), 100);
+    clickButton(window->cmdStart());
+    spinUp(20);
+    EXPECT_EQ(window->lblFlow()->text(), QStringLiteral("236"));
 }
 
 TEST_P(WheelWindowTest, HelpOpensTheWheelsTopic) {
@@ -285,6 +310,8 @@ TEST_P(WheelWindowTest, TheDialogReadsClampsAndStoresEveryRowAtOnce) {
     EXPECT_EQ(dialog->txtValue(0)->text(), QStringLiteral("2"));
     EXPECT_EQ(fake.settings.WheelSetting, 2);
     EXPECT_TRUE(dialog->txtValue(1)->hasFocus()); // Tab moved on
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->txtValue(1)->selectedText(), dialog->txtValue(1)->text());
 
     typeRow(*dialog, Rows::stickLengthRow, QStringLiteral("120"));
     EXPECT_FLOAT_EQ(fake.settings.WheelValue1, 304.8f);
