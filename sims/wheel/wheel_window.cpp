@@ -153,9 +153,10 @@ QRectF WheelWindow::panelRect() const {
 // The window comes to the front: when it opens and when the parameters dialog closes.
 void WheelWindow::activate() {
     const bool metric = settings().WheelUnits == 1;
-    lblFlow_->setText(metric ? QStringLiteral("0") : QStringLiteral("0.0"));
     lblUnits_->setText(metric ? QStringLiteral("g/s") : QStringLiteral("oz/s"));
     model_.setParameters(wheelParameters(settings()));
+    // The flow as it is in the units now chosen ("0.0" or "0" with the tap shut).
+    lblFlow_->setText(WheelScene::flowText(model_.flow(), settings().WheelUnits));
     resetWheel();
     scene_.setWheelScale(model_);
     scene_.drawZeroLine();

@@ -385,6 +385,22 @@ TEST_P(WheelWindowTest, ClosingTheDialogByTheWindowManagerReturnsToTheWheel) {
     EXPECT_EQ(window->model().angle(), 91.0f);
 }
 
+// The dialog left open while the child starts the wheel: closing it resets the wheel, keeps it
+// running and keeps the flow as it was.
+TEST_P(WheelWindowTest, ClosingTheDialogDuringARunResetsTheWheelAndKeepsTheFlow) {
+    QPointer<WheelParametersDialog> dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    clickButton(window->cmdStart());
+    spinUp(5);
+    ticks(100);
+    clickButton(dialog->cmdOK());
+    EXPECT_TRUE(window->running());
+    EXPECT_TRUE(window->pacer().isActive());
+    EXPECT_EQ(window->model().angle(), 91.0f);
+    EXPECT_EQ(window->model().flowSetting(), 5);
+    EXPECT_EQ(window->lblFlow()->text(), QStringLiteral("2.1"));
+}
+
 TEST_P(WheelWindowTest, ClosingTheWindowWhileTheWheelRunsStopsTheTicks) {
     clickButton(window->cmdStart());
     spinUp(10);
