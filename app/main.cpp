@@ -40,7 +40,10 @@ int main(int argc, char *argv[]) {
     Settings settings;
     readSettingsFile(appDir() + QLatin1String(settingsFileName), settings);
 
-    ActivityContext context{settings, systemSound(), systemClock(), systemHelp()};
+    // Owned here, so that the audio device and the help window go before the QApplication.
+    AudioOutput sound;
+    HelpBrowser help;
+    ActivityContext context{settings, sound, systemClock(), help};
     MenuWindow menu(context, activities(), appDir() + QLatin1String(settingsFileName));
     menu.show();
     // The icon needs the SVG plugin; it is loaded once the menu is up.
