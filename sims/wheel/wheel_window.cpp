@@ -194,9 +194,7 @@ void WheelWindow::startClicked() {
     cmdParameters_->hide();
     cmdExit_->setText(QStringLiteral("&Stop"));
     pacer_.stop();
-    const QPointer<WheelWindow> self(this);
-    context().sound.play(ding_, PlayMode::Sync);
-    if (!self || !isVisible()) return;
+    if (!playSync(ding_)) return;
 
     model_.setFlowSetting(0);
     drawFlow();
@@ -236,7 +234,7 @@ void WheelWindow::parametersClicked() {
         dialog_->setWindowFlag(Qt::Window);
         dialog_->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog_, &QDialog::finished, this, [this] {
-            if (!isVisible()) return;
+            if (closing()) return;
             activate();
             raise();
             activateWindow();

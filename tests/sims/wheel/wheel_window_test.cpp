@@ -35,6 +35,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zoom::setFactor(1.0);
     }
+    // The window closes once the event loop runs again after the wait it was closed in.
+    void expectGoneAfterwards() {
+        for (int i = 0; i < 5 && window; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_FALSE(window);
+    }
     QString shotName(const char *moment) const { return QStringLiteral("wheel_") + moment; }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)
@@ -399,6 +407,45 @@ TEST_P(WheelWindowTest, ClosingTheDialogDuringARunResetsTheWheelAndKeepsTheFlow)
     EXPECT_EQ(window->model().angle(), 91.0f);
     EXPECT_EQ(window->model().flowSetting(), 5);
     EXPECT_EQ(window->lblFlow()->text(), QStringLiteral("2.1"));
+}
+
+// The ding really takes its time here, and the window is closed while it sounds: Start goes no
+// further and the window goes once the ding has returned.
+TEST_P(WheelWindowTest, ClosingTheWindowDuringTheDingStopsTheStart) {
+    fake.sound.wait.milliseconds = 300;
+    fake.sound.wait.whileWaiting = [this](int) {
+        ASSERT_TRUE(window);
+        window->close();
+        EXPECT_TRUE(window); // not while the ding runs for it
+    };
+    QPointer<WheelParametersDialog> dialog = openDialog();
+    clickButton(window->cmdStart());
+    EXPECT_EQ(fake.sound.wait.waits, 1);
+    EXPECT_EQ(fake.sound.wait.cutShorts, 1); // the ding was stopped
+    ASSERT_TRUE(window) << "deleted while its ding ran";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->pacer().isActive());
+    expectGoneAfterwards();
+    EXPECT_FALSE(dialog);
+}
+
+TEST_P(WheelWindowTest, ClosingTheWindowDuringTheRestartDingEndsTheRun) {
+    clickButton(window->cmdStart());
+    spinUp(10);
+    ticks(50);
+    fake.sound.wait.milliseconds = 300;
+    int ticksDuringTheDing = 0;
+    fake.sound.wait.whileWaiting = [this, &ticksDuringTheDing](int) {
+        const float angle = window->model().angle();
+        QTest::qWait(250); // the wheel's timer would tick here if it ran
+        if (window->model().angle() != angle) ++ticksDuringTheDing;
+        window->close();
+    };
+    clickButton(window->cmdStart()); // Restart
+    EXPECT_EQ(ticksDuringTheDing, 0);
+    ASSERT_TRUE(window) << "deleted while its ding ran";
+    EXPECT_FALSE(window->pacer().isActive());
+    expectGoneAfterwards();
 }
 
 TEST_P(WheelWindowTest, ClosingTheWindowWhileTheWheelRunsStopsTheTicks) {
