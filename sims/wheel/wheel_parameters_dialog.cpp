@@ -20,11 +20,6 @@ constexpr int limitsLeft = 3360, limitsWidth = 1875;
 constexpr int unitsLeft = 1320, unitsTop = 4920, unitsWidth = 2715, unitsHeight = 690;
 constexpr int okLeft = 2040, okTop = 5760, okWidth = 1215, okHeight = 450;
 
-QRect twips(int left, int top, int width, int height) {
-    return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
-            zoom::px(top + height) - zoom::px(top)};
-}
-
 // Keeps in a box only what could have been typed into it, whichever way it came (pasted or
 // dropped as well as typed).
 class TypedCharacters final : public QValidator {
@@ -73,7 +68,7 @@ WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent
     for (int c = 0; c < 3; ++c) {
         auto *header = new QLabel(QString::fromLatin1(headers[c]), this);
         header->setFont(bold);
-        header->setGeometry(twips(headerLeft[c], headerTop, headerWidth[c], 360));
+        header->setGeometry(zoom::rect(headerLeft[c], headerTop, headerWidth[c], 360));
         header->setAlignment(c == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
     const char *captionNames[Rows::rowCount] = {"lblCans",   "lblLStick", "lblMStick",
@@ -84,17 +79,17 @@ WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent
         const int top = firstRowTop + i * rowPitch;
         auto *caption = new QLabel(this);
         caption->setObjectName(QString::fromLatin1(captionNames[i]));
-        caption->setGeometry(twips(captionLeft, top, captionWidth, boxHeight));
+        caption->setGeometry(zoom::rect(captionLeft, top, captionWidth, boxHeight));
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtValue%1").arg(i));
-        box->setGeometry(twips(boxLeft, top, boxWidth, boxHeight));
+        box->setGeometry(zoom::rect(boxLeft, top, boxWidth, boxHeight));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setMaxLength(12);
         box->setValidator(validator);
         box->installEventFilter(this);
         auto *limits = new QLabel(this);
         limits->setObjectName(QStringLiteral("lblMinMax%1").arg(i));
-        limits->setGeometry(twips(limitsLeft, top, limitsWidth, boxHeight));
+        limits->setGeometry(zoom::rect(limitsLeft, top, limitsWidth, boxHeight));
         captions_[static_cast<unsigned>(i)] = caption;
         txtValue_[static_cast<unsigned>(i)] = box;
         lblMinMax_[static_cast<unsigned>(i)] = limits;
@@ -102,14 +97,14 @@ WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent
 
     fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
     fraUnits_->setObjectName(QStringLiteral("fraUnits"));
-    fraUnits_->setGeometry(twips(unitsLeft, unitsTop, unitsWidth, unitsHeight));
+    fraUnits_->setGeometry(zoom::rect(unitsLeft, unitsTop, unitsWidth, unitsHeight));
     const char *unitCaptions[2] = {"US (English)", "Metric"};
     const int unitLeft[2] = {150, 1650};
     const int unitWidth[2] = {1500, 1000};
     for (int u = 0; u < 2; ++u) {
         auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[u]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(u));
-        option->setGeometry(twips(unitLeft[u], 300, unitWidth[u], 300));
+        option->setGeometry(zoom::rect(unitLeft[u], 300, unitWidth[u], 300));
         option->setFocusPolicy(Qt::ClickFocus);
         optUnits_[static_cast<unsigned>(u)] = option;
     }
@@ -120,7 +115,7 @@ WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent
 
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(twips(okLeft, okTop, okWidth, okHeight));
+    cmdOK_->setGeometry(zoom::rect(okLeft, okTop, okWidth, okHeight));
     cmdOK_->setAutoDefault(false);
     cmdOK_->setDefault(false);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);

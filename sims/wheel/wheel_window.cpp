@@ -26,11 +26,6 @@ constexpr int startLeft = 360, parametersLeft = 2400, helpLeft = 5145, exitLeft 
 
 const std::array<const char *, 3> chartWords = {"SPEED", "HEIGHT", "LEVEL"};
 
-QRect twips(int left, int top, int width, int height) {
-    return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
-            zoom::px(top + height) - zoom::px(top)};
-}
-
 // The letters of a word one under the other.
 QString stacked(const char *word) {
     QString text;
@@ -73,20 +68,23 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     pnlFlow_->setShowPercent(false);
     pnlFlow_->setFloodColor(QColor(90, 190, 255));
     const int stripWidth = WheelScene::flowSize.width() * 15;
-    pnlFlow_->setGeometry(twips((stripWidth - panelWidth) / 2, panelTop, panelWidth, panelHeight));
+    pnlFlow_->setGeometry(
+        zoom::rect((stripWidth - panelWidth) / 2, panelTop, panelWidth, panelHeight));
     const Qt::Alignment middle = Qt::AlignVCenter;
     QFont bold = font();
     bold.setBold(true);
-    panelLabel(QStringLiteral("Flow"), pnlFlow_, twips(120, 0, 600, panelHeight),
+    panelLabel(QStringLiteral("Flow"), pnlFlow_, zoom::rect(120, 0, 600, panelHeight),
                Qt::AlignLeft | middle)
         ->setFont(bold);
     spnFlow_ = new SpinButton(pnlFlow_);
     spnFlow_->setObjectName(QStringLiteral("spnFlow"));
-    spnFlow_->setGeometry(twips(720, 45, 255, panelHeight - 90));
-    lblFlow_ = panelLabel({}, pnlFlow_, twips(1020, 0, 780, panelHeight), Qt::AlignRight | middle);
+    spnFlow_->setGeometry(zoom::rect(720, 45, 255, panelHeight - 90));
+    lblFlow_ =
+        panelLabel({}, pnlFlow_, zoom::rect(1020, 0, 780, panelHeight), Qt::AlignRight | middle);
     lblFlow_->setObjectName(QStringLiteral("lblFlow"));
     lblFlow_->setFont(bold);
-    lblUnits_ = panelLabel({}, pnlFlow_, twips(1875, 0, 720, panelHeight), Qt::AlignLeft | middle);
+    lblUnits_ =
+        panelLabel({}, pnlFlow_, zoom::rect(1875, 0, 720, panelHeight), Qt::AlignLeft | middle);
     lblUnits_->setObjectName(QStringLiteral("lblUnits"));
 
     picWheel_ = new SurfaceView(scene_.wheelPicture(), this);
@@ -104,7 +102,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
         auto *letters = new QLabel(stacked(chartWords[c]), this);
         letters->setFont(bold);
         letters->setAlignment(Qt::AlignCenter);
-        letters->setGeometry(twips(lettersLeft, chartTops[c], lettersWidth, chartHeight));
+        letters->setGeometry(zoom::rect(lettersLeft, chartTops[c], lettersWidth, chartHeight));
     }
 
     cmdStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
@@ -115,10 +113,10 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdStart_->setGeometry(twips(startLeft, buttonTop, buttonWidth, buttonHeight));
-    cmdParameters_->setGeometry(twips(parametersLeft, buttonTop, buttonWidth, buttonHeight));
-    cmdHelp_->setGeometry(twips(helpLeft, buttonTop, buttonWidth, buttonHeight));
-    cmdExit_->setGeometry(twips(exitLeft, buttonTop, buttonWidth, buttonHeight));
+    cmdStart_->setGeometry(zoom::rect(startLeft, buttonTop, buttonWidth, buttonHeight));
+    cmdParameters_->setGeometry(zoom::rect(parametersLeft, buttonTop, buttonWidth, buttonHeight));
+    cmdHelp_->setGeometry(zoom::rect(helpLeft, buttonTop, buttonWidth, buttonHeight));
+    cmdExit_->setGeometry(zoom::rect(exitLeft, buttonTop, buttonWidth, buttonHeight));
     startButtonLeft_ = cmdStart_->x();
 
     spnFlow_->setEnabled(false);
