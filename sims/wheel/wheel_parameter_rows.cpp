@@ -1,5 +1,6 @@
 #include "wheel_parameter_rows.h"
 
+#include "nearest.h"
 #include "number_pattern.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ float WheelParameterRows::storedValue(int row) const {
 void WheelParameterRows::setStored(int row, float metricValue) {
     switch (row) {
     case cansRow:
-        stored_.cans = static_cast<int>(std::nearbyint(metricValue));
+        stored_.cans = nearest(metricValue);
         break;
     case stickLengthRow:
         stored_.stickLength = metricValue;
@@ -218,6 +219,6 @@ void WheelParameterRows::enterText(int row, QStringView text) {
 
 void WheelParameterRows::storeRow(int row) {
     Row &r = rows_[index(row)];
-    if (row == cansRow) r.value = std::nearbyint(r.value); // the box shows the cans there are
+    if (row == cansRow) r.value = static_cast<float>(nearest(r.value)); // the box shows the cans there are
     setStored(row, r.value == r.loadedValue ? r.loadedStored : toMetric(row, r.value));
 }
