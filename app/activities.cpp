@@ -16,6 +16,8 @@
 
 #include "pendulum_window.h"
 
+#include "wheel_window.h"
+
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
@@ -28,7 +30,7 @@ constexpr std::array<Activity, 10> table = {{
     {7, "Levers", 7, nullptr},
     {8, "Moon Lander", 8, createLanderWindow},
     {9, "Pendulum", 9, createPendulumWindow},
-    {10, "Water Wheel", 10, nullptr},
+    {10, "Water Wheel", 10, createWheelWindow},
 }};
 
 } // namespace
