@@ -1,5 +1,6 @@
 #include "glyph_string.h"
 
+#include "canvas.h"
 #include "palette.h"
 #include "surface.h"
 
@@ -9,9 +10,17 @@ void SetColor(Surface &surface, int n) {
     surface.setForeColor(palette::color(n));
 }
 
-void DrawGlyphString(Surface &surface, std::string_view glyph) {
+namespace {
+
+// Walks the string from a start point: onColor(n) for every C command, onLine(from, to) for every
+// move. Returns the end point.
+template <typename OnColor, typename OnLine>
+QPointF walkGlyph(std::string_view glyph, QPointF start, OnColor onColor, OnLine onLine) {
     const std::size_t n = glyph.size();
     std::size_t i = 0;
+    // The current point, in single precision as the pen has always moved.
+    float x = static_cast<float>(start.x());
+    float y = static_cast<float>(start.y());
     while (i < n) {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(glyph[i])));
         // The count: the digits that follow, or 1 when there are none.
@@ -28,38 +37,57 @@ void DrawGlyphString(Surface &surface, std::string_view glyph) {
         }
         if (count > 32767) count = 32767;
         const float c = static_cast<float>(count);
-        const float x = static_cast<float>(surface.currentX());
-        const float y = static_cast<float>(surface.currentY());
+        float dx = 0, dy = 0;
         switch (letter) {
         case 'C':
-            SetColor(surface, static_cast<int>(count));
-            break;
+            onColor(static_cast<int>(count));
+            continue;
         case 'U':
-            surface.lineTo(x, y - c);
+            dy = -c;
             break;
         case 'D':
-            surface.lineTo(x, y + c);
+            dy = c;
             break;
         case 'L':
-            surface.lineTo(x - c, y);
+            dx = -c;
             break;
         case 'R':
-            surface.lineTo(x + c, y);
+            dx = c;
             break;
         case 'E':
-            surface.lineTo(x + c, y - c);
+            dx = c, dy = -c;
             break;
         case 'F':
-            surface.lineTo(x + c, y + c);
+            dx = c, dy = c;
             break;
         case 'G':
-            surface.lineTo(x - c, y + c);
+            dx = -c, dy = c;
             break;
         case 'H':
-            surface.lineTo(x - c, y - c);
+            dx = -c, dy = -c;
             break;
         default:
-            break;
+            continue;
         }
+        const QPointF from(x, y);
+        x += dx;
+        y += dy;
+        onLine(from, QPointF(x, y));
     }
+    return {x, y};
+}
+
+} // namespace
+
+void DrawGlyphString(Surface &surface, std::string_view glyph) {
+    walkGlyph(
+        glyph, QPointF(surface.currentX(), surface.currentY()),
+        [&](int n) { SetColor(surface, n); },
+        [&](QPointF, QPointF to) { surface.lineTo(to.x(), to.y()); });
+}
+
+QPointF DrawGlyphString(Canvas &canvas, QPointF start, std::string_view glyph, QRgb color) {
+    return walkGlyph(
+        glyph, start, [&](int n) { color = palette::color(n); },
+        [&](QPointF from, QPointF to) { canvas.segment(from, to, color); });
 }

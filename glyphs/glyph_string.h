@@ -4,8 +4,11 @@
 // index). Letters are case-insensitive; any other letter is skipped with its digits.
 #pragma once
 
+#include <QPointF>
+#include <QRgb>
 #include <string_view>
 
+class Canvas;
 class Surface;
 
 // The surface's pen colour becomes palette colour n.
@@ -14,3 +17,7 @@ void SetColor(Surface &surface, int n);
 // Draws the string from the surface's current point; the current point is left at the end of
 // the last segment.
 void DrawGlyphString(Surface &surface, std::string_view glyph);
+
+// The same on a canvas, from a start point, in a colour (until a C command changes it). Returns
+// the end point, where a following string would go on.
+QPointF DrawGlyphString(Canvas &canvas, QPointF start, std::string_view glyph, QRgb color);

@@ -141,8 +141,7 @@ LessonScreen threeClasses() {
 LessonScreen classScreen(const LeverSetup &lever, std::string_view heading, std::string_view first,
                          std::initializer_list<std::string_view> rest) {
     LessonScreen screen{lever, true, {}};
-    screen.steps = {{.kind = LessonStep::Kind::Erase, .x = 1, .y = 1, .x2 = 318, .y2 = 97},
-                    text(3, 14, headingColor, heading),
+    screen.steps = {text(3, 14, headingColor, heading),
                     text(3 + static_cast<int>(heading.size()), 14, bodyColor, first)};
     addBody(screen.steps, 15, rest);
     return screen;

@@ -1,8 +1,7 @@
 // "Learn About Levers": seven screens, each a list of drawing steps carried out in order over
 // the lever scene. The screens that show a lever name its demonstration set-up; the scene is
 // then drawn afresh with it (and, on the class screens, with its distances). Text stands on the
-// 8 x 8 cells of the canvas, one line per row from row 14; the lines keep their trailing blanks,
-// which wipe what a longer line left on that row.
+// 8 x 8 cells of the canvas, one line per row from row 14; the lines keep their trailing blanks.
 #pragma once
 
 #include "lever_model.h"
