@@ -19,12 +19,12 @@ QString levelText(int level) {
 
 } // namespace
 
-QString DrillName(int type) {
+QString drillName(int type) {
     if (type < firstType || type > lastType) return {};
     return QString::fromLatin1(drillNames[static_cast<std::size_t>(type - firstType)]);
 }
 
-Evaluation Evaluate(Settings &settings) {
+Evaluation evaluate(Settings &settings) {
     Evaluation e;
     e.judged = settings.LastScore > 0;
     settings.LastScore = static_cast<std::int16_t>(std::abs(settings.LastScore));
@@ -36,7 +36,7 @@ Evaluation Evaluate(Settings &settings) {
     int type = std::clamp<int>(settings.FlashType, firstType, lastType);
     int level = std::clamp<int>(settings.FlashLevel, firstLevel, lastLevel);
     const int s = e.score;
-    if (s >= ExcellentScore) {
+    if (s >= excellentScore) {
         e.comment = QStringLiteral("That's Excellent!!");
         e.excellent = true;
         if (type == lastType && level == lastLevel) {
@@ -48,19 +48,19 @@ Evaluation Evaluate(Settings &settings) {
                 ++type;
             }
             e.suggestion =
-                QStringLiteral("You should move on to: ") + DrillName(type) + levelText(level);
+                QStringLiteral("You should move on to: ") + drillName(type) + levelText(level);
         }
-    } else if (s >= GoodScore) {
+    } else if (s >= goodScore) {
         e.comment = QStringLiteral("That's Good.");
         e.suggestion = QStringLiteral("Keep trying until you score an excellent.");
     } else {
-        if (s >= FairScore) e.comment = QStringLiteral("That's Fair.");
+        if (s >= fairScore) e.comment = QStringLiteral("That's Fair.");
         --level;
         if (level < firstLevel) {
             level = firstLevel;
             e.suggestion = QStringLiteral("Try again.");
         } else {
-            e.suggestion = QStringLiteral("Next time, try: ") + DrillName(type) + levelText(level);
+            e.suggestion = QStringLiteral("Next time, try: ") + drillName(type) + levelText(level);
         }
     }
     settings.FlashType = static_cast<std::int16_t>(type);

@@ -8,9 +8,9 @@
 #include <QString>
 
 // Score bands.
-inline constexpr int ExcellentScore = 94;
-inline constexpr int GoodScore = 75;
-inline constexpr int FairScore = 60;
+inline constexpr int excellentScore = 94;
+inline constexpr int goodScore = 75;
+inline constexpr int fairScore = 60;
 
 struct Evaluation {
     bool judged = false;    // the drill was long enough (LastScore was above zero)
@@ -22,8 +22,8 @@ struct Evaluation {
 };
 
 // "Addition", "Subtraction", "Multiplication" or "Division" for FlashType 1 to 4.
-QString DrillName(int type);
+QString drillName(int type);
 
 // Runs the evaluation on the settings: LastScore becomes its magnitude and, for a judged drill,
 // FlashLevel and FlashType move by the score. The settings always name a drill afterwards.
-Evaluation Evaluate(Settings &settings);
+Evaluation evaluate(Settings &settings);

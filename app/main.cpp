@@ -27,10 +27,10 @@ int main(int argc, char *argv[]) {
 
     setAppDir(QDir::currentPath());
     Settings settings;
-    readSettingsFile(AppDir() + QLatin1String(settingsFileName), settings);
+    readSettingsFile(appDir() + QLatin1String(settingsFileName), settings);
 
     ActivityContext context{settings, systemSound(), systemClock(), systemHelp()};
-    MenuWindow menu(context, activities(), AppDir() + QLatin1String(settingsFileName));
+    MenuWindow menu(context, activities(), appDir() + QLatin1String(settingsFileName));
     menu.show();
     // The icon needs the SVG plugin; it is loaded once the menu is up.
     QTimer::singleShot(

@@ -36,5 +36,5 @@ bool parseSettingsNumber(std::string_view text, double &value);
 // One single-precision value as the file writes it.
 QByteArray formatSingle(float value);
 
-// The settings file's name in AppDir.
+// The settings file's name in appDir().
 inline constexpr const char *settingsFileName = "quorvil.ini";

@@ -7,70 +7,70 @@ namespace flash {
 
 namespace {
 
-// MaxOperand by level 1 to 6.
+// maxOperand by level 1 to 6.
 constexpr std::array<int, 6> addSubMax = {3, 5, 10, 25, 49, 99};
 constexpr std::array<int, 6> mulDivMax = {3, 6, 9, 12, 20, 40};
 
 } // namespace
 
-int MaxOperand(int type, int level) {
-    const auto row = static_cast<std::size_t>(std::clamp(level, LowestLevel, HighestLevel) - 1);
-    return std::clamp(type, Addition, Division) <= Subtraction ? addSubMax[row] : mulDivMax[row];
+int maxOperand(int type, int level) {
+    const auto row = static_cast<std::size_t>(std::clamp(level, lowestLevel, highestLevel) - 1);
+    return std::clamp(type, addition, division) <= subtraction ? addSubMax[row] : mulDivMax[row];
 }
 
-Problem PoseProblem(int type, int maxOperand, const Random &random) {
+Problem poseProblem(int type, int maxOperand, const Random &random) {
     Problem p;
     const int m = std::max(1, maxOperand);
-    switch (std::clamp(type, Addition, Division)) {
-    case Addition:
-        p.OperandA = randomBelow(random, m + 1);
-        p.OperandB = randomBelow(random, m + 1);
-        p.Answer = p.OperandA + p.OperandB;
-        p.OpSign = QStringLiteral("+");
+    switch (std::clamp(type, addition, division)) {
+    case addition:
+        p.operandA = randomBelow(random, m + 1);
+        p.operandB = randomBelow(random, m + 1);
+        p.answer = p.operandA + p.operandB;
+        p.opSign = QStringLiteral("+");
         break;
-    case Subtraction:
-        p.OperandA = randomBelow(random, m + 1);
-        p.OperandB = randomBelow(random, m + 1);
-        if (p.OperandA < p.OperandB) std::swap(p.OperandA, p.OperandB);
-        p.Answer = p.OperandA - p.OperandB;
-        p.OpSign = QStringLiteral("-");
+    case subtraction:
+        p.operandA = randomBelow(random, m + 1);
+        p.operandB = randomBelow(random, m + 1);
+        if (p.operandA < p.operandB) std::swap(p.operandA, p.operandB);
+        p.answer = p.operandA - p.operandB;
+        p.opSign = QStringLiteral("-");
         break;
-    case Multiplication:
-        p.OperandA = randomBelow(random, m + 1);
-        p.OperandB = randomBelow(random, m + 1);
-        p.Answer = p.OperandA * p.OperandB;
-        p.OpSign = QStringLiteral("x");
+    case multiplication:
+        p.operandA = randomBelow(random, m + 1);
+        p.operandB = randomBelow(random, m + 1);
+        p.answer = p.operandA * p.operandB;
+        p.opSign = QStringLiteral("x");
         break;
     default: // division: the quotient and divisor are drawn, so it always comes out even
-        p.Answer = randomBelow(random, m + 1);
-        p.OperandB = randomBelow(random, m) + 1;
-        p.OperandA = p.Answer * p.OperandB;
-        p.OpSign = QStringLiteral("/");
+        p.answer = randomBelow(random, m + 1);
+        p.operandB = randomBelow(random, m) + 1;
+        p.operandA = p.answer * p.operandB;
+        p.opSign = QStringLiteral("/");
         break;
     }
     return p;
 }
 
-QString NumberText(int value) {
+QString numberText(int value) {
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
 }
 
-int DigitCount(int value) {
+int digitCount(int value) {
     return static_cast<int>(QString::number(std::abs(value)).size());
 }
 
-QString ProblemText(const Problem &problem) {
-    return NumberText(problem.OperandA) + QLatin1Char(' ') + problem.OpSign +
-           NumberText(problem.OperandB) + QStringLiteral(" = ") +
-           QString(DigitCount(problem.Answer), QLatin1Char('?'));
+QString problemText(const Problem &problem) {
+    return numberText(problem.operandA) + QLatin1Char(' ') + problem.opSign +
+           numberText(problem.operandB) + QStringLiteral(" = ") +
+           QString(digitCount(problem.answer), QLatin1Char('?'));
 }
 
-QString FullProblemText(const Problem &problem) {
-    return NumberText(problem.OperandA) + QLatin1Char(' ') + problem.OpSign +
-           NumberText(problem.OperandB) + QStringLiteral(" =") + NumberText(problem.Answer);
+QString fullProblemText(const Problem &problem) {
+    return numberText(problem.operandA) + QLatin1Char(' ') + problem.opSign +
+           numberText(problem.operandB) + QStringLiteral(" =") + numberText(problem.answer);
 }
 
-int AverageScore(int totalPoints, int problems) {
+int averageScore(int totalPoints, int problems) {
     if (problems <= 0) return 0;
     return static_cast<int>(std::nearbyint(10.0 * totalPoints / problems));
 }
@@ -83,7 +83,7 @@ FlashDrill::FlashDrill(Settings &settings, SoundOutput &sound, Clock &clock, Dri
 }
 
 void FlashDrill::recomputeMaxOperand() {
-    maxOperand_ = MaxOperand(settings_.FlashType, settings_.FlashLevel);
+    maxOperand_ = flash::maxOperand(settings_.FlashType, settings_.FlashLevel);
 }
 
 void FlashDrill::start() {
@@ -99,17 +99,17 @@ void FlashDrill::start() {
 void FlashDrill::poseProblem() {
     ++problemNo_;
     answered_ = false;
-    problem_ = PoseProblem(settings_.FlashType, maxOperand_, random_);
-    answerDigits_ = DigitCount(problem_.Answer);
+    problem_ = flash::poseProblem(settings_.FlashType, maxOperand_, random_);
+    answerDigits_ = digitCount(problem_.answer);
     digitPos_ = 1;
-    points_ = FullPoints;
-    problemText_ = ProblemText(problem_);
-    captionPos_ = static_cast<int>(NumberText(problem_.OperandA).size() +
-                                   NumberText(problem_.OperandB).size()) +
+    points_ = fullPoints;
+    problemText_ = flash::problemText(problem_);
+    captionPos_ = static_cast<int>(numberText(problem_.operandA).size() +
+                                   numberText(problem_.operandB).size()) +
                   6;
     taking_ = true;
     if (settings_.FlashTimer == 1) {
-        timer_.setInterval(FirstTickMs);
+        timer_.setInterval(firstTickMs);
         timer_.setEnabled(true);
     } else {
         misses_ = 0;
@@ -125,7 +125,7 @@ void FlashDrill::typeKey(QChar key) {
 void FlashDrill::typeDigit(int digit) {
     if (!running_ || !taking_ || digit < 0 || digit > 9) return;
     answered_ = true;
-    const QString answer = QString::number(problem_.Answer);
+    const QString answer = QString::number(problem_.answer);
     const QChar typed = QChar(u'0' + digit);
     if (typed == answer.at(digitPos_ - 1)) {
         sound_.play(sounds_.ding, PlayMode::Async);
@@ -145,9 +145,9 @@ void FlashDrill::typeDigit(int digit) {
     sound_.play(sounds_.uhoh, PlayMode::Async);
     if (settings_.FlashTimer == 1) return; // with the timer a wrong digit costs nothing by itself
     ++misses_;
-    points_ = PointTable[static_cast<std::size_t>(std::min(misses_, MissesAllowed))];
+    points_ = pointTable[static_cast<std::size_t>(std::min(misses_, missesAllowed))];
     changed();
-    if (misses_ >= MissesAllowed) {
+    if (misses_ >= missesAllowed) {
         showFullProblem();
         finishProblem();
     }
@@ -155,7 +155,7 @@ void FlashDrill::typeDigit(int digit) {
 
 void FlashDrill::timerTick() {
     if (!running_ || !taking_) return;
-    timer_.setInterval(NextTickMs);
+    timer_.setInterval(nextTickMs);
     sound_.beep();
     points_ = std::max(0, points_ - 1);
     changed();
@@ -167,7 +167,7 @@ void FlashDrill::timerTick() {
 }
 
 void FlashDrill::showFullProblem() {
-    problemText_ = FullProblemText(problem_);
+    problemText_ = fullProblemText(problem_);
     changed();
 }
 
@@ -175,9 +175,9 @@ void FlashDrill::finishProblem() {
     taking_ = false;
     timer_.setEnabled(false);
     totalPoints_ += points_;
-    gaugePercent_ = std::clamp(AverageScore(totalPoints_, problemNo_), 0, 100);
+    gaugePercent_ = std::clamp(averageScore(totalPoints_, problemNo_), 0, 100);
     changed();
-    clock_.delay(points_ == 0 ? PauseAfterNothing : PauseAfterPoints);
+    clock_.delay(points_ == 0 ? pauseAfterNothing : pauseAfterPoints);
     // The drill may have been stopped while the pause let the window close.
     if (running_) poseProblem();
 }
@@ -190,14 +190,14 @@ FlashDrill::StopResult FlashDrill::stop() {
     if (problemNo_ == 1 && !answered_) return StopResult::NoEvaluation;
     // An untouched problem at the end does not count.
     if (!answered_) --problemNo_;
-    int score = AverageScore(totalPoints_, problemNo_);
-    if (problemNo_ < ProblemsToJudge) score = -score;
+    int score = averageScore(totalPoints_, problemNo_);
+    if (problemNo_ < problemsToJudge) score = -score;
     settings_.LastScore = static_cast<std::int16_t>(score);
     return StopResult::Evaluate;
 }
 
 QString FlashDrill::problemNumberText() const {
-    return QStringLiteral("Problem") + NumberText(problemNo_) + QLatin1Char(':');
+    return QStringLiteral("Problem") + numberText(problemNo_) + QLatin1Char(':');
 }
 
 QString FlashDrill::pointsText() const {

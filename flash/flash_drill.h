@@ -16,54 +16,54 @@
 namespace flash {
 
 // Problem types, as stored in FlashType.
-inline constexpr int Addition = 1;
-inline constexpr int Subtraction = 2;
-inline constexpr int Multiplication = 3;
-inline constexpr int Division = 4;
-inline constexpr int LowestLevel = 1;
-inline constexpr int HighestLevel = 6;
+inline constexpr int addition = 1;
+inline constexpr int subtraction = 2;
+inline constexpr int multiplication = 3;
+inline constexpr int division = 4;
+inline constexpr int lowestLevel = 1;
+inline constexpr int highestLevel = 6;
 
 // Points of a problem after 0, 1, 2 and 3 wrong digits (drills without the timer).
-inline constexpr std::array<int, 4> PointTable = {10, 7, 3, 0};
-inline constexpr int FullPoints = 10;
-inline constexpr int MissesAllowed = 3;
+inline constexpr std::array<int, 4> pointTable = {10, 7, 3, 0};
+inline constexpr int fullPoints = 10;
+inline constexpr int missesAllowed = 3;
 
 // Timer: the first point goes after 2 seconds, every further one after 1 second.
-inline constexpr int FirstTickMs = 2000;
-inline constexpr int NextTickMs = 1000;
+inline constexpr int firstTickMs = 2000;
+inline constexpr int nextTickMs = 1000;
 
 // Pause after a problem, in seconds: longer after one that scored nothing.
-inline constexpr float PauseAfterPoints = 1.5f;
-inline constexpr float PauseAfterNothing = 3.0f;
+inline constexpr float pauseAfterPoints = 1.5f;
+inline constexpr float pauseAfterNothing = 3.0f;
 
 // Fewer problems than this leave the drill unjudged (a negative LastScore).
-inline constexpr int ProblemsToJudge = 5;
+inline constexpr int problemsToJudge = 5;
 
 // Upper bound of the random operands (for division: of the divisor and the quotient). Types and
 // levels outside their ranges are brought into range.
-int MaxOperand(int type, int level);
+int maxOperand(int type, int level);
 
 struct Problem {
-    int OperandA = 0;
-    int OperandB = 0;
-    int Answer = 0; // OperandA op OperandB = Answer
-    QString OpSign; // "+", "-", "x" or "/"
+    int operandA = 0;
+    int operandB = 0;
+    int answer = 0; // operandA op operandB = answer
+    QString opSign; // "+", "-", "x" or "/"
 };
 
 // A new problem of this type with operands up to maxOperand: subtraction never below zero,
 // division always exact with a divisor of at least 1.
-Problem PoseProblem(int type, int maxOperand, const Random &random);
+Problem poseProblem(int type, int maxOperand, const Random &random);
 
 // A number as the drill writes it: one leading blank when it is not negative.
-QString NumberText(int value);
+QString numberText(int value);
 // Digits of the answer (0 has one).
-int DigitCount(int value);
+int digitCount(int value);
 // " 3 + 4 = ?" with one "?" per digit of the answer.
-QString ProblemText(const Problem &problem);
+QString problemText(const Problem &problem);
 // " 7 x 8 = 56", the problem with its answer.
-QString FullProblemText(const Problem &problem);
+QString fullProblemText(const Problem &problem);
 // The score of a drill: 10 x total points / problems, to the nearest integer (halves to even).
-int AverageScore(int totalPoints, int problems);
+int averageScore(int totalPoints, int problems);
 
 // The drill's interval timer (Timer1): the window's real timer, or a test's own.
 class DrillTimer {
@@ -150,7 +150,7 @@ private:
     int answerDigits_ = 1;
     int digitPos_ = 1;
     int captionPos_ = 1;
-    int points_ = FullPoints;
+    int points_ = fullPoints;
     int totalPoints_ = 0;
     int misses_ = 0;
     bool answered_ = false;

@@ -2,7 +2,7 @@
 #include "random.h"
 
 #include "controls.h"
-#include "evaluate_window.h"
+#include "evaluation_window.h"
 #include "help.h"
 #include "sound.h"
 #include "zoom.h"
@@ -121,9 +121,9 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     clock_ = std::make_unique<PauseClock>(context.clock);
     drill_ = std::make_unique<flash::FlashDrill>(
         context.settings, context.sound, *clock_, *timer_,
-        flash::DrillSounds{LoadWave(QStringLiteral("ding.wav")),
-                           LoadWave(QStringLiteral("tada.wav")),
-                           LoadWave(QStringLiteral("uhoh.wav"))},
+        flash::DrillSounds{loadWave(QStringLiteral("ding.wav")),
+                           loadWave(QStringLiteral("tada.wav")),
+                           loadWave(QStringLiteral("uhoh.wav"))},
         clockSeededRandom(context.clock));
     drill_->setOnChange([this] { showDrill(); });
     connect(timer1_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
@@ -132,7 +132,7 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     buildOptionPanel();
     setDesignSize(clientWidth, clientHeight);
 
-    frmEvaluate_ = new EvaluateWindow(context, this);
+    evaluationWindow_ = new EvaluationWindow(context, this);
     setRunning(false);
     selectOptions();
     qApp->installEventFilter(this);
@@ -312,8 +312,8 @@ void FlashWindow::cmdexitClick() {
     }
     const auto result = drill_->stop();
     setRunning(false);
-    if (result == flash::FlashDrill::StopResult::Evaluate && frmEvaluate_) {
-        frmEvaluate_->showEvaluation();
+    if (result == flash::FlashDrill::StopResult::Evaluate && evaluationWindow_) {
+        evaluationWindow_->showEvaluation();
         selectOptions();
     }
 }

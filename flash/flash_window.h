@@ -11,7 +11,7 @@
 #include <memory>
 
 class ControlArray;
-class EvaluateWindow;
+class EvaluationWindow;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -25,7 +25,7 @@ public:
     ~FlashWindow() override;
 
     flash::FlashDrill &drill() { return *drill_; }
-    EvaluateWindow *evaluateWindow() const { return frmEvaluate_; }
+    EvaluationWindow *evaluationWindow() const { return evaluationWindow_; }
     ControlArray &optType() const { return *optType_; }
     ControlArray &optLevel() const { return *optLevel_; }
     ControlArray &optTimer() const { return *optTimer_; }
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<flash::FlashDrill> drill_;
     bool droppingInput_ = false;
 
-    EvaluateWindow *frmEvaluate_ = nullptr;
+    EvaluationWindow *evaluationWindow_ = nullptr;
     QTimer *timer1_ = nullptr;
     QWidget *drillArea_ = nullptr;
     QLabel *lblProbNum_ = nullptr;

@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-void SetColor(Surface &surface, int n) {
+void setColor(Surface &surface, int n) {
     surface.setForeColor(palette::color(n));
 }
 
@@ -79,14 +79,14 @@ QPointF walkGlyph(std::string_view glyph, QPointF start, OnColor onColor, OnLine
 
 } // namespace
 
-void DrawGlyphString(Surface &surface, std::string_view glyph) {
+void drawGlyphString(Surface &surface, std::string_view glyph) {
     walkGlyph(
         glyph, QPointF(surface.currentX(), surface.currentY()),
-        [&](int n) { SetColor(surface, n); },
+        [&](int n) { setColor(surface, n); },
         [&](QPointF, QPointF to) { surface.lineTo(to.x(), to.y()); });
 }
 
-QPointF DrawGlyphString(Canvas &canvas, QPointF start, std::string_view glyph, QRgb color) {
+QPointF drawGlyphString(Canvas &canvas, QPointF start, std::string_view glyph, QRgb color) {
     return walkGlyph(
         glyph, start, [&](int n) { color = palette::color(n); },
         [&](QPointF from, QPointF to) { canvas.segment(from, to, color); });

@@ -12,12 +12,12 @@ class Canvas;
 class Surface;
 
 // The surface's pen colour becomes palette colour n.
-void SetColor(Surface &surface, int n);
+void setColor(Surface &surface, int n);
 
 // Draws the string from the surface's current point; the current point is left at the end of
 // the last segment.
-void DrawGlyphString(Surface &surface, std::string_view glyph);
+void drawGlyphString(Surface &surface, std::string_view glyph);
 
 // The same on a canvas, from a start point, in a colour (until a C command changes it). Returns
 // the end point, where a following string would go on.
-QPointF DrawGlyphString(Canvas &canvas, QPointF start, std::string_view glyph, QRgb color);
+QPointF drawGlyphString(Canvas &canvas, QPointF start, std::string_view glyph, QRgb color);

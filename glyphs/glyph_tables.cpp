@@ -124,7 +124,7 @@ const CellPreparation &cellPreparation(DigitSet set) {
     return preparations[static_cast<std::size_t>(set)];
 }
 
-void DrawDigit(Surface &surface, DigitSet set, double x, double y, int digit, int digitColor) {
+void drawDigit(Surface &surface, DigitSet set, double x, double y, int digit, int digitColor) {
     const bool leadingOne = set == DigitSet::E && digit >= 10 && digit <= 19;
     if (leadingOne) digit -= 10;
     if (digit < 0 || digit > 9) return;
@@ -136,9 +136,9 @@ void DrawDigit(Surface &surface, DigitSet set, double x, double y, int digit, in
                         palette::color(palette::Black));
     if (prep.penWidth > 0) surface.setDrawWidth(prep.penWidth);
     if (prep.fixedColor >= 0)
-        SetColor(surface, prep.fixedColor);
+        setColor(surface, prep.fixedColor);
     else if (digitColor >= 0)
-        SetColor(surface, digitColor);
+        setColor(surface, digitColor);
 
     const auto plotStart = [&](double sx, double sy) {
         if (prep.startPointColor >= 0)
@@ -147,10 +147,10 @@ void DrawDigit(Surface &surface, DigitSet set, double x, double y, int digit, in
             surface.pset(sx, sy);
     };
     plotStart(x + g.dx, y + g.dy);
-    DrawGlyphString(surface, g.glyph);
+    drawGlyphString(surface, g.glyph);
     if (leadingOne) {
         plotStart(x - 2, y);
-        DrawGlyphString(surface, "D6");
+        drawGlyphString(surface, "D6");
     }
     if (prep.penWidth > 0) surface.setDrawWidth(1);
 }

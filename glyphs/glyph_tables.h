@@ -35,7 +35,7 @@ const CellPreparation &cellPreparation(DigitSet set);
 // window's digit colour (sets A, B, D, F), ignored by sets with a fixed colour (E, G); for set C
 // a negative value keeps the surface's current pen colour. Set E also takes 10 to 19: the digit
 // with a narrow leading 1 in front of it. Other values draw nothing.
-void DrawDigit(Surface &surface, DigitSet set, double x, double y, int digit, int digitColor = -1);
+void drawDigit(Surface &surface, DigitSet set, double x, double y, int digit, int digitColor = -1);
 
 // Position of set E's cell for a character-grid column and row (both from 1; the row may be
 // fractional): x = (column - 1) * 8 + 2, y = row * 8 to the nearest whole unit.

@@ -6,7 +6,7 @@ namespace {
 QString appDirectory;
 }
 
-const QString &AppDir() {
+const QString &appDir() {
     if (appDirectory.isEmpty()) setAppDir(QDir::currentPath());
     return appDirectory;
 }

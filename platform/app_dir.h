@@ -5,7 +5,7 @@
 #include <QString>
 
 // The directory with a trailing separator, so that a file name can simply be appended.
-const QString &AppDir();
+const QString &appDir();
 
 // Fixed once at start-up (tests may set it to a folder of their own).
 void setAppDir(const QString &directory);

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTime>
+#include <cmath>
 
 namespace {
 
@@ -23,13 +24,12 @@ public:
     }
 
     void delay(float seconds) override {
-        const float start = secondsSinceMidnight();
+        // Measured on the elapsed timer: the seconds-since-midnight reading is a float, a few
+        // milliseconds coarse in the evening, and restarts at midnight.
         QElapsedTimer waited;
         waited.start();
-        // The clock restarts at midnight; the elapsed timer alone also ends the wait, so it
-        // always ends.
-        while (secondsBetween(start, secondsSinceMidnight()) < seconds &&
-               waited.elapsed() < static_cast<qint64>(seconds * 1000.0f) + 1) {
+        const auto wanted = static_cast<qint64>(std::ceil(seconds * 1000.0f));
+        while (waited.elapsed() < wanted) {
             if (QCoreApplication::instance())
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
             QThread::msleep(2);
@@ -50,14 +50,4 @@ float secondsBetween(float earlier, float later) {
 Clock &systemClock() {
     static SystemClock clock;
     return clock;
-}
-
-std::uint32_t GetTickCount() {
-    return systemClock().tickCount();
-}
-float Timer() {
-    return systemClock().secondsSinceMidnight();
-}
-void Delay(float seconds) {
-    systemClock().delay(seconds);
 }

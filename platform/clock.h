@@ -19,11 +19,6 @@ public:
 // The real clock.
 Clock &systemClock();
 
-// Shorthands on the real clock.
-std::uint32_t GetTickCount();
-float Timer();
-void Delay(float seconds);
-
 // Seconds from one reading of the seconds-since-midnight clock to a later one, correct across
 // midnight (the later reading is then smaller).
 float secondsBetween(float earlier, float later);

@@ -93,7 +93,7 @@ QString helpAnchor(int context) {
 }
 
 QString helpDocument(const QString &fileName) {
-    const QString found = findFileIgnoringCase(AppDir(), fileName);
+    const QString found = findFileIgnoringCase(appDir(), fileName);
     if (!found.isEmpty()) {
         const QString text = readText(found);
         if (!text.isEmpty()) return text;
@@ -105,7 +105,7 @@ HelpViewer &systemHelp() {
     return theHelp();
 }
 
-void WinHelp(QWidget *, const QString &fileName, int command, int data) {
+void winHelp(QWidget *, const QString &fileName, int command, int data) {
     theHelp().setFile(fileName);
     if (command == helpCommandContents)
         theHelp().showContents();

@@ -23,10 +23,10 @@ public:
 HelpViewer &systemHelp();
 
 // Opens help: command 3 the contents, command 1 the topic with this context number. The file
-// name is looked up in AppDir whatever its case; other commands are ignored.
-void WinHelp(QWidget *owner, const QString &fileName, int command, int data);
+// name is looked up in appDir() whatever its case; other commands are ignored.
+void winHelp(QWidget *owner, const QString &fileName, int command, int data);
 
-// The HTML shown for a help file name: the file's text when AppDir holds it, else the built-in
+// The HTML shown for a help file name: the file's text when appDir() holds it, else the built-in
 // help.
 QString helpDocument(const QString &fileName);
 

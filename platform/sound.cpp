@@ -202,7 +202,7 @@ SoundOutput &systemSound() {
     return sound;
 }
 
-bool LoadWaveTo(const QString &path, SoundBuffer &buffer) {
+bool loadWaveTo(const QString &path, SoundBuffer &buffer) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray content;
@@ -219,28 +219,28 @@ bool LoadWaveTo(const QString &path, SoundBuffer &buffer) {
     return false;
 }
 
-SoundBuffer LoadWave(const QString &name) {
+SoundBuffer loadWave(const QString &name) {
     SoundBuffer buffer;
-    const QString found = findFileIgnoringCase(AppDir(), name);
+    const QString found = findFileIgnoringCase(appDir(), name);
     if (found.isEmpty())
         buffer = builtinWave(name);
     else
-        LoadWaveTo(found, buffer);
+        loadWaveTo(found, buffer);
     return buffer;
 }
 
-void PlaySound(const SoundBuffer &sound, int mode) {
+void playSound(const SoundBuffer &sound, int mode) {
     systemSound().play(sound, mode == 0 ? PlayMode::Sync : PlayMode::Async);
 }
 
-void PlayWave(const SoundBuffer &sound) {
+void playWave(const SoundBuffer &sound) {
     systemSound().play(sound, PlayMode::Async);
 }
 
-void PlaySoundFile(const QString &fileName, PlayMode mode, SoundOutput &output) {
+void playSoundFile(const QString &fileName, PlayMode mode, SoundOutput &output) {
     QString path = findFileIgnoringCase(QDir::currentPath(), fileName);
     if (path.isEmpty()) path = QDir::current().filePath(fileName);
     SoundBuffer buffer;
-    LoadWaveTo(path, buffer);
+    loadWaveTo(path, buffer);
     output.play(buffer, mode);
 }

@@ -28,19 +28,19 @@ public:
 // The audio device (silent without one). The backend is started when the first sound plays.
 SoundOutput &systemSound();
 
-// Reads AppDir + name whole; when there is no such file, the built-in sound of that name (empty
+// Reads appDir() + name whole; when there is no such file, the built-in sound of that name (empty
 // when there is none).
-SoundBuffer LoadWave(const QString &name);
+SoundBuffer loadWave(const QString &name);
 // The same for a full path; the built-in sound is the one named like the path's file name.
 // Returns false (and leaves the built-in sound or an empty buffer) when the file could not be
 // read.
-bool LoadWaveTo(const QString &path, SoundBuffer &buffer);
+bool loadWaveTo(const QString &path, SoundBuffer &buffer);
 // Plays on the system output; mode 1 asynchronous, 0 synchronous.
-void PlaySound(const SoundBuffer &sound, int mode);
-void PlayWave(const SoundBuffer &sound);
+void playSound(const SoundBuffer &sound, int mode);
+void playWave(const SoundBuffer &sound);
 // Plays a sound file named relative to the current directory, found whatever the case of its
 // name (its built-in sound when there is no such file), on the given output.
-void PlaySoundFile(const QString &fileName, PlayMode mode, SoundOutput &output = systemSound());
+void playSoundFile(const QString &fileName, PlayMode mode, SoundOutput &output = systemSound());
 
 // Decodes a wave image to interleaved 16-bit samples. Returns false for anything that is not a
 // sound libsndfile can read.

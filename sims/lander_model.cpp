@@ -40,8 +40,8 @@ LanderModel::LanderModel(const LanderArt &art, SoundOutput &sound, Clock &clock,
       soundFolder_(withSlash(std::move(soundFolder))), work_(viewportSize, art.world.zoom()),
       viewer_(viewportSize, art.world.zoom()), scanner_(scannerSize, art.world.zoom()),
       trajectory_(trajectorySize, art.world.zoom()) {
-    LoadWaveTo(soundFolder_ + QStringLiteral("THRUSTR1.WAV"), upThrustSound_);
-    LoadWaveTo(soundFolder_ + QStringLiteral("THRUSTR2.WAV"), sideThrustSound_);
+    loadWaveTo(soundFolder_ + QStringLiteral("THRUSTR1.WAV"), upThrustSound_);
+    loadWaveTo(soundFolder_ + QStringLiteral("THRUSTR2.WAV"), sideThrustSound_);
     marginX_ = (viewportSize.width() - landerWidth) / 2;
     marginY_ = (viewportSize.height() - landerHeight) / 2;
     trajectory_.setScale(-450, 580, 100, 0);
@@ -227,7 +227,7 @@ void LanderModel::showReadouts() {
 
 void LanderModel::playLandingSound(const char *fileName) {
     SoundBuffer buffer;
-    LoadWaveTo(soundFolder_ + QLatin1String(fileName), buffer);
+    loadWaveTo(soundFolder_ + QLatin1String(fileName), buffer);
     sound_.play(buffer, PlayMode::Sync);
 }
 

@@ -46,9 +46,9 @@ std::unique_ptr<Surface> makeTutorSurface(double zoom) {
 TutorLogic::TutorLogic(Surface &surface, SoundOutput &sound, Random random, TutorFrameValues values)
     : DigitPalette(values.digitPalette), surface_(surface), sound_(sound),
       random_(std::move(random)), values_(std::move(values)) {
-    SoundTada = LoadWave(QStringLiteral("tada.wav"));
-    SoundUhOh = LoadWave(QStringLiteral("uhoh.wav"));
-    SoundDing = LoadWave(QStringLiteral("ding.wav"));
+    SoundTada = loadWave(QStringLiteral("tada.wav"));
+    SoundUhOh = loadWave(QStringLiteral("uhoh.wav"));
+    SoundDing = loadWave(QStringLiteral("ding.wav"));
     if (!random_) random_ = [] { return 0.0; };
 }
 
@@ -170,7 +170,7 @@ void TutorLogic::ShowReminder() {
 }
 
 void TutorLogic::SetColor(int index) {
-    ::SetColor(surface_, index);
+    ::setColor(surface_, index);
 }
 
 void TutorLogic::Locate(int col, int row, int lift) {
@@ -202,12 +202,12 @@ void TutorLogic::PrintAt(int col, int row, int color, const QString &text, int l
 
 void TutorLogic::DrawDigit(double top, double left, int digit) {
     drawn_.push_back({top, left, digit, DigitColor});
-    ::DrawDigit(surface_, values_.digitSet, left, top, digit, DigitColor);
+    ::drawDigit(surface_, values_.digitSet, left, top, digit, DigitColor);
 }
 
 void TutorLogic::DrawGlyphAt(double x, double y, std::string_view glyph) {
     surface_.pset(x, y);
-    DrawGlyphString(surface_, glyph);
+    drawGlyphString(surface_, glyph);
 }
 
 void TutorLogic::FillBox(double x1, double y1, double x2, double y2, int color) {

@@ -26,7 +26,7 @@ TEST_P(EvaluationTable, ShowsAndMoves) {
     s.FlashType = static_cast<std::int16_t>(c.type);
     s.FlashLevel = static_cast<std::int16_t>(c.level);
     s.FlashTimer = 1;
-    const Evaluation e = Evaluate(s);
+    const Evaluation e = evaluate(s);
     EXPECT_EQ(e.judged, c.judged);
     EXPECT_EQ(e.scoreText, QString::fromLatin1(c.scoreText));
     EXPECT_EQ(e.comment, QString::fromLatin1(c.comment));
@@ -89,7 +89,7 @@ TEST(Evaluation, AlwaysLeavesADrillTheFlashWindowCanSelect) {
                 s.FlashType = static_cast<std::int16_t>(type);
                 s.FlashLevel = static_cast<std::int16_t>(level);
                 s.LastScore = static_cast<std::int16_t>(score);
-                Evaluate(s);
+                evaluate(s);
                 EXPECT_TRUE(s.FlashType >= 1 && s.FlashType <= 4) << type << " " << level;
                 EXPECT_TRUE(s.FlashLevel >= 1 && s.FlashLevel <= 6) << type << " " << level;
             }

@@ -64,14 +64,14 @@ struct DrillHarness {
     }
     // Types the rest of the current answer.
     void answer() {
-        const QString digits = QString::number(drill.problem().Answer);
+        const QString digits = QString::number(drill.problem().answer);
         const int n = drill.problemNo();
         for (int i = drill.digitPos(); drill.problemNo() == n && i <= digits.size(); ++i)
             drill.typeKey(digits.at(i - 1));
     }
     // Types a digit that is not the next one of the answer.
     void miss() {
-        const QString digits = QString::number(drill.problem().Answer);
+        const QString digits = QString::number(drill.problem().answer);
         const int right = digits.at(drill.digitPos() - 1).unicode() - '0';
         drill.typeDigit((right + 1) % 10);
     }
@@ -101,10 +101,10 @@ class MaxOperandTable : public testing::TestWithParam<MaxOperandCase> {};
 
 TEST_P(MaxOperandTable, FollowsTypeAndLevel) {
     const auto c = GetParam();
-    EXPECT_EQ(MaxOperand(Addition, c.level), c.addSub);
-    EXPECT_EQ(MaxOperand(Subtraction, c.level), c.addSub);
-    EXPECT_EQ(MaxOperand(Multiplication, c.level), c.mulDiv);
-    EXPECT_EQ(MaxOperand(Division, c.level), c.mulDiv);
+    EXPECT_EQ(maxOperand(addition, c.level), c.addSub);
+    EXPECT_EQ(maxOperand(subtraction, c.level), c.addSub);
+    EXPECT_EQ(maxOperand(multiplication, c.level), c.mulDiv);
+    EXPECT_EQ(maxOperand(division, c.level), c.mulDiv);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MaxOperandTable,
@@ -118,46 +118,46 @@ class ProblemDraws : public testing::TestWithParam<std::tuple<int, int>> {};
 // answer is the operation's result.
 TEST_P(ProblemDraws, StayInRangeAndCoverIt) {
     const auto [type, level] = GetParam();
-    const int m = MaxOperand(type, level);
+    const int m = maxOperand(type, level);
     std::mt19937 generator(static_cast<unsigned>(type * 10 + level));
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     const Random random = [&] { return uniform(generator); };
     std::set<int> seenA, seenB, seenAnswer;
     for (int i = 0; i < 20000; ++i) {
-        const Problem p = PoseProblem(type, m, random);
+        const Problem p = poseProblem(type, m, random);
         switch (type) {
-        case Addition:
-            ASSERT_EQ(p.OpSign, QStringLiteral("+"));
-            ASSERT_EQ(p.Answer, p.OperandA + p.OperandB);
-            ASSERT_TRUE(p.OperandA >= 0 && p.OperandA <= m && p.OperandB >= 0 && p.OperandB <= m)
-                << p.OperandA << " + " << p.OperandB;
+        case addition:
+            ASSERT_EQ(p.opSign, QStringLiteral("+"));
+            ASSERT_EQ(p.answer, p.operandA + p.operandB);
+            ASSERT_TRUE(p.operandA >= 0 && p.operandA <= m && p.operandB >= 0 && p.operandB <= m)
+                << p.operandA << " + " << p.operandB;
             break;
-        case Subtraction:
-            ASSERT_EQ(p.OpSign, QStringLiteral("-"));
-            ASSERT_EQ(p.Answer, p.OperandA - p.OperandB);
-            ASSERT_GE(p.Answer, 0) << p.OperandA << " - " << p.OperandB;
-            ASSERT_TRUE(p.OperandA <= m && p.OperandB >= 0);
+        case subtraction:
+            ASSERT_EQ(p.opSign, QStringLiteral("-"));
+            ASSERT_EQ(p.answer, p.operandA - p.operandB);
+            ASSERT_GE(p.answer, 0) << p.operandA << " - " << p.operandB;
+            ASSERT_TRUE(p.operandA <= m && p.operandB >= 0);
             break;
-        case Multiplication:
-            ASSERT_EQ(p.OpSign, QStringLiteral("x"));
-            ASSERT_EQ(p.Answer, p.OperandA * p.OperandB);
-            ASSERT_TRUE(p.OperandA >= 0 && p.OperandA <= m && p.OperandB >= 0 && p.OperandB <= m);
+        case multiplication:
+            ASSERT_EQ(p.opSign, QStringLiteral("x"));
+            ASSERT_EQ(p.answer, p.operandA * p.operandB);
+            ASSERT_TRUE(p.operandA >= 0 && p.operandA <= m && p.operandB >= 0 && p.operandB <= m);
             break;
         default:
-            ASSERT_EQ(p.OpSign, QStringLiteral("/"));
-            ASSERT_TRUE(p.OperandB >= 1 && p.OperandB <= m) << "divisor " << p.OperandB;
-            ASSERT_TRUE(p.Answer >= 0 && p.Answer <= m) << "quotient " << p.Answer;
-            ASSERT_EQ(p.OperandA, p.Answer * p.OperandB); // exact, no remainder
+            ASSERT_EQ(p.opSign, QStringLiteral("/"));
+            ASSERT_TRUE(p.operandB >= 1 && p.operandB <= m) << "divisor " << p.operandB;
+            ASSERT_TRUE(p.answer >= 0 && p.answer <= m) << "quotient " << p.answer;
+            ASSERT_EQ(p.operandA, p.answer * p.operandB); // exact, no remainder
             break;
         }
-        seenA.insert(p.OperandA);
-        seenB.insert(p.OperandB);
-        seenAnswer.insert(p.Answer);
+        seenA.insert(p.operandA);
+        seenB.insert(p.operandB);
+        seenAnswer.insert(p.answer);
     }
-    if (type == Division) {
+    if (type == division) {
         EXPECT_EQ(static_cast<int>(seenB.size()), m);          // every divisor 1 to m
         EXPECT_EQ(static_cast<int>(seenAnswer.size()), m + 1); // every quotient 0 to m
-    } else if (type == Subtraction) {
+    } else if (type == subtraction) {
         EXPECT_EQ(*seenA.rbegin(), m);
         EXPECT_EQ(*seenAnswer.rbegin(), m); // m - 0
         EXPECT_EQ(*seenAnswer.begin(), 0);
@@ -168,21 +168,21 @@ TEST_P(ProblemDraws, StayInRangeAndCoverIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TypesAndLevels, ProblemDraws,
-                         testing::Combine(testing::Values(Addition, Subtraction, Multiplication,
-                                                          Division),
+                         testing::Combine(testing::Values(addition, subtraction, multiplication,
+                                                          division),
                                           testing::Range(1, 7)));
 
 TEST(ProblemDrawsAtTheEdges, RandomNumbersNearOneStayInRange) {
     // The largest numbers below 1 still give operands within the level.
     const Random almostOne = [] { return 0.9999999999; };
-    const Problem div = PoseProblem(Division, 40, almostOne);
-    EXPECT_EQ(div.Answer, 40);
-    EXPECT_EQ(div.OperandB, 40);
-    EXPECT_EQ(div.OperandA, 1600);
-    const Problem add = PoseProblem(Addition, 99, almostOne);
-    EXPECT_EQ(add.Answer, 198);
+    const Problem div = poseProblem(division, 40, almostOne);
+    EXPECT_EQ(div.answer, 40);
+    EXPECT_EQ(div.operandB, 40);
+    EXPECT_EQ(div.operandA, 1600);
+    const Problem add = poseProblem(addition, 99, almostOne);
+    EXPECT_EQ(add.answer, 198);
     const Random zero = [] { return 0.0; };
-    EXPECT_EQ(PoseProblem(Division, 40, zero).OperandB, 1);
+    EXPECT_EQ(poseProblem(division, 40, zero).operandB, 1);
 }
 
 struct TextCase {
@@ -196,8 +196,8 @@ class ProblemTexts : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ProblemTexts, HaveTheirBlanksAndQuestionMarks) {
     const auto c = GetParam();
-    EXPECT_EQ(ProblemText(c.problem), QString::fromLatin1(c.text));
-    EXPECT_EQ(FullProblemText(c.problem), QString::fromLatin1(c.full));
+    EXPECT_EQ(problemText(c.problem), QString::fromLatin1(c.text));
+    EXPECT_EQ(fullProblemText(c.problem), QString::fromLatin1(c.full));
     EXPECT_EQ(QString::fromLatin1(c.text).at(c.captionPos - 1), QLatin1Char('?'));
     EXPECT_NE(QString::fromLatin1(c.text).at(c.captionPos - 2), QLatin1Char('?'));
 }
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Answering -------------------------------------------------------------------------------
 
 TEST_F(DrillTest, PosesTheFirstProblemWithItsNumberAndFullPoints) {
-    use(Multiplication, 3);
+    use(multiplication, 3);
     random->script = {drawing(7, 10), drawing(8, 10)};
     drill.start();
     EXPECT_TRUE(drill.running());
@@ -225,7 +225,7 @@ TEST_F(DrillTest, PosesTheFirstProblemWithItsNumberAndFullPoints) {
 }
 
 TEST_F(DrillTest, DigitsAreTypedFromTheLeftIntoTheQuestionMarks) {
-    use(Multiplication, 3);
+    use(multiplication, 3);
     random->script = {drawing(7, 10), drawing(8, 10)};
     drill.start();
     drill.typeKey(QLatin1Char('6')); // the units digit first is wrong
@@ -244,7 +244,7 @@ TEST_F(DrillTest, DigitsAreTypedFromTheLeftIntoTheQuestionMarks) {
 }
 
 TEST_F(DrillTest, AnAnswerOfZeroHasOneQuestionMarkAndZeroCompletesIt) {
-    use(Addition, 1);
+    use(addition, 1);
     random->script = {drawing(0, 4), drawing(0, 4)};
     drill.start();
     EXPECT_EQ(drill.problemText(), QStringLiteral(" 0 + 0 = ?"));
@@ -254,7 +254,7 @@ TEST_F(DrillTest, AnAnswerOfZeroHasOneQuestionMarkAndZeroCompletesIt) {
 }
 
 TEST_F(DrillTest, OtherKeysAreSwallowedWithoutCounting) {
-    use(Addition, 3);
+    use(addition, 3);
     drill.start();
     drill.typeKey(QLatin1Char('a'));
     drill.typeKey(QLatin1Char(' '));
@@ -276,7 +276,7 @@ TEST_P(PointsAfterMisses, FollowThePointTable) {
     const int misses = GetParam();
     const int expected[] = {10, 7, 3, 0};
     DrillHarness &t = *this;
-    t.use(Multiplication, 3);
+    t.use(multiplication, 3);
     t.random->script = {drawing(7, 10), drawing(8, 10)};
     t.drill.start();
     for (int i = 0; i < misses; ++i) {
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(ZeroToThree, PointsAfterMisses, testing::Range(0, 4));
 // --- The timer -------------------------------------------------------------------------------
 
 TEST_F(DrillTest, TheTimerTakesAPointAfterTwoSecondsThenEverySecond) {
-    use(Addition, 6, 1);
+    use(addition, 6, 1);
     drill.start();
     EXPECT_TRUE(timer.enabled);
     run(1999);
@@ -335,7 +335,7 @@ TEST_F(DrillTest, TheTimerTakesAPointAfterTwoSecondsThenEverySecond) {
 }
 
 TEST_F(DrillTest, WhenTheTimerRunsOutTheProblemIsShownAndScoresNothing) {
-    use(Multiplication, 3, 1);
+    use(multiplication, 3, 1);
     random->script = {drawing(7, 10), drawing(8, 10)};
     drill.start();
     run(2000 + 8 * 1000);
@@ -352,7 +352,7 @@ TEST_F(DrillTest, WhenTheTimerRunsOutTheProblemIsShownAndScoresNothing) {
 }
 
 TEST_F(DrillTest, NoTickCountsWhileTheLastDigitsTadaPlays) {
-    use(Addition, 3, 1);
+    use(addition, 3, 1);
     drill.start();
     // The answer's last digit stops the timer before the tada plays.
     class TickingSound : public SoundOutput {
@@ -374,7 +374,7 @@ TEST_F(DrillTest, NoTickCountsWhileTheLastDigitsTadaPlays) {
     TickingSound ticking(*this);
     FlashDrill d(settings, ticking, clock, timer, sounds, [r = random] { return (*r)(); });
     d.start();
-    const QString digits = QString::number(d.problem().Answer);
+    const QString digits = QString::number(d.problem().answer);
     for (QChar c : digits)
         d.typeKey(c);
     EXPECT_FALSE(ticking.timerWasOn);
@@ -395,7 +395,7 @@ class StoppingScores : public testing::TestWithParam<StopCase>, public DrillHarn
 TEST_P(StoppingScores, GiveLastScore) {
     const auto c = GetParam();
     DrillHarness &t = *this;
-    t.use(Multiplication, 6);
+    t.use(multiplication, 6);
     t.settings.LastScore = 555;
     t.drill.start();
     for (int m : c.misses) {
@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
 
 TEST_F(DrillTest, StoppingBeforeTouchingTheFirstProblemGivesNoEvaluation) {
-    use(Addition, 2);
+    use(addition, 2);
     settings.LastScore = 42;
     drill.start();
     EXPECT_EQ(drill.stop(), FlashDrill::StopResult::NoEvaluation);
@@ -461,7 +461,7 @@ TEST_F(DrillTest, AStopDuringThePauseEndsTheDrillWithoutANewProblem) {
     FlashDrill d(settings, sound, stopping, timer, sounds, [r = random] { return (*r)(); });
     stopping.drill = &d;
     d.start();
-    for (QChar c : QString::number(d.problem().Answer))
+    for (QChar c : QString::number(d.problem().answer))
         d.typeKey(c);
     EXPECT_FALSE(d.running());
     EXPECT_EQ(d.problemNo(), 1);

@@ -1,6 +1,6 @@
 // Pictures of the flash-card window mid-problem, after three misses, and of the evaluation, at
 // zoom 1 and 2 (only when pictures are wanted, see shots.h).
-#include "evaluate_window.h"
+#include "evaluation_window.h"
 #include "fakes.h"
 #include "flash_window.h"
 #include "shots.h"
@@ -50,9 +50,9 @@ TEST_P(FlashPictures, DrillMissesAndEvaluation) {
     w->cmdSolve()->click();
     // Two problems right for some score on the gauge, then one digit of the third.
     for (int n = 0; n < 2; ++n)
-        for (QChar c : QString::number(w->drill().problem().Answer))
+        for (QChar c : QString::number(w->drill().problem().answer))
             w->drill().typeKey(c);
-    const QString digits = QString::number(w->drill().problem().Answer);
+    const QString digits = QString::number(w->drill().problem().answer);
     w->drill().typeKey(digits.at(0));
     if (digits.size() == 1) w->drill().typeDigit((digits.at(0).unicode() - '0' + 1) % 10);
     saveShot(*w, QStringLiteral("flash_problem"));
@@ -65,7 +65,7 @@ TEST_P(FlashPictures, DrillMissesAndEvaluation) {
     };
     for (int i = 0; i < 3; ++i) {
         ASSERT_FALSE(snapped);
-        const QString a = QString::number(w->drill().problem().Answer);
+        const QString a = QString::number(w->drill().problem().answer);
         const int right = a.at(w->drill().digitPos() - 1).unicode() - '0';
         w->drill().typeDigit((right + 1) % 10);
     }
@@ -75,7 +75,7 @@ TEST_P(FlashPictures, DrillMissesAndEvaluation) {
     fake.settings.LastScore = 96;
     fake.settings.FlashType = 2;
     fake.settings.FlashLevel = 6;
-    EvaluateWindow *e = w->evaluateWindow();
+    EvaluationWindow *e = w->evaluationWindow();
     e->evaluate();
     e->show();
     saveShot(*e, QStringLiteral("flash_evaluation"));

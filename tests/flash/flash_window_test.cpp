@@ -1,7 +1,7 @@
 // The flash-card window and its evaluation, driven as a child would: options, keys and the
 // keypad, Stop, the evaluation shown modally, OK, and the options moved for next time.
 #include "controls.h"
-#include "evaluate_window.h"
+#include "evaluation_window.h"
 #include "fakes.h"
 #include "flash_window.h"
 
@@ -33,7 +33,7 @@ struct WindowTest : testing::Test {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    QString answer() const { return QString::number(window->drill().problem().Answer); }
+    QString answer() const { return QString::number(window->drill().problem().answer); }
 
     // What the evaluation showed when it came up, and OK pressed on it.
     struct Seen {
@@ -47,7 +47,7 @@ struct WindowTest : testing::Test {
         QPointer<FlashWindow> w = window;
         QTimer::singleShot(0, [w, seen] {
             if (!w) return;
-            EvaluateWindow *e = w->findChild<EvaluateWindow *>(QStringLiteral("frmEvaluate"));
+            EvaluationWindow *e = w->findChild<EvaluationWindow *>(QStringLiteral("frmEvaluate"));
             if (!e) return;
             seen->shown = e->isVisible() && e->isModal();
             seen->score = e->lblScore()->text();
@@ -151,12 +151,12 @@ TEST_F(WindowTest, ADrillFromStartToTheEvaluationMovesTheOptions) {
     // Centred over the drill area, 500 twips below the window's top.
     EXPECT_EQ(seen->position - window->geometry().topLeft(), QPoint(42, 33));
     SoundBuffer saints;
-    LoadWaveTo(QDir::current().filePath(QStringLiteral("saints.wav")), saints);
+    loadWaveTo(QDir::current().filePath(QStringLiteral("saints.wav")), saints);
     ASSERT_FALSE(saints.isEmpty());
     EXPECT_EQ(fake.sound.count(saints, PlayMode::Async), 1);
 
     // Back to idle, with the options moved.
-    EXPECT_FALSE(window->evaluateWindow()->isVisible());
+    EXPECT_FALSE(window->evaluationWindow()->isVisible());
     EXPECT_FALSE(window->drillArea()->isVisible());
     EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("E&xit"));
     EXPECT_TRUE(window->cmdSolve()->isEnabled());
@@ -185,7 +185,7 @@ TEST_F(WindowTest, AShortDrillIsShownUnjudged) {
     EXPECT_EQ(seen->comment, QString());
     EXPECT_EQ(seen->suggestion, QString());
     SoundBuffer saints;
-    LoadWaveTo(QDir::current().filePath(QStringLiteral("saints.wav")), saints);
+    loadWaveTo(QDir::current().filePath(QStringLiteral("saints.wav")), saints);
     EXPECT_EQ(fake.sound.count(saints), 0);
     EXPECT_EQ(fake.settings.FlashLevel, 2);
     EXPECT_TRUE(window->optLevel().at(2)->isChecked());
@@ -218,7 +218,7 @@ TEST_F(WindowTest, ClosingDuringADrillStopsItFirst) {
     w->close();
     EXPECT_FALSE(w->drill().running());
     EXPECT_FALSE(w->timer1()->isActive());
-    EXPECT_FALSE(w->evaluateWindow()->isVisible());
+    EXPECT_FALSE(w->evaluationWindow()->isVisible());
 }
 
 // A clock whose pause has the child bang on the keys meanwhile.

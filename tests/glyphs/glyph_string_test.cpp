@@ -20,7 +20,7 @@ std::vector<Segment> segments(std::string_view glyph, double x = 100, double y =
     s.setForeColor(palette::color(palette::White));
     s.setCurrent(x, y);
     s.setRecording(true);
-    DrawGlyphString(s, glyph);
+    drawGlyphString(s, glyph);
     std::vector<Segment> out;
     for (const DrawOp &op : s.ops())
         if (op.kind == DrawKind::Line)
@@ -75,7 +75,7 @@ TEST(GlyphString, RectangleReturnsToItsStart) {
     Surface s({320, 200});
     s.setCurrent(20, 30);
     s.setRecording(true);
-    DrawGlyphString(s, boxGlyph(15, 26, 40));
+    drawGlyphString(s, boxGlyph(15, 26, 40));
     EXPECT_EQ(boxGlyph(15, 26, 40), "c15r26d40l26u40");
     EXPECT_EQ(s.currentX(), 20);
     EXPECT_EQ(s.currentY(), 30);
@@ -91,8 +91,8 @@ TEST(GlyphString, RectangleReturnsToItsStart) {
 
 TEST(GlyphString, SetColorUsesThePalette) {
     Surface s;
-    SetColor(s, 14);
+    setColor(s, 14);
     EXPECT_EQ(s.foreColor(), qRgb(255, 255, 0));
-    SetColor(s, 1);
+    setColor(s, 1);
     EXPECT_EQ(s.foreColor(), qRgb(0, 0, 128));
 }

@@ -37,7 +37,7 @@ TEST_P(DigitSetTest, PreparesTheCellAndDrawsTheDigit) {
     s.setCurrent(0, 0);
     s.setForeColor(c(palette::LightBlue));
     s.setRecording(true);
-    DrawDigit(s, k.set, 40, 50, k.digit, k.digitColor);
+    drawDigit(s, k.set, 40, 50, k.digit, k.digitColor);
 
     std::size_t i = 0;
     const auto &ops = s.ops();
@@ -127,7 +127,7 @@ TEST(DigitSets, SetEDrawsALeadingOneForTenToNineteen) {
     const GridPosition at = digitGridPosition(3, 2.5);
     EXPECT_EQ(at.x, 18);
     EXPECT_EQ(at.y, 20);
-    DrawDigit(s, DigitSet::E, at.x, at.y, 12);
+    drawDigit(s, DigitSet::E, at.x, at.y, 12);
     const DrawOp &last = s.ops().back();
     EXPECT_EQ(last.kind, DrawKind::Line);
     EXPECT_EQ(last.from, QPointF(16, 20));
@@ -140,9 +140,9 @@ TEST(DigitSets, SetEDrawsALeadingOneForTenToNineteen) {
 TEST(DigitSets, OutOfRangeDigitsDrawNothing) {
     Surface s({320, 200});
     s.setRecording(true);
-    DrawDigit(s, DigitSet::A, 0, 0, 10);
-    DrawDigit(s, DigitSet::E, 0, 0, 20);
-    DrawDigit(s, DigitSet::B, 0, 0, -1);
+    drawDigit(s, DigitSet::A, 0, 0, 10);
+    drawDigit(s, DigitSet::E, 0, 0, 20);
+    drawDigit(s, DigitSet::B, 0, 0, -1);
     EXPECT_TRUE(s.ops().empty());
 }
 
@@ -153,7 +153,7 @@ TEST(DigitSets, EveryGlyphStaysNearItsCell) {
         for (int d = 0; d <= 9; ++d) {
             Surface s({320, 200});
             s.setRecording(true);
-            DrawDigit(s, set, 100, 100, d, 15);
+            drawDigit(s, set, 100, 100, d, 15);
             for (const DrawOp &op : s.ops()) {
                 if (op.kind != DrawKind::Line) continue;
                 EXPECT_GE(op.to.x(), 99) << static_cast<int>(set) << d;

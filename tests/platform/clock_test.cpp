@@ -12,13 +12,13 @@ TEST(Clock, SecondsBetweenReadingsAcrossMidnight) {
 TEST(Clock, DelayWaitsAtLeastItsTime) {
     QElapsedTimer t;
     t.start();
-    Delay(0.05f);
+    systemClock().delay(0.05f);
     EXPECT_GE(t.elapsed(), 49);
     EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST(Clock, TickCountMovesForward) {
-    const std::uint32_t a = GetTickCount();
-    Delay(0.02f);
-    EXPECT_GE(static_cast<std::uint32_t>(GetTickCount() - a), 19u);
+    const std::uint32_t a = systemClock().tickCount();
+    systemClock().delay(0.02f);
+    EXPECT_GE(static_cast<std::uint32_t>(systemClock().tickCount() - a), 19u);
 }

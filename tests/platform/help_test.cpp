@@ -45,15 +45,15 @@ TEST(Help, WinHelpOpensOneWindowOnTheTopic) {
             if (w->isVisible() && w->windowTitle() == QStringLiteral("Quorvil Help")) found << w;
         return found;
     };
-    WinHelp(nullptr, QStringLiteral("QUORVIL.hlp"), helpCommandContext, 8);
+    winHelp(nullptr, QStringLiteral("QUORVIL.hlp"), helpCommandContext, 8);
     ASSERT_EQ(helpWindows().size(), 1);
     auto *browser = helpWindows().front()->findChild<QTextBrowser *>();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("Moon Lander")));
     // The contents and another topic reuse the same window; an unknown command does nothing.
-    WinHelp(nullptr, QStringLiteral("quorvil.HLP"), helpCommandContents, 0);
-    WinHelp(nullptr, QStringLiteral("quorvil.hlp"), helpCommandContext, 2);
-    WinHelp(nullptr, QStringLiteral("quorvil.hlp"), 7, 0);
+    winHelp(nullptr, QStringLiteral("quorvil.HLP"), helpCommandContents, 0);
+    winHelp(nullptr, QStringLiteral("quorvil.hlp"), helpCommandContext, 2);
+    winHelp(nullptr, QStringLiteral("quorvil.hlp"), 7, 0);
     EXPECT_EQ(helpWindows().size(), 1);
     helpWindows().front()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

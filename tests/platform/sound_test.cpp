@@ -67,20 +67,20 @@ TEST(Sound, FileInAppDirTakesPrecedenceOverBuiltIn) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     setAppDir(dir.path());
-    EXPECT_EQ(LoadWave(QStringLiteral("tada.wav")), builtinWave(QStringLiteral("tada.wav")));
+    EXPECT_EQ(loadWave(QStringLiteral("tada.wav")), builtinWave(QStringLiteral("tada.wav")));
     QFile file(dir.filePath(QStringLiteral("TADA.WAV")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(tinyWave());
     file.close();
-    EXPECT_EQ(LoadWave(QStringLiteral("tada.wav")), tinyWave());
-    EXPECT_TRUE(LoadWave(QStringLiteral("nothing.wav")).isEmpty());
+    EXPECT_EQ(loadWave(QStringLiteral("tada.wav")), tinyWave());
+    EXPECT_TRUE(loadWave(QStringLiteral("nothing.wav")).isEmpty());
 
     SoundBuffer buffer("old");
-    EXPECT_FALSE(LoadWaveTo(dir.filePath(QStringLiteral("missing.wav")), buffer));
+    EXPECT_FALSE(loadWaveTo(dir.filePath(QStringLiteral("missing.wav")), buffer));
     EXPECT_TRUE(buffer.isEmpty());
-    EXPECT_FALSE(LoadWaveTo(dir.filePath(QStringLiteral("LAND_OK.WAV")), buffer));
+    EXPECT_FALSE(loadWaveTo(dir.filePath(QStringLiteral("LAND_OK.WAV")), buffer));
     EXPECT_EQ(buffer, builtinWave(QStringLiteral("LAND_OK.WAV")));
-    EXPECT_TRUE(LoadWaveTo(dir.filePath(QStringLiteral("TADA.WAV")), buffer));
+    EXPECT_TRUE(loadWaveTo(dir.filePath(QStringLiteral("TADA.WAV")), buffer));
     EXPECT_EQ(buffer, tinyWave());
 }
 
@@ -90,12 +90,12 @@ TEST(Sound, PlaySoundFileLooksInTheCurrentDirectory) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     RecordingSound out;
-    PlaySoundFile(QStringLiteral("saints.wav"), PlayMode::Async, out);
+    playSoundFile(QStringLiteral("saints.wav"), PlayMode::Async, out);
     QFile file(dir.filePath(QStringLiteral("Saints.WAV")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(tinyWave());
     file.close();
-    PlaySoundFile(QStringLiteral("saints.wav"), PlayMode::Sync, out);
+    playSoundFile(QStringLiteral("saints.wav"), PlayMode::Sync, out);
     QDir::setCurrent(before);
     ASSERT_EQ(out.played.size(), 2u);
     EXPECT_EQ(out.played[0].sound, builtinWave(QStringLiteral("saints.wav")));
@@ -110,10 +110,10 @@ TEST(Sound, SystemOutputWithoutDeviceIsSilentAndQuick) {
     ASSERT_TRUE(decodeWave(saints, d));
     QElapsedTimer t;
     t.start();
-    PlaySound(saints, 0);
-    PlaySound(SoundBuffer(), 0);
-    PlaySound(QByteArray("not a wave"), 0);
-    PlayWave(saints);
+    playSound(saints, 0);
+    playSound(SoundBuffer(), 0);
+    playSound(QByteArray("not a wave"), 0);
+    playWave(saints);
     systemSound().beep();
     systemSound().stop();
     EXPECT_LE(t.elapsed(), static_cast<qint64>(d.seconds() * 1000) + 300);

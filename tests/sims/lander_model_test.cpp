@@ -48,7 +48,7 @@ protected:
 
     SoundBuffer wave(const char *name) const {
         SoundBuffer buffer;
-        LoadWaveTo(QDir(folder.path()).filePath(QString::fromLatin1(name)), buffer);
+        loadWaveTo(QDir(folder.path()).filePath(QString::fromLatin1(name)), buffer);
         return buffer;
     }
 

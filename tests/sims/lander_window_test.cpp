@@ -13,7 +13,7 @@ namespace {
 
 SoundBuffer programWave(const char *name) {
     SoundBuffer buffer;
-    LoadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+    loadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                    QString::fromLatin1(name),
                buffer);
     return buffer;

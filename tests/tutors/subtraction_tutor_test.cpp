@@ -60,9 +60,9 @@ protected:
     }
 
     std::string sounds() const {
-        const SoundBuffer ding = LoadWave(QStringLiteral("ding.wav"));
-        const SoundBuffer uhoh = LoadWave(QStringLiteral("uhoh.wav"));
-        const SoundBuffer tada = LoadWave(QStringLiteral("tada.wav"));
+        const SoundBuffer ding = loadWave(QStringLiteral("ding.wav"));
+        const SoundBuffer uhoh = loadWave(QStringLiteral("uhoh.wav"));
+        const SoundBuffer tada = loadWave(QStringLiteral("tada.wav"));
         std::string s;
         for (const auto &p : ctx.sound.played) {
             if (p.sound == ding) s += p.mode == PlayMode::Async ? "d" : "D";

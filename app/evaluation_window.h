@@ -11,11 +11,11 @@
 class QLabel;
 class QPushButton;
 
-class EvaluateWindow : public QDialog {
+class EvaluationWindow : public QDialog {
     Q_OBJECT
 public:
     // owner is the flash-card window; the evaluation is centred over its drill area.
-    EvaluateWindow(ActivityContext &context, QWidget *owner);
+    EvaluationWindow(ActivityContext &context, QWidget *owner);
 
     // Runs the evaluation on LastScore, shows it and waits until the child presses OK.
     void showEvaluation();

@@ -1,4 +1,4 @@
-#include "evaluate_window.h"
+#include "evaluation_window.h"
 
 #include "sound.h"
 #include "zoom.h"
@@ -28,7 +28,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, int x, int y, int w, int h,
 
 } // namespace
 
-EvaluateWindow::EvaluateWindow(ActivityContext &context, QWidget *owner)
+EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     : QDialog(owner), context_(context), owner_(owner) {
     setObjectName(QStringLiteral("frmEvaluate"));
     setWindowTitle(QStringLiteral("Your Evaluation"));
@@ -65,22 +65,22 @@ EvaluateWindow::EvaluateWindow(ActivityContext &context, QWidget *owner)
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void EvaluateWindow::placeOverOwner() {
+void EvaluationWindow::placeOverOwner() {
     if (!owner_) return;
     const QPoint origin = owner_->geometry().topLeft();
     move(origin.x() + zoom::px(0.5 * (drillAreaWidth - clientWidth)),
          origin.y() + zoom::px(topOverOwner));
 }
 
-const Evaluation &EvaluateWindow::evaluate() {
-    evaluation_ = Evaluate(context_.settings);
+const Evaluation &EvaluationWindow::evaluate() {
+    evaluation_ = ::evaluate(context_.settings);
     lblScore_->setText(evaluation_.scoreText);
     lblComment_->setText(evaluation_.comment);
     lblSuggest_->setText(evaluation_.suggestion);
     return evaluation_;
 }
 
-void EvaluateWindow::showEvaluation() {
+void EvaluationWindow::showEvaluation() {
     placeOverOwner();
     evaluate();
     if (evaluation_.excellent) playSaints();
@@ -88,8 +88,8 @@ void EvaluateWindow::showEvaluation() {
     exec();
 }
 
-void EvaluateWindow::playSaints() {
+void EvaluationWindow::playSaints() {
     // Read straight from the file in the current directory each time (our own tune when there
     // is none).
-    PlaySoundFile(QStringLiteral("saints.wav"), PlayMode::Async, context_.sound);
+    playSoundFile(QStringLiteral("saints.wav"), PlayMode::Async, context_.sound);
 }
