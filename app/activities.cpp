@@ -8,6 +8,8 @@
 
 #include "lander_window.h"
 
+#include "lever_window.h"
+
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
@@ -17,7 +19,7 @@ constexpr std::array<Activity, 10> table = {{
     {4, "Division Tutor", 4, nullptr},
     {5, "Flash Card Math", 5, createFlashWindow},
     {6, "Circuits", 6, nullptr},
-    {7, "Levers", 7, nullptr},
+    {7, "Levers", 7, createLeverWindow},
     {8, "Moon Lander", 8, createLanderWindow},
     {9, "Pendulum", 9, nullptr},
     {10, "Water Wheel", 10, nullptr},

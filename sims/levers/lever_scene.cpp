@@ -121,7 +121,10 @@ void LeverScene::eraseLever() {
 }
 
 void LeverScene::eraseLoad() {
-    if (!load_.isEmpty()) canvas_.polygon(load_, background_, background_);
+    if (load_.isEmpty()) return;
+    // The traced outline too: its lines need not fall on the polygon's own edge pixels.
+    traceLoad(load_, background_);
+    canvas_.polygon(load_, background_, background_);
 }
 
 void LeverScene::eraseEffortArrow() {
@@ -204,7 +207,7 @@ void LeverScene::drawSmallDigit(double top, double left, int digit) {
     const DigitGlyph &g = digitGlyphs(DigitSet::G)[static_cast<std::size_t>(digit)];
     const QPointF start(left + g.dx, top + g.dy);
     canvas_.point(start, lightMagenta);
-    DrawGlyphString(canvas_, start, g.glyph, lightMagenta);
+    drawGlyphString(canvas_, start, g.glyph, lightMagenta);
 }
 
 void LeverScene::drawLabel(double lastDigitX, double lineY, int tenths) {
@@ -220,12 +223,12 @@ void LeverScene::drawDimension(double tickA, double tickB, double y, int tenths)
     const double left = std::min(tickA, tickB), right = std::max(tickA, tickB);
     if (layout.inside) {
         canvas_.segment({left, y}, {right, y}, white);
-        DrawGlyphString(canvas_, {right - 1, y}, glyphs::arrowheadRight, white);
-        DrawGlyphString(canvas_, {left + 1, y}, glyphs::arrowheadLeft, white);
+        drawGlyphString(canvas_, {right - 1, y}, glyphs::arrowheadRight, white);
+        drawGlyphString(canvas_, {left + 1, y}, glyphs::arrowheadLeft, white);
         erase(layout.gapLeft, y - 3, layout.gapRight, y + 3);
     } else {
-        DrawGlyphString(canvas_, {right + 1, y}, glyphs::arrowLeft, white);
-        DrawGlyphString(canvas_, {left - 1, y}, glyphs::arrowRight, white);
+        drawGlyphString(canvas_, {right + 1, y}, glyphs::arrowLeft, white);
+        drawGlyphString(canvas_, {left - 1, y}, glyphs::arrowRight, white);
     }
     drawLabel(layout.labelRight, y, tenths);
 }
@@ -282,10 +285,10 @@ void LeverScene::drawLessonSteps(const LessonScreen &screen) {
             canvas_.segment(QPointF(step.x, step.y), QPointF(step.x2, step.y2), color);
             break;
         case LessonStep::Kind::ArrowheadRight:
-            DrawGlyphString(canvas_, QPointF(step.x, step.y), glyphs::arrowheadRight, color);
+            drawGlyphString(canvas_, QPointF(step.x, step.y), glyphs::arrowheadRight, color);
             break;
         case LessonStep::Kind::ArrowheadLeft:
-            DrawGlyphString(canvas_, QPointF(step.x, step.y), glyphs::arrowheadLeft, color);
+            drawGlyphString(canvas_, QPointF(step.x, step.y), glyphs::arrowheadLeft, color);
             break;
         }
     }
