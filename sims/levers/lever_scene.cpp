@@ -264,6 +264,7 @@ void LeverScene::drawLessonLever(const LeverModel &model) {
     drawScene(model);
     canvas_.setPenWidth(2);
     canvas_.fillBox({1, 98}, {318, 105}, background_);
+    canvas_.box({1, 98}, {318, 105}, background_);
     canvas_.segment({0, 98}, {319, 98}, lightRed);
     canvas_.setPenWidth(1);
 }

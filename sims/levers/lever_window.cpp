@@ -24,7 +24,7 @@ namespace {
 constexpr double canvasWidth = 320, canvasHeight = 200;
 // Layout in canvas units.
 constexpr double toolWidth = 26, toolHeight = 14, toolTop = 180;
-constexpr double mainWidth = 136, mainHeight = 58, mainTop = 62;
+constexpr double mainWidth = 180, mainHeight = 62, mainTop = 60;
 constexpr double valuesLeft = 8, valuesTop = 112, valuesWidth = 100, valuesHeight = 62;
 constexpr double barFrameWidth = 100, barFrameHeight = 24, barFrameGap = 2;
 constexpr double optionsWidth = 84, optionsHeight = 12;
@@ -246,6 +246,7 @@ void LeverWindow::buildControls() {
     cmdOptions_->setGeometry(
         unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
     cmdOptions_->setEnabled(false);
+    cmdOptions_->hide();
     connect(cmdOptions_, &QPushButton::clicked, this, &LeverWindow::toggleRun);
 
     // The tools.
@@ -320,6 +321,7 @@ void LeverWindow::chooseTopic(int topic) {
     lblLoad_->setText(effortText(model_.setup().weight));
     showDistances();
     fraValues_->show();
+    cmdOptions_->show();
     cmdOptions_->setEnabled(true);
     editing_ = false;
     toggleRun(); // into the set-up
@@ -371,6 +373,7 @@ void LeverWindow::backToTopics() {
     fraMLoad_->hide();
     fraMFulcrum_->hide();
     cmdOptions_->setEnabled(false);
+    cmdOptions_->hide(); // it would stand over the lessons' text
     // After the lessons, wherever they were left, the child's own lever is back.
     if (topic_ == 1) model_.setSetup(childsLever_);
     model_.level();

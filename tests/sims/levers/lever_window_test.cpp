@@ -96,6 +96,7 @@ TEST_F(LeverWindowTest, OpensOnTheTopicsWithTheBarsWhereTheSettingsPutThem) {
     for (int i = 1; i <= 3; ++i)
         EXPECT_FALSE(window->cmdTool(i)->isVisible()) << i;
     EXPECT_FALSE(window->fraValues()->isVisible());
+    EXPECT_FALSE(window->cmdOptions()->isVisible());
     EXPECT_FALSE(window->cmdOptions()->isEnabled());
     EXPECT_EQ(window->hsbMFulcrum()->value(), 23);
     EXPECT_EQ(window->hsbMEffort()->value(), 77);
