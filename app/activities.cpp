@@ -6,6 +6,8 @@
 
 #include "flash_window.h"
 
+#include "circuit_window.h"
+
 #include "lander_window.h"
 
 #include "lever_window.h"
@@ -18,7 +20,7 @@ constexpr std::array<Activity, 10> table = {{
     {3, "Multiplication Tutor", 3, nullptr},
     {4, "Division Tutor", 4, nullptr},
     {5, "Flash Card Math", 5, createFlashWindow},
-    {6, "Circuits", 6, nullptr},
+    {6, "Circuits", 6, createCircuitWindow},
     {7, "Levers", 7, createLeverWindow},
     {8, "Moon Lander", 8, createLanderWindow},
     {9, "Pendulum", 9, nullptr},

@@ -12,15 +12,13 @@ void setColor(Surface &surface, int n) {
 
 namespace {
 
-// Walks the string from a start point: onColor(n) for every C command, onLine(from, to) for every
-// move. Returns the end point.
-template <typename OnColor, typename OnLine>
-QPointF walkGlyph(std::string_view glyph, QPointF start, OnColor onColor, OnLine onLine) {
+// Walks the string from a start point: segment(from, to) for every move, color(n) for every C
+// command. Returns the end point.
+template <class Segment, class Color>
+QPointF walkGlyph(std::string_view glyph, QPointF from, Segment &&segment, Color &&color) {
     const std::size_t n = glyph.size();
     std::size_t i = 0;
-    // The current point, in single precision as the pen has always moved.
-    float x = static_cast<float>(start.x());
-    float y = static_cast<float>(start.y());
+    QPointF at = from;
     while (i < n) {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(glyph[i])));
         // The count: the digits that follow, or 1 when there are none.
@@ -37,10 +35,12 @@ QPointF walkGlyph(std::string_view glyph, QPointF start, OnColor onColor, OnLine
         }
         if (count > 32767) count = 32767;
         const float c = static_cast<float>(count);
+        const float x = static_cast<float>(at.x());
+        const float y = static_cast<float>(at.y());
         float dx = 0, dy = 0;
         switch (letter) {
         case 'C':
-            onColor(static_cast<int>(count));
+            color(static_cast<int>(count));
             continue;
         case 'U':
             dy = -c;
@@ -69,12 +69,11 @@ QPointF walkGlyph(std::string_view glyph, QPointF start, OnColor onColor, OnLine
         default:
             continue;
         }
-        const QPointF from(x, y);
-        x += dx;
-        y += dy;
-        onLine(from, QPointF(x, y));
+        const QPointF to(x + dx, y + dy);
+        segment(at, to);
+        at = to;
     }
-    return {x, y};
+    return at;
 }
 
 } // namespace
@@ -82,12 +81,13 @@ QPointF walkGlyph(std::string_view glyph, QPointF start, OnColor onColor, OnLine
 void drawGlyphString(Surface &surface, std::string_view glyph) {
     walkGlyph(
         glyph, QPointF(surface.currentX(), surface.currentY()),
-        [&](int n) { setColor(surface, n); },
-        [&](QPointF, QPointF to) { surface.lineTo(to.x(), to.y()); });
+        [&](QPointF, QPointF to) { surface.lineTo(to.x(), to.y()); },
+        [&](int n) { setColor(surface, n); });
 }
 
-QPointF drawGlyphString(Canvas &canvas, QPointF start, std::string_view glyph, QRgb color) {
+QPointF drawGlyph(Canvas &canvas, QPointF from, QRgb color, std::string_view glyph) {
+    QRgb pen = color;
     return walkGlyph(
-        glyph, start, [&](int n) { color = palette::color(n); },
-        [&](QPointF from, QPointF to) { canvas.segment(from, to, color); });
+        glyph, from, [&](QPointF a, QPointF b) { canvas.segment(a, b, pen); },
+        [&](int n) { pen = palette::color(n); });
 }

@@ -4,9 +4,10 @@
 // index). Letters are case-insensitive; any other letter is skipped with its digits.
 #pragma once
 
+#include <string_view>
+
 #include <QPointF>
 #include <QRgb>
-#include <string_view>
 
 class Canvas;
 class Surface;
@@ -18,6 +19,6 @@ void setColor(Surface &surface, int n);
 // the last segment.
 void drawGlyphString(Surface &surface, std::string_view glyph);
 
-// The same on a canvas, from a start point, in a colour (until a C command changes it). Returns
-// the end point, where a following string would go on.
-QPointF drawGlyphString(Canvas &canvas, QPointF start, std::string_view glyph, QRgb color);
+// Draws the string on a canvas from a start point in a colour (C commands change it for the rest
+// of the string); returns the end of the last segment.
+QPointF drawGlyph(Canvas &canvas, QPointF from, QRgb color, std::string_view glyph);

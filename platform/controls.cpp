@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "numbers.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -241,4 +243,16 @@ void ControlArray::add(int index, QAbstractButton *button) {
 QAbstractButton *ControlArray::at(int index) const {
     const auto it = buttons_.find(index);
     return it == buttons_.end() ? nullptr : it->second;
+}
+
+QValidator::State DigitsValidator::validate(QString &input, int &pos) const {
+    const auto before = digitsOnly(input.left(pos), maxLength_).size();
+    input = digitsOnly(input, maxLength_);
+    pos = static_cast<int>(std::min(before, input.size()));
+    return Acceptable;
+}
+
+void DigitsValidator::fixup(QString &input) const {
+    int pos = 0;
+    validate(input, pos);
 }

@@ -4,7 +4,7 @@
 // optional picture. ThreeDPanel: a bevelled panel that fills from the left like a bar gauge
 // (FloodPercent 0 to 100) and shows the percentage. SpinButton: an up and a down arrow with
 // separate events, repeating while held. ControlArray: several controls that act alike, one
-// signal carrying the index.
+// signal carrying the index. DigitsValidator: a text box that takes digits only.
 #pragma once
 
 #include <QAbstractButton>
@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QValidator>
 #include <QWidget>
 #include <map>
 
@@ -101,4 +102,17 @@ signals:
 
 private:
     std::map<int, QAbstractButton *> buttons_;
+};
+
+// Keeps only digits, at most maxLength of them, however the text arrives (typed, pasted,
+// dropped): other characters are taken out of the text rather than refusing all of it.
+class DigitsValidator : public QValidator {
+    Q_OBJECT
+public:
+    DigitsValidator(int maxLength, QObject *parent) : QValidator(parent), maxLength_(maxLength) {}
+    State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+
+private:
+    int maxLength_;
 };

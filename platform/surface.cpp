@@ -205,6 +205,59 @@ void Surface::polygon(const QPolygon &points) {
     changed();
 }
 
+void Surface::clear(QRgb color) {
+    const QRgb back = backColor_;
+    setBackColor(color);
+    cls();
+    backColor_ = back;
+}
+
+void Surface::circle(QPointF centre, double radius, QRgb color) {
+    const FillStyle style = fillStyle_;
+    fillStyle_ = FillStyle::Transparent;
+    circle(centre.x(), centre.y(), radius, color);
+    fillStyle_ = style;
+}
+
+void Surface::fillCircle(QPointF centre, double radius, QRgb outline, QRgb fill) {
+    const FillStyle style = fillStyle_;
+    const QRgb fillColor = fillColor_;
+    fillStyle_ = FillStyle::Solid;
+    setFillColor(fill);
+    circle(centre.x(), centre.y(), radius, outline);
+    fillStyle_ = style;
+    fillColor_ = fillColor;
+}
+
+void Surface::polygon(const QPolygonF &points, QRgb outline, QRgb fill) {
+    if (points.size() < 2) return;
+    QPolygonF scaled;
+    scaled.reserve(points.size());
+    for (const QPointF &p : points)
+        scaled << centre(p.x(), p.y());
+    QPainter painter(&image_);
+    painter.setPen(makePen(outline | 0xff000000, drawWidth_, zoom_));
+    painter.setBrush(QColor::fromRgb(fill | 0xff000000));
+    painter.drawPolygon(scaled);
+    QPolygon design;
+    for (const QPointF &p : points)
+        design << QPoint(static_cast<int>(std::lround(userToDesignX(p.x()))),
+                         static_cast<int>(std::lround(userToDesignY(p.y()))));
+    record({.kind = DrawKind::Polygon,
+            .color = outline | 0xff000000,
+            .width = drawWidth_,
+            .polygon = design});
+    changed();
+}
+
+void Surface::text(QPointF topLeft, const QString &text, QRgb color) {
+    const QRgb pen = foreColor_;
+    setForeColor(color);
+    current_ = topLeft;
+    print(text);
+    foreColor_ = pen;
+}
+
 void Surface::bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
                      RasterOp op) {
     const auto toPx = [](int v, double z) { return static_cast<int>(std::lround(v * z)); };

@@ -8,6 +8,8 @@
 // pixels can be read back (pixel(), image()).
 #pragma once
 
+#include "canvas.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPointF>
@@ -38,7 +40,7 @@ struct DrawOp {
     RasterOp op = RasterOp::Copy;
 };
 
-class Surface {
+class Surface final : public Canvas {
 public:
     explicit Surface(QSize designSize = {320, 200}, double zoom = 1.0,
                      QRgb background = 0xff000000);
@@ -91,8 +93,8 @@ public:
     // the current point to the end of the text.
     void print(const QString &text);
     // Size of a text in user units.
-    double textWidth(const QString &text) const;
-    double textHeight() const;
+    double textWidth(const QString &text) const override;
+    double textHeight() const override;
     // Draws and fills a closed polygon (design pixels) with the pen and the fill colour.
     void polygon(const QPolygon &points);
     // Copies a width x height block at (sx, sy) of the source to (x, y) here, combining source
@@ -100,6 +102,24 @@ public:
     // have the same zoom.
     void bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
                 RasterOp op);
+
+    // The drawing interface: the same operations with their colours given, in user units.
+    void clear(QRgb color) override;
+    void setPenWidth(int width) override { setDrawWidth(width); }
+    void point(QPointF at, QRgb color) override { pset(at.x(), at.y(), color); }
+    void segment(QPointF from, QPointF to, QRgb color) override {
+        line(from.x(), from.y(), to.x(), to.y(), color);
+    }
+    void box(QPointF corner, QPointF opposite, QRgb color) override {
+        box(corner.x(), corner.y(), opposite.x(), opposite.y(), color);
+    }
+    void fillBox(QPointF corner, QPointF opposite, QRgb color) override {
+        fillBox(corner.x(), corner.y(), opposite.x(), opposite.y(), color);
+    }
+    void circle(QPointF centre, double radius, QRgb color) override;
+    void fillCircle(QPointF centre, double radius, QRgb outline, QRgb fill) override;
+    void polygon(const QPolygonF &points, QRgb outline, QRgb fill) override;
+    void text(QPointF topLeft, const QString &text, QRgb color) override;
 
     // Read-back for tests and for the window that shows the surface.
     const QImage &image() const { return image_; }

@@ -8,6 +8,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6svg6
     libsndfile1-dev libgtest-dev
+    ngspice # the circuit solver is checked against it
     fonts-liberation2
 )
 missing=()

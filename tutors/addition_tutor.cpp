@@ -1,296 +1,231 @@
 #include "addition_tutor.h"
 
+#include "numbers.h"
 #include "palette.h"
 #include "settings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr int unitsCell = 19; // text-cell column of the units
-constexpr int cellsPerColumn = 3;
+using namespace addition;
+
+constexpr int cellUnits = 8;
 constexpr int carryRow = 2; // the carries are written in text row 2
+// The big digits: addend i (0 = top) at y = 18 + 24i, the sum in the answer row.
+constexpr double firstAddendY = 18;
+constexpr double addendStep = 24;
+constexpr double columnWidth = 24;
+// Solution Help: the column's label with its underline, its addition, "Press".
+constexpr int labelCell = 23, labelRow = 8;
+constexpr int additionCell = 23, additionRow = 10;
+constexpr int pressCell = 25, pressRow = 12, pressLift = 4;
+constexpr int carryPressRow = 14;
+constexpr int leadingPressRow = 8; // the leading digit's "Press" stands higher, unlifted
 
-// The computer's problems, by digit count 1 to 6.
-constexpr std::array<AddendRange, 6> ranges = {{
-    {0, 9},
-    {0, 99},
-    {0, 999},
-    {10, 9999},
-    {100, 99999},
-    {1000, 999999},
-}};
-
-int powerOfTen(int exponent) {
-    int p = 1;
-    for (int i = 0; i < exponent; ++i)
-        p *= 10;
-    return p;
-}
-
-// A number as the program writes it: a leading blank for a non-negative number.
-QString spaced(int value) {
-    return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
+QString pressText(int digit) {
+    return QStringLiteral("Press ") + QString::number(digit);
 }
 
 } // namespace
-
-AddendRange addendRange(int digits) {
-    return ranges[static_cast<std::size_t>(std::clamp(digits, 1, 6) - 1)];
-}
 
 TutorFrameValues AdditionTutor::frameValues() {
     TutorFrameValues v;
     v.digitPalette = {10, 11, 13, 14, 12};
     v.digitSet = DigitSet::A;
-    v.stepLetter = 'C';
-    v.reminderWord = QStringLiteral("Carry");
-    v.reminderColumn = 25;
-    v.reminderRow = 13;
-    v.reminderLift = 4;
-    v.reminderColor = palette::Yellow;
-    v.reminderStrip = {192, 92, 319, 108};
+    v.stepLetters = {
+        {'C', QStringLiteral("Carry"), 25, 13, 4, palette::Yellow, CanvasRect{192, 92, 319, 108}}};
     return v;
 }
 
-AdditionTutor::AdditionTutor(Surface &surface, SoundOutput &sound, Random random,
-                             Settings &settings)
-    : TutorLogic(surface, sound, std::move(random), frameValues()), settings_(settings) {}
+AdditionTutor::AdditionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds,
+                             Random random, Settings &settings)
+    : TutorLogic(surface, sound, std::move(sounds), std::move(random), frameValues()),
+      settings_(settings) {}
 
 int AdditionTutor::mode() const {
     return settings_.AddMode;
 }
 
-int AdditionTutor::count() const {
-    return std::clamp<int>(settings_.AddCount, 2, maxAddends);
-}
-
-int AdditionTutor::digits() const {
-    return std::clamp<int>(settings_.AddDigits, 1, maxDigits);
-}
-
 std::vector<QString> AdditionTutor::addends() const {
-    return {Addends.begin() + 1, Addends.begin() + 1 + count()};
+    std::vector<QString> texts;
+    if (problem_)
+        for (const std::string &a : problem_->addends)
+            texts.push_back(QString::fromStdString(a));
+    return texts;
 }
 
-StepKind AdditionTutor::stepKind() const {
-    if (!ProblemActive) return StepKind::None;
-    if (DigitStep) return StepKind::Digit;
-    if (CarryStep) return CarryLetterGiven ? StepKind::StepDigit : StepKind::Letter;
-    return StepKind::None;
+int AdditionTutor::answerRow() const {
+    return problem_ ? 3 * problem_->count() + 3 : 0;
 }
 
-QString AdditionTutor::StartProblem(const QStringList &typed) {
-    if (mode() == 0) {
-        // The child's addends, in the order of the boxes; empty boxes are left out.
-        std::vector<QString> found;
-        int widest = 0;
-        for (const QString &text : typed) {
-            QString digitsOnly;
-            for (const QChar c : text)
-                if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digitsOnly += c;
-            digitsOnly.truncate(maxDigits);
-            if (digitsOnly.isEmpty()) continue;
-            if (static_cast<int>(found.size()) == maxAddends) break;
-            found.push_back(digitsOnly);
-            widest = std::max(widest, static_cast<int>(digitsOnly.size()));
-        }
-        if (found.size() < 2) return QStringLiteral("Not enough non-blank addends.");
-        // The first addend has the full width: swap in the first later one that has it.
-        if (found[0].size() < widest)
-            for (std::size_t i = 1; i < found.size(); ++i)
-                if (found[i].size() == widest) {
-                    std::swap(found[0], found[i]);
-                    break;
-                }
-        for (std::size_t i = 0; i < found.size(); ++i)
-            Addends[i + 1] = found[i].rightJustified(widest, QLatin1Char(' '));
-        settings_.AddCount = static_cast<std::int16_t>(found.size());
-        settings_.AddDigits = static_cast<std::int16_t>(widest);
+int AdditionTutor::ruleY() const {
+    return problem_ ? 18 + 24 * problem_->count() : 0;
+}
+
+Expectation AdditionTutor::expected() const {
+    if (!problemActive() || !columns_) return Expectation::nothing();
+    switch (columns_->step()) {
+    case Step::Sum:
+    case Step::LeadingDigit:
+        return Expectation::answerDigit(columns_->expected());
+    case Step::CarryLetter:
+        return Expectation::stepLetter('C');
+    case Step::CarryDigit:
+        return Expectation::stepDigit(columns_->expected());
+    case Step::Finished:
+        break;
     }
+    return Expectation::nothing();
+}
 
-    BeginProblem();
-
-    const int n = count();
-    const int d = digits();
-    if (mode() != 0) {
-        const AddendRange range = addendRange(d);
-        for (int i = 1; i <= n; ++i) {
-            QString text;
-            for (;;) {
-                const int v =
-                    static_cast<int>(std::floor(random() * (range.highest - range.lowest + 1))) +
-                    range.lowest;
-                text = QString::number(std::min(v, range.highest));
-                if (text.size() == d) break;
-                if (i > 1) {
-                    text = text.rightJustified(d, QLatin1Char(' '));
-                    break;
-                }
-            }
-            Addends[static_cast<std::size_t>(i)] = text;
-        }
-    }
-
-    RuleY = 18 + 24 * n;
-    drawProblem();
-
-    Column = 1;
-    ColumnCell = unitsCell;
-    CarryIn = 0;
-    AnswerRow = 3 * n + 3;
-    HelpOn = false;
-    DigitStep = true;
-    CarryStep = false;
-    CarryLetterGiven = false;
-    FinalDigit = false;
-    finalDigitTaken_ = false;
-    ProblemActive = true;
-    ShowStep();
+QString AdditionTutor::takeTypedProblem(const QStringList &typed) {
+    std::vector<std::string> boxes;
+    for (const QString &text : typed)
+        boxes.push_back(text.toStdString());
+    problem_ = typedProblem(boxes);
+    if (!problem_) return QString::fromLatin1(NotEnoughAddendsText);
+    settings_.AddCount = static_cast<std::int16_t>(problem_->count());
+    settings_.AddDigits = static_cast<std::int16_t>(problem_->width());
     return {};
 }
 
+void AdditionTutor::generateProblem() {
+    problem_ = addition::generateProblem(settings_.AddCount, settings_.AddDigits, randomSource());
+}
+
+void AdditionTutor::startWork() {
+    columns_.emplace(*problem_);
+}
+
 void AdditionTutor::drawProblem() {
-    const int n = count();
-    const int d = digits();
-    const int left = 8 * (22 - 3 * d);
-    for (int i = 1; i <= n; ++i) {
-        const QString &addend = Addends[static_cast<std::size_t>(i)];
-        for (int k = 1; k <= d && k <= addend.size(); ++k) {
-            const QChar c = addend[k - 1];
-            if (c == QLatin1Char(' ')) continue;
-            DrawDigit(18 + 24 * (i - 1), left + 4 + 24 * (k - 1), c.digitValue());
+    const Problem &p = *problem_;
+    const int d = p.width();
+    const int left = cellUnits * (22 - 3 * d);
+    for (int i = 0; i < p.count(); ++i) {
+        const std::string &addend = p.addends[static_cast<std::size_t>(i)];
+        for (int k = 0; k < d; ++k) {
+            const char c = addend[static_cast<std::size_t>(k)];
+            if (c < '0' || c > '9') continue;
+            drawDigit(firstAddendY + addendStep * i, left + 4 + columnWidth * k, c - '0');
         }
     }
     // The rule under the addends and the plus sign left of the last one.
-    FillBox(left - 24, RuleY + 1, 175, RuleY + 2, palette::White);
-    FillBox(left - 24, RuleY - 16, left - 17, RuleY - 15, palette::White);
-    FillBox(left - 21, RuleY - 19, left - 20, RuleY - 12, palette::White);
+    const int rule = ruleY();
+    fillBox(left - 24, rule + 1, 175, rule + 2, palette::White);
+    fillBox(left - 24, rule - 16, left - 17, rule - 15, palette::White);
+    fillBox(left - 21, rule - 19, left - 20, rule - 12, palette::White);
 }
 
 void AdditionTutor::drawColumnFrame(int cell, int color) {
-    const int h = RuleY - 6;
-    DrawGlyphAt(8 * cell - 2, 5, boxGlyph(color, 26, h));
+    drawGlyphAt(cellUnits * cell - 2, 5, boxGlyph(color, 26, ruleY() - 6));
 }
 
-void AdditionTutor::ShowStep() {
-    const int n = count();
-    const int d = digits();
-    if (DigitStep) {
-        int sum = CarryIn;
-        for (int i = 1; i <= n; ++i) {
-            const QString &addend = Addends[static_cast<std::size_t>(i)];
-            const qsizetype at = d - Column;
-            const QChar c = at >= 0 && at < addend.size() ? addend[at] : QLatin1Char(' ');
-            ColumnDigit[static_cast<std::size_t>(i)] = c == QLatin1Char(' ') ? 0 : c.digitValue();
-            sum += ColumnDigit[static_cast<std::size_t>(i)];
+void AdditionTutor::showColumnHelp() {
+    const Problem &p = *problem_;
+    const Columns &columns = *columns_;
+    const int column = columns.column();
+    drawColumnFrame(columns.columnCell(), palette::White);
+    const QString place = spacedNumber(powerOfTen(column - 1));
+    printAt(labelCell, labelRow, palette::LightCyan, place + QStringLiteral("'s Column:"));
+    fillBox(184, 64, 188 + 8 * (8 + static_cast<int>(place.size())), 65, palette::Yellow);
+    // The column's addition: the carry in, the top addend's digit, and the digits of the other
+    // addends that reach this column. A column of one term shows no addition.
+    QString text = spacedNumber(p.digit(0, column));
+    bool more = false;
+    if (columns.carry() != 0) {
+        text =
+            spacedNumber(columns.carry()) + QLatin1Char('+') + QString::number(p.digit(0, column));
+        more = true;
+    }
+    const auto place10 = powerOfTen(column - 1);
+    for (int i = 1; i < p.count(); ++i) {
+        const int digit = p.digit(i, column);
+        if (column == 1 || p.value(i) >= place10 || digit != 0) {
+            text += QLatin1Char('+') + QString::number(digit);
+            more = true;
         }
-        if (HelpOn) {
-            drawColumnFrame(ColumnCell, palette::White);
-            const QString place = spaced(powerOfTen(Column - 1));
-            PrintAt(23, 8, palette::LightCyan, place + QStringLiteral("'s Column:"));
-            FillBox(184, 64, 188 + 8 * (8 + static_cast<int>(place.size())), 65, palette::Yellow);
-            // The column's addition; addends without a digit here are left out.
-            QString text = spaced(ColumnDigit[1]);
-            bool more = false;
-            if (CarryIn != 0) {
-                text = spaced(CarryIn) + QStringLiteral("+") + QString::number(ColumnDigit[1]);
-                more = true;
-            }
-            const int place10 = powerOfTen(Column - 1);
-            for (int i = 2; i <= n; ++i) {
-                const int value = Addends[static_cast<std::size_t>(i)].trimmed().toInt();
-                const int digit = ColumnDigit[static_cast<std::size_t>(i)];
-                if (Column == 1 || value >= place10 || digit != 0) {
-                    text += QStringLiteral("+") + QString::number(digit);
-                    more = true;
-                }
-            }
-            text += QStringLiteral("=") + QString::number(sum);
-            if (more) PrintAt(23, 10, palette::White, text);
+    }
+    text += QLatin1Char('=') + QString::number(columns.columnSum());
+    if (more) printAt(additionCell, additionRow, palette::White, text);
+}
+
+void AdditionTutor::showStep() {
+    const Columns &columns = *columns_;
+    const int cell = columns.columnCell();
+    switch (columns.step()) {
+    case Step::Sum:
+        if (helpOn()) {
+            showColumnHelp();
+            printAt(pressCell, pressRow, palette::LightCyan, pressText(columns.expected()),
+                    pressLift);
         }
-        NextCarry = 0;
-        if (sum >= 10) {
-            NextCarry = sum / 10;
-            sum -= 10 * NextCarry;
-        }
-        Expected = sum;
-        if (HelpOn)
-            PrintAt(25, 12, palette::LightCyan, QStringLiteral("Press ") + QString::number(sum), 4);
-        PrintAt(ColumnCell + 2, AnswerRow + 2, palette::White, QStringLiteral("?"));
-    } else if (CarryStep) {
-        if (HelpOn && !CarryLetterGiven)
-            PrintAt(25, 13, palette::Yellow, QStringLiteral("Carry"), 4);
-        if (HelpOn && CarryLetterGiven)
-            PrintAt(25, 14, palette::LightCyan, QStringLiteral("Press ") + QString::number(CarryIn),
-                    4);
-        if (CarryLetterGiven) {
-            Expected = CarryIn;
-            PrintAt(ColumnCell + 2, carryRow, palette::White, QStringLiteral("?"));
-        }
+        printAt(cell + 2, answerRow() + 2, palette::White, QStringLiteral("?"));
+        return;
+    case Step::CarryLetter:
+        if (helpOn()) showReminder('C');
+        return;
+    case Step::CarryDigit:
+        // The carry goes above the next column.
+        if (helpOn())
+            printAt(pressCell, carryPressRow, palette::LightCyan, pressText(columns.carry()),
+                    pressLift);
+        printAt(cell - 1, carryRow, palette::White, QStringLiteral("?"));
+        return;
+    case Step::LeadingDigit:
+        if (helpOn())
+            printAt(pressCell, leadingPressRow, palette::LightCyan, pressText(columns.carry()));
+        printAt(cell + 2, answerRow() + 2, palette::White, QStringLiteral("?"));
+        return;
+    case Step::Finished:
+        return;
     }
 }
 
-void AdditionTutor::AcceptDigit(int digit) {
-    DrawDigit(8 * AnswerRow + 2, 8 * ColumnCell + 4, digit);
-    if (FinalDigit) finalDigitTaken_ = true;
+void AdditionTutor::acceptDigit(int digit) {
+    const int cell = columns_->columnCell();
+    if (columns_->step() == Step::CarryDigit) {
+        const int next = cell - 3;
+        fillBox(cellUnits * (next + 1), cellUnits, cellUnits * (next + 2), 2 * cellUnits,
+                palette::Black);
+        printAt(next + 1, carryRow, palette::White, spacedNumber(digit));
+        return;
+    }
+    drawDigit(cellUnits * answerRow() + 2, cellUnits * cell + 4, digit);
 }
 
-void AdditionTutor::AcceptStepDigit(int digit) {
-    FillBox(8 * (ColumnCell + 1), 8, 8 * (ColumnCell + 2), 16, palette::Black);
-    PrintAt(ColumnCell + 1, carryRow, palette::White, spaced(digit));
+void AdditionTutor::acceptLetter(char) {
+    columns_->giveCarryLetter();
 }
 
-void AdditionTutor::AcceptLetter() {
-    CarryLetterGiven = true;
-}
-
-void AdditionTutor::AdvanceStep() {
-    if (!FinalDigit && DigitStep) {
-        CarryIn = NextCarry;
-        ColumnCell -= cellsPerColumn;
-        if (CarryIn != 0) {
-            DigitStep = false;
-            CarryStep = true;
-            CarryLetterGiven = false;
-            ShowStep();
+void AdditionTutor::advanceStep() {
+    Columns &columns = *columns_;
+    const int cell = columns.columnCell();
+    const Step done = columns.step();
+    switch (done) {
+    case Step::Sum:
+        columns.sumTyped();
+        if (columns.step() == Step::CarryLetter) {
+            showStep();
             return;
         }
-        drawColumnFrame(ColumnCell + cellsPerColumn, palette::Black);
-        EraseHintPanel();
-        ++Column;
-    } else if (!FinalDigit && CarryStep) {
-        CarryStep = false;
-        DigitStep = true;
-        drawColumnFrame(ColumnCell + cellsPerColumn, palette::Black);
-        EraseHintPanel();
-        ++Column;
+        break;
+    case Step::CarryDigit:
+        columns.carryTyped();
+        break;
+    case Step::LeadingDigit:
+        columns.leadingTyped();
+        break;
+    case Step::CarryLetter:
+    case Step::Finished:
+        return;
     }
-    if (Column > digits())
-        ShowFinished();
+    if (done != Step::LeadingDigit) {
+        drawColumnFrame(cell, palette::Black);
+        eraseHintPanel();
+    }
+    if (columns.step() == Step::Finished)
+        showFinished();
     else
-        ShowStep();
-}
-
-void AdditionTutor::showFinalStep() {
-    Expected = CarryIn;
-    DigitStep = true;
-    if (HelpOn)
-        PrintAt(25, 8, palette::LightCyan, QStringLiteral("Press ") + QString::number(CarryIn));
-    PrintAt(ColumnCell + 2, AnswerRow + 2, palette::White, QStringLiteral("?"));
-}
-
-void AdditionTutor::ShowFinished() {
-    if (!FinalDigit && CarryIn != 0) {
-        FinalDigit = true;
-        showFinalStep();
-        return;
-    }
-    // Solution Help while the leading digit is still expected shows that step again.
-    if (FinalDigit && !finalDigitTaken_) {
-        showFinalStep();
-        return;
-    }
-    FinishProblem();
+        showStep();
 }

@@ -1,72 +1,53 @@
-// The addition tutor's thinking: two to six numbers of up to six digits, drawn right-aligned one
-// under the other with a plus sign and a rule, added one column at a time from the units. A
-// column sum of ten or more needs the carry: the letter C, then the carry digit above the next
-// column. A carry out of the last column is typed once more as the leading digit of the sum.
+// The addition tutor's thinking: the problem (typed or the computer's), the column work with its
+// carries, and what it draws on the tutor canvas and says in the hint panel. The window (frmAdd)
+// only wires its controls to it.
 #pragma once
 
+#include "addition_columns.h"
+#include "addition_problem.h"
 #include "tutor_logic.h"
 
-#include <array>
+#include <optional>
 
 struct Settings;
 
-// The computer's problems: the range of each number by the digit count.
-struct AddendRange {
-    int lowest;
-    int highest;
-};
-AddendRange addendRange(int digits);
-
 class AdditionTutor : public TutorLogic {
 public:
-    static constexpr int maxAddends = 6;
-    static constexpr int maxDigits = 6;
-
-    AdditionTutor(Surface &surface, SoundOutput &sound, Random random, Settings &settings);
-
-    QString StartProblem(const QStringList &typed) override;
-    int mode() const override;
-    StepKind stepKind() const override;
-
-    // The problem being worked: the addends, each padded with blanks to the problem's width.
-    std::vector<QString> addends() const;
-    int column() const { return Column; }
-    int columnCell() const { return ColumnCell; }
-    int answerRow() const { return AnswerRow; }
-    int carryIn() const { return CarryIn; }
-    bool finalDigit() const { return FinalDigit; }
-
-    // Frame values of the addition tutor.
+    // The frame values of the addition tutor: glyph set A, the step letter C and its reminder
+    // "Carry" in yellow at cell (25, 13), four units up.
     static TutorFrameValues frameValues();
 
+    AdditionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,
+                  Settings &settings);
+
+    int mode() const override;
+    Expectation expected() const override;
+
+    // The problem being worked (nothing on the option screen) and its column work.
+    const std::optional<addition::Problem> &problem() const { return problem_; }
+    const addition::Columns *columns() const { return columns_ ? &*columns_ : nullptr; }
+    // The addends as drawn, each padded with blanks to the problem's width.
+    std::vector<QString> addends() const;
+    // Text row of the sum's big digits.
+    int answerRow() const;
+
 protected:
-    void ShowStep() override;
-    void AdvanceStep() override;
-    void ShowFinished() override;
-    bool inFinalStep() const override { return FinalDigit; }
-    void AcceptDigit(int digit) override;
-    void AcceptStepDigit(int digit) override;
-    void AcceptLetter() override;
+    // Mode 0 takes the addends from the boxes; AddCount and AddDigits then follow the problem.
+    QString takeTypedProblem(const QStringList &typed) override;
+    void generateProblem() override;
+    void drawProblem() override;
+    void startWork() override;
+    void showStep() override;
+    void advanceStep() override;
+    void acceptDigit(int digit) override;
+    void acceptLetter(char letter) override;
 
 private:
-    int count() const;
-    int digits() const;
-    void drawProblem();
+    int ruleY() const;
     void drawColumnFrame(int cell, int color);
-    void showFinalStep();
+    void showColumnHelp();
 
     Settings &settings_;
-    std::array<QString, maxAddends + 1> Addends;   // [1..6]
-    std::array<int, maxAddends + 1> ColumnDigit{}; // [1..6]
-    int Column = 1;
-    int ColumnCell = 19;
-    int AnswerRow = 9;
-    int RuleY = 66;
-    int CarryIn = 0;
-    int NextCarry = 0;
-    bool DigitStep = false;
-    bool CarryStep = false;
-    bool CarryLetterGiven = false;
-    bool FinalDigit = false;
-    bool finalDigitTaken_ = false;
+    std::optional<addition::Problem> problem_;
+    std::optional<addition::Columns> columns_;
 };

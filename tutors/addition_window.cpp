@@ -17,13 +17,13 @@ constexpr int additionHelpContext = 1;
 
 AdditionWindow::AdditionWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Addition Tutor"), QStringLiteral("Addition"),
-                  additionHelpContext, AdditionTutor::frameValues(), AdditionTutor::maxDigits) {
+                  additionHelpContext, TutorWindowLayout{}, addition::MaxDigits) {
     setObjectName(QStringLiteral("frmAdd"));
-    tutor_ =
-        std::make_unique<AdditionTutor>(surface(), context.sound, randomSource(), context.settings);
+    tutor_ = std::make_unique<AdditionTutor>(surface(), context.sound, loadTutorSounds(),
+                                             randomSource(), context.settings);
 
     QStringList counts;
-    for (int i = 2; i <= AdditionTutor::maxAddends; ++i)
+    for (int i = 2; i <= addition::MaxAddends; ++i)
         counts << QString::number(i);
     optNum_ =
         addOptionFrame(QStringLiteral("fraNum"), QStringLiteral("How Many Numbers?"), counts, true,
@@ -36,9 +36,9 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
     layout->addWidget(label, 0, 0, 1, 3);
-    for (int i = 0; i < AdditionTutor::maxAddends; ++i) {
-        QLineEdit *box = addProblemBox(QStringLiteral("txtAdd%1").arg(i), AdditionTutor::maxDigits,
-                                       inputFrame());
+    for (int i = 0; i < addition::MaxAddends; ++i) {
+        QLineEdit *box =
+            addProblemBox(QStringLiteral("txtAdd%1").arg(i), addition::MaxDigits, inputFrame());
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
                            zoom::px(120));
         layout->addWidget(box, i + 1, 1);
@@ -47,7 +47,7 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
     layout->setColumnStretch(2, 1);
     layout->setVerticalSpacing(std::max(1, zoom::px(30)));
 
-    LoadTutor(*tutor_);
+    loadTutor(*tutor_);
 }
 
 AdditionWindow::~AdditionWindow() = default;

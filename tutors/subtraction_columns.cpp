@@ -1,15 +1,10 @@
 #include "subtraction_columns.h"
 
+#include "numbers.h"
+
 namespace subtraction {
 
 namespace {
-
-std::int32_t power10(int exponent) {
-    std::int32_t p = 1;
-    for (int i = 0; i < exponent; ++i)
-        p *= 10;
-    return p;
-}
 
 bool validColumn(int column) {
     return column >= 1 && column <= MaxDigits;
@@ -84,7 +79,7 @@ void Columns::analyse() {
     if (!rewritten(column_)) borrowCell(cell + 2) = topDigit_;
 
     const std::int32_t before = topValue_;
-    topValue_ -= power10(column_);
+    topValue_ -= static_cast<std::int32_t>(powerOfTen(column_));
     // Every digit the subtraction changed is rewritten: through zeros each 0 becomes 9, and a
     // leading 1 that disappears becomes 0. The first unchanged digit ends the change.
     for (int j = column_ + 1; j <= MaxDigits; ++j) {

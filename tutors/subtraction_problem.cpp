@@ -1,19 +1,13 @@
 #include "subtraction_problem.h"
 
+#include "numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace subtraction {
 
 namespace {
-
-// The digits of a typed number, at most as many as a problem box takes.
-std::string digitsOnly(std::string_view text) {
-    std::string digits;
-    for (const char c : text)
-        if (c >= '0' && c <= '9' && digits.size() < MaxDigits) digits += c;
-    return digits;
-}
 
 std::int32_t valueOf(std::string_view text) {
     std::int32_t value = 0;
@@ -27,28 +21,7 @@ std::string withoutLeadingZeros(const std::string &digits) {
     return first == std::string::npos ? std::string("0") : digits.substr(first);
 }
 
-std::int32_t power10(int exponent) {
-    std::int32_t p = 1;
-    for (int i = 0; i < exponent; ++i)
-        p *= 10;
-    return p;
-}
-
 } // namespace
-
-int digitOf(std::int32_t value, int c) {
-    if (c < 1 || c > 10) return 0;
-    return static_cast<int>(value / power10(c - 1) % 10);
-}
-
-int digitCount(std::int32_t value) {
-    int count = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++count;
-    }
-    return count;
-}
 
 bool Problem::needsBorrow() const {
     for (int c = 1; c <= width(); ++c)
@@ -57,8 +30,8 @@ bool Problem::needsBorrow() const {
 }
 
 std::optional<Problem> typedProblem(std::string_view minuend, std::string_view subtrahend) {
-    std::string top = digitsOnly(minuend);
-    std::string bottom = digitsOnly(subtrahend);
+    std::string top = digitsOnly(minuend, MaxDigits);
+    std::string bottom = digitsOnly(subtrahend, MaxDigits);
     if (top.empty() || bottom.empty()) return std::nullopt;
     if (valueOf(top) < valueOf(bottom)) std::swap(top, bottom);
     // A smaller number written with more characters than the larger one cannot stand under it;
@@ -79,7 +52,7 @@ std::optional<Problem> generationAttempt(int digits, bool borrowing, const Rando
     std::int32_t top = 0;
     std::int32_t bottom = 0;
     for (int p = 1; p <= d; ++p) {
-        const std::int32_t place = power10(p - 1);
+        const auto place = static_cast<std::int32_t>(powerOfTen(p - 1));
         int b = 0;
         int t = 0;
         if (p < d) {
@@ -98,7 +71,7 @@ std::optional<Problem> generationAttempt(int digits, bool borrowing, const Rando
 
     const int r = randomBelow(random, 5);
     const int bottomDigits = std::max(1, r < 3 ? d : d - (r - 2));
-    const std::int32_t kept = bottom % power10(bottomDigits);
+    const auto kept = static_cast<std::int32_t>(bottom % powerOfTen(bottomDigits));
     if (digitOf(kept, bottomDigits) == 0) return std::nullopt; // the kept digits begin with 0
 
     Problem problem;

@@ -3,6 +3,7 @@
 // and the computer's generator.
 #pragma once
 
+#include "numbers.h"
 #include "random.h"
 
 #include <cstdint>
@@ -18,11 +19,6 @@ inline constexpr int MaxDigits = 6;
 // Message box of a typed problem that cannot be worked.
 inline constexpr const char *NeedTwoNumbersText = "You need two numbers.";
 inline constexpr const char *ReEnterTitle = "Re-Enter Problem";
-
-// Digit c of a non-negative number (c = 1 for the units).
-int digitOf(std::int32_t value, int c);
-// How many digits the number has written without leading zeros (0 has one).
-int digitCount(std::int32_t value);
 
 struct Problem {
     std::string topText;    // the larger number as it is drawn
@@ -44,8 +40,6 @@ struct Problem {
 // than the top one (such as "0005" under "12") loses its leading zeros so that it fits under the
 // top number.
 std::optional<Problem> typedProblem(std::string_view minuend, std::string_view subtrahend);
-
-// A fresh random number in [0, 1).
 
 // One try of the computer's generator for `digits` digits (1 to 6, clamped): gives nothing when
 // the bottom number, shortened, would begin with 0 (the try is then thrown away).

@@ -1,5 +1,6 @@
 #include "subtraction_tutor.h"
 
+#include "numbers.h"
 #include "palette.h"
 #include "settings.h"
 #include "surface.h"
@@ -8,31 +9,23 @@ namespace subtraction {
 
 namespace {
 
-// A number as text: a leading blank for a non-negative number.
-QString numberText(long long value) {
-    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
-}
-
 long long placeValue(int column) {
-    long long p = 1;
-    for (int i = 1; i < column; ++i)
-        p *= 10;
-    return p;
+    return powerOfTen(column - 1);
 }
 
 } // namespace
 
 QString columnLabelText(int column) {
-    return numberText(placeValue(column)) + QStringLiteral("'s Column:");
+    return spacedNumber(placeValue(column)) + QStringLiteral("'s Column:");
 }
 
 QString columnSubtractionText(int top, int bottom, int difference) {
-    return numberText(top) + QStringLiteral(" -") + numberText(bottom) + QStringLiteral(" =") +
-           numberText(difference);
+    return spacedNumber(top) + QStringLiteral(" -") + spacedNumber(bottom) + QStringLiteral(" =") +
+           spacedNumber(difference);
 }
 
 QString pressText(int digit) {
-    return QStringLiteral("Press") + numberText(digit);
+    return QStringLiteral("Press") + spacedNumber(digit);
 }
 
 } // namespace subtraction
@@ -69,59 +62,51 @@ constexpr CanvasRect pressStrip{200, 80, 319, 92};
 TutorFrameValues SubtractionTutor::frameValues() {
     TutorFrameValues values;
     values.digitSet = DigitSet::B;
-    values.stepLetter = 'B';
-    values.reminderWord = QStringLiteral("Borrow");
-    values.reminderColumn = 26;
-    values.reminderRow = 10;
-    values.reminderLift = 0;
-    values.reminderColor = palette::LightRed;
-    values.reminderStrip = {192, 72, 319, 84};
+    values.stepLetters = {{'B', QStringLiteral("Borrow"), 26, 10, 0, palette::LightRed,
+                           CanvasRect{192, 72, 319, 84}}};
     return values;
 }
 
-SubtractionTutor::SubtractionTutor(Surface &surface, SoundOutput &sound, Random random,
-                                   Settings &settings)
-    : TutorLogic(surface, sound, std::move(random), frameValues()), settings_(settings) {}
+SubtractionTutor::SubtractionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds,
+                                   Random random, Settings &settings)
+    : TutorLogic(surface, sound, std::move(sounds), std::move(random), frameValues()),
+      settings_(settings) {}
 
 int SubtractionTutor::mode() const {
     return settings_.SubMode;
 }
 
-StepKind SubtractionTutor::stepKind() const {
-    if (!ProblemActive || !columns_) return StepKind::None;
+Expectation SubtractionTutor::expected() const {
+    if (!problemActive() || !columns_) return Expectation::nothing();
     switch (columns_->step()) {
     case Step::Difference:
-        return StepKind::Digit;
+        return Expectation::answerDigit(columns_->expected());
     case Step::BorrowLetter:
-        return StepKind::Letter;
+        return Expectation::stepLetter('B');
     case Step::BorrowDigit:
-        return StepKind::StepDigit;
+        return Expectation::stepDigit(columns_->expected());
     case Step::Finished:
         break;
     }
-    return StepKind::None;
+    return Expectation::nothing();
 }
 
-QString SubtractionTutor::StartProblem(const QStringList &typed) {
-    std::optional<Problem> problem;
-    if (mode() == 0) {
-        problem = typedProblem(typed.value(0).toStdString(), typed.value(1).toStdString());
-        if (!problem) return QString::fromLatin1(NeedTwoNumbersText);
-        // The options follow the child's problem, and stay so.
-        settings_.SubBorrow = problem->needsBorrow() ? 1 : 0;
-        settings_.SubDigits = static_cast<std::int16_t>(problem->width());
-    }
-    BeginProblem();
-    if (!problem)
-        problem = generateProblem(settings_.SubDigits, settings_.SubBorrow != 0,
-                                  [this] { return random(); });
-    problem_ = problem;
-    drawProblem();
-    columns_.emplace(*problem_);
-    HelpOn = false;
-    ProblemActive = true;
-    ShowStep();
+QString SubtractionTutor::takeTypedProblem(const QStringList &typed) {
+    problem_ = typedProblem(typed.value(0).toStdString(), typed.value(1).toStdString());
+    if (!problem_) return QString::fromLatin1(NeedTwoNumbersText);
+    // The options follow the child's problem, and stay so.
+    settings_.SubBorrow = problem_->needsBorrow() ? 1 : 0;
+    settings_.SubDigits = static_cast<std::int16_t>(problem_->width());
     return {};
+}
+
+void SubtractionTutor::generateProblem() {
+    problem_ =
+        subtraction::generateProblem(settings_.SubDigits, settings_.SubBorrow != 0, randomSource());
+}
+
+void SubtractionTutor::startWork() {
+    columns_.emplace(*problem_);
 }
 
 void SubtractionTutor::drawProblem() {
@@ -132,102 +117,101 @@ void SubtractionTutor::drawProblem() {
         const double x = firstX + columnWidth * k;
         const char top = p.topText[static_cast<std::size_t>(k)];
         const char bottom = p.bottomText[static_cast<std::size_t>(k)];
-        if (top >= '0' && top <= '9') DrawDigit(topNumberY, x, top - '0');
-        if (bottom >= '0' && bottom <= '9') DrawDigit(bottomNumberY, x, bottom - '0');
+        if (top >= '0' && top <= '9') drawDigit(topNumberY, x, top - '0');
+        if (bottom >= '0' && bottom <= '9') drawDigit(bottomNumberY, x, bottom - '0');
     }
     const int left = unitsX - columnWidth * d;
-    FillBox(left + 6, 83, left + 17, 84, palette::White); // the minus sign
-    FillBox(left, 115, 175, 116, palette::White);         // the rule
+    fillBox(left + 6, 83, left + 17, 84, palette::White); // the minus sign
+    fillBox(left, 115, 175, 116, palette::White);         // the rule
 }
 
 void SubtractionTutor::printInBorrowRow(int cell, const QString &text) {
-    Locate(cell, borrowTextRow);
+    locate(cell, borrowTextRow);
     surface().setCurrent(surface().currentX() + borrowRowShift, surface().currentY());
-    SetColor(palette::White);
-    Print(text);
+    setColor(palette::White);
+    print(text);
 }
 
 void SubtractionTutor::showColumnHelp() {
     const int column = columns_->column();
-    DrawGlyphAt(cellUnits * columns_->columnCell() - 1, 4, columnFrameGlyph);
-    PrintAt(labelCell, labelRow, palette::LightCyan, columnLabelText(column));
+    drawGlyphAt(cellUnits * columns_->columnCell() - 1, 4, columnFrameGlyph);
+    printAt(labelCell, labelRow, palette::LightCyan, columnLabelText(column));
     const auto placeLength = QString::number(placeValue(column)).size() + 1;
-    FillBox(184, 67, 255 + cellUnits * static_cast<double>(placeLength), 68, palette::Yellow);
+    fillBox(184, 67, 255 + cellUnits * static_cast<double>(placeLength), 68, palette::Yellow);
 }
 
-void SubtractionTutor::ShowStep() {
+void SubtractionTutor::showStep() {
     Columns &columns = *columns_;
-    if (HelpOn) showColumnHelp();
+    if (helpOn()) showColumnHelp();
     columns.analyse();
     const int cell = columns.columnCell();
 
     if (columns.step() == Step::Difference) {
-        Expected = columns.expected();
-        if (HelpOn) {
+        const int expected = columns.expected();
+        if (helpOn()) {
             if (!columns.noBottomDigit())
-                PrintAt(subtractionCell, subtractionRow, palette::White,
+                printAt(subtractionCell, subtractionRow, palette::White,
                         columnSubtractionText(columns.topDigit() + 10 * columns.borrowed(),
-                                              columns.bottomDigit(), Expected));
-            PrintAt(pressCell, pressRow, palette::LightCyan, pressText(Expected));
+                                              columns.bottomDigit(), expected));
+            printAt(pressCell, pressRow, palette::LightCyan, pressText(expected));
         }
-        PrintAt(cell + 2, differenceRow, palette::White, QStringLiteral("?"));
+        printAt(cell + 2, differenceRow, palette::White, QStringLiteral("?"));
         return;
     }
 
     if (columns.step() == Step::BorrowLetter) {
-        if (HelpOn) ShowReminder();
+        if (helpOn()) showReminder('B');
         return;
     }
 
     // The walk through the borrow row: a cell with nothing to write is passed by.
     if (!columns.walkCellPending()) {
-        AdvanceStep();
+        advanceStep();
         return;
     }
     const int n = columns.currentWalkCell();
-    Expected = columns.expected();
     const int x = cellUnits * (3 * columns.walkColumn() + 1);
     surface().setDrawWidth(strikeWidth);
-    SetColor(palette::White);
+    setColor(palette::White);
     surface().line(x + 3, 32, x + 20, 55);
     surface().setDrawWidth(1);
-    PlayDing();
+    playDing();
     printInBorrowRow(n, QStringLiteral("?"));
-    if (HelpOn) {
-        Erase(pressStrip);
-        PrintAt(pressCell, pressRow, palette::LightCyan, pressText(Expected));
+    if (helpOn()) {
+        erase(pressStrip);
+        printAt(pressCell, pressRow, palette::LightCyan, pressText(columns.expected()));
     }
 }
 
-void SubtractionTutor::AdvanceStep() {
+void SubtractionTutor::advanceStep() {
     Columns &columns = *columns_;
     if (columns.step() == Step::BorrowDigit) {
-        if (columns.advanceWalk()) EraseHintPanel();
-        ShowStep();
+        if (columns.advanceWalk()) eraseHintPanel();
+        showStep();
         return;
     }
-    DrawGlyphAt(cellUnits * columns.columnCell() - 1, 4, columnFrameEraser);
-    EraseHintPanel();
+    drawGlyphAt(cellUnits * columns.columnCell() - 1, 4, columnFrameEraser);
+    eraseHintPanel();
     columns.advanceColumn();
     if (columns.step() == Step::Finished)
-        ShowFinished();
+        showFinished();
     else
-        ShowStep();
+        showStep();
 }
 
-void SubtractionTutor::AcceptDigit(int digit) {
+void SubtractionTutor::acceptDigit(int digit) {
+    if (columns_->step() == Step::BorrowDigit) {
+        const int n = columns_->currentWalkCell();
+        const double left = cellUnits * (n - 1) + borrowRowShift;
+        fillBox(left, cellUnits, left + cellUnits - 1, 2 * cellUnits, palette::Black);
+        printInBorrowRow(n - 1, QLatin1Char(' ') + QString::number(digit));
+        return;
+    }
     const int cell = columns_->columnCell();
-    FillBox(cellUnits * (cell + 1), 136, cellUnits * (cell + 2), 148, palette::Black);
-    DrawDigit(differenceY, cellUnits * cell, digit);
+    fillBox(cellUnits * (cell + 1), 136, cellUnits * (cell + 2), 148, palette::Black);
+    drawDigit(differenceY, cellUnits * cell, digit);
 }
 
-void SubtractionTutor::AcceptStepDigit(int digit) {
-    const int n = columns_->currentWalkCell();
-    const double left = cellUnits * (n - 1) + borrowRowShift;
-    FillBox(left, cellUnits, left + cellUnits - 1, 2 * cellUnits, palette::Black);
-    printInBorrowRow(n - 1, QLatin1Char(' ') + QString::number(digit));
-}
-
-void SubtractionTutor::AcceptLetter() {
+void SubtractionTutor::acceptLetter(char) {
     columns_->giveBorrowLetter();
 }

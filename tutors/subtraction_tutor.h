@@ -26,27 +26,29 @@ public:
     // reminder "Borrow" in light red at cell (26, 10).
     static TutorFrameValues frameValues();
 
-    SubtractionTutor(Surface &surface, SoundOutput &sound, Random random, Settings &settings);
+    SubtractionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,
+                     Settings &settings);
 
-    // Mode 0 takes the minuend and the subtrahend from typed[0] and typed[1]; SubBorrow and
-    // SubDigits then follow the typed problem.
-    QString StartProblem(const QStringList &typed) override;
     int mode() const override;
-    StepKind stepKind() const override;
+    Expectation expected() const override;
 
     // The problem being worked (nothing on the option screen) and its column work.
     const std::optional<subtraction::Problem> &problem() const { return problem_; }
     const subtraction::Columns *columns() const { return columns_ ? &*columns_ : nullptr; }
 
 protected:
-    void ShowStep() override;
-    void AdvanceStep() override;
-    void AcceptDigit(int digit) override;
-    void AcceptStepDigit(int digit) override;
-    void AcceptLetter() override;
+    // Mode 0 takes the minuend and the subtrahend from typed[0] and typed[1]; SubBorrow and
+    // SubDigits then follow the typed problem.
+    QString takeTypedProblem(const QStringList &typed) override;
+    void generateProblem() override;
+    void drawProblem() override;
+    void startWork() override;
+    void showStep() override;
+    void advanceStep() override;
+    void acceptDigit(int digit) override;
+    void acceptLetter(char letter) override;
 
 private:
-    void drawProblem();
     void showColumnHelp();
     // Prints in the borrow row, starting at the given cell.
     void printInBorrowRow(int cell, const QString &text);

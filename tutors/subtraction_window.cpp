@@ -18,11 +18,11 @@ constexpr int boxLength = subtraction::MaxDigits; // characters a problem box ta
 
 SubtractionWindow::SubtractionWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Subtraction Tutor"), QStringLiteral("Subtraction"),
-                  subtractionHelpContext, SubtractionTutor::frameValues(), subtraction::MaxDigits) {
+                  subtractionHelpContext, TutorWindowLayout{}, subtraction::MaxDigits) {
     setObjectName(QStringLiteral("frmSub"));
     setStepTool(QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow);
-    tutor_ = std::make_unique<SubtractionTutor>(surface(), context.sound, randomSource(),
-                                                context.settings);
+    tutor_ = std::make_unique<SubtractionTutor>(surface(), context.sound, loadTutorSounds(),
+                                                randomSource(), context.settings);
 
     optBorrow_ = addOptionFrame(QStringLiteral("fraBorrow"), QStringLiteral("Borrowing?"),
                                 {QStringLiteral("No"), QStringLiteral("Yes")}, true, [this](int i) {
@@ -50,7 +50,7 @@ SubtractionWindow::SubtractionWindow(ActivityContext &context)
     layout->setColumnStretch(0, 1);
     layout->setVerticalSpacing(std::max(1, zoom::px(60)));
 
-    LoadTutor(*tutor_);
+    loadTutor(*tutor_);
 }
 
 SubtractionWindow::~SubtractionWindow() = default;

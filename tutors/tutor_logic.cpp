@@ -43,12 +43,15 @@ std::unique_ptr<Surface> makeTutorSurface(double zoom) {
     return surface;
 }
 
-TutorLogic::TutorLogic(Surface &surface, SoundOutput &sound, Random random, TutorFrameValues values)
-    : DigitPalette(values.digitPalette), surface_(surface), sound_(sound),
-      random_(std::move(random)), values_(std::move(values)) {
-    SoundTada = loadWave(QStringLiteral("tada.wav"));
-    SoundUhOh = loadWave(QStringLiteral("uhoh.wav"));
-    SoundDing = loadWave(QStringLiteral("ding.wav"));
+TutorSounds loadTutorSounds() {
+    return {loadWave(QStringLiteral("tada.wav")), loadWave(QStringLiteral("uhoh.wav")),
+            loadWave(QStringLiteral("ding.wav"))};
+}
+
+TutorLogic::TutorLogic(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,
+                       TutorFrameValues values)
+    : surface_(surface), sound_(sound), sounds_(std::move(sounds)), random_(std::move(random)),
+      values_(std::move(values)) {
     if (!random_) random_ = [] { return 0.0; };
 }
 
@@ -72,53 +75,54 @@ void TutorLogic::clearTranscript() {
     drawn_.clear();
 }
 
-void TutorLogic::NextProblem() {
-    if (mode() == 0)
-        ResetForEntry();
-    else
-        StartProblem({});
+QString TutorLogic::startProblem(const QStringList &typed) {
+    if (mode() == 0) {
+        const QString refusal = takeTypedProblem(typed);
+        if (!refusal.isEmpty()) return refusal;
+    }
+    beginProblem();
+    if (mode() != 0) generateProblem();
+    drawProblem();
+    startWork();
+    helpOn_ = false;
+    problemActive_ = true;
+    showStep();
+    return {};
 }
 
-void TutorLogic::ResetForEntry() {
-    ProblemActive = false;
+void TutorLogic::nextProblem() {
+    if (mode() == 0)
+        resetForEntry();
+    else
+        startProblem({});
+}
+
+void TutorLogic::resetForEntry() {
+    problemActive_ = false;
     solutionHelpEnabled_ = false;
-    EraseWorkArea();
-    EraseHintPanel();
+    eraseWorkArea();
+    eraseHintPanel();
     setState(TutorState::Entry);
 }
 
-void TutorLogic::KeyPressed(int keyCode) {
-    JudgeKey(keyCode);
-}
-
-void TutorLogic::JudgeKey(int keyCode) {
-    if (!ProblemActive) return;
-    const bool digit = keyCode >= keyDigit0 && keyCode <= keyDigit0 + 9;
-    const bool judged = digit || (keyCode == keyBackspace && values_.backspaceJudged);
-    switch (stepKind()) {
+void TutorLogic::keyPressed(int keyCode) {
+    if (!problemActive_) return;
+    const Expectation now = expected();
+    switch (now.kind) {
     case StepKind::Digit:
     case StepKind::StepDigit:
-        if (!judged) return;
-        if (keyCode == keyDigit0 + Expected) {
-            if (stepKind() == StepKind::Digit)
-                AcceptDigit(Expected);
-            else
-                AcceptStepDigit(Expected);
-            PlayDing();
-            AdvanceStep();
-        } else {
-            PlayUhOh();
-        }
+        judgeDigit(keyCode, now);
         return;
     case StepKind::Letter: {
         const int upper = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
-        if (upper == values_.stepLetter) {
-            if (!HelpOn) Erase(values_.reminderStrip);
-            AcceptLetter();
-            PlayDing();
-            ShowStep();
+        if (upper == now.letter) {
+            if (const StepLetter *info = letterInfo(now.letter); info && !helpOn_)
+                erase(info->strip);
+            acceptLetter(now.letter);
+            playDing();
+            showStep();
         } else {
-            ShowReminder();
+            showReminder(now.letter);
         }
         return;
     }
@@ -127,57 +131,77 @@ void TutorLogic::JudgeKey(int keyCode) {
     }
 }
 
-void TutorLogic::SolutionHelp() {
-    if (!ProblemActive || !solutionHelpEnabled_) return;
-    HelpOn = true;
+void TutorLogic::judgeDigit(int keyCode, const Expectation &now) {
+    const DigitJudging &judging =
+        now.kind == StepKind::Digit ? values_.answerDigits : values_.stepDigits;
+    const bool digit = keyCode >= keyDigit0 && keyCode <= keyDigit0 + 9;
+    const bool judged =
+        digit || judging.anyKeyIsWrong || (keyCode == keyBackspace && judging.backspaceIsWrong);
+    if (!judged) return;
+    if (keyCode == keyDigit0 + now.digit) {
+        acceptDigit(now.digit);
+        playDing();
+        advanceStep();
+    } else {
+        playUhOh(judging.wrongWaits);
+    }
+}
+
+const StepLetter *TutorLogic::letterInfo(char letter) const {
+    for (const StepLetter &l : values_.stepLetters)
+        if (l.letter == letter) return &l;
+    return nullptr;
+}
+
+void TutorLogic::solutionHelp() {
+    if (!problemActive_ || !solutionHelpEnabled_) return;
+    helpOn_ = true;
     solutionHelpEnabled_ = false;
     controlsChanged();
-    if (inFinalStep())
-        ShowFinished();
-    else
-        ShowStep();
+    helpSwitchedOn();
+    showStep();
 }
 
-void TutorLogic::DrawSeparator() {
+void TutorLogic::drawSeparator() {
     const CanvasRect &r = values_.separator;
-    FillBox(r.x1, r.y1, r.x2, r.y2, values_.separatorColor);
+    fillBox(r.x1, r.y1, r.x2, r.y2, values_.separatorColor);
 }
 
-void TutorLogic::ShowFinished() {
-    FinishProblem();
+void TutorLogic::showFinished() {
+    finishProblem();
 }
 
-void TutorLogic::BeginProblem() {
+void TutorLogic::beginProblem() {
     solutionHelpEnabled_ = true;
-    HelpOn = false;
+    helpOn_ = false;
     setState(TutorState::Solving);
-    EraseWorkArea();
-    const int pick = randomBelow(random_, 5);
-    DigitColor = DigitPalette[static_cast<std::size_t>(pick)];
+    eraseWorkArea();
+    const int pick = randomBelow(random_, static_cast<int>(values_.digitPalette.size()));
+    digitColor_ = values_.digitPalette[static_cast<std::size_t>(pick)];
 }
 
-void TutorLogic::FinishProblem() {
-    EraseHintPanel();
-    PlayTada();
+void TutorLogic::finishProblem() {
+    eraseHintPanel();
+    playTada();
     solutionHelpEnabled_ = false;
-    ProblemActive = false;
+    problemActive_ = false;
     setState(TutorState::Finished);
 }
 
-void TutorLogic::ShowReminder() {
-    PrintAt(values_.reminderColumn, values_.reminderRow, values_.reminderColor,
-            values_.reminderWord, values_.reminderLift);
+void TutorLogic::showReminder(char letter) {
+    if (const StepLetter *info = letterInfo(letter))
+        printAt(info->column, info->row, info->color, info->reminder, info->lift);
 }
 
-void TutorLogic::SetColor(int index) {
+void TutorLogic::setColor(int index) {
     ::setColor(surface_, index);
 }
 
-void TutorLogic::Locate(int col, int row, int lift) {
+void TutorLogic::locate(int col, int row, int lift) {
     surface_.setCurrent(cellUnits * (col - 1), cellUnits * (row - 1) - lift);
 }
 
-void TutorLogic::Print(const QString &text) {
+void TutorLogic::print(const QString &text) {
     const double x = surface_.currentX();
     const double y = surface_.currentY();
     int color = 0;
@@ -194,38 +218,38 @@ void TutorLogic::Print(const QString &text) {
     surface_.setCurrent(x + cellUnits * static_cast<double>(text.size()), y);
 }
 
-void TutorLogic::PrintAt(int col, int row, int color, const QString &text, int lift) {
-    Locate(col, row, lift);
-    SetColor(color);
-    Print(text);
+void TutorLogic::printAt(int col, int row, int color, const QString &text, int lift) {
+    locate(col, row, lift);
+    setColor(color);
+    print(text);
 }
 
-void TutorLogic::DrawDigit(double top, double left, int digit) {
-    drawn_.push_back({top, left, digit, DigitColor});
-    ::drawDigit(surface_, values_.digitSet, left, top, digit, DigitColor);
+void TutorLogic::drawDigit(double top, double left, int digit) {
+    drawn_.push_back({top, left, digit, digitColor_});
+    ::drawDigit(surface_, values_.digitSet, left, top, digit, digitColor_);
 }
 
-void TutorLogic::DrawGlyphAt(double x, double y, std::string_view glyph) {
+void TutorLogic::drawGlyphAt(double x, double y, std::string_view glyph) {
     surface_.pset(x, y);
     drawGlyphString(surface_, glyph);
 }
 
-void TutorLogic::FillBox(double x1, double y1, double x2, double y2, int color) {
+void TutorLogic::fillBox(double x1, double y1, double x2, double y2, int color) {
     surface_.fillBox(x1, y1, x2, y2, palette::color(color));
 }
 
-void TutorLogic::Erase(const CanvasRect &r) {
-    FillBox(r.x1, r.y1, r.x2, r.y2, palette::Black);
+void TutorLogic::erase(const CanvasRect &r) {
+    fillBox(r.x1, r.y1, r.x2, r.y2, palette::Black);
 }
 
-void TutorLogic::PlayDing() {
-    sound_.play(SoundDing, PlayMode::Async);
+void TutorLogic::playDing() {
+    sound_.play(sounds_.ding, PlayMode::Async);
 }
 
-void TutorLogic::PlayUhOh() {
-    sound_.play(SoundUhOh, values_.wrongDigitWaits ? PlayMode::Sync : PlayMode::Async);
+void TutorLogic::playUhOh(bool wait) {
+    sound_.play(sounds_.uhOh, wait ? PlayMode::Sync : PlayMode::Async);
 }
 
-void TutorLogic::PlayTada() {
-    sound_.play(SoundTada, PlayMode::Async);
+void TutorLogic::playTada() {
+    sound_.play(sounds_.tada, PlayMode::Async);
 }

@@ -1,28 +1,37 @@
 // The thinking shared by the four column-arithmetic tutors, without any widget.
 //
 // A tutor draws its worked problem on a 320 x 200 canvas of 8 x 8 text cells (a Surface), plays
-// its sounds through a SoundOutput and takes its random numbers from a function it is given.
-// TutorLogic holds what every tutor has alike: the problem state (Entry, Solving, Finished),
-// ProblemActive, HelpOn, DigitPalette and DigitColor, the expected key, the three sounds, the key
-// judge with its digit step, step-letter step and step-digit step, the reminder word, Solution
-// Help, ResetForEntry, the common start and finish, and the drawing helpers SetColor, Locate,
-// Print and DrawDigit.
+// the sounds it is handed through a SoundOutput and takes its random numbers from a function it
+// is given. TutorLogic holds what every tutor has alike: the problem state (Entry, Solving,
+// Finished), whether a problem is active, Solution Help, the digit colour of the problem, the
+// key judge, the reminder words, the common start and finish, and the drawing helpers.
 //
-// How a tutor plugs in: derive from TutorLogic, give the constructor your TutorFrameValues
-// (areas, palette, glyph set, step letter, reminder word and its cell...), and implement
-//   - StartProblem(typed): validate the typed texts (mode 0) or generate (mode 1); call
-//     BeginProblem() for the common start, draw the problem, set HelpOn = false,
-//     ProblemActive = true and call ShowStep();
-//   - ShowStep(), AdvanceStep(), and ShowFinished() when your end is more than the common
-//     FinishProblem();
-//   - stepKind(): what the key judge expects now (digit, letter, step digit or nothing);
-//   - AcceptDigit(d) / AcceptStepDigit(d): put a correctly typed digit where it belongs (the key
-//     judge then plays the ding and calls AdvanceStep());
-//   - AcceptLetter(): remember that the step letter was typed (the judge then erases the
-//     reminder strip when help is off, plays the ding and calls ShowStep());
-//   - mode(): the problem mode from your settings field.
-// Tutors whose judge departs from the common one may override JudgeKey(), or set the flags in
-// TutorFrameValues (wrong digits without waiting, Backspace not judged).
+// HOW A NEW TUTOR PLUGS IN
+// Write <tutor>_problem.h/.cpp (the problem: typed check and generator, no drawing), and
+// <tutor>_columns.h/.cpp or <tutor>_work.h/.cpp (the walk through the work, with an explicit
+// `enum class Step` and the digit expected at each step, no drawing). Then the thin tutor
+// <tutor>_tutor.h/.cpp derives from TutorLogic, passes its TutorFrameValues (areas, palette,
+// glyph set, its step letters with their reminders, how wrong digits are judged) and
+// implements, all protected except mode() and expected():
+//   - mode(): the problem mode from its settings field (0 the child's problem, 1 the computer's);
+//   - takeTypedProblem(typed): mode 0, check the problem boxes' texts (in box order) and keep
+//     the problem, or return the refusal shown in the "Re-Enter Problem" box;
+//   - generateProblem(): mode 1, make the computer's problem (random() gives the numbers);
+//   - drawProblem(): draw the problem in digitColor() on the erased work area;
+//   - startWork(): put the walk on its first step;
+//   - expected(): what the key judge expects now, one Expectation (kind, digit, letter);
+//   - showStep(): the "?" of the current step, and its hints when helpOn();
+//   - acceptDigit(d): a correct digit came; put it in its place (the judge then plays the ding
+//     and calls advanceStep());
+//   - acceptLetter(letter): a step letter came; remember it (the judge erases the letter's
+//     reminder strip when help is off, plays the ding and calls showStep());
+//   - advanceStep(): on to the next step, then showStep() or showFinished();
+//   - showFinished(), helpSwitchedOn(): optional; the defaults are finishProblem() and nothing.
+// The frame's startProblem() calls them in this order: takeTypedProblem (mode 0; a refusal
+// stops here), the common start (option screen away, work area erased, digit colour drawn),
+// generateProblem (mode 1), drawProblem, startWork, then help off, problem active, showStep.
+// A tutor never sets the shared state itself; it reads it through the accessors below. A step
+// that waits for something other than a key (a click) answers Expectation::nothing().
 #pragma once
 
 #include "glyph_tables.h"
@@ -46,8 +55,27 @@ struct CanvasRect {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// A step letter (C for a carry, B for a borrow...) and the reminder word printed when another
+// key comes while it is awaited.
+struct StepLetter {
+    char letter = 'C'; // capital; the judge takes either case
+    QString reminder = QStringLiteral("Carry");
+    int column = 25, row = 13; // cell of the reminder, moved up by lift units
+    int lift = 4;
+    int color = 14;
+    // Erased when the letter is typed with Solution Help off.
+    CanvasRect strip{192, 92, 319, 108};
+};
+
+// How a wrong key is met while a digit is awaited.
+struct DigitJudging {
+    bool wrongWaits = true;       // the uh-oh sound plays to its end before anything goes on
+    bool backspaceIsWrong = true; // Backspace counts as a wrong digit (else it is discarded)
+    bool anyKeyIsWrong = false;   // every other key is wrong too (else only digits are judged)
+};
+
 // The values in which the tutors' frames differ (addition and subtraction use the defaults for
-// the areas and the layout).
+// the areas).
 struct TutorFrameValues {
     // Areas of the canvas.
     CanvasRect workArea{0, 0, 178, 199};
@@ -58,23 +86,11 @@ struct TutorFrameValues {
     std::array<int, 5> digitPalette{10, 11, 13, 14, 12};
     // The big digits: glyph set (its table sets the pen width and the cell clearing).
     DigitSet digitSet = DigitSet::A;
-    // The step letter (capital; the judge takes either case) and the reminder word printed when
-    // another key comes in its place: cell (column, row), moved up by reminderLift, colour.
-    char stepLetter = 'C';
-    QString reminderWord = QStringLiteral("Carry");
-    int reminderColumn = 25;
-    int reminderRow = 13;
-    int reminderLift = 4;
-    int reminderColor = 14;
-    // Erased when the step letter is typed with Solution Help off.
-    CanvasRect reminderStrip{192, 92, 319, 108};
-    // A wrong digit waits for the uh-oh sound to end (Backspace counts as a wrong digit).
-    bool wrongDigitWaits = true;
-    bool backspaceJudged = true;
-    // Window layout in canvas units: option frames centred on this x, keypad top, step tool top.
-    double optionCentreX = 90;
-    double keypadTop = 120;
-    double stepToolTop = 84;
+    // Every letter the tutor asks for, with its reminder.
+    std::vector<StepLetter> stepLetters{StepLetter{}};
+    // Wrong keys in an answer digit step and in a step digit step (after a letter).
+    DigitJudging answerDigits;
+    DigitJudging stepDigits;
 };
 
 enum class TutorState {
@@ -87,9 +103,31 @@ enum class TutorState {
 enum class StepKind {
     None,     // nothing: keys are discarded
     Digit,    // a digit of the answer
-    Letter,   // the step letter (C for a carry, B for a borrow...)
-    StepDigit // after the letter: the carried or borrowed digit
+    Letter,   // a step letter (C for a carry, B for a borrow...)
+    StepDigit // after a letter: the carried or borrowed digit
 };
+
+// The one answer to "what is expected now".
+struct Expectation {
+    StepKind kind = StepKind::None;
+    int digit = -1;  // Digit, StepDigit: the digit to type
+    char letter = 0; // Letter: the capital letter to type
+
+    static Expectation nothing() { return {}; }
+    static Expectation answerDigit(int d) { return {StepKind::Digit, d, 0}; }
+    static Expectation stepDigit(int d) { return {StepKind::StepDigit, d, 0}; }
+    static Expectation stepLetter(char l) { return {StepKind::Letter, -1, l}; }
+    bool operator==(const Expectation &) const = default;
+};
+
+// The three sounds of a tutor, loaded by the window and handed in.
+struct TutorSounds {
+    SoundBuffer tada;
+    SoundBuffer uhOh;
+    SoundBuffer ding;
+};
+// tada.wav, uhoh.wav and ding.wav.
+TutorSounds loadTutorSounds();
 
 // Character codes the judge knows.
 inline constexpr int keyBackspace = 8;
@@ -121,7 +159,8 @@ QSizeF tutorCellSize();
 
 class TutorLogic {
 public:
-    TutorLogic(Surface &surface, SoundOutput &sound, Random random, TutorFrameValues values);
+    TutorLogic(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,
+               TutorFrameValues values);
     virtual ~TutorLogic();
     TutorLogic(const TutorLogic &) = delete;
     TutorLogic &operator=(const TutorLogic &) = delete;
@@ -129,33 +168,32 @@ public:
     // Solve Problem (and Next Problem in mode 1). typed holds the problem boxes' texts in index
     // order (mode 0). Returns the refusal message for the "Re-Enter Problem" box, or an empty
     // text when the problem started.
-    virtual QString StartProblem(const QStringList &typed) = 0;
+    QString startProblem(const QStringList &typed);
     // Next Problem: mode 0 back to the option screen, mode 1 a new problem at once.
-    void NextProblem();
+    void nextProblem();
     // The Stop tool: abandon the problem and go back to the option screen.
-    void ResetForEntry();
+    void resetForEntry();
     // The key judge: every key typed in the window (a character code), every keypad click
     // (48 + digit) and every click on a step tool (its capital letter).
-    void KeyPressed(int keyCode);
+    void keyPressed(int keyCode);
     // The Solution Help tool.
-    void SolutionHelp();
+    void solutionHelp();
     // The separator between work area and hint panel (drawn when the window is activated).
-    void DrawSeparator();
+    void drawSeparator();
 
     // The problem mode of this tutor's settings (0 the child's problem, 1 the computer's).
     virtual int mode() const = 0;
+    // What the key judge expects now (nothing unless a problem is active).
+    virtual Expectation expected() const = 0;
+    StepKind stepKind() const { return expected().kind; }
 
     TutorState state() const { return state_; }
-    bool problemActive() const { return ProblemActive; }
-    bool helpOn() const { return HelpOn; }
+    bool problemActive() const { return problemActive_; }
+    bool helpOn() const { return helpOn_; }
     bool solutionHelpEnabled() const { return solutionHelpEnabled_; }
-    int expectedKey() const { return Expected; }
-    int digitColor() const { return DigitColor; }
-    virtual StepKind stepKind() const = 0;
+    int digitColor() const { return digitColor_; }
     const TutorFrameValues &frameValues() const { return values_; }
-    const SoundBuffer &soundTada() const { return SoundTada; }
-    const SoundBuffer &soundUhOh() const { return SoundUhOh; }
-    const SoundBuffer &soundDing() const { return SoundDing; }
+    const TutorSounds &sounds() const { return sounds_; }
     Surface &surface() { return surface_; }
 
     // Called whenever the state or the Solution Help tool's state changes; the window shows
@@ -168,75 +206,70 @@ public:
     void clearTranscript();
 
 protected:
-    // The judge itself; the default is the common one described above.
-    virtual void JudgeKey(int keyCode);
+    // The tutor's hooks, in the order startProblem() calls them (see the top of this file).
+    virtual QString takeTypedProblem(const QStringList &typed) = 0;
+    virtual void generateProblem() = 0;
+    virtual void drawProblem() = 0;
+    virtual void startWork() = 0;
     // Draws the highlight, the hint-panel texts and the "?" of the current step.
-    virtual void ShowStep() = 0;
-    // After every accepted digit: the next step, column or phase, then ShowStep or ShowFinished.
-    virtual void AdvanceStep() = 0;
-    // The end of the problem; the default is the common FinishProblem().
-    virtual void ShowFinished();
-    // Solution Help shows ShowFinished() instead of ShowStep() while this is true.
-    virtual bool inFinalStep() const { return false; }
-    // A correct digit in a digit step / a step-digit step: erase the "?" where needed and put
-    // the digit in its place. The judge plays the ding and calls AdvanceStep() afterwards.
-    virtual void AcceptDigit(int digit) = 0;
-    virtual void AcceptStepDigit(int digit) = 0;
-    // The step letter was typed: record it. The judge plays the ding and calls ShowStep().
-    virtual void AcceptLetter() = 0;
+    virtual void showStep() = 0;
+    // After every accepted digit: the next step, column or phase, then showStep or showFinished.
+    virtual void advanceStep() = 0;
+    // A correct digit: erase the "?" where needed and put the digit in its place.
+    virtual void acceptDigit(int digit) = 0;
+    // A step letter that was expected came: record it.
+    virtual void acceptLetter(char letter) = 0;
+    // The end of the problem; the default is the common finishProblem().
+    virtual void showFinished();
+    // Solution Help was switched on, just before showStep() runs again.
+    virtual void helpSwitchedOn() {}
 
-    // Common start of StartProblem, after the problem was validated: the option screen gives way
-    // to keypad and tools, Solution Help is enabled, the work area is erased and DigitColor is
-    // drawn from DigitPalette. The tutor then draws the problem, sets HelpOn = false and
-    // ProblemActive = true and calls ShowStep().
-    void BeginProblem();
-    // Common part of ShowFinished: erase the hint panel, tada, hide the step tool and the
-    // keypad, disable Solution Help, enable Next Problem; ProblemActive = false.
-    void FinishProblem();
-    // Prints the reminder word at its cell in its colour.
-    void ShowReminder();
+    // Common part of showFinished: erase the hint panel, tada, hide the step tool and the
+    // keypad, disable Solution Help, enable Next Problem; the problem is no longer active.
+    void finishProblem();
+    // Prints the reminder word of this step letter at its cell in its colour.
+    void showReminder(char letter);
 
     // Drawing helpers on the 8 x 8 cell grid.
-    void SetColor(int index);
+    void setColor(int index);
     // The text position becomes cell (col, row), moved up by lift units.
-    void Locate(int col, int row, int lift = 0);
+    void locate(int col, int row, int lift = 0);
     // Prints at the text position in the current colour, one character per cell.
-    void Print(const QString &text);
-    // Locate, SetColor and Print in one.
-    void PrintAt(int col, int row, int color, const QString &text, int lift = 0);
-    // One big digit with the tutor's glyph set in DigitColor at (left, top).
-    void DrawDigit(double top, double left, int digit);
+    void print(const QString &text);
+    // locate, setColor and print in one.
+    void printAt(int col, int row, int color, const QString &text, int lift = 0);
+    // One big digit with the tutor's glyph set in the problem's digit colour at (left, top).
+    void drawDigit(double top, double left, int digit);
     // A glyph string from a start point (plotted in the current colour).
-    void DrawGlyphAt(double x, double y, std::string_view glyph);
-    void FillBox(double x1, double y1, double x2, double y2, int color);
-    void Erase(const CanvasRect &r);
-    void EraseWorkArea() { Erase(values_.workArea); }
-    void EraseHintPanel() { Erase(values_.hintPanel); }
+    void drawGlyphAt(double x, double y, std::string_view glyph);
+    void fillBox(double x1, double y1, double x2, double y2, int color);
+    void erase(const CanvasRect &r);
+    void eraseWorkArea() { erase(values_.workArea); }
+    void eraseHintPanel() { erase(values_.hintPanel); }
 
-    void PlayDing();
-    void PlayUhOh();
-    void PlayTada();
+    void playDing();
+    void playUhOh(bool wait);
+    void playTada();
     double random() { return random_(); }
-
-    // State shared by every tutor (names as the tutors use them).
-    bool ProblemActive = false;
-    bool HelpOn = false;
-    std::array<int, 5> DigitPalette;
-    int DigitColor = 10;
-    int Expected = 0;
-    SoundBuffer SoundTada;
-    SoundBuffer SoundUhOh;
-    SoundBuffer SoundDing;
+    const Random &randomSource() const { return random_; }
 
 private:
+    void beginProblem();
+    void judgeKey(int keyCode);
+    void judgeDigit(int keyCode, const Expectation &now);
+    const StepLetter *letterInfo(char letter) const;
     void setState(TutorState state);
     void controlsChanged();
 
     Surface &surface_;
     SoundOutput &sound_;
+    TutorSounds sounds_;
     Random random_;
     TutorFrameValues values_;
     TutorState state_ = TutorState::Entry;
+    bool problemActive_ = false;
+    bool helpOn_ = false;
+    int digitColor_ = 10;
     bool solutionHelpEnabled_ = false;
     std::function<void()> onControlsChanged_;
     std::vector<PrintedText> printed_;

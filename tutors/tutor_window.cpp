@@ -62,26 +62,6 @@ void tighten(QLayout *layout) {
 
 } // namespace
 
-QValidator::State DigitsValidator::validate(QString &input, int &pos) const {
-    QString digits;
-    int newPos = 0;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
-        digits += c;
-        if (i < pos) ++newPos;
-    }
-    if (digits.size() > maxLength_) digits.truncate(maxLength_);
-    input = digits;
-    pos = std::min(newPos, static_cast<int>(digits.size()));
-    return Acceptable;
-}
-
-void DigitsValidator::fixup(QString &input) const {
-    int pos = 0;
-    validate(input, pos);
-}
-
 QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
@@ -183,9 +163,9 @@ QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter) {
 }
 
 TutorWindow::TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
-                         int helpContext, TutorFrameValues values, int maxDigits)
+                         int helpContext, TutorWindowLayout layout, int maxDigits)
     : ActivityWindow(context), random_(clockSeededRandom(context.clock)), helpContext_(helpContext),
-      values_(std::move(values)) {
+      layout_(layout) {
 
     setWindowTitle(caption);
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
@@ -200,7 +180,7 @@ TutorWindow::TutorWindow(ActivityContext &context, const QString &caption, const
 
     timer1_.setInterval(tipDelayMs);
     timer1_.stop();
-    connect(&timer1_, &QTimer::timeout, this, &TutorWindow::ShowTip);
+    connect(&timer1_, &QTimer::timeout, this, &TutorWindow::showTip);
 
     buildCommonControls(title, maxDigits);
 }
@@ -267,7 +247,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     fraKey_->setFrameShadow(QFrame::Raised);
     fraKey_->setAutoFillBackground(true);
     fraKey_->setGeometry(
-        unitRect(centre - keypadWidth / 2, values_.keypadTop, keypadWidth, keypadHeight));
+        unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
     auto *keys = new QGridLayout(fraKey_);
     const int gap = std::max(1, static_cast<int>(std::lround(2 * zoom::factor())));
     keys->setContentsMargins(gap, gap, gap, gap);
@@ -287,7 +267,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
         cmdKey_->add(i, key);
     }
     connect(cmdKey_, &ControlArray::clicked, this,
-            [this](int i) { logic_->KeyPressed(keyDigit0 + i); });
+            [this](int i) { logic_->keyPressed(keyDigit0 + i); });
     fraKey_->hide();
 
     lblTip_ = new QLabel(this);
@@ -371,7 +351,8 @@ void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
 std::vector<ToolSpec> TutorWindow::tools() const {
     return {
         {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
-        {ToolRole::StepKey, stepTip_, stepPicture_, values_.stepLetter},
+        {ToolRole::StepKey, stepTip_, stepPicture_,
+         logic_->frameValues().stepLetters.front().letter},
         {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
         {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
     };
@@ -417,7 +398,7 @@ void TutorWindow::placeTools() {
     place(indexOf(ToolRole::SolutionHelp), stopLeft - 2 * toolWidth, toolRowTop);
     const double keypadRight = (fraKey_->geometry().left() + fraKey_->geometry().width()) *
                                canvasWidth / surface_->pixelSize().width();
-    place(indexOf(ToolRole::StepKey), keypadRight - toolWidth, values_.stepToolTop);
+    place(indexOf(ToolRole::StepKey), keypadRight - toolWidth, layout_.stepToolTop);
 }
 
 bool TutorWindow::toolVisibleWhenFinished(int index) const {
@@ -470,7 +451,7 @@ QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength, QWidge
     return box;
 }
 
-void TutorWindow::LoadTutor(TutorLogic &logic) {
+void TutorWindow::loadTutor(TutorLogic &logic) {
     logic_ = &logic;
     buildTools();
     placeOptionFrames();
@@ -487,7 +468,7 @@ void TutorWindow::LoadTutor(TutorLogic &logic) {
 }
 
 void TutorWindow::placeOptionFrames() {
-    const double left = values_.optionCentreX - optionWidth / 2;
+    const double left = layout_.optionCentreX - optionWidth / 2;
     const int widthPx = unitRect(left, 0, optionWidth, 1).width();
     const double leftPx = unitsToPixelsX(left);
     const double gapPx = unitsToPixelsY(optionGap);
@@ -586,7 +567,7 @@ void TutorWindow::solveClicked() {
     QStringList typed;
     for (const QLineEdit *box : boxes_)
         typed << box->text();
-    const QString refusal = logic_->StartProblem(typed);
+    const QString refusal = logic_->startProblem(typed);
     selectOptions();
     if (refusal.isEmpty()) return;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Re-Enter Problem"), refusal,
@@ -597,7 +578,7 @@ void TutorWindow::solveClicked() {
 
 void TutorWindow::nextClicked() {
     cmdNext_->setEnabled(false);
-    logic_->NextProblem();
+    logic_->nextProblem();
     selectOptions();
 }
 
@@ -606,17 +587,17 @@ void TutorWindow::toolClicked(int index) {
     const ToolSpec &tool = toolSpecs_[static_cast<std::size_t>(index)];
     switch (tool.role) {
     case ToolRole::SolutionHelp:
-        logic_->SolutionHelp();
+        logic_->solutionHelp();
         view_->update();
         break;
     case ToolRole::StepKey:
-        logic_->KeyPressed(tool.key);
+        logic_->keyPressed(tool.key);
         break;
     case ToolRole::ProgramHelp:
         context().help.showTopic(helpContext_);
         break;
     case ToolRole::Stop:
-        logic_->ResetForEntry();
+        logic_->resetForEntry();
         break;
     }
 }
@@ -634,7 +615,7 @@ void TutorWindow::mouseOverTool(int index) {
     TipPending = index;
 }
 
-void TutorWindow::ShowTip() {
+void TutorWindow::showTip() {
     if (TipPending == TipShown) return;
     QAbstractButton *tool = cmdTool_ ? cmdTool_->at(TipPending) : nullptr;
     if (!tool) return;
@@ -685,7 +666,7 @@ bool TutorWindow::judgeKeyEvent(QObject *watched, QKeyEvent *event) {
     else if (!event->text().isEmpty())
         code = event->text().at(0).unicode();
     if (code <= 0) return false;
-    logic_->KeyPressed(code);
+    logic_->keyPressed(code);
     return true;
 }
 
@@ -701,12 +682,12 @@ void TutorWindow::mouseMoveEvent(QMouseEvent *event) {
 
 void TutorWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && logic_)
-        logic_->DrawSeparator();
+        logic_->drawSeparator();
     ActivityWindow::changeEvent(event);
 }
 
 void TutorWindow::showEvent(QShowEvent *event) {
-    if (logic_) logic_->DrawSeparator();
+    if (logic_) logic_->drawSeparator();
     ActivityWindow::showEvent(event);
 }
 

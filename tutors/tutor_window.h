@@ -5,15 +5,16 @@
 // option frames, the boxes for the child's own problem and Solve Problem.
 //
 // How a tutor window plugs in (see AdditionWindow for a whole example):
-//   1. Derive from TutorWindow; pass the caption, the title, the help context, the frame values
-//      and the digit count's highest value to the constructor.
-//   2. In your constructor create your TutorLogic on surface(), context().sound and randomSource(),
+//   1. Derive from TutorWindow; pass the caption, the title, the help context, the window
+//      layout values and the digit count's highest value to the constructor.
+//   2. In your constructor create your TutorLogic on surface(), context().sound,
+//      loadTutorSounds() and randomSource(),
 //      then add your option frames with addOptionFrame() (generation frames are shown in
 //      mode 1), fill inputFrame() with labels and the boxes made by addProblemBox(), and
-//      finally call LoadTutor(logic).
+//      finally call loadTutor(logic).
 //   3. Implement modeSetting(), digitSetting() (the settings fields behind optMode and optDig)
 //      and selectTutorOptions() (select your own option buttons from the settings; called at
-//      load and after every StartProblem, which may change the settings).
+//      load and after every startProblem, which may change the settings).
 //   4. Optionally override tools() (the tool buttons: role, tip, key sent), placeTools() and
 //      toolVisibleWhenFinished() when the tool set differs from Solution Help, step letter,
 //      Program Help, Stop.
@@ -26,7 +27,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
-#include <QValidator>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,19 +41,6 @@ class QPushButton;
 class Surface;
 class SurfaceView;
 class ThreeDButton;
-
-// Keeps only digits, at most maxLength of them, however the text arrives (typed, pasted,
-// dropped): other characters are taken out of the text rather than refusing all of it.
-class DigitsValidator : public QValidator {
-    Q_OBJECT
-public:
-    DigitsValidator(int maxLength, QObject *parent) : QValidator(parent), maxLength_(maxLength) {}
-    State validate(QString &input, int &pos) const override;
-    void fixup(QString &input) const override;
-
-private:
-    int maxLength_;
-};
 
 // What a tool button does.
 enum class ToolRole {
@@ -75,6 +62,13 @@ struct ToolSpec {
 
 // A tool button's picture, drawn in code at the given pixel size.
 QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter = 0);
+
+// Where the frame's controls stand, in canvas units (the tutors differ in these).
+struct TutorWindowLayout {
+    double optionCentreX = 90; // the option frames are centred on this x
+    double keypadTop = 120;
+    double stepToolTop = 84; // top of the step letter's tool (index 1 of the default tools)
+};
 
 class TutorWindow : public ActivityWindow {
     Q_OBJECT
@@ -102,11 +96,11 @@ public:
     TutorLogic &logic() { return *logic_; }
 
     // The tool-tip timer's action: shows the tip of the tool the mouse rests on.
-    void ShowTip();
+    void showTip();
 
 protected:
     TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
-                int helpContext, TutorFrameValues values, int maxDigits);
+                int helpContext, TutorWindowLayout layout, int maxDigits);
     ~TutorWindow() override;
 
     // The settings fields behind optMode (0 or 1) and optDig (the digit count, 1 up).
@@ -148,7 +142,7 @@ protected:
     QLineEdit *addProblemBox(const QString &name, int maxLength, QWidget *parent);
 
     // Finishes the window once the tutor's controls exist: the remaining steps of loading.
-    void LoadTutor(TutorLogic &logic);
+    void loadTutor(TutorLogic &logic);
 
     // Canvas units to pixels of this window, and back.
     QRect unitRect(double x, double y, double w, double h) const;
@@ -181,7 +175,7 @@ private:
 
     Random random_;
     int helpContext_;
-    TutorFrameValues values_;
+    TutorWindowLayout layout_;
     std::unique_ptr<Surface> surface_;
     SurfaceView *view_ = nullptr;
     TutorLogic *logic_ = nullptr;

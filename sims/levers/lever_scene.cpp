@@ -207,7 +207,7 @@ void LeverScene::drawSmallDigit(double top, double left, int digit) {
     const DigitGlyph &g = digitGlyphs(DigitSet::G)[static_cast<std::size_t>(digit)];
     const QPointF start(left + g.dx, top + g.dy);
     canvas_.point(start, lightMagenta);
-    drawGlyphString(canvas_, start, g.glyph, lightMagenta);
+    drawGlyph(canvas_, start, lightMagenta, g.glyph);
 }
 
 void LeverScene::drawLabel(double lastDigitX, double lineY, int tenths) {
@@ -223,12 +223,12 @@ void LeverScene::drawDimension(double tickA, double tickB, double y, int tenths)
     const double left = std::min(tickA, tickB), right = std::max(tickA, tickB);
     if (layout.inside) {
         canvas_.segment({left, y}, {right, y}, white);
-        drawGlyphString(canvas_, {right - 1, y}, glyphs::arrowheadRight, white);
-        drawGlyphString(canvas_, {left + 1, y}, glyphs::arrowheadLeft, white);
+        drawGlyph(canvas_, {right - 1, y}, white, glyphs::arrowheadRight);
+        drawGlyph(canvas_, {left + 1, y}, white, glyphs::arrowheadLeft);
         erase(layout.gapLeft, y - 3, layout.gapRight, y + 3);
     } else {
-        drawGlyphString(canvas_, {right + 1, y}, glyphs::arrowLeft, white);
-        drawGlyphString(canvas_, {left - 1, y}, glyphs::arrowRight, white);
+        drawGlyph(canvas_, {right + 1, y}, white, glyphs::arrowLeft);
+        drawGlyph(canvas_, {left - 1, y}, white, glyphs::arrowRight);
     }
     drawLabel(layout.labelRight, y, tenths);
 }
@@ -286,10 +286,10 @@ void LeverScene::drawLessonSteps(const LessonScreen &screen) {
             canvas_.segment(QPointF(step.x, step.y), QPointF(step.x2, step.y2), color);
             break;
         case LessonStep::Kind::ArrowheadRight:
-            drawGlyphString(canvas_, QPointF(step.x, step.y), glyphs::arrowheadRight, color);
+            drawGlyph(canvas_, QPointF(step.x, step.y), color, glyphs::arrowheadRight);
             break;
         case LessonStep::Kind::ArrowheadLeft:
-            drawGlyphString(canvas_, QPointF(step.x, step.y), glyphs::arrowheadLeft, color);
+            drawGlyph(canvas_, QPointF(step.x, step.y), color, glyphs::arrowheadLeft);
             break;
         }
     }

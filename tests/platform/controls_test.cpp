@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -47,4 +48,29 @@ TEST(Controls, SpinButtonHalvesRaiseTheirOwnEvents) {
     QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(10, 36));
     EXPECT_EQ(up.count(), 1);
     EXPECT_EQ(down.count(), 2);
+}
+
+// A box with the digit validator: typed, pasted or set text keeps only its digits, at most the
+// box's length, and the cursor stays after the digits that were before it.
+TEST(Controls, DigitsValidatorTakesOutEverythingButDigits) {
+    QLineEdit box;
+    box.setValidator(new DigitsValidator(6, &box));
+    QTest::keyClicks(&box, QStringLiteral("4a2-"));
+    EXPECT_EQ(box.text(), QStringLiteral("42"));
+    QTest::keyClicks(&box, QStringLiteral("12345"));
+    EXPECT_EQ(box.text(), QStringLiteral("421234"));
+
+    DigitsValidator validator(4, nullptr);
+    QString input = QStringLiteral("1x2y3z45");
+    int pos = 4; // after "1x2y"
+    EXPECT_EQ(validator.validate(input, pos), QValidator::Acceptable);
+    EXPECT_EQ(input, QStringLiteral("1234"));
+    EXPECT_EQ(pos, 2);
+    pos = 8;
+    input = QStringLiteral("1x2y3z45");
+    validator.validate(input, pos);
+    EXPECT_EQ(pos, 4);
+    QString pasted = QStringLiteral(" 7 8 ");
+    validator.fixup(pasted);
+    EXPECT_EQ(pasted, QStringLiteral("78"));
 }

@@ -118,3 +118,28 @@ TEST(Surface, ErasingTextByPrintingInBlackLeavesNothing) {
         for (int x = 0; x < img.width(); ++x)
             ASSERT_EQ(img.pixel(x, y), black) << x << "," << y;
 }
+
+TEST(SurfaceCanvas, DrawsEachCallInItsOwnColourWithoutChangingThePen) {
+    Surface s({40, 40}, 2.0);
+    s.setScale(0, 0, 20, 20); // two design pixels a unit
+    s.setForeColor(qRgb(1, 2, 3));
+    Canvas &canvas = s;
+    canvas.setPenWidth(1);
+    canvas.fillBox({2, 2}, {4, 4}, qRgb(255, 0, 0));
+    canvas.segment({10, 1}, {10, 8}, qRgb(0, 255, 0));
+    canvas.polygon(QPolygonF({{12, 12}, {18, 12}, {18, 18}, {12, 18}}), qRgb(0, 0, 255),
+                   qRgb(255, 255, 0));
+    canvas.fillCircle({5, 15}, 3, qRgb(255, 255, 255), qRgb(0, 255, 255));
+    EXPECT_EQ(s.pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(s.pixel(10, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(s.pixel(15, 15), qRgb(255, 255, 0)); // polygons are given in user units
+    EXPECT_EQ(s.pixel(12, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(s.pixel(5, 15), qRgb(0, 255, 255));
+    EXPECT_EQ(s.pixel(19, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(s.foreColor(), qRgb(1, 2, 3));
+    EXPECT_EQ(s.fillStyle(), FillStyle::Transparent);
+    canvas.text({1, 1}, QStringLiteral("A"), qRgb(255, 255, 255));
+    EXPECT_EQ(s.foreColor(), qRgb(1, 2, 3));
+    canvas.clear(qRgb(0, 0, 128));
+    EXPECT_EQ(s.pixel(3, 3), qRgb(0, 0, 128));
+}

@@ -2,9 +2,9 @@
 // is printed where, which sounds play), a scripted child over thousands of generated problems,
 // and the computer's range table.
 #include "addition_tutor.h"
-#include "fakes.h"
 #include "palette.h"
 #include "surface.h"
+#include "tutor_rig.h"
 
 #include <QString>
 #include <algorithm>
@@ -17,16 +17,7 @@
 
 namespace {
 
-struct Rig {
-    explicit Rig(std::vector<double> randoms = {}) {
-        random->script.assign(randoms.begin(), randoms.end());
-        surface->setRecording(true);
-    }
-    FakeContext fake;
-    std::unique_ptr<Surface> surface = makeTutorSurface(1.0);
-    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
-    AdditionTutor tutor{*surface, fake.sound, [r = random] { return (*r)(); }, fake.settings};
-};
+using Rig = TutorRig<AdditionTutor>;
 
 // A text expected at cell (col, row), moved up by lift, in a palette colour.
 struct Hint {
@@ -61,22 +52,6 @@ bool sameHints(const std::vector<PrintedText> &printed, const std::vector<Hint> 
     return why.empty();
 }
 
-// What the sounds played during a step spell: D ding, U uh-oh (waiting), T tada.
-std::string soundsOf(const Rig &rig) {
-    std::string s;
-    for (const auto &p : rig.fake.sound.played) {
-        if (p.sound == rig.tutor.soundDing() && p.mode == PlayMode::Async)
-            s += 'D';
-        else if (p.sound == rig.tutor.soundUhOh() && p.mode == PlayMode::Sync)
-            s += 'U';
-        else if (p.sound == rig.tutor.soundTada() && p.mode == PlayMode::Async)
-            s += 'T';
-        else
-            s += '?';
-    }
-    return s;
-}
-
 constexpr int White = palette::White;
 constexpr int Cyan = palette::LightCyan;
 constexpr int Yellow = palette::Yellow;
@@ -86,7 +61,7 @@ struct Step {
     char key;
     StepKind after;     // what the judge expects afterwards
     int expected;       // the expected digit afterwards (-1: not checked)
-    std::string sounds; // sounds played by this key
+    std::string sounds; // sounds played by this key (the rig's alphabet)
     std::vector<Hint> printed;
 };
 
@@ -112,24 +87,24 @@ TEST_P(AdditionScript, KeysPromptsHintsAndSounds) {
     QStringList boxes;
     for (const QString &b : c.boxes)
         boxes << b;
-    ASSERT_TRUE(rig.tutor.StartProblem(boxes).isEmpty());
+    ASSERT_TRUE(rig.tutor.startProblem(boxes).isEmpty());
     std::string why;
     EXPECT_TRUE(sameHints(rig.tutor.printedTexts(), c.atStart, why)) << "start:" << why;
-    EXPECT_EQ(rig.tutor.expectedKey(), c.expectedAtStart);
+    EXPECT_EQ(rig.tutor.expected().digit, c.expectedAtStart);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const Step &s = c.steps[i];
         rig.tutor.clearTranscript();
         rig.fake.sound.clear();
         if (s.key == '?')
-            rig.tutor.SolutionHelp();
+            rig.tutor.solutionHelp();
         else
-            rig.tutor.KeyPressed(static_cast<unsigned char>(s.key));
+            rig.tutor.keyPressed(static_cast<unsigned char>(s.key));
         const std::string at = "step " + std::to_string(i) + " key '" + s.key + "'";
         EXPECT_EQ(rig.tutor.stepKind(), s.after) << at;
         if (s.expected >= 0) {
-            EXPECT_EQ(rig.tutor.expectedKey(), s.expected) << at;
+            EXPECT_EQ(rig.tutor.expected().digit, s.expected) << at;
         }
-        EXPECT_EQ(soundsOf(rig), s.sounds) << at;
+        EXPECT_EQ(rig.sounds(), s.sounds) << at;
         why.clear();
         EXPECT_TRUE(sameHints(rig.tutor.printedTexts(), s.printed, why)) << at << why;
     }
@@ -149,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"9", "9"},
                    {{"?", 21, 11, 0, White}},
                    8,
-                   {{'8', Let, -1, "D", {}},
-                    {'C', Car, 1, "D", {{"?", 18, 2, 0, White}}},
-                    {'1', Dig, 1, "D", {{" 1", 17, 2, 0, White}, {"?", 18, 11, 0, White}}},
-                    {'1', End, -1, "DT", {}}},
+                   {{'8', Let, -1, "d", {}},
+                    {'C', Car, 1, "d", {{"?", 18, 2, 0, White}}},
+                    {'1', Dig, 1, "d", {{" 1", 17, 2, 0, White}, {"?", 18, 11, 0, White}}},
+                    {'1', End, -1, "dt", {}}},
                    TutorState::Finished},
         // The same with Solution Help from the start, then again in the final step.
         ScriptCase{
@@ -168,16 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                {" 9+9=18", 23, 10, 0, White},
                {"Press 8", 25, 12, 4, Cyan},
                {"?", 21, 11, 0, White}}},
-             {'8', Let, -1, "D", {{"Carry", 25, 13, 4, Yellow}}},
+             {'8', Let, -1, "d", {{"Carry", 25, 13, 4, Yellow}}},
              {'x', Let, -1, "", {{"Carry", 25, 13, 4, Yellow}}},
-             {'c', Car, 1, "D", {{"Press 1", 25, 14, 4, Cyan}, {"?", 18, 2, 0, White}}},
+             {'c', Car, 1, "d", {{"Press 1", 25, 14, 4, Cyan}, {"?", 18, 2, 0, White}}},
              {'1',
               Dig,
               1,
-              "D",
+              "d",
               {{" 1", 17, 2, 0, White}, {"Press 1", 25, 8, 0, Cyan}, {"?", 18, 11, 0, White}}},
              {'0', Dig, 1, "U", {}},
-             {'1', End, -1, "DT", {}}},
+             {'1', End, -1, "dt", {}}},
             TutorState::Finished},
         // Six addends of 999999, help on: sums 54 and 59, carries of 5 typed exactly.
         ScriptCase{"SixTimes999999",
@@ -192,13 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {" 9+9+9+9+9+9=54", 23, 10, 0, White},
                       {"Press 4", 25, 12, 4, Cyan},
                       {"?", 21, 23, 0, White}}},
-                    {'4', Let, -1, "D", {{"Carry", 25, 13, 4, Yellow}}},
-                    {'C', Car, 5, "D", {{"Press 5", 25, 14, 4, Cyan}, {"?", 18, 2, 0, White}}},
+                    {'4', Let, -1, "d", {{"Carry", 25, 13, 4, Yellow}}},
+                    {'C', Car, 5, "d", {{"Press 5", 25, 14, 4, Cyan}, {"?", 18, 2, 0, White}}},
                     {'4', Car, 5, "U", {}},
                     {'5',
                      Dig,
                      9,
-                     "D",
+                     "d",
                      {{" 5", 17, 2, 0, White},
                       {" 10's Column:", 23, 8, 0, Cyan},
                       {" 5+9+9+9+9+9+9=59", 23, 10, 0, White},
@@ -222,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {'8',
                      Dig,
                      2,
-                     "D",
+                     "d",
                      {{" 10's Column:", 23, 8, 0, Cyan},
                       {"Press 2", 25, 12, 4, Cyan},
                       {"?", 18, 11, 0, White}}},
@@ -230,11 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {'2',
                      Dig,
                      1,
-                     "D",
+                     "d",
                      {{" 100's Column:", 23, 8, 0, Cyan},
                       {"Press 1", 25, 12, 4, Cyan},
                       {"?", 15, 11, 0, White}}},
-                    {'1', End, -1, "DT", {}},
+                    {'1', End, -1, "dt", {}},
                     {'1', End, -1, "", {}}},
                    TutorState::Finished},
         // Blanks in shorter addends count 0 and leave those addends out of the help line; a
@@ -251,12 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {" 4+6+7+0=17", 23, 10, 0, White},
                       {"Press 7", 25, 12, 4, Cyan},
                       {"?", 21, 17, 0, White}}},
-                    {'7', Let, -1, "D", {{"Carry", 25, 13, 4, Yellow}}},
-                    {'C', Car, 1, "D", {{"Press 1", 25, 14, 4, Cyan}, {"?", 18, 2, 0, White}}},
+                    {'7', Let, -1, "d", {{"Carry", 25, 13, 4, Yellow}}},
+                    {'C', Car, 1, "d", {{"Press 1", 25, 14, 4, Cyan}, {"?", 18, 2, 0, White}}},
                     {'1',
                      Dig,
                      2,
-                     "D",
+                     "d",
                      {{" 1", 17, 2, 0, White},
                       {" 10's Column:", 23, 8, 0, Cyan},
                       {" 1+3+5+3=12", 23, 10, 0, White},
@@ -270,13 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"?", 21, 11, 0, White}},
                    2,
                    {{'C', Dig, 2, "", {}},
-                    {'2', Let, -1, "D", {}},
+                    {'2', Let, -1, "d", {}},
                     {'1', Let, -1, "", {{"Carry", 25, 13, 4, Yellow}}},
                     {'\b', Let, -1, "", {{"Carry", 25, 13, 4, Yellow}}},
-                    {'C', Car, 1, "D", {{"?", 18, 2, 0, White}}},
+                    {'C', Car, 1, "d", {{"?", 18, 2, 0, White}}},
                     {'\b', Car, 1, "U", {}},
                     {'c', Car, 1, "", {}},
-                    {'1', Dig, 1, "D", {{" 1", 17, 2, 0, White}, {"?", 18, 11, 0, White}}}},
+                    {'1', Dig, 1, "d", {{" 1", 17, 2, 0, White}, {"?", 18, 11, 0, White}}}},
                    TutorState::Solving}));
 
 TEST(AdditionTutor, TooFewAddendsAreRefusedAndNothingStarts) {
@@ -284,9 +259,9 @@ TEST(AdditionTutor, TooFewAddendsAreRefusedAndNothingStarts) {
     rig.fake.settings.AddMode = 0;
     rig.fake.settings.AddCount = 4;
     rig.fake.settings.AddDigits = 5;
-    EXPECT_EQ(rig.tutor.StartProblem({"", "", "42", "", "", ""}),
+    EXPECT_EQ(rig.tutor.startProblem({"", "", "42", "", "", ""}),
               QStringLiteral("Not enough non-blank addends."));
-    EXPECT_EQ(rig.tutor.StartProblem({"", "", "", "", "", ""}),
+    EXPECT_EQ(rig.tutor.startProblem({"", "", "", "", "", ""}),
               QStringLiteral("Not enough non-blank addends."));
     EXPECT_EQ(rig.tutor.state(), TutorState::Entry);
     EXPECT_FALSE(rig.tutor.problemActive());
@@ -299,7 +274,7 @@ TEST(AdditionTutor, TooFewAddendsAreRefusedAndNothingStarts) {
 TEST(AdditionTutor, TypedProblemSetsCountAndWidthAndSwapsTheWidestFirst) {
     Rig rig;
     rig.fake.settings.AddMode = 0;
-    ASSERT_TRUE(rig.tutor.StartProblem({"", "5", "", "", "123", ""}).isEmpty());
+    ASSERT_TRUE(rig.tutor.startProblem({"", "5", "", "", "123", ""}).isEmpty());
     EXPECT_EQ(rig.fake.settings.AddCount, 2);
     EXPECT_EQ(rig.fake.settings.AddDigits, 3);
     EXPECT_EQ(rig.tutor.addends(), (std::vector<QString>{"123", "  5"}));
@@ -310,7 +285,7 @@ TEST(AdditionTutor, TypedProblemSetsCountAndWidthAndSwapsTheWidestFirst) {
 TEST(AdditionTutor, LeadingZerosStayAndAreDrawn) {
     Rig rig;
     rig.fake.settings.AddMode = 0;
-    ASSERT_TRUE(rig.tutor.StartProblem({"007", "12"}).isEmpty());
+    ASSERT_TRUE(rig.tutor.startProblem({"007", "12"}).isEmpty());
     EXPECT_EQ(rig.tutor.addends(), (std::vector<QString>{"007", " 12"}));
     ASSERT_EQ(rig.tutor.drawnDigits().size(), 5u);
     EXPECT_EQ(rig.tutor.drawnDigits()[0].digit, 0);
@@ -320,21 +295,21 @@ TEST(AdditionTutor, LeadingZerosStayAndAreDrawn) {
 TEST(AdditionTutor, KeysOnTheOptionScreenAndAfterTheFinishDoNothing) {
     Rig rig;
     for (int key : {int{'5'}, int{'C'}, int{'c'}, keyBackspace, int{' '}})
-        rig.tutor.KeyPressed(key);
-    rig.tutor.SolutionHelp();
+        rig.tutor.keyPressed(key);
+    rig.tutor.solutionHelp();
     EXPECT_TRUE(rig.fake.sound.played.empty());
     EXPECT_TRUE(rig.tutor.printedTexts().empty());
     EXPECT_EQ(rig.tutor.state(), TutorState::Entry);
 
     rig.fake.settings.AddMode = 0;
-    ASSERT_TRUE(rig.tutor.StartProblem({"1", "2"}).isEmpty());
-    rig.tutor.KeyPressed('3');
+    ASSERT_TRUE(rig.tutor.startProblem({"1", "2"}).isEmpty());
+    rig.tutor.keyPressed('3');
     ASSERT_EQ(rig.tutor.state(), TutorState::Finished);
     rig.tutor.clearTranscript();
     rig.fake.sound.clear();
     for (int key : {int{'3'}, int{'0'}, int{'C'}, keyBackspace})
-        rig.tutor.KeyPressed(key);
-    rig.tutor.SolutionHelp();
+        rig.tutor.keyPressed(key);
+    rig.tutor.solutionHelp();
     EXPECT_TRUE(rig.fake.sound.played.empty());
     EXPECT_TRUE(rig.tutor.printedTexts().empty());
     EXPECT_TRUE(rig.tutor.drawnDigits().empty());
@@ -344,21 +319,21 @@ TEST(AdditionTutor, KeysOnTheOptionScreenAndAfterTheFinishDoNothing) {
 TEST(AdditionTutor, StopAndNextProblemByMode) {
     Rig rig;
     rig.fake.settings.AddMode = 1;
-    ASSERT_TRUE(rig.tutor.StartProblem({}).isEmpty());
+    ASSERT_TRUE(rig.tutor.startProblem({}).isEmpty());
     EXPECT_EQ(rig.tutor.state(), TutorState::Solving);
     EXPECT_TRUE(rig.tutor.solutionHelpEnabled());
-    rig.tutor.ResetForEntry();
+    rig.tutor.resetForEntry();
     EXPECT_EQ(rig.tutor.state(), TutorState::Entry);
     EXPECT_FALSE(rig.tutor.problemActive());
     // The work area and the hint panel are black again; the separator is not touched.
-    rig.tutor.DrawSeparator();
+    rig.tutor.drawSeparator();
     EXPECT_EQ(rig.surface->pixel(100, 100), palette::color(palette::Black));
     EXPECT_EQ(rig.surface->pixel(180, 50), palette::color(palette::Yellow));
 
-    rig.tutor.NextProblem(); // mode 1: a new problem at once
+    rig.tutor.nextProblem(); // mode 1: a new problem at once
     EXPECT_EQ(rig.tutor.state(), TutorState::Solving);
     rig.fake.settings.AddMode = 0;
-    rig.tutor.NextProblem(); // mode 0: back to the boxes
+    rig.tutor.nextProblem(); // mode 0: back to the boxes
     EXPECT_EQ(rig.tutor.state(), TutorState::Entry);
 }
 
@@ -367,7 +342,7 @@ TEST(AdditionTutor, DigitColourComesFromThePaletteByTheFirstRandomNumber) {
     for (int i = 0; i < 5; ++i) {
         Rig rig({(i + 0.5) / 5.0});
         rig.fake.settings.AddMode = 0;
-        ASSERT_TRUE(rig.tutor.StartProblem({"1", "2"}).isEmpty());
+        ASSERT_TRUE(rig.tutor.startProblem({"1", "2"}).isEmpty());
         EXPECT_EQ(rig.tutor.digitColor(), palette[static_cast<std::size_t>(i)]);
         for (const DrawnDigit &d : rig.tutor.drawnDigits())
             EXPECT_EQ(d.color, palette[static_cast<std::size_t>(i)]);
@@ -386,8 +361,8 @@ class AdditionRanges : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(AdditionRanges, ComputerProblemsKeepToTheTable) {
     const RangeCase c = GetParam();
-    EXPECT_EQ(addendRange(c.digits).lowest, c.lowest);
-    EXPECT_EQ(addendRange(c.digits).highest, c.highest);
+    EXPECT_EQ(addition::addendRange(c.digits).lowest, c.lowest);
+    EXPECT_EQ(addition::addendRange(c.digits).highest, c.highest);
     // The extremes of the random numbers give the ends of the range; a short first number is
     // drawn again.
     {
@@ -395,7 +370,7 @@ TEST_P(AdditionRanges, ComputerProblemsKeepToTheTable) {
         rig.fake.settings.AddMode = 1;
         rig.fake.settings.AddCount = 3;
         rig.fake.settings.AddDigits = static_cast<std::int16_t>(c.digits);
-        ASSERT_TRUE(rig.tutor.StartProblem({}).isEmpty());
+        ASSERT_TRUE(rig.tutor.startProblem({}).isEmpty());
         const std::vector<QString> a = rig.tutor.addends();
         EXPECT_EQ(a[0].trimmed().toInt(), c.digits == 1 ? 0 : c.highest);
         EXPECT_EQ(a[1].trimmed().toInt(), c.digits == 1 ? c.highest : c.lowest);
@@ -408,7 +383,7 @@ TEST_P(AdditionRanges, ComputerProblemsKeepToTheTable) {
         rig.fake.settings.AddMode = 1;
         rig.fake.settings.AddCount = 6;
         rig.fake.settings.AddDigits = static_cast<std::int16_t>(c.digits);
-        ASSERT_TRUE(rig.tutor.StartProblem({}).isEmpty());
+        ASSERT_TRUE(rig.tutor.startProblem({}).isEmpty());
         const std::vector<QString> a = rig.tutor.addends();
         ASSERT_EQ(a.size(), 6u);
         EXPECT_EQ(a[0].trimmed().size(), c.digits) << a[0].toStdString();
@@ -446,8 +421,8 @@ TEST(AdditionTutor, ScriptedChildFinishesEveryGeneratedProblemWithTheTrueSum) {
                 rig.fake.settings.AddMode = 1;
                 rig.fake.settings.AddCount = static_cast<std::int16_t>(count);
                 rig.fake.settings.AddDigits = static_cast<std::int16_t>(digits);
-                ASSERT_TRUE(rig.tutor.StartProblem({}).isEmpty());
-                if (round % 3 == 0) rig.tutor.SolutionHelp();
+                ASSERT_TRUE(rig.tutor.startProblem({}).isEmpty());
+                if (round % 3 == 0) rig.tutor.solutionHelp();
                 long long sum = 0;
                 for (const QString &a : rig.tutor.addends())
                     sum += a.trimmed().toLongLong();
@@ -455,8 +430,8 @@ TEST(AdditionTutor, ScriptedChildFinishesEveryGeneratedProblemWithTheTrueSum) {
                 int keys = 0;
                 while (rig.tutor.state() == TutorState::Solving && keys < 100) {
                     const StepKind kind = rig.tutor.stepKind();
-                    const int expected = rig.tutor.expectedKey();
-                    const int column = rig.tutor.column();
+                    const int expected = rig.tutor.expected().digit;
+                    const int column = rig.tutor.columns()->column();
                     const std::size_t drawn = rig.tutor.drawnDigits().size();
                     // A wrong key first: another digit, Backspace, or a letter that is not C.
                     const int wrongs[] = {
@@ -464,12 +439,12 @@ TEST(AdditionTutor, ScriptedChildFinishesEveryGeneratedProblemWithTheTrueSum) {
                         keyBackspace, 'x'};
                     const int wrong = kind == StepKind::Letter ? wrongs[1 + wrongKeys() % 2]
                                                                : wrongs[wrongKeys() % 2];
-                    rig.tutor.KeyPressed(wrong);
+                    rig.tutor.keyPressed(wrong);
                     ASSERT_EQ(rig.tutor.stepKind(), kind);
-                    ASSERT_EQ(rig.tutor.expectedKey(), expected);
-                    ASSERT_EQ(rig.tutor.column(), column);
+                    ASSERT_EQ(rig.tutor.expected().digit, expected);
+                    ASSERT_EQ(rig.tutor.columns()->column(), column);
                     ASSERT_EQ(rig.tutor.drawnDigits().size(), drawn);
-                    rig.tutor.KeyPressed(kind == StepKind::Letter ? 'C' : keyDigit0 + expected);
+                    rig.tutor.keyPressed(kind == StepKind::Letter ? 'C' : keyDigit0 + expected);
                     ++keys;
                 }
                 ASSERT_EQ(rig.tutor.state(), TutorState::Finished);
@@ -487,7 +462,7 @@ TEST(AdditionTutor, ScriptedChildFinishesEveryGeneratedProblemWithTheTrueSum) {
                 }
                 ASSERT_EQ(shown, sum);
                 ASSERT_EQ(answer.back().left, 156);
-                ASSERT_EQ(rig.fake.sound.count(rig.tutor.soundTada()), 1);
+                ASSERT_EQ(rig.fake.sound.count(rig.tutor.sounds().tada), 1);
                 ++problems;
             }
     EXPECT_EQ(problems, 3000);

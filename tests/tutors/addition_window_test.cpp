@@ -69,7 +69,7 @@ TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
 
     // 47 + 58 = 105: 5, carry C and 1, 0, carry C and 1, leading 1. A wrong key first.
     clickButton(window->cmdKey()->at(6));
-    EXPECT_EQ(fake.sound.count(window->logic().soundUhOh(), PlayMode::Sync), 1);
+    EXPECT_EQ(fake.sound.count(window->logic().sounds().uhOh, PlayMode::Sync), 1);
     clickButton(window->cmdKey()->at(5));
     clickButton(window->cmdTool()->at(1)); // the carry tool
     EXPECT_EQ(window->logic().stepKind(), StepKind::StepDigit);
@@ -84,7 +84,7 @@ TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
     clickButton(window->cmdKey()->at(1));
 
     EXPECT_EQ(window->logic().state(), TutorState::Finished);
-    EXPECT_EQ(fake.sound.count(window->logic().soundTada()), 1);
+    EXPECT_EQ(fake.sound.count(window->logic().sounds().tada), 1);
     EXPECT_TRUE(window->cmdNext()->isEnabled());
     EXPECT_TRUE(window->cmdNext()->hasFocus());
     EXPECT_FALSE(window->fraKey()->isVisible());
@@ -195,7 +195,7 @@ TEST(AdditionWindow, Pictures) {
             QTest::mouseClick(window.cmdSolve(), Qt::LeftButton);
             QTest::mouseClick(window.cmdTool()->at(0), Qt::LeftButton);
             QTest::mouseMove(window.cmdTool()->at(1));
-            window.ShowTip();
+            window.showTip();
             saveShot(window, QStringLiteral("add_six_by_six_help"));
         }
     }

@@ -59,8 +59,8 @@ Worked workOnPaper(const Problem &problem) {
     std::array<int, 8> bottom{};
     std::array<bool, 8> rewritten{};
     for (int c = 1; c <= 6; ++c) {
-        top[c] = subtraction::digitOf(problem.topValue, c);
-        bottom[c] = subtraction::digitOf(problem.bottomValue, c);
+        top[c] = digitOf(problem.topValue, c);
+        bottom[c] = digitOf(problem.bottomValue, c);
     }
     const std::int32_t difference = problem.topValue - problem.bottomValue;
     const int columns = static_cast<int>(std::to_string(difference).size());

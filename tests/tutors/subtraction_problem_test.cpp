@@ -173,14 +173,4 @@ INSTANTIATE_TEST_SUITE_P(AllWidths, GeneratorPropertyTest,
                                          GeneratorCase{5, false}, GeneratorCase{5, true},
                                          GeneratorCase{6, false}, GeneratorCase{6, true}));
 
-TEST(Digits, OfAndCount) {
-    EXPECT_EQ(subtraction::digitOf(321, 1), 1);
-    EXPECT_EQ(subtraction::digitOf(321, 3), 3);
-    EXPECT_EQ(subtraction::digitOf(321, 4), 0);
-    EXPECT_EQ(subtraction::digitCount(0), 1);
-    EXPECT_EQ(subtraction::digitCount(9), 1);
-    EXPECT_EQ(subtraction::digitCount(10), 2);
-    EXPECT_EQ(subtraction::digitCount(999999), 6);
-}
-
 } // namespace

@@ -3,9 +3,9 @@
 // and the difference drawn.
 #include "subtraction_tutor.h"
 
-#include "fakes.h"
 #include "palette.h"
 #include "surface.h"
+#include "tutor_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -52,25 +52,11 @@ struct Script {
 
 class SubtractionTutorTest : public testing::Test {
 protected:
-    SubtractionTutorTest()
-        : surface(makeTutorSurface(1.0)),
-          tutor(
-              *surface, ctx.sound, [this] { return randomSource(); }, ctx.settings) {
-        surface->setRecording(true);
+    SubtractionTutorTest() {
+        rig.numbers = [] { return 0.0; };
     }
 
-    std::string sounds() const {
-        const SoundBuffer ding = loadWave(QStringLiteral("ding.wav"));
-        const SoundBuffer uhoh = loadWave(QStringLiteral("uhoh.wav"));
-        const SoundBuffer tada = loadWave(QStringLiteral("tada.wav"));
-        std::string s;
-        for (const auto &p : ctx.sound.played) {
-            if (p.sound == ding) s += p.mode == PlayMode::Async ? "d" : "D";
-            if (p.sound == uhoh) s += p.mode == PlayMode::Sync ? "U" : "u";
-            if (p.sound == tada) s += p.mode == PlayMode::Async ? "t" : "T";
-        }
-        return s;
-    }
+    std::string sounds() const { return rig.sounds(); }
 
     // Texts printed in the hint panel since the transcript was cleared, each once.
     std::vector<QString> hints() const {
@@ -93,21 +79,18 @@ protected:
     void expectShown(const Shown &s, const std::string &where) {
         EXPECT_EQ(tutor.stepKind(), s.kind) << where;
         if (s.expected >= 0) {
-            EXPECT_EQ(tutor.expectedKey(), s.expected) << where;
+            EXPECT_EQ(tutor.expected().digit, s.expected) << where;
         }
         EXPECT_EQ(prompt(), std::make_pair(s.promptCol, s.promptRow)) << where;
         EXPECT_EQ(hints(), s.hints) << where;
         EXPECT_EQ(sounds(), s.sounds) << where;
     }
 
-    void clearRecords() {
-        tutor.clearTranscript();
-        ctx.sound.clear();
-    }
+    void clearRecords() { rig.clearRecords(); }
 
     void press(int key) {
         clearRecords();
-        tutor.KeyPressed(key);
+        tutor.keyPressed(key);
     }
 
     // Every borrow-row digit written: (cell, digit), in order.
@@ -150,10 +133,10 @@ protected:
         allDrawn.insert(allDrawn.end(), tutor.drawnDigits().begin(), tutor.drawnDigits().end());
     }
 
-    FakeContext ctx;
-    std::function<double()> randomSource = [] { return 0.0; };
-    std::unique_ptr<Surface> surface;
-    SubtractionTutor tutor;
+    TutorRig<SubtractionTutor> rig;
+    FakeContext &ctx = rig.fake;
+    std::unique_ptr<Surface> &surface = rig.surface;
+    SubtractionTutor &tutor = rig.tutor;
     std::vector<PrintedText> allPrinted;
     std::vector<DrawnDigit> allDrawn;
 };
@@ -164,11 +147,11 @@ class SubtractionScriptTest : public SubtractionTutorTest,
 TEST_P(SubtractionScriptTest, WorksThroughTheProblemKeyByKey) {
     const Script &script = GetParam();
     ctx.settings.SubMode = 0;
-    ASSERT_TRUE(tutor.StartProblem({script.minuend, script.subtrahend}).isEmpty());
+    ASSERT_TRUE(tutor.startProblem({script.minuend, script.subtrahend}).isEmpty());
     if (script.help) {
         keepTranscript();
         clearRecords();
-        tutor.SolutionHelp();
+        tutor.solutionHelp();
     }
     expectShown(script.start, "at the start");
     keepTranscript();
@@ -294,28 +277,28 @@ TEST_F(SubtractionTutorTest, TypedProblemSetsTheOptions) {
     ctx.settings.SubMode = 0;
     ctx.settings.SubDigits = 5;
     ctx.settings.SubBorrow = 0;
-    ASSERT_TRUE(tutor.StartProblem({"7", "52"}).isEmpty());
+    ASSERT_TRUE(tutor.startProblem({"7", "52"}).isEmpty());
     EXPECT_EQ(tutor.problem()->topText, "52");
     EXPECT_EQ(ctx.settings.SubDigits, 2);
     EXPECT_EQ(ctx.settings.SubBorrow, 1);
-    ASSERT_TRUE(tutor.StartProblem({"98", "37"}).isEmpty());
+    ASSERT_TRUE(tutor.startProblem({"98", "37"}).isEmpty());
     EXPECT_EQ(ctx.settings.SubBorrow, 0);
 }
 
 TEST_F(SubtractionTutorTest, OneNumberIsRefused) {
     ctx.settings.SubMode = 0;
-    EXPECT_EQ(tutor.StartProblem({"52", ""}), QStringLiteral("You need two numbers."));
-    EXPECT_EQ(tutor.StartProblem({"", "52"}), QStringLiteral("You need two numbers."));
+    EXPECT_EQ(tutor.startProblem({"52", ""}), QStringLiteral("You need two numbers."));
+    EXPECT_EQ(tutor.startProblem({"", "52"}), QStringLiteral("You need two numbers."));
     EXPECT_EQ(tutor.state(), TutorState::Entry);
     EXPECT_FALSE(tutor.problemActive());
-    tutor.KeyPressed('0');
+    tutor.keyPressed('0');
     EXPECT_TRUE(ctx.sound.played.empty());
 }
 
 TEST_F(SubtractionTutorTest, ReminderIsErasedWhenBIsTypedWithoutHelp) {
     ctx.settings.SubMode = 0;
-    ASSERT_TRUE(tutor.StartProblem({"52", "7"}).isEmpty());
-    tutor.KeyPressed('7');
+    ASSERT_TRUE(tutor.startProblem({"52", "7"}).isEmpty());
+    tutor.keyPressed('7');
     const QRgb red = palette::color(palette::LightRed);
     const auto redInStrip = [&] {
         for (int y = 72; y < 80; ++y)
@@ -324,13 +307,13 @@ TEST_F(SubtractionTutorTest, ReminderIsErasedWhenBIsTypedWithoutHelp) {
         return false;
     };
     EXPECT_TRUE(redInStrip());
-    tutor.KeyPressed('B');
+    tutor.keyPressed('B');
     EXPECT_FALSE(redInStrip());
 }
 
 TEST_F(SubtractionTutorTest, LayoutOfTheProblem) {
     ctx.settings.SubMode = 0;
-    ASSERT_TRUE(tutor.StartProblem({"321", "29"}).isEmpty());
+    ASSERT_TRUE(tutor.startProblem({"321", "29"}).isEmpty());
     std::vector<std::pair<double, double>> places;
     for (const DrawnDigit &d : tutor.drawnDigits())
         places.emplace_back(d.left, d.top);
@@ -349,8 +332,8 @@ TEST_F(SubtractionTutorTest, LayoutOfTheProblem) {
 
 TEST_F(SubtractionTutorTest, HelpFramesTheColumnAndUnderlinesItsLabel) {
     ctx.settings.SubMode = 0;
-    ASSERT_TRUE(tutor.StartProblem({"98", "37"}).isEmpty());
-    tutor.SolutionHelp();
+    ASSERT_TRUE(tutor.startProblem({"98", "37"}).isEmpty());
+    tutor.solutionHelp();
     press('1');
     // tens column: frame from (8 * 16 - 1, 4), 25 x 104; label " 10's Column:" underlined
     const QRgb white = palette::color(palette::White);
@@ -375,14 +358,14 @@ protected:
         for (int guard = 0; guard < 500 && tutor.problemActive(); ++guard) {
             switch (tutor.stepKind()) {
             case StepKind::Letter:
-                tutor.KeyPressed('B');
+                tutor.keyPressed('B');
                 break;
             case StepKind::StepDigit:
-                asked.emplace_back(prompt().first, tutor.expectedKey());
-                tutor.KeyPressed('0' + tutor.expectedKey());
+                asked.emplace_back(prompt().first, tutor.expected().digit);
+                tutor.keyPressed('0' + tutor.expected().digit);
                 break;
             case StepKind::Digit:
-                tutor.KeyPressed('0' + tutor.expectedKey());
+                tutor.keyPressed('0' + tutor.expected().digit);
                 break;
             case StepKind::None:
                 ADD_FAILURE() << "no step while the problem is active";
@@ -399,9 +382,9 @@ protected:
         std::array<int, 8> top{};
         std::array<bool, 8> rewritten{};
         for (int c = 1; c <= 6; ++c)
-            top[c] = subtraction::digitOf(p.topValue, c);
+            top[c] = digitOf(p.topValue, c);
         for (int c = 1; c <= 6; ++c) {
-            if (top[c] >= subtraction::digitOf(p.bottomValue, c)) continue;
+            if (top[c] >= digitOf(p.bottomValue, c)) continue;
             int j = c + 1;
             for (; top[j] == 0; ++j) {
                 top[j] = 9;
@@ -451,8 +434,8 @@ TEST_F(ScriptedChild, TypedProblemsOfEveryWidth) {
         for (int k = 0; k < wb; ++k)
             b += static_cast<char>('0' + engine() % 10);
         ASSERT_TRUE(
-            tutor.StartProblem({QString::fromStdString(a), QString::fromStdString(b)}).isEmpty());
-        if (i % 2 == 1) tutor.SolutionHelp();
+            tutor.startProblem({QString::fromStdString(a), QString::fromStdString(b)}).isEmpty());
+        if (i % 2 == 1) tutor.solutionHelp();
         workAndCheck();
     }
 }
@@ -460,7 +443,7 @@ TEST_F(ScriptedChild, TypedProblemsOfEveryWidth) {
 TEST_F(ScriptedChild, GeneratedProblemsOfEveryWidth) {
     std::mt19937 engine(7u);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    randomSource = [&] { return uniform(engine); };
+    rig.numbers = [&] { return uniform(engine); };
     ctx.settings.SubMode = 1;
     for (int digits = 1; digits <= 6; ++digits) {
         for (const int borrowing : {0, 1}) {
@@ -468,11 +451,11 @@ TEST_F(ScriptedChild, GeneratedProblemsOfEveryWidth) {
             ctx.settings.SubBorrow = static_cast<std::int16_t>(borrowing);
             int borrowed = 0;
             for (int i = 0; i < 250 && !HasFailure(); ++i) {
-                ASSERT_TRUE(tutor.StartProblem({}).isEmpty());
+                ASSERT_TRUE(tutor.startProblem({}).isEmpty());
                 const subtraction::Problem p = *tutor.problem();
                 EXPECT_EQ(p.width(), digits);
                 EXPECT_GE(p.topValue, p.bottomValue) << p.topText << " - " << p.bottomText;
-                if (i % 3 == 0) tutor.SolutionHelp();
+                if (i % 3 == 0) tutor.solutionHelp();
                 const bool borrowStep = workAndCheck();
                 if (borrowing == 0) {
                     EXPECT_FALSE(borrowStep) << p.topText << " - " << p.bottomText;
@@ -515,11 +498,11 @@ TEST_P(BorrowRowPlacement, SmallDigitsStandOverTheHalvesOfTheBigDigits) {
     FakeContext ctx;
     ctx.settings.SubMode = 0;
     auto surface = makeTutorSurface(GetParam());
-    SubtractionTutor tutor(
-        *surface, ctx.sound, [] { return 0.0; }, ctx.settings);
-    ASSERT_TRUE(tutor.StartProblem({"321", "29"}).isEmpty());
+    SubtractionTutor tutor(*surface, ctx.sound, loadTutorSounds(), [] { return 0.0; },
+                           ctx.settings);
+    ASSERT_TRUE(tutor.startProblem({"321", "29"}).isEmpty());
     for (const char key : std::string("B1112B2192"))
-        tutor.KeyPressed(key);
+        tutor.keyPressed(key);
     ASSERT_EQ(tutor.state(), TutorState::Finished);
     for (const int column : {1, 2, 3}) {
         const double left = 8.0 * subtraction::columnCell(column);

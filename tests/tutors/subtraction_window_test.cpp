@@ -88,9 +88,9 @@ TEST(SubtractionWindow, WholeSessionOnTheRealWindow) {
     EXPECT_EQ(window->logic().stepKind(), StepKind::Letter);
     clickButton(window->cmdTool()->at(1));
     EXPECT_EQ(window->logic().stepKind(), StepKind::StepDigit);
-    EXPECT_EQ(window->logic().expectedKey(), 4);
+    EXPECT_EQ(window->logic().expected().digit, 4);
     clickButton(window->cmdKey()->at(3)); // wrong
-    EXPECT_EQ(window->logic().expectedKey(), 4);
+    EXPECT_EQ(window->logic().expected().digit, 4);
     clickButton(window->cmdKey()->at(4));
     typeKeys(*window, QStringLiteral("12"));
     EXPECT_EQ(window->logic().stepKind(), StepKind::Digit);

@@ -97,7 +97,7 @@ TEST(TutorFrame, ToolTipsAfterTheMouseRestsAndNotAgainUntilTheBackground) {
     EXPECT_TRUE(window.Timer1().isActive());
     EXPECT_EQ(window.Timer1().interval(), 1000);
     EXPECT_FALSE(window.lblTip()->isVisible());
-    window.ShowTip(); // the timer's period has passed
+    window.showTip(); // the timer's period has passed
     EXPECT_TRUE(window.lblTip()->isVisible());
     EXPECT_EQ(window.lblTip()->text(), QStringLiteral(" Stop "));
     EXPECT_FALSE(window.Timer1().isActive());
@@ -112,7 +112,7 @@ TEST(TutorFrame, ToolTipsAfterTheMouseRestsAndNotAgainUntilTheBackground) {
     // The step tool's tip is right-aligned with the tool.
     QTest::mouseMove(step);
     EXPECT_FALSE(window.lblTip()->isVisible());
-    window.ShowTip();
+    window.showTip();
     EXPECT_EQ(window.lblTip()->text(), QStringLiteral(" Carry to Next Column "));
     EXPECT_EQ(window.lblTip()->geometry().right(), step->geometry().right());
 
@@ -152,12 +152,12 @@ TEST(TutorFrame, KeysTypedAnywhereInTheWindowReachTheJudge) {
     QTest::keyClick(window.cmdHelp(), Qt::Key_4);
     EXPECT_EQ(window.logic().stepKind(), StepKind::Letter);
     QTest::keyClick(window.cmdExit(), Qt::Key_Backspace);
-    EXPECT_EQ(fake.sound.count(window.logic().soundUhOh()), 0);
+    EXPECT_EQ(fake.sound.count(window.logic().sounds().uhOh), 0);
     EXPECT_EQ(window.logic().stepKind(), StepKind::Letter);
     QTest::keyClick(&window, Qt::Key_C, Qt::ShiftModifier);
     EXPECT_EQ(window.logic().stepKind(), StepKind::StepDigit);
     QTest::keyClick(&window, Qt::Key_Backspace);
-    EXPECT_EQ(fake.sound.count(window.logic().soundUhOh(), PlayMode::Sync), 1);
+    EXPECT_EQ(fake.sound.count(window.logic().sounds().uhOh, PlayMode::Sync), 1);
     EXPECT_TRUE(window.isVisible());
 }
 

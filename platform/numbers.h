@@ -1,0 +1,24 @@
+// Numbers as the program writes and reads them: powers of ten for place values, the digits of
+// a number, a number as text with the leading blank of a non-negative number, and the digits of a
+// typed text.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// 10 to the power of exponent (0 to 18; 1 below 0).
+std::int64_t powerOfTen(int exponent);
+
+// Digit c of a non-negative number (c = 1 for the units; 0 beyond its digits).
+int digitOf(long long value, int c);
+// How many digits a non-negative number has written without leading zeros (0 has one).
+int digitCount(long long value);
+
+// A number as text: one leading blank when it is not negative (" 42"), else the minus sign.
+QString spacedNumber(long long value);
+
+// The digits of a text in their order, at most maxLength of them; everything else is left out.
+QString digitsOnly(const QString &text, int maxLength);
+std::string digitsOnly(std::string_view text, int maxLength);

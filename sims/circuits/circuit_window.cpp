@@ -1,0 +1,408 @@
+#include "circuit_window.h"
+
+#include "canvas.h"
+#include "circuit_scene.h"
+#include "help.h"
+#include "palette.h"
+#include "surface.h"
+#include "surface_view.h"
+#include "zoom.h"
+
+#include <QFrame>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+using namespace circuits;
+
+namespace {
+
+constexpr int helpContext = 6;
+
+// Design, in twips: the window, the board and the row of controls below it.
+constexpr int clientWidth = 8625;
+constexpr int clientHeight = 7020;
+constexpr int boardLeft = 120, boardTop = 240, boardWidthTwips = 8412, boardHeightTwips = 5652;
+constexpr int rowTop = 6030, rowHeight = 450;
+constexpr int shortTop = 6540;
+constexpr int twipsPerDesignPixel = 15;
+
+// The element buttons: their pictures are the board's own drawings of the element, at this
+// size in design pixels.
+constexpr int faceWidth = 44, faceHeight = 62;
+constexpr int chooserButton = 52;
+
+QRect twips(int left, int top, int width, int height) {
+    return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
+            zoom::px(top + height) - zoom::px(top)};
+}
+
+QString sans() {
+    return QString::fromLatin1(zoom::sansFamily);
+}
+
+// The element of chooser button i in a place: battery, battery turned round, lamp, open switch,
+// wire.
+std::int16_t codeForButton(int button, bool vertical) {
+    switch (button) {
+    case 0:
+        return vertical ? code::battery : -code::battery;
+    case 1:
+        return vertical ? -code::battery : code::battery;
+    case 2:
+        return code::lamp;
+    case 3:
+        return code::openSwitch;
+    default:
+        return code::wire;
+    }
+}
+
+// A chooser button's face: the element as the board draws it in a place of that orientation.
+QPixmap elementFace(int button, bool vertical, double zoomFactor) {
+    const int place = vertical ? 1 : 2;
+    const Corner c = placeCorners[static_cast<std::size_t>(place)];
+    Surface face({faceWidth, faceHeight}, zoomFactor, palette::color(palette::Black));
+    face.setScale(c.x - 3, c.y - 3, c.x + placeWidth + 3, c.y + placeHeight + 3);
+    CircuitScene scene(face);
+    face.setPenWidth(boardPenWidth);
+    scene.drawElement(place, codeForButton(button, vertical), palette::color(palette::Yellow));
+    QPixmap pixmap = QPixmap::fromImage(face.image());
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap;
+}
+
+// The arrow under each voltage label, pointing down at the top of its post.
+QPixmap arrowPicture(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    const QColor white(255, 255, 255);
+    p.setPen(QPen(white, std::max(1.0, w / 8)));
+    p.drawLine(QPointF(w / 2, 0), QPointF(w / 2, h * 0.6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    p.drawPolygon(
+        QPolygonF({QPointF(w * 0.15, h * 0.5), QPointF(w * 0.85, h * 0.5), QPointF(w / 2, h)}));
+    return pixmap;
+}
+
+const char *const elementNames[5] = {"Battery", "Battery, turned round", "Lamp", "Switch", "Wire"};
+
+} // namespace
+
+CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
+    : ActivityWindow(context, parent) {
+    setWindowTitle(QStringLiteral("Circuits"));
+    setObjectName(QStringLiteral("frmCircuit"));
+    setFont(zoom::font(sans(), 8.25));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 192));
+    setPalette(pal);
+    setDesignSize(clientWidth, clientHeight);
+    const double zoomFactor = zoom::factor();
+
+    soundDing_ = loadWave(QStringLiteral("ding.wav"));
+    soundUhOh_ = loadWave(QStringLiteral("uhoh.wav"));
+
+    // The board: its units run 0..319 across and 0..120 down, on black.
+    surface_ = std::make_unique<Surface>(
+        QSize(boardWidthTwips / twipsPerDesignPixel, boardHeightTwips / twipsPerDesignPixel),
+        zoomFactor, palette::color(palette::Black));
+    surface_->setScale(0, 0, boardWidth, boardHeight);
+    surface_->setPenWidth(boardPenWidth);
+    scene_ = std::make_unique<CircuitScene>(*surface_);
+    view_ = new SurfaceView(*surface_, this);
+    view_->setObjectName(QStringLiteral("picCirc"));
+    view_->move(zoom::px(boardLeft), zoom::px(boardTop));
+    connect(view_, &SurfaceView::mousePressed, this, [this](QPointF at, Qt::MouseButton button) {
+        if (button == Qt::LeftButton) clickBoard(at);
+    });
+
+    // The voltage labels at the top edge of the board, each with its arrow down to its post.
+    const QFont voltFont = zoom::font(sans(), 8.25, true);
+    const QPointF unitPx = surface_->toPixels(1, 1) - surface_->toPixels(0, 0);
+    const int labelWidth = zoom::px(720), labelHeight = zoom::px(225);
+    const QSize arrowSize(zoom::px(150),
+                          static_cast<int>(topRailY * unitPx.y()) - labelHeight - zoom::px(30));
+    for (int post = 0; post < 5; ++post) {
+        const int x = static_cast<int>(postX[static_cast<std::size_t>(post + 1)] * unitPx.x());
+        auto *label = new QLabel(QStringLiteral("3.00 V"), view_);
+        label->setObjectName(QStringLiteral("lblVolt%1").arg(post));
+        label->setFont(voltFont);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent;"));
+        label->setGeometry(x - labelWidth / 2, 0, labelWidth, labelHeight);
+        label->hide();
+        lblVolt_[static_cast<std::size_t>(post)] = label;
+        auto *arrow = new QLabel(view_);
+        arrow->setObjectName(QStringLiteral("imgarrow%1").arg(post));
+        arrow->setPixmap(arrowPicture(arrowSize));
+        arrow->setGeometry(x - arrowSize.width() / 2, labelHeight, arrowSize.width(),
+                           arrowSize.height());
+        arrow->hide();
+        imgArrow_[static_cast<std::size_t>(post)] = arrow;
+    }
+
+    // The element chooser, opened over a place.
+    auto *chooser = new QFrame(view_);
+    chooser->setObjectName(QStringLiteral("fraElement"));
+    chooser->setFrameShape(QFrame::Panel);
+    chooser->setFrameShadow(QFrame::Raised);
+    chooser->setAutoFillBackground(true);
+    QPalette chooserPal = chooser->palette();
+    chooserPal.setColor(QPalette::Window, QColor(192, 192, 192));
+    chooser->setPalette(chooserPal);
+    const int pad = zoom::px(60), button = static_cast<int>(chooserButton * zoomFactor);
+    const int buttonHeight = static_cast<int>((faceHeight + 8) * zoomFactor);
+    for (int i = 0; i < 5; ++i) {
+        auto *b = new ThreeDButton({}, chooser);
+        b->setObjectName(QStringLiteral("cmdElement%1").arg(i));
+        b->setAccessibleName(QString::fromLatin1(elementNames[i]));
+        b->setToolTip(QString::fromLatin1(elementNames[i]));
+        b->setGeometry(pad + i * (button + pad / 2), pad, button, buttonHeight);
+        cmdElement_.add(i, b);
+    }
+    cmdCancelE_ = new QPushButton(QStringLiteral("Cancel"), chooser);
+    cmdCancelE_->setObjectName(QStringLiteral("cmdCancelE"));
+    const int chooserWidth = 2 * pad + 5 * button + 4 * (pad / 2);
+    cmdCancelE_->setGeometry((chooserWidth - zoom::px(1200)) / 2, 2 * pad + buttonHeight,
+                             zoom::px(1200), zoom::px(360));
+    chooser->resize(chooserWidth, 3 * pad + buttonHeight + zoom::px(360));
+    chooser->hide();
+    fraElement_ = chooser;
+    connect(&cmdElement_, &ControlArray::clicked, this, &CircuitWindow::putElement);
+    connect(cmdCancelE_, &QPushButton::clicked, chooser, &QWidget::hide);
+
+    // The row below the board.
+    cmdSim_ = new QPushButton(QStringLiteral("&Simulate Circuit"), this);
+    cmdSim_->setObjectName(QStringLiteral("cmdSim"));
+    cmdSim_->setGeometry(twips(120, rowTop, 1800, rowHeight));
+    cmdClear_ = new QPushButton(QStringLiteral("&Clear Circuit"), this);
+    cmdClear_->setObjectName(QStringLiteral("cmdClear"));
+    cmdClear_->setGeometry(twips(2040, rowTop, 1560, rowHeight));
+    txtMessage_ = new QLabel(
+        QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this);
+    txtMessage_->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage_->setGeometry(twips(3720, rowTop - 30, 2640, rowHeight + 60));
+    txtMessage_->setAlignment(Qt::AlignCenter);
+    txtMessage_->setFrameShape(QFrame::Box);
+    txtMessage_->setAutoFillBackground(true);
+    QPalette messagePal = txtMessage_->palette();
+    messagePal.setColor(QPalette::Window, Qt::white);
+    txtMessage_->setPalette(messagePal);
+    txtMessage_->hide();
+    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_->setGeometry(twips(6480, rowTop, 960, rowHeight));
+    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setGeometry(twips(7560, rowTop, 960, rowHeight));
+    lblShort_ = new QLabel(QStringLiteral("Short Circuit!"), this);
+    lblShort_->setObjectName(QStringLiteral("lblShort"));
+    lblShort_->setFont(zoom::font(sans(), 12, true));
+    lblShort_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblShort_->setAlignment(Qt::AlignCenter);
+    lblShort_->setGeometry(twips(2040, shortTop, 4320, 400));
+    lblShort_->hide();
+    connect(cmdSim_, &QPushButton::clicked, this, &CircuitWindow::startSimulating);
+    connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
+    connect(cmdExit_, &QPushButton::clicked, this, &CircuitWindow::exitClicked);
+    connect(cmdHelp_, &QPushButton::clicked, this,
+            [this] { this->context().help.showTopic(helpContext); });
+
+    // The board as it was left: lamps whole, switches open, unknown codes empty.
+    restoreBuiltBoard();
+    counts_ = countElements(codes());
+    drawBoard();
+}
+
+CircuitWindow::~CircuitWindow() {
+    // The board's view goes before the board it shows.
+    delete view_;
+}
+
+ActivityWindow *createCircuitWindow(ActivityContext &context) {
+    return new CircuitWindow(context);
+}
+
+Board &CircuitWindow::codes() {
+    return settings().CircuitSetting;
+}
+
+void CircuitWindow::restoreBuiltBoard() {
+    for (int place = 1; place <= placeCount; ++place) {
+        std::int16_t &c = codes()[static_cast<std::size_t>(place)];
+        if (c == code::burntLamp)
+            c = code::lamp;
+        else if (c == code::closedSwitch)
+            c = code::openSwitch;
+        else if (kindOf(c) == ElementKind::Empty)
+            c = code::empty;
+    }
+}
+
+void CircuitWindow::drawBoard() {
+    scene_->drawBoard(codes(), editMode_);
+}
+
+void CircuitWindow::clickBoard(QPointF at) {
+    lblShort_->hide();
+    const int place = placeAt(at.x(), at.y());
+    if (place == 0) return;
+    selectedPlace_ = place;
+    context().sound.play(soundDing_, PlayMode::Async);
+    std::int16_t &c = codes()[static_cast<std::size_t>(place)];
+    if (editMode_) {
+        openChooser(place);
+        return;
+    }
+    switch (kindOf(c)) {
+    case ElementKind::Lamp:
+        scene_->drawFilament(place, c == code::burntLamp, palette::color(palette::Black));
+        c = static_cast<std::int16_t>(-c);
+        scene_->drawFilament(place, c == code::burntLamp, palette::color(palette::Yellow));
+        solveAndShow();
+        break;
+    case ElementKind::Switch:
+        c = static_cast<std::int16_t>(-c);
+        scene_->drawElement(place, c, palette::color(palette::Yellow));
+        solveAndShow();
+        break;
+    default:
+        context().sound.play(soundUhOh_, PlayMode::Async);
+        break;
+    }
+}
+
+void CircuitWindow::openChooser(int place) {
+    const bool vertical = isVertical(place);
+    const double z = zoom::factor();
+    for (int i = 0; i < 5; ++i)
+        cmdElement(i)->setPicture(elementFace(i, vertical, z));
+    std::int16_t &c = codes()[static_cast<std::size_t>(place)];
+    if (kindOf(c) != ElementKind::Empty) {
+        scene_->erasePlace(place, c);
+        c = code::empty;
+        counts_ = countElements(codes());
+    }
+    c = code::empty;
+    scene_->drawSelectionFrame(place, true);
+
+    cmdElement(0)->setEnabled(counts_.batteries < maxBatteries);
+    cmdElement(1)->setEnabled(counts_.batteries < maxBatteries);
+    cmdElement(2)->setEnabled(counts_.lamps < maxLamps);
+    cmdElement(3)->setEnabled(counts_.switches < maxSwitches);
+    // Over the place, centred on it, but never off the board.
+    const Corner corner = placeCorners[static_cast<std::size_t>(place)];
+    const QPointF topLeft = surface_->toPixels(corner.x + 25, corner.y - 2);
+    const int left = std::clamp(static_cast<int>(topLeft.x()) - fraElement_->width() / 2, 0,
+                                view_->width() - fraElement_->width());
+    const int top =
+        std::clamp(static_cast<int>(topLeft.y()), 0, view_->height() - fraElement_->height());
+    fraElement_->move(left, top);
+    fraElement_->show();
+    fraElement_->raise();
+}
+
+void CircuitWindow::putElement(int button) {
+    const int place = selectedPlace_;
+    const std::int16_t c = codeForButton(button, isVertical(place));
+    codes()[static_cast<std::size_t>(place)] = c;
+    counts_ = countElements(codes());
+    scene_->drawElement(place, c, palette::color(palette::Yellow));
+    fraElement_->hide();
+}
+
+void CircuitWindow::startSimulating() {
+    editMode_ = false;
+    fraElement_->hide();
+    cmdSim_->setEnabled(false);
+    cmdClear_->setEnabled(false);
+    txtMessage_->show();
+    cmdExit_->setText(QStringLiteral("&Stop"));
+    for (int place = 1; place <= placeCount; ++place)
+        scene_->drawSelectionFrame(place, false);
+    counts_ = countElements(codes());
+    drawBoard();
+    for (int post = 0; post < 5; ++post) {
+        lblVolt(post)->setText(QStringLiteral("0.00 V"));
+        lblVolt(post)->show();
+        imgArrow(post)->show();
+    }
+    solveAndShow();
+}
+
+void CircuitWindow::solveAndShow() {
+    solution_ = solve(codes());
+    display_ = display(codes(), solution_);
+    if (solution_.shortCircuit) {
+        lblShort_->show();
+        context().sound.play(soundUhOh_, PlayMode::Async);
+    }
+    for (int post = 0; post < 5; ++post)
+        lblVolt(post)->setText(
+            formatVolts(display_.postVoltage[static_cast<std::size_t>(post + 1)]));
+    scene_->showSolution(codes(), display_);
+}
+
+void CircuitWindow::stopSimulating() {
+    editMode_ = true;
+    for (int post = 0; post < 5; ++post) {
+        lblVolt(post)->hide();
+        imgArrow(post)->hide();
+    }
+    lblShort_->hide();
+    txtMessage_->hide();
+    cmdSim_->setEnabled(true);
+    cmdClear_->setEnabled(true);
+    cmdExit_->setText(QStringLiteral("E&xit"));
+    restoreBuiltBoard();
+    surface_->clear(palette::color(palette::Black));
+    drawBoard();
+}
+
+void CircuitWindow::stopActivity() {
+    // Closing while simulating stores the board as built: lamps whole, switches open.
+    if (!editMode_) restoreBuiltBoard();
+}
+
+void CircuitWindow::exitClicked() {
+    if (editMode_)
+        close();
+    else
+        stopSimulating();
+}
+
+void CircuitWindow::askToClear() {
+    fraElement_->hide();
+    if (clearQuestion_) return;
+    // Asked without a nested wait: the answer comes back as a signal, and the box goes with
+    // the window should the window close first.
+    auto *box =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Clear Circuit"),
+                        QStringLiteral("Are you sure you want to clear the entire circuit?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this, [this](int result) {
+        if (result == QMessageBox::Yes) clearBoard();
+    });
+    clearQuestion_ = box;
+    box->open();
+}
+
+void CircuitWindow::clearBoard() {
+    for (int place = 1; place <= placeCount; ++place)
+        codes()[static_cast<std::size_t>(place)] = code::empty;
+    counts_ = {};
+    surface_->clear(palette::color(palette::Black));
+    editMode_ = true;
+    drawBoard();
+}

@@ -1,0 +1,101 @@
+// "Circuits": a board of nine places on which the child builds a direct-current circuit from
+// batteries, lamps, switches and wires, then simulates it. While it runs, the paths that carry
+// current are drawn in light red, lamps glow with their current, the post voltages are shown
+// over the posts and a short circuit is reported; clicking a lamp burns it out or repairs it,
+// clicking a switch opens or closes it. The board lives in the settings record, so it is there
+// again next time.
+#pragma once
+
+#include "activity_window.h"
+#include "circuit_board.h"
+#include "circuit_solver.h"
+#include "controls.h"
+#include "sound.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class Surface;
+class SurfaceView;
+
+namespace circuits {
+class CircuitScene;
+}
+
+class CircuitWindow : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit CircuitWindow(ActivityContext &context, QWidget *parent = nullptr);
+    ~CircuitWindow() override;
+
+    bool building() const { return editMode_; }
+    int selectedPlace() const { return selectedPlace_; }
+    const circuits::Solution &solution() const { return solution_; }
+    const circuits::BoardDisplay &shown() const { return display_; }
+    Surface &board() { return *surface_; }
+
+    // The controls by their names, for tests.
+    SurfaceView *picCirc() const { return view_; }
+    QWidget *fraElement() const { return fraElement_; }
+    ThreeDButton *cmdElement(int i) const { return cmdElement_.as<ThreeDButton>(i); }
+    QPushButton *cmdCancelE() const { return cmdCancelE_; }
+    QPushButton *cmdSim() const { return cmdSim_; }
+    QPushButton *cmdClear() const { return cmdClear_; }
+    ThreeDButton *cmdExit() const { return cmdExit_; }
+    ThreeDButton *cmdHelp() const { return cmdHelp_; }
+    QLabel *lblVolt(int post) const { return lblVolt_[static_cast<std::size_t>(post)]; }
+    QLabel *imgArrow(int post) const { return imgArrow_[static_cast<std::size_t>(post)]; }
+    QLabel *lblShort() const { return lblShort_; }
+    QLabel *txtMessage() const { return txtMessage_; }
+    // The Clear question while it is up.
+    QMessageBox *clearQuestion() const { return clearQuestion_; }
+
+    // A click on the board at a point in its units.
+    void clickBoard(QPointF at);
+
+protected:
+    void stopActivity() override;
+
+private:
+    circuits::Board &codes();
+    void drawBoard();
+    void openChooser(int place);
+    void putElement(int button);
+    void startSimulating();
+    void stopSimulating();
+    void solveAndShow();
+    void askToClear();
+    void clearBoard();
+    void exitClicked();
+    // Lamps repaired and switches opened: the board as it is built and stored.
+    void restoreBuiltBoard();
+
+    std::unique_ptr<Surface> surface_;
+    std::unique_ptr<circuits::CircuitScene> scene_;
+    SurfaceView *view_ = nullptr;
+    QWidget *fraElement_ = nullptr;
+    ControlArray cmdElement_;
+    QPushButton *cmdCancelE_ = nullptr;
+    QPushButton *cmdSim_ = nullptr;
+    QPushButton *cmdClear_ = nullptr;
+    ThreeDButton *cmdExit_ = nullptr;
+    ThreeDButton *cmdHelp_ = nullptr;
+    std::array<QLabel *, 5> lblVolt_{};
+    std::array<QLabel *, 5> imgArrow_{};
+    QLabel *lblShort_ = nullptr;
+    QLabel *txtMessage_ = nullptr;
+    QPointer<QMessageBox> clearQuestion_;
+
+    SoundBuffer soundDing_;
+    SoundBuffer soundUhOh_;
+    bool editMode_ = true;
+    int selectedPlace_ = 1;
+    circuits::Counts counts_;
+    circuits::Solution solution_;
+    circuits::BoardDisplay display_;
+};
+
+ActivityWindow *createCircuitWindow(ActivityContext &context);
