@@ -8,7 +8,6 @@
 #include "lever_scene.h"
 #include "lever_window.h"
 #include "surface.h"
-#include "surface_canvas.h"
 #include "tutor_logic.h"
 #include "zoom.h"
 
@@ -72,8 +71,7 @@ int main(int argc, char *argv[]) {
                }));
 
         auto surface = makeTutorSurface(zoomFactor);
-        SurfaceCanvas canvas(*surface);
-        LeverScene scene(canvas);
+        LeverScene scene(*surface);
         model = swingingLever();
         scene.drawScene(model);
         report("step and redraw (every tick)", zoomFactor, millisecondsPerTick([&] {

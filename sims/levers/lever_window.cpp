@@ -83,8 +83,7 @@ const std::array<QString, 3> tips = {QStringLiteral(" Next Screen "), QStringLit
 
 LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), surface_(makeTutorSurface(zoom::factor())),
-      canvas_(std::make_unique<SurfaceCanvas>(*surface_)), scene_(*canvas_),
-      savedBackColor_(windowBackground),
+      scene_(*surface_), savedBackColor_(windowBackground),
       timer2_(
           context.clock, LeverModel::stepPeriodMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmLever"));
@@ -102,7 +101,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     connect(view_, &SurfaceView::mouseMoved, this, [this] { mouseOverBackground(); });
 
     scene_.setBackground(savedBackColor_);
-    canvas_->clear(savedBackColor_);
+    surface_->clear(savedBackColor_);
 
     timer1_.setInterval(tipDelayMs);
     connect(&timer1_, &QTimer::timeout, this, &LeverWindow::showTip);
@@ -292,7 +291,7 @@ void LeverWindow::chooseTopic(int topic) {
     topic_ = topic;
     fraMain_->hide();
     scene_.setBackground(palette::color(palette::Black));
-    canvas_->clear(palette::color(palette::Black));
+    surface_->clear(palette::color(palette::Black));
     const int toolW = cmdTool(2)->width();
     const int centre = unitRect(canvasWidth / 2, 0, 0, 0).left();
     const int top = unitRect(0, toolTop, 0, 0).top();
@@ -381,7 +380,7 @@ void LeverWindow::backToTopics() {
     topic_ = 0;
     lessonScreen_ = 0;
     scene_.setBackground(savedBackColor_);
-    canvas_->clear(savedBackColor_);
+    surface_->clear(savedBackColor_);
     fraMain_->show();
 }
 

@@ -12,7 +12,6 @@
 #include "lever_scene.h"
 #include "pacer.h"
 #include "sound.h"
-#include "surface_canvas.h"
 
 #include <QTimer>
 #include <array>
@@ -109,7 +108,6 @@ private:
     void mouseOverBackground();
 
     std::unique_ptr<Surface> surface_;
-    std::unique_ptr<SurfaceCanvas> canvas_;
     SurfaceView *view_ = nullptr;
     LeverModel model_;
     LeverScene scene_;

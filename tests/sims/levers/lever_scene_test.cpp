@@ -2,11 +2,11 @@
 // squeeze, the arrow by class, erasing by redrawing at the last drawn points in the background,
 // the dimension lines (arrowheads inside or outside, the wide "10.0" label, no load distance
 // without a load) and the lesson screens' text on the cells.
-#include "canvas.h"
 #include "glyph_tables.h"
 #include "lever_lessons.h"
 #include "lever_scene.h"
 #include "palette.h"
+#include "recording_canvas.h"
 
 #include <QPolygonF>
 #include <cmath>
@@ -15,62 +15,13 @@
 
 namespace {
 
-class RecordingCanvas final : public Canvas {
-public:
-    enum class Kind { Clear, Point, Segment, Box, FillBox, Circle, Polygon, Text };
-    struct Op {
-        Kind kind;
-        QPolygonF points; // Point: 1, Segment and boxes: 2, Polygon: all
-        QRgb color = 0;   // pen or outline
-        QRgb fill = 0;
-        int width = 1;
-        QString text;
-    };
-    void clear(QRgb color) override { ops.push_back({Kind::Clear, {}, color, color, width}); }
-    void setPenWidth(int w) override { width = w; }
-    void point(QPointF at, QRgb color) override {
-        ops.push_back({Kind::Point, {at}, color, 0, width});
-    }
-    void segment(QPointF from, QPointF to, QRgb color) override {
-        ops.push_back({Kind::Segment, QPolygonF({from, to}), color, 0, width});
-    }
-    void box(QPointF a, QPointF b, QRgb color) override {
-        ops.push_back({Kind::Box, QPolygonF({a, b}), color, 0, width});
-    }
-    void fillBox(QPointF a, QPointF b, QRgb color) override {
-        ops.push_back({Kind::FillBox, QPolygonF({a, b}), color, color, width});
-    }
-    void circle(QPointF c, double, QRgb color) override {
-        ops.push_back({Kind::Circle, {c}, color, 0, width});
-    }
-    void fillCircle(QPointF c, double, QRgb outline, QRgb fill) override {
-        ops.push_back({Kind::Circle, {c}, outline, fill, width});
-    }
-    void polygon(const QPolygonF &points, QRgb outline, QRgb fill) override {
-        ops.push_back({Kind::Polygon, points, outline, fill, width});
-    }
-    void text(QPointF topLeft, const QString &text, QRgb color) override {
-        ops.push_back({Kind::Text, {topLeft}, color, 0, width, text});
-    }
-    double textWidth(const QString &text) const override { return 8.0 * text.size(); }
-    double textHeight() const override { return 8; }
-
-    std::vector<Op> of(Kind kind) const {
-        std::vector<Op> found;
-        for (const Op &op : ops)
-            if (op.kind == kind) found.push_back(op);
-        return found;
-    }
-    // Segments of one colour lying on the horizontal line y.
-    int segmentsOn(double y, QRgb color) const {
-        int n = 0;
-        for (const Op &op : of(Kind::Segment))
-            if (op.color == color && op.points[0].y() == y && op.points[1].y() == y) ++n;
-        return n;
-    }
-    std::vector<Op> ops;
-    int width = 1;
-};
+// Segments of one colour lying on the horizontal line y.
+int segmentsOn(const RecordingCanvas &canvas, double y, QRgb color) {
+    int n = 0;
+    for (const auto &op : canvas.of(RecordingCanvas::Kind::Segment))
+        if (op.color == color && op.points[0].y() == y && op.points[1].y() == y) ++n;
+    return n;
+}
 
 const QRgb black = palette::color(palette::Black);
 const QRgb magenta = palette::color(palette::LightMagenta);
@@ -127,7 +78,7 @@ TEST_F(SceneTest, TheArrowPushesDownForTheFirstClassAndPullsUpOtherwise) {
     EXPECT_LT(arrow[3].y(), arrow[0].y());
     // Drawn as an outline two wide in light cyan.
     for (const auto &op : canvas.of(RecordingCanvas::Kind::Segment)) {
-        EXPECT_EQ(op.width, 2);
+        EXPECT_EQ(op.penWidth, 2);
         EXPECT_EQ(op.color, palette::color(palette::LightCyan));
     }
 }
@@ -216,7 +167,7 @@ TEST_F(SceneTest, TenUnitsGetTheWideLabel) {
     bool gap = false;
     for (const auto &op : canvas.of(RecordingCanvas::Kind::FillBox))
         gap = gap || (op.points[0] == QPointF(layout.gapLeft, 7) &&
-                      op.points[1] == QPointF(layout.gapRight, 13) && op.fill == black);
+                      op.points[1] == QPointF(layout.gapRight, 13) && op.color == black);
     EXPECT_TRUE(gap);
     // The start points of the small digits on that line: 1 at x - 11, 0 at x - 7, the dot at
     // x - 2 and 0 at x (set G's start offsets added).
@@ -234,14 +185,14 @@ TEST_F(SceneTest, TenUnitsGetTheWideLabel) {
     }
     EXPECT_EQ(points, expected);
     // Inside the ticks: the line and one arrowhead at each end.
-    EXPECT_EQ(canvas.segmentsOn(10, white), 1);
+    EXPECT_EQ(segmentsOn(canvas, 10, white), 1);
 }
 
 TEST_F(SceneTest, WithoutALoadThereIsNoLoadTickNorDistance) {
     LeverModel model({.fulcrum = 5.0f, .effort = -4.0f, .load = 3.0f, .weight = 0.0f});
     scene.drawDimensions(model, model.cutToTenths());
     scene.drawLoad(model);
-    EXPECT_EQ(canvas.segmentsOn(25, white), 0);
+    EXPECT_EQ(segmentsOn(canvas, 25, white), 0);
     for (const auto &op : canvas.of(RecordingCanvas::Kind::Segment))
         EXPECT_NE(op.points[0].x(), 232) << "a tick at the load";
     EXPECT_TRUE(canvas.of(RecordingCanvas::Kind::Polygon).empty());
@@ -250,7 +201,7 @@ TEST_F(SceneTest, WithoutALoadThereIsNoLoadTickNorDistance) {
     LeverScene withLoad(loaded);
     model.changeLoad(5);
     withLoad.drawDimensions(model, model.cutToTenths());
-    EXPECT_EQ(loaded.segmentsOn(25, white), 1);
+    EXPECT_EQ(segmentsOn(loaded, 25, white), 1);
 }
 
 TEST_F(SceneTest, LessonTextStandsOnItsCells) {
