@@ -84,7 +84,7 @@ const std::array<QString, 3> tips = {QStringLiteral(" Next Screen "), QStringLit
 LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), surface_(makeTutorSurface(zoom::factor())),
       scene_(*surface_), savedBackColor_(windowBackground),
-      timer2_(
+      stepTimer_(
           context.clock, LeverModel::stepPeriodMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmLever"));
     setWindowTitle(QStringLiteral("Levers"));
@@ -103,8 +103,8 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     scene_.setBackground(savedBackColor_);
     surface_->clear(savedBackColor_);
 
-    timer1_.setInterval(tipDelayMs);
-    connect(&timer1_, &QTimer::timeout, this, &LeverWindow::showTip);
+    tipTimer_.setInterval(tipDelayMs);
+    connect(&tipTimer_, &QTimer::timeout, this, &LeverWindow::showTip);
 
     buildControls();
 
@@ -332,7 +332,7 @@ void LeverWindow::toggleRun() {
         scene_.erase(0, 0, 319, 80);
         model_.level();
         scene_.drawScene(model_);
-        timer2_.stop();
+        stepTimer_.stop();
         drawDimensions();
         editing_ = true;
         cmdOptions_->move(cmdOptions_->x(), fraMFulcrum_->geometry().bottom() + 1 + gap);
@@ -355,14 +355,14 @@ void LeverWindow::toggleRun() {
     fraMFulcrum_->hide();
     model_.release();
     scene_.redrawTurned(model_);
-    timer2_.start();
+    stepTimer_.start();
 }
 
 void LeverWindow::backToTopics() {
-    timer1_.stop();
+    tipTimer_.stop();
     lblTip_->hide();
     tipShown_ = -1;
-    timer2_.stop();
+    stepTimer_.stop();
     for (int i = 3; i >= 1; --i)
         cmdTool(i)->hide();
     fraValues_->hide();
@@ -497,20 +497,20 @@ void LeverWindow::tick() {
 
 void LeverWindow::stopActivity() {
     closing_ = true;
-    timer2_.stop();
-    timer1_.stop();
+    stepTimer_.stop();
+    tipTimer_.stop();
 }
 
 void LeverWindow::mouseOverTool(int index) {
     if (index == tipShown_) return;
     lblTip_->hide();
-    timer1_.start();
+    tipTimer_.start();
     tipPending_ = index;
 }
 
 void LeverWindow::mouseOverBackground() {
     tipShown_ = -1;
-    timer1_.stop();
+    tipTimer_.stop();
     lblTip_->hide();
 }
 
@@ -519,7 +519,7 @@ void LeverWindow::showTip() {
     QAbstractButton *tool = cmdTool_.at(tipPending_);
     if (!tool) return;
     tipShown_ = tipPending_;
-    timer1_.stop();
+    tipTimer_.stop();
     lblTip_->setText(tips[static_cast<std::size_t>(tipShown_ - 1)]);
     lblTip_->adjustSize();
     // Centred above the tool.

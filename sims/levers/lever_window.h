@@ -39,8 +39,8 @@ public:
     LeverModel &model() { return model_; }
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
-    Pacer &Timer2() { return timer2_; }
-    QTimer &Timer1() { return timer1_; }
+    Pacer &stepTimer() { return stepTimer_; }
+    QTimer &tipTimer() { return tipTimer_; }
 
     // The controls by their names.
     QGroupBox *fraMain() const { return fraMain_; }
@@ -113,8 +113,8 @@ private:
     LeverScene scene_;
     SoundBuffer soundMove_;
     QRgb savedBackColor_;
-    Pacer timer2_;
-    QTimer timer1_;
+    Pacer stepTimer_;
+    QTimer tipTimer_;
 
     int topic_ = 0;
     bool editing_ = false;

@@ -71,7 +71,7 @@ protected:
     // Runs steps by hand until the lever has come to rest.
     void runSteps(int steps) {
         for (int i = 0; i < steps && window; ++i)
-            window->Timer2().fire();
+            window->stepTimer().fire();
     }
 
     FakeContext fake;
@@ -134,7 +134,7 @@ TEST_F(LeverWindowTest, WorkWithLeversShowsTheLevelLeverAndItsSetUp) {
     EXPECT_FALSE(window->cmdTool(1)->isVisible());
     EXPECT_TRUE(window->cmdTool(2)->isVisible());
     EXPECT_TRUE(window->cmdTool(3)->isVisible());
-    EXPECT_FALSE(window->Timer2().isActive());
+    EXPECT_FALSE(window->stepTimer().isActive());
     // The set-up frames: the load and effort column ends where the load and fulcrum one starts,
     // and Apply Effort stands under the fulcrum frame.
     EXPECT_EQ(window->fraCLoad()->geometry().right() + 1, window->fraMLoad()->x());
@@ -205,8 +205,8 @@ TEST_F(LeverWindowTest, ApplyEffortReleasesTheLeverOntoTheLoadsSide) {
     EXPECT_FALSE(window->fraMFulcrum()->isVisible());
     EXPECT_FALSE(window->fraCLoad()->isVisible());
     EXPECT_GT(window->cmdOptions()->y(), window->fraAEffort()->geometry().bottom());
-    EXPECT_TRUE(window->Timer2().isActive());
-    EXPECT_EQ(window->Timer2().period(), 200);
+    EXPECT_TRUE(window->stepTimer().isActive());
+    EXPECT_EQ(window->stepTimer().period(), 200);
     EXPECT_EQ(window->model().angle(), window->model().angleMin()); // the load is on the right
     // The right end is down: the lever's right end lower than its left end.
     const QPolygonF &lever = window->scene().drawnLever();
@@ -214,7 +214,7 @@ TEST_F(LeverWindowTest, ApplyEffortReleasesTheLeverOntoTheLoadsSide) {
     // Back to the set-up: level again, the timer stopped.
     clickButton(window->cmdOptions());
     EXPECT_TRUE(window->editing());
-    EXPECT_FALSE(window->Timer2().isActive());
+    EXPECT_FALSE(window->stepTimer().isActive());
     EXPECT_EQ(window->model().angle(), 0.0f);
 }
 
@@ -308,8 +308,8 @@ TEST_F(LeverWindowTest, ToolTipsStandCentredAboveTheirTools) {
     QTest::mouseMove(stop, stop->rect().center());
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(stop, &enter);
-    EXPECT_TRUE(window->Timer1().isActive());
-    EXPECT_EQ(window->Timer1().interval(), 500);
+    EXPECT_TRUE(window->tipTimer().isActive());
+    EXPECT_EQ(window->tipTimer().interval(), 500);
     EXPECT_FALSE(window->lblTip()->isVisible());
     window->showTip();
     ASSERT_TRUE(window->lblTip()->isVisible());
@@ -372,7 +372,7 @@ TEST_F(LeverWindowTest, ClosingWhileATipWaitsOrBetweenLessonScreens) {
     clickButton(window->cmdTool(1));
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(window->cmdTool(1), &enter);
-    ASSERT_TRUE(window->Timer1().isActive());
+    ASSERT_TRUE(window->tipTimer().isActive());
     window->close();
     QTest::qWait(600); // the tip's timer would have fired by now
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -416,7 +416,7 @@ TEST_P(LeverPictures, SetUpOfEachClassAndTheLessons) {
         w->cmdOptions()->click();
         w->hsbAEffort()->setValue(40);
         for (int i = 0; i < 20; ++i)
-            w->Timer2().fire();
+            w->stepTimer().fire();
         saveShot(*w, QStringLiteral("lever_running_%1").arg(QLatin1String(c.name)));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
