@@ -227,7 +227,7 @@ void LeverWindow::buildControls() {
     hsbMFulcrum_ = addBarFrame(fraMFulcrum_, "fraMFulcrum", QStringLiteral("Move Fulcrum"),
                                "hsbMFulcrum", 100, false);
     hsbAEffort_ = addBarFrame(fraAEffort_, "fraAEffort", QStringLiteral("Apply Effort"),
-                              "hsbAEffort", 200, true);
+                              "hsbAEffort", 200, false);
     const double lowerTop = valuesTop + barFrameHeight + barFrameGap;
     placeAt(fraCLoad_, columnLine - barFrameWidth, valuesTop);
     placeAt(fraMEffort_, columnLine - barFrameWidth, lowerTop);

@@ -181,6 +181,20 @@ TEST_F(LeverWindowTest, TheBarsMoveTheLeverAndTheClassFollows) {
     EXPECT_EQ(fake.settings.LeverValue4, 55.0f);
 }
 
+TEST_F(LeverWindowTest, OnlyTheLoadFollowsAThumbWhileItIsDragged) {
+    work();
+    window->hsbCLoad()->setSliderDown(true);
+    window->hsbCLoad()->setSliderPosition(120);
+    EXPECT_EQ(window->lblLoad()->text(), QStringLiteral("120"));
+    window->hsbCLoad()->setSliderDown(false);
+    // The effort moves when its thumb is let go.
+    window->hsbMEffort()->setSliderDown(true);
+    window->hsbMEffort()->setSliderPosition(100);
+    EXPECT_EQ(window->fraValues()->title(), QStringLiteral("1st Class Lever"));
+    window->hsbMEffort()->setSliderDown(false);
+    EXPECT_EQ(window->fraValues()->title(), QStringLiteral("2nd Class Lever"));
+}
+
 TEST_F(LeverWindowTest, WithoutALoadThereIsNoLoadBoxNorLoadDistance) {
     work();
     Surface &s = window->surface();
