@@ -39,12 +39,13 @@ const QColor frameFace(192, 192, 192);
 // The tool-tip background, as in the tutors.
 const QColor tipBackground(255, 255, 225);
 
-QString effortText(float value) {
+// A weight as "##0" shows it, a distance as "#0.0".
+QString weightText(float value) {
     return QString::number(std::lround(value));
-} // "##0"
+}
 QString distanceText(float value) {
     return QString::number(std::fabs(value), 'f', 1);
-} // "#0.0"
+}
 
 // The Next Screen tool's picture: a white arrow pointing right on green.
 QPixmap nextScreenPicture(QSize size) {
@@ -76,8 +77,8 @@ void paintAsFrame(QWidget *frame) {
     frame->setPalette(pal);
 }
 
-const std::array<QString, 3> tips = {QStringLiteral(" Next Screen "), QStringLiteral(" Help "),
-                                     QStringLiteral(" Stop ")};
+// The tools' tips, tools 1 to 3.
+constexpr std::array<const char *, 3> tips = {" Next Screen ", " Help ", " Stop "};
 
 } // namespace
 
@@ -316,8 +317,8 @@ void LeverWindow::chooseTopic(int topic) {
     model_.setEffort(0.0f);
     hsbAEffort_->setValue(0);
     showClass();
-    lblEffort_->setText(effortText(model_.effort()));
-    lblLoad_->setText(effortText(model_.setup().weight));
+    lblEffort_->setText(weightText(model_.effort()));
+    lblLoad_->setText(weightText(model_.setup().weight));
     showDistances();
     fraValues_->show();
     cmdOptions_->show();
@@ -470,7 +471,7 @@ void LeverWindow::changeLoad(int value) {
     if (initialising_ || !editing_) return;
     const bool wasLoaded = model_.setup().weight > 0.0f;
     model_.changeLoad(value);
-    lblLoad_->setText(effortText(model_.setup().weight));
+    lblLoad_->setText(weightText(model_.setup().weight));
     if (wasLoaded != (value > 0)) {
         // The load box, its tick and its distance come or go together.
         scene_.eraseLoad();
@@ -483,7 +484,7 @@ void LeverWindow::changeLoad(int value) {
 void LeverWindow::applyEffort(int value) {
     if (initialising_) return;
     model_.setEffort(static_cast<float>(value));
-    lblEffort_->setText(effortText(model_.effort()));
+    lblEffort_->setText(weightText(model_.effort()));
 }
 
 void LeverWindow::tick() {
@@ -520,7 +521,7 @@ void LeverWindow::showTip() {
     if (!tool) return;
     tipShown_ = tipPending_;
     tipTimer_.stop();
-    lblTip_->setText(tips[static_cast<std::size_t>(tipShown_ - 1)]);
+    lblTip_->setText(QString::fromLatin1(tips[static_cast<std::size_t>(tipShown_ - 1)]));
     lblTip_->adjustSize();
     // Centred above the tool.
     const QRect g = tool->geometry();
