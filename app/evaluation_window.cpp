@@ -80,12 +80,11 @@ const Evaluation &EvaluationWindow::evaluate() {
     return evaluation_;
 }
 
-void EvaluationWindow::showEvaluation() {
+void EvaluationWindow::prepare() {
     placeOverOwner();
     evaluate();
     if (evaluation_.excellent) playSaints();
     cmdOK_->setFocus();
-    exec();
 }
 
 void EvaluationWindow::playSaints() {

@@ -17,8 +17,9 @@ public:
     // owner is the flash-card window; the evaluation is centred over its drill area.
     EvaluationWindow(ActivityContext &context, QWidget *owner);
 
-    // Runs the evaluation on LastScore, shows it and waits until the child presses OK.
-    void showEvaluation();
+    // Runs the evaluation on LastScore, fills the window, places it and plays the tune for an
+    // excellent score; the owner then shows it modally until the child presses OK.
+    void prepare();
     // Runs the evaluation and fills the window without showing it.
     const Evaluation &evaluate();
     // Places the window over the owner's drill area.

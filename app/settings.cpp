@@ -14,6 +14,15 @@ bool isCircuitCode(std::int16_t code) {
     return code != 0 && code >= -3 && code <= 5;
 }
 
+// A range limit as a float. A limit that a float cannot hold exactly (200 oz in grams) is taken
+// one step wider, so that a value a window computed in single precision at the limit is never
+// moved by a rounding step.
+float outward(double limit, int direction) {
+    const auto f = static_cast<float>(limit);
+    if (static_cast<double>(f) == limit) return f;
+    return std::nextafter(f, direction < 0 ? -HUGE_VALF : HUGE_VALF);
+}
+
 } // namespace
 
 void sanitize(Settings &settings) {
@@ -31,7 +40,7 @@ void sanitize(Settings &settings) {
             if (!std::isfinite(field))
                 field = fallback;
             else
-                field = std::clamp(field, static_cast<float>(low), static_cast<float>(high));
+                field = std::clamp(field, outward(low, -1), outward(high, 1));
         } else if (std::string_view(name) == "CircuitSetting") {
             if (!isCircuitCode(field)) field = 5;
         } else {

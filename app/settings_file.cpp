@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -15,24 +17,71 @@ namespace {
 
 constexpr qint64 largestSettingsFile = 64 * 1024;
 
-bool isSeparator(char c) {
-    return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
-// Splits on runs of separators.
-std::vector<std::string_view> tokens(const QByteArray &content) {
-    std::vector<std::string_view> out;
-    const char *p = content.constData();
-    const char *end = p + content.size();
-    while (p < end) {
-        while (p < end && isSeparator(*p))
-            ++p;
-        const char *start = p;
-        while (p < end && !isSeparator(*p))
-            ++p;
-        if (p > start) out.emplace_back(start, static_cast<std::size_t>(p - start));
+// The values of one line: a value ends at a comma, a blank or the line end; nothing between two
+// commas is an empty value (one that cannot be read).
+void lineValues(std::string_view line, std::vector<std::string_view> &out) {
+    if (std::all_of(line.begin(), line.end(), isBlank)) return;
+    std::size_t pieceStart = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', pieceStart);
+        const std::string_view piece = line.substr(
+            pieceStart, comma == std::string_view::npos ? line.npos : comma - pieceStart);
+        const std::size_t before = out.size();
+        std::size_t p = 0;
+        while (p < piece.size()) {
+            while (p < piece.size() && isBlank(piece[p]))
+                ++p;
+            const std::size_t wordStart = p;
+            while (p < piece.size() && !isBlank(piece[p]))
+                ++p;
+            if (p > wordStart) out.push_back(piece.substr(wordStart, p - wordStart));
+        }
+        if (out.size() == before) out.push_back({});
+        if (comma == std::string_view::npos) break;
+        pieceStart = comma + 1;
     }
-    return out;
+}
+
+// The file's values, one list per line that holds any.
+std::vector<std::vector<std::string_view>> valuesByLine(std::string_view content) {
+    std::vector<std::vector<std::string_view>> lines;
+    std::size_t start = 0;
+    while (start <= content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string_view::npos) end = content.size();
+        std::vector<std::string_view> values;
+        lineValues(content.substr(start, end - start), values);
+        if (!values.empty()) lines.push_back(std::move(values));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Which value goes to which field. A file of 13 lines, as the program writes it, is matched line
+// by line, so that a line with a value too few or too many costs only that line's values; any
+// other arrangement is taken value by value in order.
+std::vector<std::optional<std::string_view>> matchToFields(std::string_view content) {
+    const auto lines = valuesByLine(content);
+    std::vector<std::optional<std::string_view>> fields(settingsFieldCount);
+    if (lines.size() == settingsLineLengths.size()) {
+        std::size_t first = 0;
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            const auto count = static_cast<std::size_t>(settingsLineLengths[l]);
+            for (std::size_t i = 0; i < count && i < lines[l].size(); ++i)
+                fields[first + i] = lines[l][i];
+            first += count;
+        }
+    } else {
+        std::size_t next = 0;
+        for (const auto &line : lines)
+            for (const std::string_view value : line)
+                if (next < fields.size()) fields[next++] = value;
+    }
+    return fields;
 }
 
 } // namespace
@@ -57,21 +106,32 @@ std::int16_t toInt16(double value) {
 } // namespace
 
 SettingsReadResult parseSettings(const QByteArray &content, Settings &settings) {
-    const std::vector<std::string_view> values = tokens(content);
-    if (values.size() < static_cast<std::size_t>(settingsFieldCount))
-        return SettingsReadResult::Short;
-    std::vector<double> numbers(settingsFieldCount);
-    for (int i = 0; i < settingsFieldCount; ++i) {
-        if (!parseSettingsNumber(values[static_cast<std::size_t>(i)],
-                                 numbers[static_cast<std::size_t>(i)]))
-            return SettingsReadResult::Corrupt;
-    }
-    Settings read = settings;
+    std::string_view text(content.constData(), static_cast<std::size_t>(content.size()));
+    // A byte-order mark, as some editors put at the start of a UTF-8 file.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const auto matched = matchToFields(text);
+
+    // Each field takes its value when it has one that can be read, else its default.
+    const Settings defaults;
+    std::array<const void *, settingsFieldCount> defaultFields{};
     std::size_t n = 0;
+    forEachField(defaults, [&](const char *, const auto &field, double, double) {
+        defaultFields[n++] = &field;
+    });
+    bool missing = false, unreadable = false;
+    Settings read = settings;
+    n = 0;
     forEachField(read, [&](const char *, auto &field, double, double) {
         using T = std::remove_reference_t<decltype(field)>;
-        const double v = numbers[n++];
-        if constexpr (std::is_same_v<T, float>) {
+        const std::size_t i = n++;
+        double v = 0;
+        if (!matched[i]) {
+            missing = true;
+            field = *static_cast<const T *>(defaultFields[i]);
+        } else if (!parseSettingsNumber(*matched[i], v)) {
+            unreadable = true;
+            field = *static_cast<const T *>(defaultFields[i]);
+        } else if constexpr (std::is_same_v<T, float>) {
             const bool fits = std::abs(v) <= std::numeric_limits<float>::max();
             field = fits ? static_cast<float>(v) : std::numeric_limits<float>::quiet_NaN();
         } else {
@@ -81,6 +141,8 @@ SettingsReadResult parseSettings(const QByteArray &content, Settings &settings) 
     sanitize(read);
     read.LastScore = 0;
     settings = read;
+    if (unreadable) return SettingsReadResult::Corrupt;
+    if (missing) return SettingsReadResult::Short;
     return SettingsReadResult::Read;
 }
 

@@ -11,13 +11,15 @@
 enum class SettingsReadResult {
     Read,    // all 44 values were read
     Missing, // no file, or it could not be read
-    Short,   // fewer than 44 values
-    Corrupt, // something that is not a number
+    Short,   // fewer than 44 values: the fields without one keep their defaults
+    Corrupt, // a value that cannot be read (text, an empty field, an overflow): its field keeps
+             // its default
 };
 
 // Parses file content. Values are taken in order whatever separates them (commas, blanks, line
-// breaks). Anything but a complete file of numbers leaves the defaults; values out of their
-// fields' ranges are brought into range.
+// breaks); a file of 13 lines is matched to the fields line by line. A value that cannot be read
+// costs only its own field, which takes its default; values out of their fields' ranges are
+// brought into range. A UTF-8 byte-order mark at the start is skipped.
 SettingsReadResult parseSettings(const QByteArray &content, Settings &settings);
 SettingsReadResult readSettingsFile(const QString &path, Settings &settings);
 

@@ -118,9 +118,9 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer_ = std::make_unique<WindowTimer>(*timer1_);
-    clock_ = std::make_unique<PauseClock>(context.clock);
+    clock_ = std::make_unique<PauseClock>(clock());
     drill_ = std::make_unique<flash::FlashDrill>(
-        context.settings, context.sound, *clock_, *timer_,
+        context.settings, sound(), *clock_, *timer_,
         flash::DrillSounds{loadWave(QStringLiteral("ding.wav")),
                            loadWave(QStringLiteral("tada.wav")),
                            loadWave(QStringLiteral("uhoh.wav"))},
@@ -135,12 +135,9 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     evaluationWindow_ = new EvaluationWindow(context, this);
     setRunning(false);
     selectOptions();
-    qApp->installEventFilter(this);
 }
 
-FlashWindow::~FlashWindow() {
-    qApp->removeEventFilter(this);
-}
+FlashWindow::~FlashWindow() = default;
 
 void FlashWindow::buildDrillArea() {
     drillArea_ = new QWidget(this);
@@ -312,8 +309,10 @@ void FlashWindow::cmdexitClick() {
     }
     const auto result = drill_->stop();
     setRunning(false);
-    if (result == flash::FlashDrill::StopResult::Evaluate && evaluationWindow_) {
-        evaluationWindow_->showEvaluation();
+    if (result == flash::FlashDrill::StopResult::Evaluate) {
+        evaluationWindow_->prepare();
+        runModal(evaluationWindow_);
+        if (closing()) return;
         selectOptions();
     }
 }
@@ -329,44 +328,19 @@ void FlashWindow::stopActivity() {
 void FlashWindow::feed(const std::function<void()> &action) {
     const int pausesBefore = clock_->pauses;
     action();
-    if (clock_->pauses != pausesBefore) dropQueuedInput();
-}
-
-void FlashWindow::dropQueuedInput() {
     // Keys and clicks that arrived while the window was paused are thrown away, not played
     // into the next problem.
-    const bool was = droppingInput_;
-    droppingInput_ = true;
-    QCoreApplication::processEvents();
-    droppingInput_ = was;
+    if (clock_->pauses != pausesBefore) dropPendingInput();
 }
 
-bool FlashWindow::eventFilter(QObject *watched, QEvent *event) {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this) return ActivityWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        if (droppingInput_) return true;
-        break;
-    default:
-        break;
-    }
-    if (event->type() == QEvent::KeyPress && drill_->running()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool command = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-        if (!command && !key->text().isEmpty()) {
-            // Every character goes to the drill while it runs; digits are answers.
-            const QChar c = key->text().at(0);
-            feed([this, c] { drill_->typeKey(c); });
-            return true;
-        }
-    }
-    return ActivityWindow::eventFilter(watched, event);
+bool FlashWindow::takeKey(QKeyEvent &key, QWidget &) {
+    if (!drill_->running()) return false;
+    const bool command = key.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (command || key.text().isEmpty()) return false;
+    // Every character goes to the drill while it runs; digits are answers.
+    const QChar c = key.text().at(0);
+    feed([this, c] { drill_->typeKey(c); });
+    return true;
 }
 
 void FlashWindow::paintEvent(QPaintEvent *event) {

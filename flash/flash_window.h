@@ -45,7 +45,7 @@ public:
 
 protected:
     void stopActivity() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool takeKey(QKeyEvent &key, QWidget &target) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -60,12 +60,10 @@ private:
     void setRunning(bool running);
     // Runs a key, keypad press or tick; input that arrived during a pause after it is dropped.
     void feed(const std::function<void()> &action);
-    void dropQueuedInput();
 
     std::unique_ptr<WindowTimer> timer_;
     std::unique_ptr<PauseClock> clock_;
     std::unique_ptr<flash::FlashDrill> drill_;
-    bool droppingInput_ = false;
 
     EvaluationWindow *evaluationWindow_ = nullptr;
     QTimer *timer1_ = nullptr;

@@ -20,6 +20,8 @@ QString readText(const QString &path) {
     return QString::fromUtf8(file.readAll());
 }
 
+} // namespace
+
 class HelpWindow final : public QDialog {
 public:
     HelpWindow() {
@@ -63,26 +65,13 @@ private:
     QString shown_;
 };
 
-class SystemHelp final : public HelpViewer {
-public:
-    void showContents() override { open(QStringLiteral("contents")); }
-    void showTopic(int context) override { open(helpAnchor(context)); }
+namespace {
 
-    void setFile(const QString &fileName) { fileName_ = fileName; }
-
-private:
-    void open(const QString &anchor) {
-        if (!window_) window_ = new HelpWindow;
-        window_->showDocument(helpDocument(fileName_), anchor);
-    }
-
-    QString fileName_ = QStringLiteral("quorvil.hlp");
-    QPointer<HelpWindow> window_;
-};
-
-SystemHelp &theHelp() {
-    static SystemHelp help;
-    return help;
+// A help file is taken only when it has the contents page that every topic's page links back
+// to; anything else of that name (another program's binary help file) is not ours to show.
+bool hasContents(const QString &html) {
+    return html.contains(QLatin1String("name=\"contents\"")) ||
+           html.contains(QLatin1String("id=\"contents\""));
 }
 
 } // namespace
@@ -96,19 +85,34 @@ QString helpDocument(const QString &fileName) {
     const QString found = findFileIgnoringCase(appDir(), fileName);
     if (!found.isEmpty()) {
         const QString text = readText(found);
-        if (!text.isEmpty()) return text;
+        if (hasContents(text)) return text;
     }
     return readText(QStringLiteral(":/help/quorvil_help.html"));
 }
 
-HelpViewer &systemHelp() {
-    return theHelp();
+HelpBrowser::HelpBrowser() = default;
+
+HelpBrowser::~HelpBrowser() {
+    delete window_.data();
 }
 
-void winHelp(QWidget *, const QString &fileName, int command, int data) {
-    theHelp().setFile(fileName);
+void HelpBrowser::showContents() {
+    open(QStringLiteral("contents"));
+}
+
+void HelpBrowser::showTopic(int context) {
+    open(helpAnchor(context));
+}
+
+void HelpBrowser::open(const QString &anchor) {
+    if (!window_) window_ = new HelpWindow;
+    window_->showDocument(helpDocument(fileName_), anchor);
+}
+
+void winHelp(HelpBrowser &help, const QString &fileName, int command, int data) {
+    help.setFile(fileName);
     if (command == helpCommandContents)
-        theHelp().showContents();
+        help.showContents();
     else if (command == helpCommandContext)
-        theHelp().showTopic(data);
+        help.showTopic(data);
 }

@@ -3,9 +3,8 @@
 // is shown instead of the built-in text.
 #pragma once
 
+#include <QPointer>
 #include <QString>
-
-class QWidget;
 
 // Help commands as the windows give them.
 inline constexpr int helpCommandContext = 1;  // data: the topic's context number, 1 to 10
@@ -19,15 +18,34 @@ public:
     virtual void showTopic(int context) = 0;
 };
 
-// The real help window, opened on the named help file.
-HelpViewer &systemHelp();
+class HelpWindow;
+
+// The real help window, opened on the named help file when first asked for and reused after.
+// The program makes one in main(); the window goes with it.
+class HelpBrowser final : public HelpViewer {
+public:
+    HelpBrowser();
+    ~HelpBrowser() override;
+    HelpBrowser(const HelpBrowser &) = delete;
+    HelpBrowser &operator=(const HelpBrowser &) = delete;
+
+    void showContents() override;
+    void showTopic(int context) override;
+    void setFile(const QString &fileName) { fileName_ = fileName; }
+
+private:
+    void open(const QString &anchor);
+
+    QString fileName_ = QStringLiteral("quorvil.hlp");
+    QPointer<HelpWindow> window_;
+};
 
 // Opens help: command 3 the contents, command 1 the topic with this context number. The file
 // name is looked up in appDir() whatever its case; other commands are ignored.
-void winHelp(QWidget *owner, const QString &fileName, int command, int data);
+void winHelp(HelpBrowser &help, const QString &fileName, int command, int data);
 
-// The HTML shown for a help file name: the file's text when appDir() holds it, else the built-in
-// help.
+// The HTML shown for a help file name: the file's text when appDir() holds it and it has a
+// contents page (an anchor named "contents"), else the built-in help.
 QString helpDocument(const QString &fileName);
 
 // The anchor of a topic in the help text ("topic1" ... "topic10", else "contents").

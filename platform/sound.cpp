@@ -101,7 +101,9 @@ QByteArray convert(const DecodedSound &in, int rate, int channels) {
     return out;
 }
 
-class SystemSound final : public SoundOutput {
+} // namespace
+
+class AudioOutput::Device final : public SoundOutput {
 public:
     void play(const SoundBuffer &sound, PlayMode mode) override {
         if (sound.isEmpty()) return;
@@ -171,7 +173,21 @@ private:
     QBuffer buffer_;
 };
 
-} // namespace
+AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {}
+
+AudioOutput::~AudioOutput() = default;
+
+void AudioOutput::play(const SoundBuffer &sound, PlayMode mode) {
+    device_->play(sound, mode);
+}
+
+void AudioOutput::stop() {
+    device_->stop();
+}
+
+void AudioOutput::beep() {
+    device_->beep();
+}
 
 bool decodeWave(const SoundBuffer &sound, DecodedSound &out) {
     if (sound.isEmpty()) return false;
@@ -195,11 +211,6 @@ bool decodeWave(const SoundBuffer &sound, DecodedSound &out) {
     }
     sf_close(handle);
     return ok;
-}
-
-SoundOutput &systemSound() {
-    static SystemSound sound;
-    return sound;
 }
 
 bool loadWaveTo(const QString &path, SoundBuffer &buffer) {
@@ -227,14 +238,6 @@ SoundBuffer loadWave(const QString &name) {
     else
         loadWaveTo(found, buffer);
     return buffer;
-}
-
-void playSound(const SoundBuffer &sound, int mode) {
-    systemSound().play(sound, mode == 0 ? PlayMode::Sync : PlayMode::Async);
-}
-
-void playWave(const SoundBuffer &sound) {
-    systemSound().play(sound, PlayMode::Async);
 }
 
 void playSoundFile(const QString &fileName, PlayMode mode, SoundOutput &output) {

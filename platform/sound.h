@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 using SoundBuffer = QByteArray;
 
@@ -26,7 +27,22 @@ public:
 };
 
 // The audio device (silent without one). The backend is started when the first sound plays.
-SoundOutput &systemSound();
+// It needs the QApplication and must end before it: the program makes one in main().
+class AudioOutput final : public SoundOutput {
+public:
+    AudioOutput();
+    ~AudioOutput() override;
+    AudioOutput(const AudioOutput &) = delete;
+    AudioOutput &operator=(const AudioOutput &) = delete;
+
+    void play(const SoundBuffer &sound, PlayMode mode) override;
+    void stop() override;
+    void beep() override;
+
+private:
+    class Device;
+    std::unique_ptr<Device> device_;
+};
 
 // Reads appDir() + name whole; when there is no such file, the built-in sound of that name (empty
 // when there is none).
@@ -35,12 +51,9 @@ SoundBuffer loadWave(const QString &name);
 // Returns false (and leaves the built-in sound or an empty buffer) when the file could not be
 // read.
 bool loadWaveTo(const QString &path, SoundBuffer &buffer);
-// Plays on the system output; mode 1 asynchronous, 0 synchronous.
-void playSound(const SoundBuffer &sound, int mode);
-void playWave(const SoundBuffer &sound);
 // Plays a sound file named relative to the current directory, found whatever the case of its
 // name (its built-in sound when there is no such file), on the given output.
-void playSoundFile(const QString &fileName, PlayMode mode, SoundOutput &output = systemSound());
+void playSoundFile(const QString &fileName, PlayMode mode, SoundOutput &output);
 
 // Decodes a wave image to interleaved 16-bit samples. Returns false for anything that is not a
 // sound libsndfile can read.

@@ -2,16 +2,17 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 SurfaceView::SurfaceView(Surface &surface, QWidget *parent) : QWidget(parent), surface_(surface) {
     setFixedSize(surface_.pixelSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    surface_.setOnChanged([this] { update(); });
-}
-
-SurfaceView::~SurfaceView() {
-    surface_.setOnChanged({});
+    // The surface may end before the view (a window's model goes before its child widgets), so
+    // the view never reaches back into it when it goes; the surface's call finds the view gone.
+    surface_.setOnChanged([view = QPointer<SurfaceView>(this)] {
+        if (view) view->update();
+    });
 }
 
 void SurfaceView::paintEvent(QPaintEvent *event) {

@@ -9,9 +9,9 @@
 class SurfaceView : public QWidget {
     Q_OBJECT
 public:
-    // The view does not own the surface; the surface must outlive it.
+    // The view does not own the surface. The surface must outlive the view's last paint and
+    // mouse event; it may end before the view itself is deleted.
     explicit SurfaceView(Surface &surface, QWidget *parent = nullptr);
-    ~SurfaceView() override;
 
     Surface &surface() { return surface_; }
 

@@ -66,7 +66,7 @@ frmLander::frmLander(ActivityContext &context, QWidget *parent) : ActivityWindow
     const double zoomFactor = zoom::factor();
 
     art_ = std::make_unique<LanderArt>(zoomFactor);
-    model_ = std::make_unique<LanderModel>(*art_, context.sound, context.clock,
+    model_ = std::make_unique<LanderModel>(*art_, sound(), clock(),
                                            clockSeededRandom(context.clock),
                                            QCoreApplication::applicationDirPath());
     model_->setOnCrashText([this](bool visible) { showCrash(visible); });

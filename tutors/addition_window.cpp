@@ -19,8 +19,8 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
     : TutorWindow(context, QStringLiteral("Addition Tutor"), QStringLiteral("Addition"),
                   additionHelpContext, TutorWindowLayout{}, addition::MaxDigits) {
     setObjectName(QStringLiteral("frmAdd"));
-    tutor_ = std::make_unique<AdditionTutor>(surface(), context.sound, loadTutorSounds(),
-                                             randomSource(), context.settings);
+    tutor_ = std::make_unique<AdditionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
+                                             context.settings);
 
     QStringList counts;
     for (int i = 2; i <= addition::MaxAddends; ++i)

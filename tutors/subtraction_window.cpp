@@ -21,7 +21,7 @@ SubtractionWindow::SubtractionWindow(ActivityContext &context)
                   subtractionHelpContext, TutorWindowLayout{}, subtraction::MaxDigits) {
     setObjectName(QStringLiteral("frmSub"));
     setStepTool(QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow);
-    tutor_ = std::make_unique<SubtractionTutor>(surface(), context.sound, loadTutorSounds(),
+    tutor_ = std::make_unique<SubtractionTutor>(surface(), sound(), loadTutorSounds(),
                                                 randomSource(), context.settings);
 
     optBorrow_ = addOptionFrame(QStringLiteral("fraBorrow"), QStringLiteral("Borrowing?"),

@@ -570,9 +570,7 @@ void TutorWindow::solveClicked() {
     const QString refusal = logic_->startProblem(typed);
     selectOptions();
     if (refusal.isEmpty()) return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Re-Enter Problem"), refusal,
-                    QMessageBox::Ok, this);
-    box.exec();
+    if (!inform(QMessageBox::Warning, QStringLiteral("Re-Enter Problem"), refusal)) return;
     if (!boxes_.empty()) boxes_.front()->setFocus();
 }
 

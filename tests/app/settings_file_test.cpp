@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string_view>
 #include <sys/resource.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -139,24 +142,88 @@ TEST(SettingsFile, IntegersTakeTheNearestValueHalvesToEven) {
     EXPECT_EQ(s.AddDigits, 4);
 }
 
-TEST(SettingsFile, MissingShortOrCorruptFilesLeaveTheDefaults) {
-    const Settings defaults;
-    const QByteArray expected = formatSettings(defaults);
-    const std::pair<QByteArray, SettingsReadResult> cases[] = {
-        {"", SettingsReadResult::Short},
-        {"1,3,2\r\n1,4", SettingsReadResult::Short},
-        {sample.left(sample.size() - 6), SettingsReadResult::Short},
-        {QByteArray(sample).replace("250", "abc"), SettingsReadResult::Corrupt},
-        {QByteArray(sample).replace("1,5\r\n", "1,5x\r\n"), SettingsReadResult::Corrupt},
-        {QByteArray("\0\0\0\0", 4) + sample, SettingsReadResult::Corrupt},
-    };
-    for (const auto &[content, result] : cases) {
-        Settings s;
-        EXPECT_EQ(parseSettings(content, s), result) << content.toStdString();
-        EXPECT_EQ(formatSettings(s), expected);
+// The stored fields in file order, with their names.
+std::vector<std::pair<std::string, double>> fieldsOf(Settings s) {
+    std::vector<std::pair<std::string, double>> out;
+    forEachField(s, [&](const char *name, auto &field, double, double) {
+        out.emplace_back(name, static_cast<double>(field));
+    });
+    return out;
+}
+
+struct DamageCase {
+    const char *name;
+    const char *from; // replaced in the sample (empty: the whole sample)
+    const char *to;
+    std::vector<int> lost; // fields (file order, from 0) that take their defaults
+    SettingsReadResult result;
+};
+
+class OneBadValue : public testing::TestWithParam<DamageCase> {};
+
+// A value that cannot be read, or that is not there, costs its own field only; every other
+// field keeps what the file says.
+TEST_P(OneBadValue, CostsOnlyItsOwnField) {
+    const DamageCase &k = GetParam();
+    QByteArray c = sample;
+    if (*k.from) {
+        ASSERT_TRUE(c.contains(k.from));
+        c.replace(k.from, k.to);
+    } else {
+        c = QByteArray(k.to) + sample;
     }
-    QTemporaryDir dir;
     Settings s;
+    s.AddCount = 5; // what was there before reading does not count
+    EXPECT_EQ(parseSettings(c, s), k.result);
+    const auto got = fieldsOf(s);
+    const auto whole = fieldsOf(read(sample));
+    const auto defaults = fieldsOf(Settings{});
+    for (std::size_t f = 0; f < got.size(); ++f) {
+        const bool lost =
+            std::find(k.lost.begin(), k.lost.end(), static_cast<int>(f)) != k.lost.end();
+        EXPECT_DOUBLE_EQ(got[f].second, lost ? defaults[f].second : whole[f].second)
+            << got[f].first << " (field " << f << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneBadValue,
+    testing::Values(
+        DamageCase{"Text", "250,75.5", "abc,75.5", {30}, SettingsReadResult::Corrupt},
+        DamageCase{"Overflow", "250,75.5", "1e400,75.5", {30}, SettingsReadResult::Corrupt},
+        DamageCase{"TrailingLetter", "1,5\r\n", "1,5x\r\n", {7}, SettingsReadResult::Corrupt},
+        DamageCase{"EmptyBetweenCommas", "1,-1,2,", "1,,2,", {15}, SettingsReadResult::Corrupt},
+        DamageCase{"EmptyAtLineEnd", "1,5\r\n", "1,\r\n", {7}, SettingsReadResult::Corrupt},
+        DamageCase{"ZeroBytesInFront", "", "\x01\x02", {0}, SettingsReadResult::Corrupt},
+        DamageCase{"ByteOrderMark", "", "\xEF\xBB\xBF", {}, SettingsReadResult::Read},
+        DamageCase{
+            "ValueTooFewOnALine", "1,3\r\n1\r\n", "1\r\n1\r\n", {28}, SettingsReadResult::Short},
+        DamageCase{
+            "ValueTooManyOnALine", "1,3\r\n1\r\n", "1,3,4\r\n1\r\n", {}, SettingsReadResult::Read},
+        DamageCase{"LastLineMissing",
+                   "1,6\r\n120,300,12.5,20,80\r\n12,3.5,.05\r\n",
+                   "1,6\r\n120,300,12.5,20,80\r\n",
+                   {41, 42, 43},
+                   SettingsReadResult::Short}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SettingsFile, AnEmptyValueInAFileOfOneLineCostsOnlyItsField) {
+    QByteArray oneLine = sample;
+    oneLine.replace("\r\n", ",");
+    oneLine.replace("1,-1,2,", "1,,2,");
+    Settings s;
+    EXPECT_EQ(parseSettings(oneLine, s), SettingsReadResult::Corrupt);
+    Settings expected = read(sample);
+    expected.CircuitSetting[2] = Settings{}.CircuitSetting[2];
+    EXPECT_EQ(formatSettings(s), formatSettings(expected));
+}
+
+TEST(SettingsFile, MissingOrEmptyFilesLeaveTheDefaults) {
+    const QByteArray expected = formatSettings(Settings{});
+    Settings s;
+    EXPECT_EQ(parseSettings("", s), SettingsReadResult::Short);
+    EXPECT_EQ(formatSettings(s), expected);
+    QTemporaryDir dir;
     EXPECT_EQ(readSettingsFile(dir.filePath(QStringLiteral("quorvil.ini")), s),
               SettingsReadResult::Missing);
     EXPECT_EQ(formatSettings(s), expected);
@@ -181,29 +248,30 @@ TEST_P(OutOfRange, IsBroughtIntoRange) {
     forEachField(s, [&](const char *name, auto &field, double low, double high) {
         if (found || std::string_view(name) != k.field) return;
         found = true;
-        EXPECT_DOUBLE_EQ(static_cast<double>(field), k.expected);
-        EXPECT_GE(static_cast<double>(field), low);
-        EXPECT_LE(static_cast<double>(field), high);
+        EXPECT_NEAR(static_cast<double>(field), k.expected, 1e-6 * std::abs(k.expected));
+        EXPECT_GE(static_cast<double>(field), static_cast<float>(low) * (1 - 1e-6));
+        EXPECT_LE(static_cast<double>(field), static_cast<float>(high) * (1 + 1e-6));
     });
     EXPECT_TRUE(found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, OutOfRange,
-                         testing::Values(RangeCase{"1,3,2\r\n", "1,3,99\r\n", "AddDigits", 6},
-                                         RangeCase{"1,3,2\r\n", "1,-4,2\r\n", "AddCount", 2},
-                                         RangeCase{"3,4,1\r\n", "7,4,1\r\n", "FlashType", 4},
-                                         RangeCase{"3,4,1\r\n", "3,0,1\r\n", "FlashLevel", 1},
-                                         RangeCase{"3,4,1\r\n", "3,4,40000\r\n", "FlashTimer", 1},
-                                         RangeCase{"1,-1,2", "0,-1,2", "CircuitSetting", 5},
-                                         RangeCase{"1,-1,2", "9,-1,2", "CircuitSetting", 5},
-                                         RangeCase{"250,75.5", "nan,75.5", "PendValue1", 500},
-                                         RangeCase{"250,75.5", "1e30,75.5", "PendValue1", 5000},
-                                         RangeCase{"250,75.5", "1e300,75.5", "PendValue1", 500},
-                                         RangeCase{"250,75.5", "-inf,75.5", "PendValue1", 500},
-                                         RangeCase{"12,3.5,.05", "12,3.5,-1E-09", "WheelValue8", 0},
-                                         RangeCase{"1,6\r\n", "1,1\r\n", "WheelSetting", 2},
-                                         RangeCase{"1,3\r\n1\r\n", "1,-7\r\n1\r\n", "LanderLevel",
-                                                   0}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, OutOfRange,
+    testing::Values(RangeCase{"1,3,2\r\n", "1,3,99\r\n", "AddDigits", 6},
+                    RangeCase{"1,3,2\r\n", "1,-4,2\r\n", "AddCount", 2},
+                    RangeCase{"3,4,1\r\n", "7,4,1\r\n", "FlashType", 4},
+                    RangeCase{"3,4,1\r\n", "3,0,1\r\n", "FlashLevel", 1},
+                    RangeCase{"3,4,1\r\n", "3,4,40000\r\n", "FlashTimer", 1},
+                    RangeCase{"1,-1,2", "0,-1,2", "CircuitSetting", 5},
+                    RangeCase{"1,-1,2", "9,-1,2", "CircuitSetting", 5},
+                    RangeCase{"250,75.5", "nan,75.5", "PendValue1", 500},
+                    // 200 oz, the highest mass in US units
+                    RangeCase{"250,75.5", "1e30,75.5", "PendValue1", 200 * 1000.0 / 35.28},
+                    RangeCase{"250,75.5", "1e300,75.5", "PendValue1", 500},
+                    RangeCase{"250,75.5", "-inf,75.5", "PendValue1", 500},
+                    RangeCase{"12,3.5,.05", "12,3.5,-1E-09", "WheelValue8", 0},
+                    RangeCase{"1,6\r\n", "1,1\r\n", "WheelSetting", 2},
+                    RangeCase{"1,3\r\n1\r\n", "1,-7\r\n1\r\n", "LanderLevel", 0}));
 
 TEST(SettingsFile, LeverPositionsStayOnTheLever) {
     QByteArray c = sample;
@@ -319,3 +387,61 @@ TEST(SettingsFile, WriteIntoAMissingDirectoryFails) {
         writeSettingsFile(QStringLiteral("/nonexistent-dir/quorvil.ini"), Settings(), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+struct UnitLimitCase {
+    const char *field;
+    double metricLow, metricHigh; // the limits in metric units
+    double usLow, usHigh;         // in US units
+    double metricPerUs;           // stored (metric) value of one US unit
+};
+
+class BothUnitSystems : public testing::TestWithParam<UnitLimitCase> {};
+
+// Every limit of both unit systems, stored in metric as the windows store it, is kept exactly
+// by the next start.
+TEST_P(BothUnitSystems, KeepEveryLimitOfBoth) {
+    const UnitLimitCase &k = GetParam();
+    for (const double stored :
+         {k.metricLow, k.metricHigh, k.usLow * k.metricPerUs, k.usHigh * k.metricPerUs}) {
+        for (const float value : {static_cast<float>(stored),
+                                  // as a window computing in single precision may have it
+                                  static_cast<float>(static_cast<float>(stored / k.metricPerUs) *
+                                                     static_cast<float>(k.metricPerUs))}) {
+            Settings s;
+            forEachField(s, [&](const char *name, auto &field, double, double) {
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, float>)
+                    if (std::string_view(name) == k.field) field = value;
+            });
+            Settings back;
+            ASSERT_EQ(parseSettings(formatSettings(s), back), SettingsReadResult::Read);
+            bool found = false;
+            forEachField(back, [&](const char *name, auto &field, double, double) {
+                if (std::string_view(name) != k.field) return;
+                found = true;
+                EXPECT_NEAR(static_cast<double>(field), static_cast<double>(value),
+                            1e-6 * std::abs(static_cast<double>(value)))
+                    << k.field << " " << stored;
+            });
+            EXPECT_TRUE(found);
+        }
+    }
+}
+
+constexpr double gramsPerOz = 1000.0 / (16 * 2.205);
+
+INSTANTIATE_TEST_SUITE_P(Limits, BothUnitSystems,
+                         testing::Values(UnitLimitCase{"PendValue1", 10, 5000, 1, 200, gramsPerOz},
+                                         UnitLimitCase{"PendValue2", 50, 200, 10, 80, 2.54},
+                                         UnitLimitCase{"WheelValue1", 10, 300, 4, 120, 2.54},
+                                         UnitLimitCase{"WheelValue2", 30, 2300, 1, 80, gramsPerOz},
+                                         UnitLimitCase{"WheelValue3", 1, 100, 0.5, 40, 2.54},
+                                         UnitLimitCase{"WheelValue4", 1, 100, 0.5, 40, 2.54},
+                                         UnitLimitCase{"WheelValue5", 30, 2300, 1, 80, gramsPerOz},
+                                         UnitLimitCase{"WheelValue6", 0.1, 1000, 0.1, 1000, 1},
+                                         UnitLimitCase{"WheelValue7", 0.1, 1000, 0.1, 1000, 1},
+                                         UnitLimitCase{"WheelValue8", 0, 1, 0, 1, 1},
+                                         UnitLimitCase{"PendValue3", 0, 1, 0, 1, 1},
+                                         UnitLimitCase{"PendValue4", 1, 45, 1, 45, 1},
+                                         UnitLimitCase{"LeverValue1", 0, 10, 0, 10, 1},
+                                         UnitLimitCase{"LeverValue4", 0, 200, 0, 200, 1}),
+                         [](const auto &info) { return std::string(info.param.field); });

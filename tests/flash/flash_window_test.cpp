@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -255,6 +256,99 @@ TEST_F(WindowTest, KeysPressedDuringThePauseAreDropped) {
     EXPECT_EQ(w->drill().problemNo(), 2);
     EXPECT_FALSE(w->drill().answered());
     EXPECT_EQ(w->drill().digitPos(), 1);
+}
+
+// Closing the window during each of its waits, with a sound and a clock that really wait: the
+// window is still there when the wait returns, the wait is cut short where it can be, nothing
+// of the drill goes on, and the window closes (once) afterwards.
+struct ClosingDuringAWait : WindowTest {
+    int exits = 0;
+    int problemAtClose = 0;
+    bool hiddenAtOnce = false;
+
+    void openAndStart() {
+        open();
+        QObject::connect(window, &ActivityWindow::exited, [this] { ++exits; });
+        window->cmdSolve()->click();
+    }
+    // Closes the window from inside the first wait of this kind.
+    void closeDuring(NestedLoopWait &wait) {
+        wait.whileWaiting = [this](int number) {
+            QPointer<FlashWindow> w = window;
+            if (number != 1 || !w) return;
+            problemAtClose = w->drill().problemNo();
+            w->close();
+            hiddenAtOnce = !w->isVisible();
+        };
+    }
+    void typeAnswer() {
+        for (QChar c : answer())
+            QTest::keyClick(window, c.toLatin1());
+    }
+    // The window is gone once the event loop has run.
+    void expectClosedAfterwards() {
+        ASSERT_TRUE(window) << "deleted while its wait ran";
+        EXPECT_TRUE(hiddenAtOnce);
+        EXPECT_EQ(exits, 0);
+        for (int i = 0; i < 5 && window; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_FALSE(window);
+        EXPECT_EQ(exits, 1);
+    }
+};
+
+TEST_F(ClosingDuringAWait, TheTadaAfterTheLastDigit) {
+    fake.sound.wait.milliseconds = 5000;
+    closeDuring(fake.sound.wait);
+    openAndStart();
+    QElapsedTimer took;
+    took.start();
+    typeAnswer();
+    EXPECT_LT(took.elapsed(), 2500) << "the sound was not stopped";
+    EXPECT_EQ(fake.sound.wait.waits, 1);
+    EXPECT_EQ(fake.sound.wait.cutShorts, 1);
+    // No pause and no next problem after the close.
+    EXPECT_EQ(fake.clock.wait.waits, 0);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->drill().problemNo(), problemAtClose);
+    expectClosedAfterwards();
+}
+
+TEST_F(ClosingDuringAWait, ThePauseAfterAProblem) {
+    fake.clock.wait.milliseconds = 100;
+    closeDuring(fake.clock.wait);
+    openAndStart();
+    typeAnswer();
+    EXPECT_EQ(fake.clock.wait.waits, 1);
+    EXPECT_EQ(problemAtClose, 1);
+    expectClosedAfterwards();
+    EXPECT_EQ(fake.clock.wait.waits, 1);
+}
+
+TEST_F(ClosingDuringAWait, TheEvaluation) {
+    openAndStart();
+    typeAnswer();
+    ASSERT_EQ(window->drill().problemNo(), 2);
+    QPointer<FlashWindow> w = window;
+    bool evaluationShown = false, stuck = false;
+    QTimer::singleShot(0, [&] {
+        evaluationShown = w && w->evaluationWindow()->isVisible();
+        if (w) w->close();
+        hiddenAtOnce = w && !w->isVisible();
+    });
+    // The child would have to press OK if closing did not end the evaluation.
+    QTimer::singleShot(1000, [&] {
+        if (w && w->evaluationWindow()->isVisible()) {
+            stuck = true;
+            w->evaluationWindow()->cmdOK()->click();
+        }
+    });
+    window->cmdexit()->click();
+    EXPECT_TRUE(evaluationShown);
+    EXPECT_FALSE(stuck);
+    expectClosedAfterwards();
 }
 
 } // namespace

@@ -26,11 +26,11 @@ TEST(Help, FileInAppDirIsFoundWhateverItsCase) {
     setAppDir(dir.path());
     QFile file(dir.filePath(QStringLiteral("Quorvil.Hlp")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<p>Our school's own help</p>");
+    file.write("<p><a name=\"contents\">Our school's own help</a></p>");
     file.close();
     for (const char *name : {"quorvil.HLP", "QUORVIL.hlp", "quorvil.hlp"})
         EXPECT_EQ(helpDocument(QString::fromLatin1(name)),
-                  QStringLiteral("<p>Our school's own help</p>"));
+                  QStringLiteral("<p><a name=\"contents\">Our school's own help</a></p>"));
     // A name with a path in it is never looked up outside the program's directory.
     EXPECT_TRUE(findFileIgnoringCase(dir.path(), QStringLiteral("../Quorvil.Hlp")).isEmpty());
     EXPECT_FALSE(helpDocument(QStringLiteral("../etc/passwd")).contains(QStringLiteral("root:")));
@@ -45,17 +45,41 @@ TEST(Help, WinHelpOpensOneWindowOnTheTopic) {
             if (w->isVisible() && w->windowTitle() == QStringLiteral("Quorvil Help")) found << w;
         return found;
     };
-    winHelp(nullptr, QStringLiteral("QUORVIL.hlp"), helpCommandContext, 8);
+    HelpBrowser help;
+    winHelp(help, QStringLiteral("QUORVIL.hlp"), helpCommandContext, 8);
     ASSERT_EQ(helpWindows().size(), 1);
     auto *browser = helpWindows().front()->findChild<QTextBrowser *>();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("Moon Lander")));
     // The contents and another topic reuse the same window; an unknown command does nothing.
-    winHelp(nullptr, QStringLiteral("quorvil.HLP"), helpCommandContents, 0);
-    winHelp(nullptr, QStringLiteral("quorvil.hlp"), helpCommandContext, 2);
-    winHelp(nullptr, QStringLiteral("quorvil.hlp"), 7, 0);
+    winHelp(help, QStringLiteral("quorvil.HLP"), helpCommandContents, 0);
+    winHelp(help, QStringLiteral("quorvil.hlp"), helpCommandContext, 2);
+    winHelp(help, QStringLiteral("quorvil.hlp"), 7, 0);
     EXPECT_EQ(helpWindows().size(), 1);
     helpWindows().front()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(helpWindows().isEmpty());
+}
+
+TEST(Help, AFileWithoutAContentsPageIsNotShown) {
+    QTemporaryDir dir;
+    setAppDir(dir.path());
+    const QString builtIn = helpDocument(QStringLiteral("quorvil.hlp"));
+    ASSERT_TRUE(builtIn.contains(QStringLiteral("name=\"contents\"")));
+    // Another program's binary help file of the same name, and a page of text without contents.
+    const QByteArray binary("?_\x03\x00\x15\x00\x00\x00\xff\xff\xff\xff LP\x00\x01", 20);
+    for (const QByteArray &content : {binary, QByteArray("<p>Just a note</p>")}) {
+        QFile file(dir.filePath(QStringLiteral("QUORVIL.HLP")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        EXPECT_EQ(helpDocument(QStringLiteral("quorvil.hlp")), builtIn);
+    }
+    // A page with an id="contents" is taken.
+    QFile file(dir.filePath(QStringLiteral("QUORVIL.HLP")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<h1 id=\"contents\">Help</h1>");
+    file.close();
+    EXPECT_EQ(helpDocument(QStringLiteral("quorvil.hlp")),
+              QStringLiteral("<h1 id=\"contents\">Help</h1>"));
 }

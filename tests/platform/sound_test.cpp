@@ -110,11 +110,12 @@ TEST(Sound, SystemOutputWithoutDeviceIsSilentAndQuick) {
     ASSERT_TRUE(decodeWave(saints, d));
     QElapsedTimer t;
     t.start();
-    playSound(saints, 0);
-    playSound(SoundBuffer(), 0);
-    playSound(QByteArray("not a wave"), 0);
-    playWave(saints);
-    systemSound().beep();
-    systemSound().stop();
+    AudioOutput output;
+    output.play(saints, PlayMode::Sync);
+    output.play(SoundBuffer(), PlayMode::Sync);
+    output.play(QByteArray("not a wave"), PlayMode::Sync);
+    output.play(saints, PlayMode::Async);
+    output.beep();
+    output.stop();
     EXPECT_LE(t.elapsed(), static_cast<qint64>(d.seconds() * 1000) + 300);
 }

@@ -1,7 +1,9 @@
 // The drawing surface: sprites by mask AND then image OR, the user scale, and what it records.
 #include "surface.h"
+#include "surface_view.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -142,4 +144,21 @@ TEST(SurfaceCanvas, DrawsEachCallInItsOwnColourWithoutChangingThePen) {
     EXPECT_EQ(s.foreColor(), qRgb(1, 2, 3));
     canvas.clear(qRgb(0, 0, 128));
     EXPECT_EQ(s.pixel(3, 3), qRgb(0, 0, 128));
+}
+
+// A window's model (with its surface) goes before the window's child widgets: the view must not
+// reach into the surface when it is deleted after it, and a surface must not call a view that
+// has gone. (Built with QUORVIL_SANITIZE, a slip here is a use after free.)
+TEST(SurfaceView, TheSurfaceMayEndBeforeItsView) {
+    auto surface = std::make_unique<Surface>(QSize(40, 30), 1.0);
+    auto *view = new SurfaceView(*surface);
+    view->show();
+    surface->cls(); // the view is told and repaints
+    surface.reset();
+    delete view;
+
+    Surface kept(QSize(40, 30), 1.0);
+    delete new SurfaceView(kept);
+    kept.fillBox(0, 0, 39, 29, 0xff00ff00); // the surface's call finds no view
+    EXPECT_EQ(kept.pixel(20, 15), 0xff00ff00u);
 }

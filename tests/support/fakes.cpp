@@ -1,11 +1,37 @@
 #include "fakes.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+void NestedLoopWait::run() {
+    const int number = ++waits;
+    if (milliseconds <= 0 && !whileWaiting) return;
+    QEventLoop loop;
+    QEventLoop *outer = loop_;
+    loop_ = &loop;
+    if (whileWaiting) QTimer::singleShot(0, &loop, [this, number] { whileWaiting(number); });
+    QTimer::singleShot(std::max(0, milliseconds), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop_ = outer;
+}
+
+void NestedLoopWait::cutShort() {
+    if (!loop_) return;
+    ++cutShorts;
+    loop_->quit();
+}
 
 void RecordingSound::play(const SoundBuffer &sound, PlayMode mode) {
     if (sound.isEmpty()) return;
     played.push_back({sound, mode});
+    if (mode == PlayMode::Sync) wait.run();
+}
+
+void RecordingSound::stop() {
+    ++stops;
+    wait.cutShort();
 }
 
 int RecordingSound::count(const SoundBuffer &sound) const {
@@ -28,6 +54,7 @@ void RecordingSound::clear() {
 void FakeClock::delay(float s) {
     delayed += s;
     advance(static_cast<std::uint32_t>(std::lround(std::max(0.0f, s) * 1000.0f)));
+    wait.run();
 }
 
 void FakeClock::advance(std::uint32_t milliseconds) {
