@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -86,7 +85,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), surface_(makeTutorSurface(zoom::factor())),
       scene_(*surface_), savedBackColor_(windowBackground),
       stepTimer_(
-          context.clock, LeverModel::stepPeriodMs, [this] { tick(); }, this) {
+          clock(), LeverModel::stepPeriodMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmLever"));
     setWindowTitle(QStringLiteral("Levers"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
@@ -489,15 +488,13 @@ void LeverWindow::applyEffort(int value) {
 
 void LeverWindow::tick() {
     if (!model_.step()) return;
-    QPointer<LeverWindow> self(this);
-    context().sound.play(soundMove_, PlayMode::Sync);
-    // The window may have been closed while the sound played.
-    if (!self || closing_) return;
+    // A tick for the new degree, then the lever drawn at it (unless the window closed while the
+    // tick sounded).
+    if (!playSync(soundMove_)) return;
     scene_.redrawTurned(model_);
 }
 
 void LeverWindow::stopActivity() {
-    closing_ = true;
     stepTimer_.stop();
     tipTimer_.stop();
 }

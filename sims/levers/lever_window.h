@@ -119,7 +119,6 @@ private:
     int topic_ = 0;
     bool editing_ = false;
     bool initialising_ = false;
-    bool closing_ = false;
     int lessonScreen_ = 0;
     LeverSetup childsLever_; // the child's own lever while the lessons show theirs
     int tipShown_ = -1;

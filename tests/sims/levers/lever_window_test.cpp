@@ -10,39 +10,16 @@
 #include "zoom.h"
 
 #include <QApplication>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A sound output whose synchronous sounds really wait: each runs an event loop for its length,
-// and what a test wants to happen meanwhile happens inside that wait.
-class WaitingSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &sound, PlayMode mode) override {
-        played.push_back(sound);
-        if (mode != PlayMode::Sync) return;
-        ++waits;
-        QEventLoop loop;
-        QTimer::singleShot(lengthMs, &loop, &QEventLoop::quit);
-        if (during) QTimer::singleShot(0, during);
-        loop.exec();
-    }
-    void stop() override {}
-    void beep() override {}
-
-    int lengthMs = 30;
-    std::function<void()> during;
-    std::vector<SoundBuffer> played;
-    int waits = 0;
-};
 
 bool isColor(Surface &surface, double x, double y, int paletteIndex) {
     return surface.pixel(x, y) == (palette::color(paletteIndex) | 0xff000000);
@@ -61,7 +38,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void open() {
-        window = new LeverWindow(context);
+        window = new LeverWindow(fake.context);
         window->show();
     }
     void work() {
@@ -75,8 +52,6 @@ protected:
     }
 
     FakeContext fake;
-    WaitingSound sound;
-    ActivityContext context{fake.settings, sound, fake.clock, fake.help};
     QPointer<LeverWindow> window;
 };
 
@@ -242,13 +217,13 @@ TEST_F(LeverWindowTest, BalancingTicksForEveryDegreeAndEndsLevel) {
     window->hsbAEffort()->setValue(100);
     EXPECT_EQ(window->lblEffort()->text(), QStringLiteral("100"));
     const int startDegrees = window->model().shownDegrees();
-    sound.lengthMs = 1;
     runSteps(400);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->model().shownDegrees(), 0);
-    EXPECT_GE(sound.waits, -startDegrees);
-    for (const SoundBuffer &played : sound.played)
-        EXPECT_EQ(played, loadWave("move.wav"));
+    const SoundBuffer move = loadWave(QStringLiteral("move.wav"));
+    ASSERT_FALSE(move.isEmpty());
+    EXPECT_GE(fake.sound.count(move, PlayMode::Sync), -startDegrees);
+    EXPECT_EQ(fake.sound.count(move), static_cast<int>(fake.sound.played.size()));
     // Drawn level: both ends of the bar at one height.
     const QPolygonF &lever = window->scene().drawnLever();
     EXPECT_EQ(lever[0].y(), lever[3].y());
@@ -256,9 +231,9 @@ TEST_F(LeverWindowTest, BalancingTicksForEveryDegreeAndEndsLevel) {
     window->hsbAEffort()->setValue(0);
     runSteps(300);
     EXPECT_EQ(window->model().angle(), window->model().angleMin());
-    const int waits = sound.waits;
+    const std::size_t ticks = fake.sound.played.size();
     runSteps(50);
-    EXPECT_EQ(sound.waits, waits);
+    EXPECT_EQ(fake.sound.played.size(), ticks);
 }
 
 TEST_F(LeverWindowTest, StopOnTheThirdLessonBringsBackTheChildsLever) {
@@ -359,25 +334,53 @@ TEST_F(LeverWindowTest, ExitKeepsTheChildsSetUpInTheSettings) {
     EXPECT_EQ(fake.settings.LeverValue4, 180.0f);
 }
 
-TEST_F(LeverWindowTest, ClosingWhileATicksSoundPlaysEndsCleanly) {
+TEST_F(LeverWindowTest, ClosingWhileATicksSoundPlaysWaitsForTheSoundToEnd) {
     work();
     clickButton(window->cmdOptions());
     window->hsbAEffort()->setValue(200);
-    sound.lengthMs = 50;
-    sound.during = [this] {
-        if (window) window->close();
+    // The move sound really waits; the window is closed while it plays.
+    bool hiddenAtOnce = false;
+    int exits = 0;
+    QObject::connect(window, &ActivityWindow::exited, [&] { ++exits; });
+    fake.sound.wait.milliseconds = 200;
+    fake.sound.wait.whileWaiting = [&](int) {
+        window->close();
+        hiddenAtOnce = !window->isVisible();
     };
-    // Steps on the real timer: the first whole degree plays the sound, and the window is closed
-    // while it plays.
+    QPolygonF drawn = window->scene().drawnLever();
+    for (int i = 0; i < 50 && fake.sound.wait.waits == 0; ++i) {
+        drawn = window->scene().drawnLever();
+        window->stepTimer().fire();
+    }
+    ASSERT_EQ(fake.sound.wait.waits, 1);
+    // The tick returned with the window still there, hidden and stopped, the sound cut short,
+    // the lever not drawn again; the window closes once the tick is over.
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(hiddenAtOnce);
+    EXPECT_EQ(fake.sound.wait.cutShorts, 1);
+    EXPECT_FALSE(window->stepTimer().isActive());
+    EXPECT_EQ(window->scene().drawnLever(), drawn);
+    EXPECT_EQ(exits, 0);
+    for (int i = 0; i < 5 && window; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(window);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(LeverWindowTest, ClosingOnTheRunningTimerDuringASound) {
+    work();
+    clickButton(window->cmdOptions());
+    window->hsbAEffort()->setValue(200);
+    fake.sound.wait.milliseconds = 50;
+    fake.sound.wait.whileWaiting = [&](int) { window->close(); };
     QElapsedTimer waited;
     waited.start();
-    while (window && sound.waits == 0 && waited.elapsed() < 5000)
+    while (window && waited.elapsed() < 5000)
         QTest::qWait(20);
-    EXPECT_GE(sound.waits, 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(300); // no tick may come after the close
     EXPECT_FALSE(window);
-    EXPECT_EQ(sound.waits, 1);
+    EXPECT_EQ(fake.sound.wait.waits, 1); // no tick after the close
 }
 
 TEST_F(LeverWindowTest, ClosingWhileATipWaitsOrBetweenLessonScreens) {
