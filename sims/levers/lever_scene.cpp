@@ -74,8 +74,7 @@ QPolygonF LeverScene::arrowShape(const LeverModel &model) const {
 
 void LeverScene::drawFulcrum(const LeverModel &model) {
     const double f = model.fulcrumX();
-    fulcrum_ = QPolygonF({{f, pivotY}, {f - 8, 80}, {f + 8, 80}});
-    canvas_.polygon(fulcrum_, lightRed, lightRed);
+    canvas_.polygon(QPolygonF({{f, pivotY}, {f - 8, 80}, {f + 8, 80}}), lightRed, lightRed);
 }
 
 void LeverScene::drawLever(const LeverModel &model) {
@@ -110,10 +109,6 @@ void LeverScene::traceArrow(const QPolygonF &arrow, QRgb color) {
 void LeverScene::drawEffortArrow(const LeverModel &model) {
     arrow_ = turned(model, arrowShape(model));
     traceArrow(arrow_, lightCyan);
-}
-
-void LeverScene::eraseFulcrum() {
-    if (!fulcrum_.isEmpty()) canvas_.polygon(fulcrum_, background_, background_);
 }
 
 void LeverScene::eraseLever() {

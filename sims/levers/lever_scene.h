@@ -24,7 +24,6 @@ public:
 
     // The background everything is erased with.
     void setBackground(QRgb color) { background_ = color | 0xff000000; }
-    QRgb background() const { return background_; }
     // Work With Levers: the lower area is filled in its own colour.
     void setWorkArea(bool on) { workArea_ = on; }
 
@@ -34,7 +33,6 @@ public:
     void drawLever(const LeverModel &model);
     void drawLoad(const LeverModel &model);
     void drawEffortArrow(const LeverModel &model);
-    void eraseFulcrum();
     void eraseLever();
     void eraseLoad();
     void eraseEffortArrow();
@@ -96,7 +94,6 @@ private:
     QRgb background_ = 0xff000000;
     bool workArea_ = false;
     // The points each shape was last drawn at.
-    QPolygonF fulcrum_;
     QPolygonF lever_;
     QPolygonF load_;
     QPolygonF arrow_;
