@@ -4,8 +4,9 @@
 #include "palette.h"
 #include "surface.h"
 #include "surface_view.h"
+#include "tool_pictures.h"
+#include "tool_tips.h"
 #include "tutor_logic.h"
-#include "tutor_window.h"
 #include "zoom.h"
 
 #include <QEvent>
@@ -34,9 +35,6 @@ constexpr double columnLine = 160 + (valuesLeft + valuesWidth) / 2;
 // The window's own background, back whenever the topics are shown.
 const QRgb windowBackground = palette::color(palette::LightGrey);
 const QColor frameFace(192, 192, 192);
-
-// The tool-tip background, as in the tutors.
-const QColor tipBackground(255, 255, 225);
 
 // A weight as "##0" shows it, a distance as "#0.0".
 QString weightText(float value) {
@@ -98,13 +96,12 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     setFixedSize(surface_->pixelSize());
     centreOnScreen();
     setMouseTracking(true);
-    connect(view_, &SurfaceView::mouseMoved, this, [this] { mouseOverBackground(); });
+    connect(view_, &SurfaceView::mouseMoved, this, [this] { tips_->mouseOverBackground(); });
 
     scene_.setBackground(savedBackColor_);
     surface_->clear(savedBackColor_);
 
-    tipTimer_.setInterval(tipDelayMs);
-    connect(&tipTimer_, &QTimer::timeout, this, &LeverWindow::showTip);
+    tips_ = new ToolTips(*this, tipDelayMs);
 
     buildControls();
 
@@ -270,12 +267,15 @@ void LeverWindow::buildControls() {
         if (i == 3) backToTopics();
     });
 
-    lblTip_ = new QLabel(this);
-    lblTip_->setObjectName(QStringLiteral("lblTip"));
-    lblTip_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; "
-                                          "border: 1px solid black; padding: 0px 1px; }")
-                               .arg(tipBackground.name()));
-    lblTip_->hide();
+    // The tips stand centred above their tools, one canvas unit over them.
+    tips_->setTools([this](int i) { return cmdTool_.at(i); },
+                    [](int i) {
+                        return i >= 1 && i <= 3
+                                   ? QString::fromLatin1(tips[static_cast<std::size_t>(i - 1)])
+                                   : QString();
+                    },
+                    -1, unitRect(0, 0, 0, 1).height());
+    tips_->setAbove(true);
 
     cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
@@ -359,9 +359,7 @@ void LeverWindow::toggleRun() {
 }
 
 void LeverWindow::backToTopics() {
-    tipTimer_.stop();
-    lblTip_->hide();
-    tipShown_ = -1;
+    tips_->hide();
     stepTimer_.stop();
     for (int i = 3; i >= 1; --i)
         cmdTool(i)->hide();
@@ -496,49 +494,30 @@ void LeverWindow::tick() {
 
 void LeverWindow::stopActivity() {
     stepTimer_.stop();
-    tipTimer_.stop();
-}
-
-void LeverWindow::mouseOverTool(int index) {
-    if (index == tipShown_) return;
-    lblTip_->hide();
-    tipTimer_.start();
-    tipPending_ = index;
-}
-
-void LeverWindow::mouseOverBackground() {
-    tipShown_ = -1;
-    tipTimer_.stop();
-    lblTip_->hide();
-}
-
-void LeverWindow::showTip() {
-    if (tipPending_ == tipShown_) return;
-    QAbstractButton *tool = cmdTool_.at(tipPending_);
-    if (!tool) return;
-    tipShown_ = tipPending_;
-    tipTimer_.stop();
-    lblTip_->setText(QString::fromLatin1(tips[static_cast<std::size_t>(tipShown_ - 1)]));
-    lblTip_->adjustSize();
-    // Centred above the tool.
-    const QRect g = tool->geometry();
-    const int left = std::clamp(g.left() + (g.width() - lblTip_->width()) / 2, 0,
-                                std::max(0, width() - lblTip_->width()));
-    const int top = g.top() - lblTip_->height() - unitRect(0, 0, 0, 1).height();
-    lblTip_->move(left, top);
-    lblTip_->show();
-    lblTip_->raise();
+    tips_->hide();
 }
 
 bool LeverWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove ||
         event->type() == QEvent::HoverMove)
         for (const auto &[index, tool] : cmdTool_.buttons())
-            if (tool == watched && tool->isVisible()) mouseOverTool(index);
+            if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
     return ActivityWindow::eventFilter(watched, event);
 }
 
 void LeverWindow::mouseMoveEvent(QMouseEvent *event) {
-    mouseOverBackground();
+    tips_->mouseOverBackground();
     ActivityWindow::mouseMoveEvent(event);
+}
+
+QTimer &LeverWindow::tipTimer() {
+    return tips_->timer();
+}
+
+QLabel *LeverWindow::lblTip() const {
+    return tips_->label();
+}
+
+void LeverWindow::showTip() {
+    tips_->showPending();
 }

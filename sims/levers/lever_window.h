@@ -13,15 +13,16 @@
 #include "pacer.h"
 #include "sound.h"
 
-#include <QTimer>
 #include <array>
 #include <memory>
 
 class QGroupBox;
 class QLabel;
 class QScrollBar;
+class QTimer;
 class Surface;
 class SurfaceView;
+class ToolTips;
 
 class LeverWindow : public ActivityWindow {
     Q_OBJECT
@@ -40,7 +41,7 @@ public:
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
     Pacer &stepTimer() { return stepTimer_; }
-    QTimer &tipTimer() { return tipTimer_; }
+    QTimer &tipTimer();
 
     // The controls by their names.
     QGroupBox *fraMain() const { return fraMain_; }
@@ -62,14 +63,14 @@ public:
     QScrollBar *hsbAEffort() const { return hsbAEffort_; }
     QPushButton *cmdOptions() const { return cmdOptions_; }
     ThreeDButton *cmdTool(int i) const { return cmdTool_.as<ThreeDButton>(i); }
-    QLabel *lblTip() const { return lblTip_; }
+    QLabel *lblTip() const;
     ThreeDButton *cmdHelp() const { return cmdHelp_; }
     ThreeDButton *cmdExit() const { return cmdexit_; }
 
     // The step timer's tick: one step, and at a new whole degree the move sound and the lever
     // drawn anew.
     void tick();
-    // The tool-tip timer: shows the tip of the tool the mouse rests on.
+    // The tool-tip timer's action: shows the tip of the tool the mouse rests on.
     void showTip();
 
 protected:
@@ -104,9 +105,6 @@ private:
     void showDistances();
     void storeSettings();
 
-    void mouseOverTool(int index);
-    void mouseOverBackground();
-
     std::unique_ptr<Surface> surface_;
     SurfaceView *view_ = nullptr;
     LeverModel model_;
@@ -114,15 +112,13 @@ private:
     SoundBuffer soundMove_;
     QRgb savedBackColor_;
     Pacer stepTimer_;
-    QTimer tipTimer_;
+    ToolTips *tips_ = nullptr;
 
     int topic_ = 0;
     bool editing_ = false;
     bool initialising_ = false;
     int lessonScreen_ = 0;
     LeverSetup childsLever_; // the child's own lever while the lessons show theirs
-    int tipShown_ = -1;
-    int tipPending_ = -1;
 
     QGroupBox *fraMain_ = nullptr;
     ControlArray cmdChoice_;
@@ -144,7 +140,6 @@ private:
     QScrollBar *hsbAEffort_ = nullptr;
     QPushButton *cmdOptions_ = nullptr;
     ControlArray cmdTool_;
-    QLabel *lblTip_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
     ThreeDButton *cmdexit_ = nullptr;
 };
