@@ -430,6 +430,12 @@ TEST_P(LeverPictures, SetUpOfEachClassAndTheLessons) {
         if (std::string(c.name) == "first") saveShot(*w, QStringLiteral("lever_topics"));
         w->cmdChoice(2)->click();
         saveShot(*w, QStringLiteral("lever_setup_%1").arg(QLatin1String(c.name)));
+        if (std::string(c.name) == "first") {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(w->cmdTool(3), &enter);
+            w->showTip();
+            saveShot(*w, QStringLiteral("lever_tip"));
+        }
         w->cmdOptions()->click();
         w->hsbAEffort()->setValue(40);
         for (int i = 0; i < 20; ++i)
