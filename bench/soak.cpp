@@ -1,0 +1,94 @@
+// Opens and closes every activity's window over and over in one process, through the menu, with
+// the real sound output, clock and help window, and prints the resident memory after every round
+// and the peak at the end. Memory is flat when the last rounds are no bigger than the early ones.
+//   soak [rounds]   (default 1000)
+#include "activities.h"
+#include "app_style.h"
+#include "clock.h"
+#include "help.h"
+#include "menu_window.h"
+#include "sound.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A field of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
+long statusKb(const char *field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ')[0].toLong();
+    return -1;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    QApplication::setStyle(createAppStyle());
+    QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QTemporaryDir dir;
+    Settings settings;
+    AudioOutput sound;
+    HelpBrowser help;
+    ActivityContext context{settings, sound, systemClock(), help};
+    MenuWindow menu(context, activities(), dir.filePath(QStringLiteral("QUORVIL.DAT")));
+    menu.show();
+    settle();
+
+    long first = 0, tenth = 0;
+    int opened = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        for (const Activity &a : activities()) {
+            menu.choose(a.index);
+            ActivityWindow *window = menu.activeActivity();
+            if (!window) {
+                std::fprintf(stderr, "%s did not open\n", a.caption);
+                return 1;
+            }
+            ++opened;
+            settle();
+            window->close();
+            settle();
+            if (menu.activeActivity() || !menu.isVisible()) {
+                std::fprintf(stderr, "%s: the menu did not come back\n", a.caption);
+                return 1;
+            }
+        }
+        const long rss = statusKb("VmRSS");
+        if (round == 1) first = rss;
+        if (round == 10) tenth = rss;
+        if (round <= 10 || round % (rounds >= 100 ? rounds / 20 : 1) == 0)
+            std::printf("round %5d: %6d windows opened, RSS %7ld KB\n", round, opened, rss);
+    }
+    const long last = statusKb("VmRSS");
+    const long base = rounds >= 10 ? tenth : first;
+    const int after = rounds >= 10 ? rounds - 10 : rounds - 1;
+    std::printf("RSS after round 1 %ld KB, after round %d %ld KB, at the end %ld KB, peak %ld KB\n",
+                first, rounds >= 10 ? 10 : 1, base, last, statusKb("VmHWM"));
+    if (after > 0)
+        std::printf("growth since then: %.2f KB per window opened (%.1f %%)\n",
+                    static_cast<double>(last - base) / (after * 10.0),
+                    100.0 * static_cast<double>(last - base) / static_cast<double>(base));
+    menu.hide();
+    return 0;
+}
