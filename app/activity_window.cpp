@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QTimer>
 #include <algorithm>
 
@@ -76,6 +77,10 @@ ActivityWindow::ActivityWindow(ActivityContext &context, QWidget *parent)
 
 ActivityWindow::~ActivityWindow() {
     qApp->removeEventFilter(this);
+    // The style keeps the buttons and frames it drew in the pixmap cache under the palette they
+    // were drawn with. Every window opened makes palettes of its own, so what it left there is
+    // never asked for again; without this the cache grows by every window opened up to its limit.
+    QPixmapCache::clear();
 }
 
 SoundOutput &ActivityWindow::sound() {

@@ -1,7 +1,7 @@
 // Opens and closes every activity's window over and over in one process, through the menu, with
 // the real sound output, clock and help window, and prints the resident memory after every round
 // and the peak at the end. Memory is flat when the last rounds are no bigger than the early ones.
-//   soak [rounds]   (default 1000)
+//   soak [rounds [activity]]   (default 1000 rounds of all ten; or of the one with this index)
 #include "activities.h"
 #include "app_style.h"
 #include "clock.h"
@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
@@ -42,6 +43,7 @@ void settle() {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int only = argc > 2 ? std::atoi(argv[2]) : 0;
     QApplication::setStyle(createAppStyle());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -59,6 +61,7 @@ int main(int argc, char *argv[]) {
     int opened = 0;
     for (int round = 1; round <= rounds; ++round) {
         for (const Activity &a : activities()) {
+            if (only && a.index != only) continue;
             menu.choose(a.index);
             ActivityWindow *window = menu.activeActivity();
             if (!window) {
@@ -78,7 +81,12 @@ int main(int argc, char *argv[]) {
         if (round == 1) first = rss;
         if (round == 10) tenth = rss;
         if (round <= 10 || round % (rounds >= 100 ? rounds / 20 : 1) == 0)
-            std::printf("round %5d: %6d windows opened, RSS %7ld KB\n", round, opened, rss);
+            std::printf(
+                "round %5d: %6d windows opened, RSS %7ld KB, %lld widgets, %lld objects "
+                "under the application, %lld under the menu, %zu KB allocated\n",
+                round, opened, rss, static_cast<long long>(QApplication::allWidgets().size()),
+                static_cast<long long>(app.children().size()),
+                static_cast<long long>(menu.children().size()), mallinfo2().uordblks / 1024);
     }
     const long last = statusKb("VmRSS");
     const long base = rounds >= 10 ? tenth : first;
@@ -87,7 +95,8 @@ int main(int argc, char *argv[]) {
                 first, rounds >= 10 ? 10 : 1, base, last, statusKb("VmHWM"));
     if (after > 0)
         std::printf("growth since then: %.2f KB per window opened (%.1f %%)\n",
-                    static_cast<double>(last - base) / (after * 10.0),
+                    static_cast<double>(last - base) /
+                        (static_cast<double>(opened) * after / rounds),
                     100.0 * static_cast<double>(last - base) / static_cast<double>(base));
     menu.hide();
     return 0;
