@@ -98,6 +98,9 @@ int main(int argc, char *argv[]) {
                     static_cast<double>(last - base) /
                         (static_cast<double>(opened) * after / rounds),
                     100.0 * static_cast<double>(last - base) / static_cast<double>(base));
+    // Flat: the end within 5 % of the early rounds, once the caches have filled.
+    const bool flat = last <= base + base / 20;
+    std::printf("memory %s\n", flat ? "flat" : "GROWING");
     menu.hide();
-    return 0;
+    return flat ? 0 : 2;
 }

@@ -133,6 +133,7 @@ public:
 
     // Recording of operations for tests; off unless switched on.
     void setRecording(bool on) { recording_ = on; }
+    bool recording() const { return recording_; }
     const std::vector<DrawOp> &ops() const { return ops_; }
     void clearOps() { ops_.clear(); }
 

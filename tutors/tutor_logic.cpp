@@ -208,7 +208,7 @@ void TutorLogic::print(const QString &text) {
     const QRgb rgb = surface_.foreColor() | 0xff000000;
     for (int i = 0; i < 16; ++i)
         if ((palette::color(i) | 0xff000000) == rgb) color = i;
-    printed_.push_back({text, x, y, color});
+    if (surface_.recording()) printed_.push_back({text, x, y, color});
     // One character to a cell, as on a text screen, whatever the font's own advance.
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char(' ')) continue;
@@ -225,7 +225,7 @@ void TutorLogic::printAt(int col, int row, int color, const QString &text, int l
 }
 
 void TutorLogic::drawDigit(double top, double left, int digit) {
-    drawn_.push_back({top, left, digit, digitColor_});
+    if (surface_.recording()) drawn_.push_back({top, left, digit, digitColor_});
     ::drawDigit(surface_, values_.digitSet, left, top, digit, digitColor_);
 }
 

@@ -200,7 +200,8 @@ public:
     // and hides its controls from state() and solutionHelpEnabled().
     void setOnControlsChanged(std::function<void()> callback);
 
-    // Everything printed and every big digit drawn since the last clear.
+    // Everything printed and every big digit drawn since the last clear, kept only while the
+    // surface records (tests switch it on): the program, problem after problem, keeps none.
     const std::vector<PrintedText> &printedTexts() const { return printed_; }
     const std::vector<DrawnDigit> &drawnDigits() const { return drawn_; }
     void clearTranscript();
