@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Long monkey streams: EVENTS (default 100000) random events at every activity's window, with
+# the seeds printed (QUORVIL_MONKEY_SEED=<seed> replays one). Prints the figures of each stream
+# and the time taken. Build directory: $1, else build/ (a sanitizer build works as well).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$top/build}"
+cmake -S "$top" -B "$build" -DQUORVIL_TESTS=ON >/dev/null
+cmake --build "$build" --target monkey_tests -j"$(nproc 2>/dev/null || echo 2)" >/dev/null
+export QT_QPA_PLATFORM=offscreen QUORVIL_MONKEY_EVENTS="${EVENTS:-100000}"
+start=$(date +%s)
+"$build/tests/monkey/monkey_tests" 2>&1 | grep -v 'raise()\|XDG_RUNTIME_DIR' |
+    grep -E 'events|OK|FAILED|Failure|seed|Expected|Which|PASSED'
+echo "$QUORVIL_MONKEY_EVENTS events per window in $(($(date +%s) - start)) s"
