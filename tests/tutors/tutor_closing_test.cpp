@@ -3,6 +3,7 @@
 // when its wait returns, the wait ends early, nothing more is judged, and the window closes once
 // afterwards.
 #include "addition_window.h"
+#include "closing.h"
 #include "controls.h"
 #include "fakes.h"
 #include "shots.h"
@@ -52,28 +53,24 @@ protected:
         clickButton(window->cmdSolve());
         ASSERT_EQ(window->logic().state(), TutorState::Solving);
     }
-    void expectClosedOnceAfterwards() {
-        ASSERT_TRUE(window) << "deleted while its wait ran";
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(exits, 0);
-        for (int i = 0; i < 5 && window; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(window);
-        EXPECT_EQ(exits, 1);
+    // Closes the window from inside a wait, as the child or the window manager would.
+    void closeBy(const std::function<void()> &close) {
+        close();
+        hiddenAtOnce = window && !window->isVisible();
     }
+    void expectClosedOnceAfterwards() { expectClosedAfterwards(window, exits, hiddenAtOnce); }
 
     FakeContext fake;
     QPointer<TutorWindow> window;
     int exits = 0;
+    bool hiddenAtOnce = false;
 };
 
 TEST_P(TutorClosing, ExitDuringTheUhOhOfAWrongDigit) {
     solve();
     const int expected = window->logic().expected().digit;
     fake.sound.wait.milliseconds = 5000;
-    fake.sound.wait.whileWaiting = [this](int) { window->cmdExit()->click(); };
+    fake.sound.wait.whileWaiting = [this](int) { closeBy([this] { window->cmdExit()->click(); }); };
     QTest::keyClick(window, static_cast<char>(GetParam().wrongKey));
     EXPECT_EQ(fake.sound.wait.waits, 1);
     EXPECT_EQ(fake.sound.wait.cutShorts, 1);
@@ -89,7 +86,7 @@ TEST_P(TutorClosing, ExitDuringTheUhOhOfAWrongDigit) {
 TEST_P(TutorClosing, WindowManagerClosesDuringTheUhOhOfAKeypadClick) {
     solve();
     fake.sound.wait.milliseconds = 5000;
-    fake.sound.wait.whileWaiting = [this](int) { window->close(); };
+    fake.sound.wait.whileWaiting = [this](int) { closeBy([this] { window->close(); }); };
     window->cmdKey()->at(GetParam().wrongKey - '0')->click();
     EXPECT_EQ(fake.sound.wait.waits, 1);
     EXPECT_EQ(fake.sound.wait.cutShorts, 1);
@@ -103,7 +100,7 @@ TEST_P(TutorClosing, CloseWhileReEnterProblemIsUp) {
     QTimer::singleShot(0, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
             boxShown = box->windowTitle() == QStringLiteral("Re-Enter Problem");
-        window->close();
+        closeBy([this] { window->close(); });
     });
     bool stuck = false;
     QTimer::singleShot(1000, [&] {
