@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -111,4 +112,9 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
     event->accept();
     if (active_) active_->close();
     QCoreApplication::quit();
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent *event) {
+    if (pressFocusedButton(*event, focusWidget())) return;
+    QWidget::keyPressEvent(event);
 }

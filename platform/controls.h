@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <map>
 
+class QKeyEvent;
+
 class ThreeDButton : public QPushButton {
     Q_OBJECT
 public:
@@ -83,6 +85,10 @@ private:
     Half pressed_ = Half::None;
     QTimer repeat_;
 };
+
+// Enter (or the keypad's Enter) on a focused, enabled push button presses it, in every window
+// as in dialogs. Returns whether the key was taken.
+bool pressFocusedButton(const QKeyEvent &key, QWidget *target);
 
 // Buttons (command, option or check buttons) addressed by index; clicked carries the index.
 class ControlArray : public QObject {
