@@ -8,6 +8,7 @@
 #include "fakes.h"
 #include "shots.h"
 #include "subtraction_window.h"
+#include "tutor_rig.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,8 +49,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void solve() {
-        QTest::keyClicks(window->problemBoxes()[0], QString::fromLatin1(GetParam().first));
-        QTest::keyClicks(window->problemBoxes()[1], QString::fromLatin1(GetParam().second));
+        typeProblem(*window, {GetParam().first, GetParam().second});
         clickButton(window->cmdSolve());
         ASSERT_EQ(window->logic().state(), TutorState::Solving);
     }
