@@ -48,6 +48,12 @@ QSize px(double widthTwips, double heightTwips) {
     return {px(widthTwips), px(heightTwips)};
 }
 
+QRect rect(double leftTwips, double topTwips, double widthTwips, double heightTwips) {
+    const int left = px(leftTwips);
+    const int top = px(topTwips);
+    return {left, top, px(leftTwips + widthTwips) - left, px(topTwips + heightTwips) - top};
+}
+
 QRect availableScreen() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
