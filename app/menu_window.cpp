@@ -107,8 +107,9 @@ void MenuWindow::saveSettings() {
 }
 
 void MenuWindow::closeEvent(QCloseEvent *event) {
+    // The open activity stops first (it may still change its settings), then they are written.
+    if (active_) active_->close();
     saveSettings();
     event->accept();
-    if (active_) active_->close();
     QCoreApplication::quit();
 }

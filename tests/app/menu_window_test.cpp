@@ -28,8 +28,16 @@ public:
     }
     int stops = 0;
 
+    // What stopping changes in the settings (the lander ends its flight, the wheel stores its
+    // values); -1 changes nothing.
+    int levelWhenStopped = -1;
+
 protected:
-    void stopActivity() override { ++stops; }
+    void stopActivity() override {
+        ++stops;
+        if (levelWhenStopped >= 0)
+            settings().LanderLevel = static_cast<std::int16_t>(levelWhenStopped);
+    }
 };
 
 QPointer<StubActivity> lastOpened;
@@ -132,4 +140,18 @@ TEST_F(MenuTest, ClosingTheMenuWindowWritesTheSettings) {
     Settings back;
     ASSERT_EQ(parseSettings(written(), back), SettingsReadResult::Read);
     EXPECT_EQ(back.FlashLevel, 3);
+}
+
+TEST_F(MenuTest, LeavingWithAnActivityOpenStopsItBeforeWritingTheSettings) {
+    menu.show();
+    menu.cmdChoice().at(8)->click();
+    ASSERT_TRUE(lastOpened);
+    lastOpened->levelWhenStopped = 4;
+    menu.close();
+    EXPECT_EQ(lastOpened ? lastOpened->stops : 1, 1);
+    Settings back;
+    ASSERT_EQ(parseSettings(written(), back), SettingsReadResult::Read);
+    EXPECT_EQ(back.LanderLevel, 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(lastOpened);
 }
