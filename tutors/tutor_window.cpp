@@ -616,7 +616,7 @@ void TutorWindow::mouseOverTool(int index) {
 void TutorWindow::showTip() {
     if (TipPending == TipShown) return;
     QAbstractButton *tool = cmdTool_ ? cmdTool_->at(TipPending) : nullptr;
-    if (!tool) return;
+    if (!tool || !tool->isVisible()) return; // the tools went away before the tip was due
     TipShown = TipPending;
     timer1_.stop();
     lblTip_->setText(toolSpecs_[static_cast<std::size_t>(TipShown)].tip);
