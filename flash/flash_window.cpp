@@ -28,7 +28,6 @@ constexpr int separatorTop = 120, separatorBottom = 5280;
 constexpr int problemWidth = 6690;
 constexpr int keyWidth = 495, keyHeight = 615, keyStep = 480;
 constexpr int panelX = 6960, panelWidth = 1920;
-constexpr int helpContext = 5;
 
 const QColor background(255, 255, 128);
 const QColor problemColour(0, 0, 128);
@@ -109,7 +108,6 @@ private:
 FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
     setObjectName(QStringLiteral("frmFlash"));
-    setWindowTitle(QStringLiteral("Flash Card Math"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
@@ -255,8 +253,7 @@ void FlashWindow::buildOptionPanel() {
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(designRect(panelX, 4680, 900, 495));
     cmdHelp_->setFont(buttonFont);
-    connect(cmdHelp_, &QPushButton::clicked, this,
-            [this] { context().help.showTopic(helpContext); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
     cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));

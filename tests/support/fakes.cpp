@@ -1,5 +1,7 @@
 #include "fakes.h"
 
+#include "activities.h"
+
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -71,4 +73,8 @@ double ScriptedRandom::operator()() {
     }
     if (whenDone) return *whenDone;
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+
+FakeContext::FakeContext(const char *activityCaption) {
+    context.activity = findActivity(activityCaption);
 }
