@@ -38,7 +38,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(QRect(QPoint(zoom::px(120), zoom::px(120)), zoom::px(2700, 3000)));
+    image1_->setGeometry(zoom::rect(120, 120, 2700, 3000));
     // The picture is drawn just after the window first appears, so that the menu shows at once.
     QTimer::singleShot(0, image1_,
                        [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
@@ -62,13 +62,13 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
     cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(QRect(QPoint(zoom::px(360), zoom::px(3240)), zoom::px(975, 495)));
+    cmdExit_->setGeometry(zoom::rect(360, 3240, 975, 495));
     cmdExit_->setFont(plainFont);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
     cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(QRect(QPoint(zoom::px(1560), zoom::px(3240)), zoom::px(975, 495)));
+    cmdHelp_->setGeometry(zoom::rect(1560, 3240, 975, 495));
     cmdHelp_->setFont(plainFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
 

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <QLabel>
+
 #include "numbers.h"
 
 #include <QEvent>
@@ -255,4 +257,13 @@ QValidator::State DigitsValidator::validate(QString &input, int &pos) const {
 void DigitsValidator::fixup(QString &input) const {
     int pos = 0;
     validate(input, pos);
+}
+
+QLabel *makeLabel(QWidget *parent, QRect where, const QString &text, const QFont &font,
+                  const QString &name) {
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty()) label->setObjectName(name);
+    label->setGeometry(where);
+    label->setFont(font);
+    return label;
 }

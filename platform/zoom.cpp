@@ -48,6 +48,10 @@ QSize px(double widthTwips, double heightTwips) {
     return {px(widthTwips), px(heightTwips)};
 }
 
+QRect rect(double left, double top, double width, double height) {
+    return {px(left), px(top), px(left + width) - px(left), px(top + height) - px(top)};
+}
+
 QRect availableScreen() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
