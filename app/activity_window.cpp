@@ -1,6 +1,7 @@
 #include "activity_window.h"
 
 #include "activity.h"
+#include "controls.h"
 #include "help.h"
 #include "zoom.h"
 
@@ -183,7 +184,10 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event) {
     default:
         break;
     }
-    if (event->type() == QEvent::KeyPress && takeKey(*static_cast<QKeyEvent *>(event), *widget))
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto &key = *static_cast<QKeyEvent *>(event);
+        // Enter presses the focused button, whatever else the window does with its keys.
+        if (pressFocusedButton(key, widget) || takeKey(key, *widget)) return true;
+    }
     return QWidget::eventFilter(watched, event);
 }

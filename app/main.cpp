@@ -11,6 +11,7 @@
 #include "zoom.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
@@ -20,6 +21,16 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorvil"));
     QApplication::setApplicationVersion(QStringLiteral("3.1"));
     QApplication::setDesktopFileName(QStringLiteral("quorvil"));
+
+    // --help and --version answer on the command line; there is nothing else to set there.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Quorvil: column arithmetic tutors, flash cards and science simulations for children.\n"
+        "The settings, help and sound files are kept in the working directory."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+
     QApplication::setStyle(createAppStyle());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     // An activity's window may be the only one shown; the program ends only from the menu.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -120,4 +121,9 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
     saveSettings();
     event->accept();
     QCoreApplication::quit();
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent *event) {
+    if (pressFocusedButton(*event, focusWidget())) return;
+    QWidget::keyPressEvent(event);
 }

@@ -36,6 +36,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Enter on the focused button presses it (a button outside a dialog only answers Space).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void saveSettings();

@@ -4,7 +4,9 @@
 #include "palette.h"
 #include "surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -160,7 +162,8 @@ GridPosition digitGridPosition(int column, double row) {
 }
 
 std::string boxGlyph(int color, int width, int height) {
-    const std::string w = std::to_string(width);
-    const std::string h = std::to_string(height);
-    return "c" + std::to_string(color) + "r" + w + "d" + h + "l" + w + "u" + h;
+    char text[64];
+    const int n =
+        std::snprintf(text, sizeof text, "c%dr%dd%dl%du%d", color, width, height, width, height);
+    return std::string(text, static_cast<std::size_t>(std::clamp(n, 0, int(sizeof text) - 1)));
 }

@@ -5,6 +5,7 @@
 #include "numbers.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -257,6 +258,15 @@ QValidator::State DigitsValidator::validate(QString &input, int &pos) const {
 void DigitsValidator::fixup(QString &input) const {
     int pos = 0;
     validate(input, pos);
+}
+
+bool pressFocusedButton(const QKeyEvent &key, QWidget *target) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto *button = qobject_cast<QPushButton *>(target);
+    if (!button || !button->isEnabled() || !button->isVisible()) return false;
+    if (!key.isAutoRepeat()) button->click();
+    return true;
 }
 
 QLabel *makeLabel(QWidget *parent, QRect where, const QString &text, const QFont &font,

@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <map>
 
+class QKeyEvent;
+
 class ThreeDButton : public QPushButton {
     Q_OBJECT
 public:
@@ -84,6 +86,10 @@ private:
     Half pressed_ = Half::None;
     QTimer repeat_;
 };
+
+// Enter (or the keypad's Enter) on a focused, enabled push button presses it, in every window
+// as in dialogs. Returns whether the key was taken.
+bool pressFocusedButton(const QKeyEvent &key, QWidget *target);
 
 class QLabel;
 

@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libqt6svg6
     libsndfile1-dev libgtest-dev
     ngspice # the circuit solver is checked against it
+    desktop-file-utils appstream # the desktop entry and metainfo are validated
     fonts-liberation2
 )
 missing=()

@@ -11,7 +11,7 @@ namespace addition {
 namespace {
 
 // The computer's problems, by digit count 1 to 6.
-constexpr std::array<AddendRange, MaxDigits> ranges = {{
+constexpr std::array<AddendRange, maxDigits> ranges = {{
     {0, 9},
     {0, 99},
     {0, 999},
@@ -45,16 +45,16 @@ std::int32_t Problem::value(int addend) const {
 }
 
 AddendRange addendRange(int digits) {
-    return ranges[static_cast<std::size_t>(std::clamp(digits, 1, MaxDigits) - 1)];
+    return ranges[static_cast<std::size_t>(std::clamp(digits, 1, maxDigits) - 1)];
 }
 
 std::optional<Problem> typedProblem(const std::vector<std::string> &boxes) {
     std::vector<std::string> found;
     int widest = 0;
     for (const std::string &text : boxes) {
-        std::string digits = digitsOnly(std::string_view(text), MaxDigits);
+        std::string digits = digitsOnly(std::string_view(text), maxDigits);
         if (digits.empty()) continue;
-        if (static_cast<int>(found.size()) == MaxAddends) break;
+        if (static_cast<int>(found.size()) == maxAddends) break;
         widest = std::max(widest, static_cast<int>(digits.size()));
         found.push_back(std::move(digits));
     }
@@ -72,8 +72,8 @@ std::optional<Problem> typedProblem(const std::vector<std::string> &boxes) {
 }
 
 Problem generateProblem(int count, int digits, const Random &random) {
-    const int n = std::clamp(count, 2, MaxAddends);
-    const int d = std::clamp(digits, 1, MaxDigits);
+    const int n = std::clamp(count, 2, maxAddends);
+    const int d = std::clamp(digits, 1, maxDigits);
     const AddendRange range = addendRange(d);
     Problem problem;
     for (int i = 1; i <= n; ++i) {

@@ -13,11 +13,11 @@
 
 namespace addition {
 
-inline constexpr int MaxAddends = 6;
-inline constexpr int MaxDigits = 6;
+inline constexpr int maxAddends = 6;
+inline constexpr int maxDigits = 6;
 
 // Message box of a typed problem that cannot be worked.
-inline constexpr const char *NotEnoughAddendsText = "Not enough non-blank addends.";
+inline constexpr const char *notEnoughAddendsText = "Not enough non-blank addends.";
 
 struct Problem {
     std::vector<std::string> addends; // as drawn, each padded with blanks to the width
@@ -38,9 +38,9 @@ struct AddendRange {
 AddendRange addendRange(int digits);
 
 // The child's addends from the problem boxes' texts, in box order: only the digits count (at
-// most MaxDigits of each), empty boxes are left out, at most MaxAddends are taken. The first
+// most maxDigits of each), empty boxes are left out, at most maxAddends are taken. The first
 // addend has the full width: if it is shorter, it changes places with the first later one that
-// has it. Gives nothing when fewer than two boxes hold a number (NotEnoughAddendsText).
+// has it. Gives nothing when fewer than two boxes hold a number (notEnoughAddendsText).
 std::optional<Problem> typedProblem(const std::vector<std::string> &boxes);
 
 // The computer's problem of `count` numbers (2 to 6) of up to `digits` digits (1 to 6), each

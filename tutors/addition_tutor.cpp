@@ -84,7 +84,7 @@ QString AdditionTutor::takeTypedProblem(const QStringList &typed) {
     for (const QString &text : typed)
         boxes.push_back(text.toStdString());
     problem_ = typedProblem(boxes);
-    if (!problem_) return QString::fromLatin1(NotEnoughAddendsText);
+    if (!problem_) return QString::fromLatin1(notEnoughAddendsText);
     settings_.AddCount = static_cast<std::int16_t>(problem_->count());
     settings_.AddDigits = static_cast<std::int16_t>(problem_->width());
     return {};

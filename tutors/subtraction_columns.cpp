@@ -7,7 +7,7 @@ namespace subtraction {
 namespace {
 
 bool validColumn(int column) {
-    return column >= 1 && column <= MaxDigits;
+    return column >= 1 && column <= maxDigits;
 }
 
 } // namespace
@@ -16,11 +16,11 @@ Columns::Columns(const Problem &problem)
     : topValue_(problem.topValue), bottomValue_(problem.bottomValue),
       bottomDigits_(problem.bottomDigits),
       diffDigits_(digitCount(problem.topValue - problem.bottomValue)) {
-    borrowRow_.fill(NothingPending);
+    borrowRow_.fill(nothingPending);
 }
 
 int Columns::borrowRow(int cell) const {
-    if (cell < 1 || cell > BorrowRowCells) return NothingPending;
+    if (cell < 1 || cell > borrowRowCells) return nothingPending;
     return borrowRow_[static_cast<std::size_t>(cell)];
 }
 
@@ -70,9 +70,9 @@ void Columns::analyse() {
     walkPart_ = 1;
     step_ = Step::BorrowLetter;
     borrowed_ = 1;
-    for (int k = 1; k <= MaxDigits; ++k) {
-        borrowCell(walkCell(k, 1)) = NothingPending;
-        borrowCell(walkCell(k, 2)) = NothingPending;
+    for (int k = 1; k <= maxDigits; ++k) {
+        borrowCell(walkCell(k, 1)) = nothingPending;
+        borrowCell(walkCell(k, 2)) = nothingPending;
     }
     const int cell = columnCell();
     borrowCell(cell + 1) = 1;
@@ -82,7 +82,7 @@ void Columns::analyse() {
     topValue_ -= static_cast<std::int32_t>(powerOfTen(column_));
     // Every digit the subtraction changed is rewritten: through zeros each 0 becomes 9, and a
     // leading 1 that disappears becomes 0. The first unchanged digit ends the change.
-    for (int j = column_ + 1; j <= MaxDigits; ++j) {
+    for (int j = column_ + 1; j <= maxDigits; ++j) {
         const int newDigit = digitOf(topValue_, j);
         if (newDigit == digitOf(before, j)) break;
         borrowCell(subtraction::columnCell(j) + 2) = newDigit;
@@ -100,7 +100,7 @@ bool Columns::advanceWalk() {
         walkPart_ = 1;
         ++walkColumn_;
     }
-    if (walkColumn_ <= MaxDigits) return false;
+    if (walkColumn_ <= maxDigits) return false;
     step_ = Step::Difference;
     borrowDone_[static_cast<std::size_t>(column_)] = true;
     return true;

@@ -16,8 +16,8 @@
 
 namespace subtraction {
 
-inline constexpr int BorrowRowCells = 21;
-inline constexpr int NothingPending = -1;
+inline constexpr int borrowRowCells = 21;
+inline constexpr int nothingPending = -1;
 
 // Text-cell column of problem column c (1 = units).
 constexpr int columnCell(int column) {
@@ -25,7 +25,7 @@ constexpr int columnCell(int column) {
 }
 // Walk column k (1 to 6, left to right) is problem column 7 - k.
 constexpr int problemColumnOfWalk(int walkColumn) {
-    return MaxDigits + 1 - walkColumn;
+    return maxDigits + 1 - walkColumn;
 }
 // Borrow-row cell of walk column k, part 1 (the "1") or 2 (the rewritten digit).
 constexpr int walkCell(int walkColumn, int walkPart) {
@@ -56,7 +56,7 @@ public:
     // The top number as the borrows so far have changed it.
     std::int32_t topValue() const { return topValue_; }
     std::int32_t bottomValue() const { return bottomValue_; }
-    // The digit waiting to be written in borrow-row cell n (1 to 21), or NothingPending.
+    // The digit waiting to be written in borrow-row cell n (1 to 21), or nothingPending.
     int borrowRow(int cell) const;
     bool rewritten(int column) const;
     bool borrowDone(int column) const;
@@ -65,7 +65,7 @@ public:
     // The borrow-row cell the walk stands on.
     int currentWalkCell() const { return walkCell(walkColumn_, walkPart_); }
     // The walk stands on a cell with a digit to write.
-    bool walkCellPending() const { return borrowRow(currentWalkCell()) != NothingPending; }
+    bool walkCellPending() const { return borrowRow(currentWalkCell()) != nothingPending; }
 
     // The digit the child must type now: the column's difference in a difference step, the
     // pending borrow-row digit while walking; -1 when no digit is expected.
@@ -100,9 +100,9 @@ private:
     int borrowed_ = 0;
     bool noBottomDigit_ = false;
     Step step_ = Step::Difference;
-    std::array<int, BorrowRowCells + 1> borrowRow_{}; // indexed by cell, 1 to 21
-    std::array<bool, MaxDigits + 2> rewritten_{};     // indexed by column, 1 to 6 (7 for safety)
-    std::array<bool, MaxDigits + 2> borrowDone_{};
+    std::array<int, borrowRowCells + 1> borrowRow_{}; // indexed by cell, 1 to 21
+    std::array<bool, maxDigits + 2> rewritten_{};     // indexed by column, 1 to 6 (7 for safety)
+    std::array<bool, maxDigits + 2> borrowDone_{};
     int walkColumn_ = 1;
     int walkPart_ = 1;
 };

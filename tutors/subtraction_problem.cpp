@@ -30,8 +30,8 @@ bool Problem::needsBorrow() const {
 }
 
 std::optional<Problem> typedProblem(std::string_view minuend, std::string_view subtrahend) {
-    std::string top = digitsOnly(minuend, MaxDigits);
-    std::string bottom = digitsOnly(subtrahend, MaxDigits);
+    std::string top = digitsOnly(minuend, maxDigits);
+    std::string bottom = digitsOnly(subtrahend, maxDigits);
     if (top.empty() || bottom.empty()) return std::nullopt;
     if (valueOf(top) < valueOf(bottom)) std::swap(top, bottom);
     // A smaller number written with more characters than the larger one cannot stand under it;
@@ -48,7 +48,7 @@ std::optional<Problem> typedProblem(std::string_view minuend, std::string_view s
 }
 
 std::optional<Problem> generationAttempt(int digits, bool borrowing, const Random &random) {
-    const int d = std::clamp(digits, 1, MaxDigits);
+    const int d = std::clamp(digits, 1, maxDigits);
     std::int32_t top = 0;
     std::int32_t bottom = 0;
     for (int p = 1; p <= d; ++p) {

@@ -14,11 +14,11 @@
 
 namespace subtraction {
 
-inline constexpr int MaxDigits = 6;
+inline constexpr int maxDigits = 6;
 
 // Message box of a typed problem that cannot be worked.
-inline constexpr const char *NeedTwoNumbersText = "You need two numbers.";
-inline constexpr const char *ReEnterTitle = "Re-Enter Problem";
+inline constexpr const char *needTwoNumbersText = "You need two numbers.";
+inline constexpr const char *reEnterTitle = "Re-Enter Problem";
 
 struct Problem {
     std::string topText;    // the larger number as it is drawn
@@ -34,8 +34,8 @@ struct Problem {
 };
 
 // Builds the problem from the two numbers typed as minuend and subtrahend. Only the digits of
-// each text count, at most MaxDigits of them (the boxes take nothing else). Gives nothing when
-// either text has no digit: the child is told NeedTwoNumbersText. The larger value goes on top (the
+// each text count, at most maxDigits of them (the boxes take nothing else). Gives nothing when
+// either text has no digit: the child is told needTwoNumbersText. The larger value goes on top (the
 // minuend on equal values). Leading zeros stay as typed, except that a bottom number written longer
 // than the top one (such as "0005" under "12") loses its leading zeros so that it fits under the
 // top number.

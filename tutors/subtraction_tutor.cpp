@@ -93,7 +93,7 @@ Expectation SubtractionTutor::expected() const {
 
 QString SubtractionTutor::takeTypedProblem(const QStringList &typed) {
     problem_ = typedProblem(typed.value(0).toStdString(), typed.value(1).toStdString());
-    if (!problem_) return QString::fromLatin1(NeedTwoNumbersText);
+    if (!problem_) return QString::fromLatin1(needTwoNumbersText);
     // The options follow the child's problem, and stay so.
     settings_.SubBorrow = problem_->needsBorrow() ? 1 : 0;
     settings_.SubDigits = static_cast<std::int16_t>(problem_->width());

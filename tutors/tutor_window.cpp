@@ -6,6 +6,7 @@
 #include "help.h"
 #include "surface.h"
 #include "surface_view.h"
+#include "tool_tips.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -39,7 +38,6 @@ constexpr double optionWidth = 172, optionTop = 3, optionGap = 3;
 constexpr double canvasWidth = 320, canvasHeight = 200;
 constexpr int tipDelayMs = 1000;
 
-const QColor tipBackground(255, 255, 225);
 const QColor frameFace(192, 192, 192);
 
 // The option frames stand on the black canvas as light grey panels with black text.
@@ -62,106 +60,6 @@ void tighten(QLayout *layout) {
 
 } // namespace
 
-QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width(), h = size.height();
-    const double s = std::min(w, h);
-    const QPointF c(w / 2, h / 2);
-    const double line = std::max(1.0, s / 12);
-    switch (picture) {
-    case ToolPicture::SolutionHelp: {
-        // A lit bulb: the idea that solves the column.
-        const double r = s * 0.30;
-        const QPointF bulb(c.x(), c.y() - s * 0.08);
-        p.setPen(QPen(QColor(160, 120, 0), line * 0.8));
-        p.setBrush(QColor(255, 230, 40));
-        p.drawEllipse(bulb, r, r);
-        p.setBrush(QColor(150, 150, 150));
-        p.setPen(QPen(QColor(70, 70, 70), line * 0.6));
-        p.drawRect(QRectF(c.x() - r * 0.5, bulb.y() + r * 0.85, r, s * 0.2));
-        p.setPen(QPen(QColor(255, 140, 0), line * 0.7));
-        for (int i = 0; i < 5; ++i) {
-            const double a = (200.0 + 35.0 * i) * M_PI / 180.0;
-            const QPointF d(std::cos(a), std::sin(a));
-            p.drawLine(bulb + d * (r * 1.2), bulb + d * (r * 1.55));
-        }
-        break;
-    }
-    case ToolPicture::Carry:
-    case ToolPicture::Borrow: {
-        // A small 1 moving over one column: to the left for a carry, from the left for a borrow.
-        const bool carry = picture == ToolPicture::Carry;
-        QFont f(QString::fromLatin1(zoom::sansFamily));
-        f.setBold(true);
-        f.setPixelSize(std::max(6, static_cast<int>(s * 0.45)));
-        p.setFont(f);
-        p.setPen(QColor(0, 0, 160));
-        const QRectF oneBox = carry ? QRectF(0, h * 0.02, w * 0.45, h * 0.5)
-                                    : QRectF(w * 0.55, h * 0.02, w * 0.45, h * 0.5);
-        p.drawText(oneBox, Qt::AlignCenter, QStringLiteral("1"));
-        QPainterPath arc;
-        const QPointF from = carry ? QPointF(w * 0.82, h * 0.82) : QPointF(w * 0.18, h * 0.82);
-        const QPointF to = carry ? QPointF(w * 0.30, h * 0.62) : QPointF(w * 0.70, h * 0.62);
-        arc.moveTo(from);
-        arc.quadTo(QPointF(w * 0.5, h * 1.05), to);
-        p.setPen(QPen(QColor(200, 0, 0), line * 1.1, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(arc);
-        const double head = s * 0.16;
-        const QPointF dir = carry ? QPointF(-1, -0.2) : QPointF(1, -0.2);
-        const QPointF normal(-dir.y(), dir.x());
-        QPolygonF arrow;
-        arrow << to + dir * head * 0.6 << to - dir * head * 0.5 + normal * head * 0.6
-              << to - dir * head * 0.5 - normal * head * 0.6;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 0, 0));
-        p.drawPolygon(arrow);
-        break;
-    }
-    case ToolPicture::ProgramHelp: {
-        const double r = s * 0.38;
-        p.setPen(QPen(QColor(0, 0, 90), line * 0.8));
-        p.setBrush(QColor(30, 80, 220));
-        p.drawEllipse(c, r, r);
-        QFont f(QString::fromLatin1(zoom::sansFamily));
-        f.setBold(true);
-        f.setPixelSize(std::max(6, static_cast<int>(s * 0.55)));
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
-                   QStringLiteral("?"));
-        break;
-    }
-    case ToolPicture::Stop: {
-        const double r = s * 0.42;
-        QPolygonF octagon;
-        for (int i = 0; i < 8; ++i) {
-            const double a = (22.5 + 45.0 * i) * M_PI / 180.0;
-            octagon << c + QPointF(std::cos(a), std::sin(a)) * r;
-        }
-        p.setPen(QPen(Qt::white, line * 0.8));
-        p.setBrush(QColor(210, 0, 0));
-        p.drawPolygon(octagon);
-        p.setPen(QPen(Qt::white, line * 1.3, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QPointF(c.x() - r * 0.5, c.y()), QPointF(c.x() + r * 0.5, c.y()));
-        break;
-    }
-    case ToolPicture::Letter: {
-        QFont f(QString::fromLatin1(zoom::sansFamily));
-        f.setBold(true);
-        f.setPixelSize(std::max(6, static_cast<int>(s * 0.7)));
-        p.setFont(f);
-        p.setPen(QColor(0, 0, 160));
-        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, QString(QLatin1Char(letter)));
-        break;
-    }
-    }
-    return pixmap;
-}
-
 TutorWindow::TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
                          int helpContext, TutorWindowLayout layout, int maxDigits)
     : ActivityWindow(context), random_(clockSeededRandom(context.clock)), helpContext_(helpContext),
@@ -176,11 +74,7 @@ TutorWindow::TutorWindow(ActivityContext &context, const QString &caption, const
     setFixedSize(surface_->pixelSize());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(view_, &SurfaceView::mouseMoved, this, [this] { mouseOverBackground(); });
-
-    timer1_.setInterval(tipDelayMs);
-    timer1_.stop();
-    connect(&timer1_, &QTimer::timeout, this, &TutorWindow::showTip);
+    connect(view_, &SurfaceView::mouseMoved, this, [this] { tips_->mouseOverBackground(); });
 
     buildCommonControls(title, maxDigits);
 }
@@ -270,12 +164,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
             [this](int i) { logic_->keyPressed(keyDigit0 + i); });
     fraKey_->hide();
 
-    lblTip_ = new QLabel(this);
-    lblTip_->setObjectName(QStringLiteral("lblTip"));
-    lblTip_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; "
-                                          "border: 1px solid black; padding: 0px 1px; }")
-                               .arg(tipBackground.name()));
-    lblTip_->hide();
+    tips_ = new ToolTips(*this, tipDelayMs);
 
     // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
     fraMode_ = new QGroupBox(QStringLiteral("Problem Mode"), this);
@@ -339,10 +228,6 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TutorWindow::tightenLayout(QLayout *layout) {
-    tighten(layout);
-}
-
 void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
     stepTip_ = tip;
     stepPicture_ = picture;
@@ -377,6 +262,9 @@ void TutorWindow::buildTools() {
         tool->setPicture(drawToolPicture(toolSpecs_[i].picture, tool->size() - QSize(inset, inset),
                                          toolSpecs_[i].key));
     }
+    tips_->setTools([this](int i) { return cmdTool_->at(i); },
+                    [this](int i) { return toolSpecs_[static_cast<std::size_t>(i)].tip; },
+                    rightAlignedTipTool(), static_cast<int>(std::lround(unitsToPixelsY(1))));
     connect(cmdTool_, &ControlArray::clicked, this, &TutorWindow::toolClicked);
 }
 
@@ -434,8 +322,47 @@ TutorWindow::OptionFrame TutorWindow::addOptionFrame(const QString &name, const 
     return f;
 }
 
-QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength, QWidget *parent) {
-    auto *box = new QLineEdit(parent ? parent : fraInput_);
+void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
+    auto *layout = new QGridLayout(fraInput_);
+    const auto box = [&](int i) {
+        QLineEdit *b = addProblemBox(spec.namePrefix + QString::number(i), spec.maxLength);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                         zoom::px(120));
+        return b;
+    };
+    if (!spec.heading.isEmpty()) {
+        tighten(layout);
+        auto *label = new QLabel(spec.heading, fraInput_);
+        label->setObjectName(QStringLiteral("Label1"));
+        label->setWordWrap(true);
+        layout->addWidget(label, 0, 0, 1, 3);
+        for (int i = 0; i < spec.count; ++i)
+            layout->addWidget(box(i), i + 1, 1);
+        layout->setColumnStretch(0, 1);
+        layout->setColumnStretch(2, 1);
+        layout->setVerticalSpacing(std::max(1, zoom::px(30)));
+        return;
+    }
+    const int rows = static_cast<int>(spec.rows.size());
+    int labelIndex = 0;
+    const auto label = [&](const QString &text) {
+        auto *l = new QLabel(text, fraInput_);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(labelIndex++));
+        return l;
+    };
+    for (int i = 0; i < rows; ++i)
+        layout->addWidget(label(spec.rows[static_cast<std::size_t>(i)].label), i, 0);
+    for (int i = 0; i < rows; ++i)
+        if (const QString &sign = spec.rows[static_cast<std::size_t>(i)].sign; !sign.isEmpty())
+            layout->addWidget(label(sign), i, 1, Qt::AlignRight);
+    for (int i = 0; i < rows; ++i)
+        layout->addWidget(box(i), i, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setVerticalSpacing(std::max(1, zoom::px(60)));
+}
+
+QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
+    auto *box = new QLineEdit(fraInput_);
     box->setObjectName(name);
     box->setMaxLength(maxLength);
     box->setValidator(new DigitsValidator(maxLength, box));
@@ -526,9 +453,7 @@ void TutorWindow::controlsChanged() {
     shownState_ = state;
     switch (state) {
     case TutorState::Entry:
-        timer1_.stop();
-        lblTip_->hide();
-        TipShown = -1;
+        tips_->hide();
         cmdNext_->setEnabled(false);
         for (int i = cmdTool_->highest(); i >= cmdTool_->lowest(); --i)
             if (auto *tool = cmdTool_->at(i)) tool->hide();
@@ -600,37 +525,6 @@ void TutorWindow::toolClicked(int index) {
     }
 }
 
-void TutorWindow::mouseOverBackground() {
-    TipShown = -1;
-    timer1_.stop();
-    lblTip_->hide();
-}
-
-void TutorWindow::mouseOverTool(int index) {
-    if (index == TipShown) return;
-    lblTip_->hide();
-    timer1_.start();
-    TipPending = index;
-}
-
-void TutorWindow::showTip() {
-    if (TipPending == TipShown) return;
-    QAbstractButton *tool = cmdTool_ ? cmdTool_->at(TipPending) : nullptr;
-    if (!tool || !tool->isVisible()) return; // the tools went away before the tip was due
-    TipShown = TipPending;
-    timer1_.stop();
-    lblTip_->setText(toolSpecs_[static_cast<std::size_t>(TipShown)].tip);
-    lblTip_->adjustSize();
-    const QRect g = tool->geometry();
-    int left = TipShown == rightAlignedTipTool() ? g.right() + 1 - lblTip_->width()
-                                                 : g.left() + (g.width() - lblTip_->width()) / 2;
-    left = std::clamp(left, 0, std::max(0, width() - lblTip_->width()));
-    const int top = g.bottom() + 1 + static_cast<int>(std::lround(unitsToPixelsY(1)));
-    lblTip_->move(left, top);
-    lblTip_->show();
-    lblTip_->raise();
-}
-
 bool TutorWindow::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::Enter:
@@ -638,7 +532,7 @@ bool TutorWindow::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::HoverMove:
         if (cmdTool_)
             for (const auto &[index, tool] : cmdTool_->buttons())
-                if (tool == watched && tool->isVisible()) mouseOverTool(index);
+                if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
         break;
     case QEvent::KeyPress:
         if (judgeKeyEvent(watched, static_cast<QKeyEvent *>(event))) return true;
@@ -674,7 +568,7 @@ void TutorWindow::mouseMoveEvent(QMouseEvent *event) {
     if (QWidget *under = childAt(event->position().toPoint()))
         for (const auto &[index, tool] : cmdTool_->buttons())
             if (tool == under || tool->isAncestorOf(under)) overTool = true;
-    if (!overTool) mouseOverBackground();
+    if (!overTool) tips_->mouseOverBackground();
     ActivityWindow::mouseMoveEvent(event);
 }
 
@@ -690,6 +584,9 @@ void TutorWindow::showEvent(QShowEvent *event) {
 }
 
 void TutorWindow::stopActivity() {
-    timer1_.stop();
-    lblTip_->hide();
+    tips_->hide();
+}
+
+QLabel *TutorWindow::lblTip() const {
+    return tips_->label();
 }

@@ -4,29 +4,32 @@
 // Help and Exit, and on the option screen the problem mode, the digit count, the tutor's own
 // option frames, the boxes for the child's own problem and Solve Problem.
 //
-// How a tutor window plugs in (see AdditionWindow for a whole example):
-//   1. Derive from TutorWindow; pass the caption, the title, the help context, the window
-//      layout values and the digit count's highest value to the constructor.
-//   2. In your constructor create your TutorLogic on surface(), context().sound,
-//      loadTutorSounds() and randomSource(),
-//      then add your option frames with addOptionFrame() (generation frames are shown in
-//      mode 1), fill inputFrame() with labels and the boxes made by addProblemBox(), and
-//      finally call loadTutor(logic).
-//   3. Implement modeSetting(), digitSetting() (the settings fields behind optMode and optDig)
-//      and selectTutorOptions() (select your own option buttons from the settings; called at
-//      load and after every startProblem, which may change the settings).
-//   4. Optionally override tools() (the tool buttons: role, tip, key sent), placeTools() and
-//      toolVisibleWhenFinished() when the tool set differs from Solution Help, step letter,
-//      Program Help, Stop.
-//   5. Register a factory in app/activities.cpp.
+// How a tutor window plugs in (see AdditionWindow for a whole example; the tutor's logic plugs
+// into TutorLogic as tutor_logic.h says):
+//   1. <tutor>_window.h/.cpp derives from TutorWindow; it passes the caption, the title, the
+//      help context, its TutorWindowLayout and the digit count's highest value to the
+//      constructor.
+//   2. Its constructor creates the tutor's logic on surface(), context().sound,
+//      loadTutorSounds() and randomSource(), then adds its option frames with
+//      addOptionFrame() (generation frames are shown in mode 1), makes the boxes of the
+//      child's problem with addProblemBoxes(), and finally calls loadTutor(logic).
+//   3. It implements modeSetting(), digitSetting() (the settings fields behind optMode and
+//      optDig) and selectTutorOptions() (selects its own option buttons from the settings;
+//      called at load and after every startProblem, which may change the settings).
+//   4. Optionally it overrides tools() (the tool buttons: role, tip, picture, key sent),
+//      placeTools(), toolVisibleWhenFinished() and rightAlignedTipTool() when its tool set
+//      differs from Solution Help, step letter, Program Help, Stop; or only calls
+//      setStepTool() for another tip and picture of the step tool.
+//   5. A factory function is registered in app/activities.cpp.
+// The frame itself (this file, tool_pictures, tool_tips, tutor_logic) is only called, never
+// copied or changed for one tutor.
 #pragma once
 
 #include "activity_window.h"
+#include "tool_pictures.h"
 #include "tutor_logic.h"
 
-#include <QPixmap>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,6 +44,7 @@ class QPushButton;
 class Surface;
 class SurfaceView;
 class ThreeDButton;
+class ToolTips;
 
 // What a tool button does.
 enum class ToolRole {
@@ -50,18 +54,12 @@ enum class ToolRole {
     Stop          // back to the option screen
 };
 
-// The picture drawn on a tool button.
-enum class ToolPicture { SolutionHelp, Carry, Borrow, ProgramHelp, Stop, Letter };
-
 struct ToolSpec {
     ToolRole role;
     QString tip; // the tool tip text, blanks included
     ToolPicture picture;
     char key = 0; // StepKey: the capital letter sent (also drawn by ToolPicture::Letter)
 };
-
-// A tool button's picture, drawn in code at the given pixel size.
-QPixmap drawToolPicture(ToolPicture picture, QSize size, char letter = 0);
 
 // Where the frame's controls stand, in canvas units (the tutors differ in these).
 struct TutorWindowLayout {
@@ -87,16 +85,13 @@ public:
     QGroupBox *fraInput() const { return fraInput_; }
     QGroupBox *fraChoice() const { return fraChoice_; }
     QFrame *fraKey() const { return fraKey_; }
-    QLabel *lblTip() const { return lblTip_; }
+    QLabel *lblTip() const;
     QLabel *lblTitle() const { return lblTitle_; }
-    QTimer &Timer1() { return timer1_; }
+    ToolTips &toolTips() { return *tips_; }
     const std::vector<QLineEdit *> &problemBoxes() const { return boxes_; }
     Surface &surface() { return *surface_; }
     SurfaceView *canvas() const { return view_; }
     TutorLogic &logic() { return *logic_; }
-
-    // The tool-tip timer's action: shows the tip of the tool the mouse rests on.
-    void showTip();
 
 protected:
     TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
@@ -133,13 +128,24 @@ protected:
     OptionFrame addOptionFrame(const QString &name, const QString &caption,
                                const QStringList &labels, bool generation,
                                std::function<void(int)> onClick, int perRow = 0);
-    // The "Input Problem" frame (mode 0) for the tutor to fill; give it a layout and pass that
-    // to tightenLayout() for the frames' margins.
-    QGroupBox *inputFrame() const { return fraInput_; }
-    static void tightenLayout(QLayout *layout);
-    // A problem text box (named e.g. "txtAdd0") that keeps only digits, at most maxLength. Enter
-    // moves from each box to the next in the order added, from the last back to the first.
-    QLineEdit *addProblemBox(const QString &name, int maxLength, QWidget *parent);
+    // The boxes of the "Input Problem" frame (mode 0), named <namePrefix>0, <namePrefix>1...,
+    // each keeping only digits, at most maxLength; Enter moves from each box to the next, from
+    // the last back to the first. Two forms: a heading (label "Label1") over `count` boxes one
+    // under the other, right-aligned like the sum; or, without a heading, one box a row with
+    // its label to the left ("Label1_0", "Label1_1"...) and an optional sign just in front of
+    // the box (numbered after the row labels), as the problem will be written.
+    struct ProblemBoxRow {
+        QString label;
+        QString sign;
+    };
+    struct ProblemBoxes {
+        QString namePrefix;
+        int maxLength = 6;
+        QString heading;
+        int count = 0;
+        std::vector<ProblemBoxRow> rows;
+    };
+    void addProblemBoxes(const ProblemBoxes &boxes);
 
     // Finishes the window once the tutor's controls exist: the remaining steps of loading.
     void loadTutor(TutorLogic &logic);
@@ -160,6 +166,7 @@ protected:
 
 private:
     void buildCommonControls(const QString &title, int maxDigits);
+    QLineEdit *addProblemBox(const QString &name, int maxLength);
     void buildTools();
     void placeOptionFrames();
     void showModeFrames();
@@ -169,8 +176,6 @@ private:
     void modeClicked(int index);
     void toolClicked(int index);
     void selectOptions();
-    void mouseOverBackground();
-    void mouseOverTool(int index);
     bool judgeKeyEvent(QObject *watched, QKeyEvent *event);
 
     Random random_;
@@ -186,8 +191,7 @@ private:
     QFrame *fraKey_ = nullptr;
     ControlArray *cmdKey_ = nullptr;
     ControlArray *cmdTool_ = nullptr;
-    QLabel *lblTip_ = nullptr;
-    QTimer timer1_;
+    ToolTips *tips_ = nullptr;
     QGroupBox *fraMode_ = nullptr;
     ControlArray *optMode_ = nullptr;
     QGroupBox *fraDig_ = nullptr;
@@ -205,7 +209,4 @@ private:
     ToolPicture stepPicture_ = ToolPicture::Carry;
     TutorState shownState_ = TutorState::Entry;
     bool loaded_ = false;
-
-    int TipShown = -1;
-    int TipPending = -1;
 };

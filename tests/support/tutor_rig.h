@@ -7,9 +7,11 @@
 #include "surface.h"
 #include "tutor_logic.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The sounds played, as letters: d ding, u uh-oh, t tada; a capital when the sound was played
@@ -42,6 +44,24 @@ template <class Tutor> struct TutorRig {
     void clearRecords() {
         tutor.clearTranscript();
         fake.sound.clear();
+    }
+    // Texts printed from x = fromX rightwards (the hint panel) since the last clear, each once,
+    // in the order first printed.
+    std::vector<QString> hintTexts(double fromX) const {
+        std::vector<QString> texts;
+        for (const PrintedText &t : tutor.printedTexts())
+            if (t.x >= fromX && std::find(texts.begin(), texts.end(), t.text) == texts.end())
+                texts.push_back(t.text);
+        return texts;
+    }
+    // The cell (column, row) of the last "?" printed left of x = beforeX (the work area) since
+    // the last clear; (0, 0) for none.
+    std::pair<int, int> promptCell(double beforeX) const {
+        std::pair<int, int> cell{0, 0};
+        for (const PrintedText &t : tutor.printedTexts())
+            if (t.text == QStringLiteral("?") && t.x < beforeX)
+                cell = {static_cast<int>(t.x) / 8 + 1, static_cast<int>(t.y) / 8 + 1};
+        return cell;
     }
     // Keys in order (character codes; '0' to '9' for digits, letters as typed).
     void press(const std::string &keys) {

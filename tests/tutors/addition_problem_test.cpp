@@ -79,8 +79,8 @@ TEST(AdditionColumns, WalkGivesTheTrueSumAndTheTrueCarries) {
     std::mt19937 engine(7);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     const Random random = [&] { return uniform(engine); };
-    for (int count = 2; count <= MaxAddends; ++count)
-        for (int digits = 1; digits <= MaxDigits; ++digits)
+    for (int count = 2; count <= maxAddends; ++count)
+        for (int digits = 1; digits <= maxDigits; ++digits)
             for (int round = 0; round < 200; ++round) {
                 const Problem p = generateProblem(count, digits, random);
                 long long total = 0;

@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "shots.h"
 #include "surface.h"
+#include "tool_tips.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -195,7 +196,7 @@ TEST(AdditionWindow, Pictures) {
             QTest::mouseClick(window.cmdSolve(), Qt::LeftButton);
             QTest::mouseClick(window.cmdTool()->at(0), Qt::LeftButton);
             QTest::mouseMove(window.cmdTool()->at(1));
-            window.showTip();
+            window.toolTips().showPending();
             saveShot(window, QStringLiteral("add_six_by_six_help"));
         }
     }

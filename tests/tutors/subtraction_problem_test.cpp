@@ -65,8 +65,8 @@ TEST(TypedProblem, NeedsTwoNumbers) {
     EXPECT_FALSE(subtraction::typedProblem("", "").has_value());
     EXPECT_FALSE(subtraction::typedProblem("52", "").has_value());
     EXPECT_FALSE(subtraction::typedProblem("", "7").has_value());
-    EXPECT_STREQ(subtraction::NeedTwoNumbersText, "You need two numbers.");
-    EXPECT_STREQ(subtraction::ReEnterTitle, "Re-Enter Problem");
+    EXPECT_STREQ(subtraction::needTwoNumbersText, "You need two numbers.");
+    EXPECT_STREQ(subtraction::reEnterTitle, "Re-Enter Problem");
 }
 
 // Random numbers handed out from a list, in order.

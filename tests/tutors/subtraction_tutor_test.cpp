@@ -58,23 +58,9 @@ protected:
 
     std::string sounds() const { return rig.sounds(); }
 
-    // Texts printed in the hint panel since the transcript was cleared, each once.
-    std::vector<QString> hints() const {
-        std::vector<QString> texts;
-        for (const PrintedText &t : tutor.printedTexts())
-            if (t.x >= 176 && std::find(texts.begin(), texts.end(), t.text) == texts.end())
-                texts.push_back(t.text);
-        return texts;
-    }
-
-    // The last "?" printed in the work area, as a cell.
-    std::pair<int, int> prompt() const {
-        std::pair<int, int> cell{0, 0};
-        for (const PrintedText &t : tutor.printedTexts())
-            if (t.text == QStringLiteral("?") && t.x < 176)
-                cell = {static_cast<int>(t.x) / 8 + 1, static_cast<int>(t.y) / 8 + 1};
-        return cell;
-    }
+    // The hint panel's texts and the work area's last "?" (the panel starts at x = 182).
+    std::vector<QString> hints() const { return rig.hintTexts(176); }
+    std::pair<int, int> prompt() const { return rig.promptCell(176); }
 
     void expectShown(const Shown &s, const std::string &where) {
         EXPECT_EQ(tutor.stepKind(), s.kind) << where;
@@ -498,8 +484,8 @@ TEST_P(BorrowRowPlacement, SmallDigitsStandOverTheHalvesOfTheBigDigits) {
     FakeContext ctx;
     ctx.settings.SubMode = 0;
     auto surface = makeTutorSurface(GetParam());
-    SubtractionTutor tutor(*surface, ctx.sound, loadTutorSounds(), [] { return 0.0; },
-                           ctx.settings);
+    SubtractionTutor tutor(
+        *surface, ctx.sound, loadTutorSounds(), [] { return 0.0; }, ctx.settings);
     ASSERT_TRUE(tutor.startProblem({"321", "29"}).isEmpty());
     for (const char key : std::string("B1112B2192"))
         tutor.keyPressed(key);

@@ -4,8 +4,10 @@
 #include "controls.h"
 #include "fakes.h"
 #include "palette.h"
+#include "shots.h"
 #include "surface.h"
 #include "surface_view.h"
+#include "tool_tips.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -94,34 +96,60 @@ TEST(TutorFrame, ToolTipsAfterTheMouseRestsAndNotAgainUntilTheBackground) {
     ASSERT_TRUE(stop->isVisible());
 
     QTest::mouseMove(stop);
-    EXPECT_TRUE(window.Timer1().isActive());
-    EXPECT_EQ(window.Timer1().interval(), 1000);
+    EXPECT_TRUE(window.toolTips().timer().isActive());
+    EXPECT_EQ(window.toolTips().timer().interval(), 1000);
     EXPECT_FALSE(window.lblTip()->isVisible());
-    window.showTip(); // the timer's period has passed
+    window.toolTips().showPending(); // the timer's period has passed
     EXPECT_TRUE(window.lblTip()->isVisible());
     EXPECT_EQ(window.lblTip()->text(), QStringLiteral(" Stop "));
-    EXPECT_FALSE(window.Timer1().isActive());
+    EXPECT_FALSE(window.toolTips().timer().isActive());
     // Centred under the tool, just below it.
     EXPECT_NEAR(window.lblTip()->geometry().center().x(), stop->geometry().center().x(), 1);
     EXPECT_GT(window.lblTip()->y(), stop->geometry().bottom());
 
     // Moving on the same tool does not start it again.
     QTest::mouseMove(stop, stop->rect().topLeft() + QPoint(2, 2));
-    EXPECT_FALSE(window.Timer1().isActive());
+    EXPECT_FALSE(window.toolTips().timer().isActive());
 
     // The step tool's tip is right-aligned with the tool.
     QTest::mouseMove(step);
     EXPECT_FALSE(window.lblTip()->isVisible());
-    window.showTip();
+    window.toolTips().showPending();
     EXPECT_EQ(window.lblTip()->text(), QStringLiteral(" Carry to Next Column "));
     EXPECT_EQ(window.lblTip()->geometry().right(), step->geometry().right());
 
     // The background hides it and forgets the tool.
     QTest::mouseMove(window.canvas(), QPoint(20, 20));
     EXPECT_FALSE(window.lblTip()->isVisible());
-    EXPECT_FALSE(window.Timer1().isActive());
+    EXPECT_FALSE(window.toolTips().timer().isActive());
     QTest::mouseMove(step);
-    EXPECT_TRUE(window.Timer1().isActive());
+    EXPECT_TRUE(window.toolTips().timer().isActive());
+}
+
+// The mouse rests on the carry tool, and the problem ends before the delay is over: the tool
+// goes, and its tip must not appear under the empty place.
+TEST(TutorFrame, NoTipForAToolHiddenBeforeTheDelayEnds) {
+    FakeContext fake;
+    fake.settings.AddMode = 0;
+    AdditionWindow window(fake.context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(window.problemBoxes()[0], QStringLiteral("1"));
+    QTest::keyClicks(window.problemBoxes()[1], QStringLiteral("2"));
+    clickButton(window.cmdSolve());
+    auto *step = window.cmdTool()->at(1);
+    QTest::mouseMove(step);
+    ASSERT_TRUE(window.toolTips().timer().isActive());
+    QTest::keyClick(&window, Qt::Key_3);
+    ASSERT_EQ(window.logic().state(), TutorState::Finished);
+    ASSERT_FALSE(step->isVisible());
+    window.toolTips().showPending(); // the delay is over
+    EXPECT_FALSE(window.lblTip()->isVisible());
+    // A tool still shown gets its tip as before.
+    QTest::mouseMove(window.cmdTool()->at(3));
+    window.toolTips().showPending();
+    EXPECT_TRUE(window.lblTip()->isVisible());
+    EXPECT_EQ(window.lblTip()->text(), QStringLiteral(" Stop "));
 }
 
 TEST(TutorFrame, SeparatorIsDrawnWhenTheWindowShows) {
