@@ -20,8 +20,12 @@ void Keypad::placeInRow(double leftTwips, double topTwips, double keyWidthTwips,
                         double keyHeightTwips, double stepTwips) {
     for (int k = 0; k < 10; ++k) {
         const int digit = (k + 1) % 10;
-        at(digit)->setGeometry(
+        QAbstractButton *key = at(digit);
+        key->setGeometry(
             zoom::rect(leftTwips + k * stepTwips, topTwips, keyWidthTwips, keyHeightTwips));
+        // Keys a little wider than their step overlap: each lies over the right edge of the one
+        // before it.
+        key->raise();
     }
 }
 
