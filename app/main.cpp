@@ -14,7 +14,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
-#include <QTimer>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -46,8 +45,9 @@ int main(int argc, char *argv[]) {
     ActivityContext context{settings, sound, systemClock(), help};
     MenuWindow menu(context, activities(), appDir() + QLatin1String(settingsFileName));
     menu.show();
-    // The icon needs the SVG plugin; it is loaded once the menu is up.
-    QTimer::singleShot(
-        0, &menu, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg"))); });
+    // The icon needs the SVG plugin; it is loaded once the menu is on the screen.
+    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
+    });
     return QApplication::exec();
 }

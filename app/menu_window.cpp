@@ -40,9 +40,9 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(zoom::rect(120, 120, 2700, 3000));
-    // The picture is drawn just after the window first appears, so that the menu shows at once.
-    QTimer::singleShot(0, image1_,
-                       [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
+    // The picture is drawn just after the window's first frame, so that the menu shows at once.
+    connect(this, &MenuWindow::firstFrameShown, image1_,
+            [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
 
     cmdChoice_ = new ControlArray(this);
     const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
@@ -126,4 +126,14 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
 void MenuWindow::keyPressEvent(QKeyEvent *event) {
     if (pressFocusedButton(*event, focusWidget())) return;
     QWidget::keyPressEvent(event);
+}
+
+bool MenuWindow::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    // An update request paints the whole window and puts it on the screen.
+    if (event->type() == QEvent::UpdateRequest && !firstFrameShown_) {
+        firstFrameShown_ = true;
+        QTimer::singleShot(0, this, &MenuWindow::firstFrameShown);
+    }
+    return handled;
 }

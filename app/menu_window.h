@@ -34,7 +34,12 @@ public:
     // Opens activity k (1 to 10); an activity that is not built yet does nothing.
     void choose(int index);
 
+signals:
+    // The menu's first frame is on the screen: the time for what can come a moment later.
+    void firstFrameShown();
+
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Enter on the focused button presses it (a button outside a dialog only answers Space).
     void keyPressEvent(QKeyEvent *event) override;
@@ -46,6 +51,7 @@ private:
     std::span<const Activity> activities_;
     QString settingsPath_;
     QLabel *image1_ = nullptr;
+    bool firstFrameShown_ = false;
     ControlArray *cmdChoice_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;

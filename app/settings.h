@@ -55,7 +55,7 @@ struct Settings {
     float WheelValue3 = 10.0f;
     float WheelValue4 = 15.0f;
     float WheelValue5 = 100.0f;
-    float WheelValue6 = 10.0f;
+    float WheelValue6 = 40.0f;
     float WheelValue7 = 5.0f;
     float WheelValue8 = 0.02f;
 

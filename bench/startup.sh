@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Start-up benchmark: under Xvfb, the time from starting a program to its window being mapped,
-# and its peak memory (VmHWM) a few seconds later, for quorvil and for a minimal Qt Widgets
-# window built the same way. Prints both and their ratios (goals: time within 1.3 x, memory
-# within 1.6 x).
+# Start-up benchmark: under Xvfb, the time from starting a program to its window being mapped and
+# to its first drawn frame (the menu's buttons, the minimal window's text: a row across the
+# middle of the window shows several colours), and its peak memory (VmHWM) a few seconds later,
+# for quorvil and for a minimal Qt Widgets window built the same way. Prints the medians and their
+# ratios (goals: first frame within 1.3 x, memory within 1.6 x).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 runs=${RUNS:-7}
@@ -19,7 +20,7 @@ fi
 # BUILD_DIR names an existing build to measure; by default the project is built in build/.
 build=${BUILD_DIR:-$top/build}
 if [ -z "${BUILD_DIR:-}" ]; then "$top/scripts/setup.sh" -DQUORVIL_TESTS=OFF >/dev/null; fi
-cmake --build "$build" --target quorvil minimal_window >/dev/null
+cmake --build "$build" --target quorvil minimal_window first_frame >/dev/null
 
 display=:97
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
@@ -32,35 +33,35 @@ for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; don
 workdir=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
-# measure <binary> <window title>: prints "<milliseconds> <peak kB>"
+# measure <binary> <window title>: prints "<mapped ms> <first frame ms> <peak kB>"
 measure() {
     local bin=$1 title=$2
-    local start end pid hwm
-    start=$(date +%s%N)
-    (cd "$workdir" && exec "$bin") >/dev/null 2>&1 &
-    pid=$!
-    until xwininfo -name "$title" 2>/dev/null | grep -q "IsViewable"; do :; done
-    end=$(date +%s%N)
+    local mapped frame pid hwm
+    read -r mapped frame pid < <(cd "$workdir" && "$build/bench/first_frame" "$title" 0 500 1000 1 4 "$bin" 2>/dev/null)
     sleep 3
     hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $hwm"
+    echo "$mapped $frame $hwm"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-declare -A ms kb
+declare -A mapped frame kb
 for name in minimal quorvil; do
     if [ $name = minimal ]; then bin="$build/bench/minimal_window"; title="Minimal window"
     else bin="$build/app/quorvil"; title="Quorvil, Version 3.1"; fi
     results=()
     for _ in $(seq "$runs"); do results+=("$(measure "$bin" "$title")"); done
-    ms[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
-    kb[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
+    mapped[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
+    frame[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
+    kb[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $3}' | median)
 done
 
-printf '%-10s %10s %12s\n' "" "start ms" "peak kB"
-for name in minimal quorvil; do printf '%-10s %10s %12s\n' "$name" "${ms[$name]}" "${kb[$name]}"; done
-awk -v a="${ms[quorvil]}" -v b="${ms[minimal]}" -v c="${kb[quorvil]}" -v d="${kb[minimal]}" \
-    'BEGIN { printf "ratio      %10.2f %12.2f   (goals: 1.30, 1.60)\n", a / b, c / d }'
+printf '%-10s %10s %14s %12s\n' "" "mapped ms" "first frame ms" "peak kB"
+for name in minimal quorvil; do
+    printf '%-10s %10s %14s %12s\n' "$name" "${mapped[$name]}" "${frame[$name]}" "${kb[$name]}"
+done
+awk -v a="${mapped[quorvil]}" -v b="${mapped[minimal]}" -v e="${frame[quorvil]}" \
+    -v f="${frame[minimal]}" -v c="${kb[quorvil]}" -v d="${kb[minimal]}" \
+    'BEGIN { printf "ratio      %10.2f %14.2f %12.2f   (goals: first frame 1.30, memory 1.60)\n", a / b, e / f, c / d }'

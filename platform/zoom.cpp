@@ -48,8 +48,10 @@ QSize px(double widthTwips, double heightTwips) {
     return {px(widthTwips), px(heightTwips)};
 }
 
-QRect rect(double left, double top, double width, double height) {
-    return {px(left), px(top), px(left + width) - px(left), px(top + height) - px(top)};
+QRect rect(double leftTwips, double topTwips, double widthTwips, double heightTwips) {
+    const int left = px(leftTwips);
+    const int top = px(topTwips);
+    return {left, top, px(leftTwips + widthTwips) - left, px(topTwips + heightTwips) - top};
 }
 
 QRect availableScreen() {

@@ -25,10 +25,9 @@ double factorForScreen(QSize available);
 // Twips to screen pixels.
 int px(double twips);
 QSize px(double widthTwips, double heightTwips);
-
-// A rectangle designed in twips (left, top, width, height), in pixels. Its edges are scaled, so
-// that rectangles that meet in the design meet on the screen.
-QRect rect(double left, double top, double width, double height);
+// A control's place designed in twips, in screen pixels: its edges are scaled, so that controls
+// laid edge to edge stay so.
+QRect rect(double leftTwips, double topTwips, double widthTwips, double heightTwips);
 
 // A font of this family and point size as designed, scaled by the zoom factor.
 QFont font(const QString &family, double points, bool bold = false);

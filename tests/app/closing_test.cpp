@@ -132,11 +132,11 @@ TEST_F(Closing, TheLanderDuringItsCrashSound) {
     fake.sound.wait.milliseconds = 5000;
     fake.sound.wait.whileWaiting = [this](int) { closeNow(); };
     open("Moon Lander");
-    auto *lander = qobject_cast<frmLander *>(window.data());
+    auto *lander = qobject_cast<LanderWindow *>(window.data());
     ASSERT_NE(lander, nullptr);
-    lander->startButton()->click();
+    lander->btnStart()->click();
     for (int ticks = 0; ticks < 2000 && window && fake.sound.wait.waits == 0; ++ticks)
-        lander->Timer1_Timer();
+        lander->pacer().fire();
     EXPECT_EQ(fake.sound.wait.waits, 1);
     EXPECT_EQ(fake.sound.wait.cutShorts, 1);
     expectClosedAfterwards();

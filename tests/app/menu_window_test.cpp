@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -89,10 +90,14 @@ TEST_F(MenuTest, LaysOutTheDesign) {
 }
 
 TEST_F(MenuTest, DrawsItsPictureOnceShown) {
+    QSignalSpy frames(&menu, &MenuWindow::firstFrameShown);
     menu.show();
-    QCoreApplication::processEvents();
     const auto *image1 = menu.findChild<QLabel *>(QStringLiteral("Image1"));
     ASSERT_NE(image1, nullptr);
+    // The picture comes just after the first frame, not in it.
+    EXPECT_TRUE(image1->pixmap().isNull());
+    ASSERT_TRUE(frames.wait(2000));
+    EXPECT_EQ(frames.size(), 1);
     EXPECT_EQ(image1->geometry(), QRect(8, 8, 180, 200));
     EXPECT_EQ(image1->pixmap().size(), QSize(180, 200));
     saveShot(menu, QStringLiteral("menu"));

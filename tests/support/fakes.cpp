@@ -64,17 +64,6 @@ void FakeClock::advance(std::uint32_t milliseconds) {
     seconds = std::fmod(seconds + static_cast<float>(milliseconds) / 1000.0f, 86400.0f);
 }
 
-double ScriptedRandom::operator()() {
-    ++draws;
-    if (!script.empty()) {
-        const double r = script.front();
-        script.pop_front();
-        return r;
-    }
-    if (whenDone) return *whenDone;
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
-}
-
 FakeContext::FakeContext(const char *activityCaption) {
     context.activity = findActivity(activityCaption);
 }

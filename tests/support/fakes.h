@@ -8,15 +8,13 @@
 #include "clock.h"
 #include "help.h"
 #include "random.h"
+#include "scripted_random.h"
 #include "settings.h"
 #include "sound.h"
 
 #include <QString>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <optional>
-#include <random>
 #include <vector>
 
 class QEventLoop;
@@ -82,16 +80,6 @@ public:
     void showContents() override { opened.push_back(0); }
     void showTopic(int context) override { opened.push_back(context); }
     std::vector<int> opened; // 0 for the contents
-};
-
-// Random numbers from a script, in order; when it has run out, the value whenDone or, without
-// one, numbers from a generator with a fixed seed.
-struct ScriptedRandom {
-    std::deque<double> script;
-    std::optional<double> whenDone;
-    int draws = 0;
-    std::mt19937 generator{12345};
-    double operator()();
 };
 
 // A settings record and fakes bundled as an activity's context; given an activity's caption,

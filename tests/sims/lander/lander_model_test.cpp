@@ -1,61 +1,23 @@
 // The moon lander's flight model: the first step, gravity and thrust, fuel, the auto-pilots,
-// the read-outs, the touchdown test, scrolling off the world, pacing, and how a frame is
-// composed.
-#include "fakes.h"
-#include "lander_art.h"
+// the read-outs, the touchdown test, scrolling off the world, the track of a flight and the
+// events the window turns into sounds.
 #include "lander_model.h"
-#include "palette.h"
+#include "scripted_random.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace {
 
-const LanderArt &art() {
-    static const LanderArt shared(1.0);
-    return shared;
-}
-
-// A clock on which each step takes a given time: a step reads it when it begins and when it
-// ends, and the second reading is later by that much.
-class SteppingClock final : public Clock {
-public:
-    explicit SteppingClock(std::uint32_t stepMs) : stepMs_(stepMs) {}
-    std::uint32_t tickCount() override {
-        const std::uint32_t now = ending_ ? base_ + stepMs_ : base_;
-        if (ending_) base_ += 1000;
-        ending_ = !ending_;
-        return now;
-    }
-    float secondsSinceMidnight() override { return 0; }
-    void delay(float) override {}
-
-private:
-    std::uint32_t stepMs_;
-    std::uint32_t base_ = 0xfffffc00u; // close to wrapping round
-    bool ending_ = false;
-};
+using Event = LanderModel::Event;
 
 class LanderModelTest : public ::testing::Test {
 protected:
-    LanderModelTest()
-        : model(
-              art(), sound, clock, [this] { return random(); }, folder.path()) {}
-
-    SoundBuffer wave(const char *name) const {
-        SoundBuffer buffer;
-        loadWaveTo(QDir(folder.path()).filePath(QString::fromLatin1(name)), buffer);
-        return buffer;
-    }
-
     // Places the lander so that its feet are on the ground line.
     void putOnGround(float velX, float velY) {
-        model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
-                                                     LanderModel::feetAboveBottom);
+        model.setLanderPosition(model.landerX(), LanderModel::groundedY);
         model.setVelocity(velX, velY);
     }
 
@@ -68,11 +30,14 @@ protected:
         return steps;
     }
 
-    QTemporaryDir folder; // no wave files in it: the built-in sounds play
-    RecordingSound sound;
-    FakeClock clock;
+    // How many of the events since the last look are of this kind.
+    int taken(Event kind) {
+        const std::vector<Event> events = model.takeEvents();
+        return static_cast<int>(std::count(events.begin(), events.end(), kind));
+    }
+
     ScriptedRandom random{.whenDone = 0.5};
-    LanderModel model;
+    LanderModel model{[this] { return random(); }};
 };
 
 TEST_F(LanderModelTest, FirstStepFallsOnePixelBecauseGravityIsWeakFromRest) {
@@ -107,26 +72,19 @@ class TouchdownTest : public LanderModelTest,
 
 TEST_P(TouchdownTest, OnlyTheVerticalSpeedDecides) {
     const TouchdownCase c = GetParam();
-    std::vector<bool> crashText;
-    model.setOnCrashText([&](bool visible) { crashText.push_back(visible); });
     model.setLevel(3);
     model.start();
     model.setPadX(c.padX);
     putOnGround(c.velX, c.velY);
-    sound.clear();
+    model.takeEvents();
     model.measure();
 
     EXPECT_EQ(model.touchdown(), c.expected);
     EXPECT_EQ(model.state(), LanderModel::State::Stopped);
     EXPECT_FALSE(model.inFlight());
-    EXPECT_FALSE(model.timerEnabled());
+    EXPECT_FALSE(model.thrustersEnabled());
     const bool landed = c.expected == LanderModel::Touchdown::Landed;
-    EXPECT_EQ(sound.count(wave("LAND_OK.WAV"), PlayMode::Sync), landed ? 1 : 0);
-    EXPECT_EQ(sound.count(wave("LAND_BAD.WAV"), PlayMode::Sync), landed ? 0 : 1);
-    // The crash text is shown before the crash sound and hidden when the flight stops.
-    const std::vector<bool> expectedText =
-        landed ? std::vector<bool>{false} : std::vector<bool>{true, false};
-    EXPECT_EQ(crashText, expectedText);
+    EXPECT_EQ(model.takeEvents(), std::vector<Event>{landed ? Event::Landed : Event::Crashed});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,10 +103,12 @@ TEST_F(LanderModelTest, AboveTheGroundLineThereIsNoTouchdown) {
     model.start();
     putOnGround(0, 9);
     model.setLanderPosition(model.landerX(), model.landerY() - 1);
+    model.takeEvents();
     model.measure();
     EXPECT_EQ(model.altitude(), 1);
     EXPECT_TRUE(model.inFlight());
     EXPECT_EQ(model.touchdown(), LanderModel::Touchdown::None);
+    EXPECT_TRUE(model.takeEvents().empty());
 }
 
 TEST_F(LanderModelTest, NoviceLevelPutsThePadRightBelowTheLander) {
@@ -239,10 +199,8 @@ TEST_P(HorizontalAutoPilotTest, CorrectsTowardsTheIdealPath) {
     model.start();
     model.setPadX(0); // offset 48, far right of the path whatever the altitude
     // Altitude after gravity and Measure: the lander is put where Measure will find it.
-    model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
-                                                 LanderModel::feetAboveBottom - c.altitude);
+    model.setLanderPosition(model.landerX(), LanderModel::groundedY - c.altitude);
     model.setVelocity(c.velX, 0);
-    sound.clear();
     model.step();
     EXPECT_EQ(model.altitude(), c.altitude);
     EXPECT_FLOAT_EQ(model.velX(), c.expectedVelX);
@@ -279,8 +237,7 @@ TEST_P(VerticalAutoPilotTest, BrakesByAltitudeBand) {
     const VerticalCase c = GetParam();
     model.setLevel(1);
     model.start();
-    model.setLanderPosition(model.landerX(), LanderModel::groundY - LanderModel::landerHeight +
-                                                 LanderModel::feetAboveBottom - c.altitude);
+    model.setLanderPosition(model.landerX(), LanderModel::groundedY - c.altitude);
     model.setVelocity(0, c.velYBeforeGravity);
     model.step();
     const float afterGravity = c.velYBeforeGravity + (c.velYBeforeGravity > 0 ? 0.66f : 0.3f);
@@ -303,19 +260,19 @@ TEST_F(LanderModelTest, FuelAtSeniorLevelWithOneUnitLeft) {
     model.fireUp();
     EXPECT_EQ(model.fuel(), -1);
     EXPECT_FLOAT_EQ(model.velY(), 1.0f);
-    sound.clear();
+    EXPECT_EQ(model.takeEvents(), std::vector<Event>{Event::UpThrust});
     model.fireUp();
     model.fireLeft();
     model.fireRight();
     EXPECT_EQ(model.fuel(), -1);
     EXPECT_FLOAT_EQ(model.velY(), 1.0f);
     EXPECT_FLOAT_EQ(model.velX(), 0.0f);
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(model.takeEvents().empty()); // silent: nothing fired
     model.step();
     EXPECT_EQ(model.fuelPercent(), 0);
-    EXPECT_EQ(sound.beeps, 1);
+    EXPECT_EQ(model.takeEvents(), std::vector<Event>{Event::LowFuel});
     model.step();
-    EXPECT_EQ(sound.beeps, 2); // every step while the tank is nearly empty
+    EXPECT_EQ(taken(Event::LowFuel), 1); // every step while the tank is nearly empty
 }
 
 struct GaugeCase {
@@ -333,7 +290,7 @@ TEST_P(FuelGaugeTest, ShowsTheWholePercentageAndBeepsBelowTen) {
     model.setFuel(c.fuel);
     model.step();
     EXPECT_EQ(model.fuelPercent(), c.percent);
-    EXPECT_EQ(sound.beeps, c.beeps ? 1 : 0);
+    EXPECT_EQ(taken(Event::LowFuel), c.beeps ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FuelGaugeTest,
@@ -349,15 +306,17 @@ class FreeFuelTest : public LanderModelTest, public ::testing::WithParamInterfac
 TEST_P(FreeFuelTest, BeginnerNoviceAndJuniorNeverUseFuel) {
     model.setLevel(GetParam());
     model.start();
+    int lowFuel = 0;
     for (int i = 0; i < 30 && model.inFlight(); ++i) {
         model.fireLeft();
         model.fireUp();
         model.fireRight();
         model.step();
+        lowFuel += taken(Event::LowFuel);
     }
     EXPECT_EQ(model.fuel(), LanderModel::fuelFull);
     EXPECT_EQ(model.fuelPercent(), 100);
-    EXPECT_EQ(sound.beeps, 0);
+    EXPECT_EQ(lowFuel, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FreeFuelTest, ::testing::Values(1, 2, 3));
@@ -394,8 +353,8 @@ TEST_P(ThrustTest, StrengthByLevelAndRandomness) {
     EXPECT_NEAR(model.velX(), 0.0f, 1e-6);
     model.fireUp();
     EXPECT_FLOAT_EQ(model.velY(), c.velY + c.upChange);
-    EXPECT_EQ(sound.count(wave("THRUSTR2.WAV"), PlayMode::Async), 2);
-    EXPECT_EQ(sound.count(wave("THRUSTR1.WAV"), PlayMode::Async), 1);
+    EXPECT_EQ(model.takeEvents(),
+              (std::vector<Event>{Event::SideThrust, Event::SideThrust, Event::UpThrust}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ThrustTest,
@@ -454,34 +413,6 @@ TEST_F(LanderModelTest, FlyingOffTheSideOfTheWorldKeepsGoingAndStillTouchesDown)
     EXPECT_GE(model.landerY() + 115 - 20, LanderModel::groundY);
 }
 
-struct PacingCase {
-    std::uint32_t stepMs;
-    int interval;
-};
-
-class PacingTest : public ::testing::TestWithParam<PacingCase> {};
-
-TEST_P(PacingTest, TheNextIntervalSubtractsTheStepsOwnDuration) {
-    QTemporaryDir folder;
-    RecordingSound sound;
-    SteppingClock clock(GetParam().stepMs);
-    LanderModel model(
-        art(), sound, clock, [] { return 0.5f; }, folder.path());
-    model.setLevel(3);
-    model.start();
-    model.step();
-    EXPECT_EQ(model.timerInterval(), GetParam().interval);
-    model.pause();
-    model.resume();
-    model.step();
-    EXPECT_EQ(model.timerInterval(), GetParam().interval);
-}
-
-INSTANTIATE_TEST_SUITE_P(Durations, PacingTest,
-                         ::testing::Values(PacingCase{0, 500}, PacingCase{120, 380},
-                                           PacingCase{499, 1}, PacingCase{500, 1},
-                                           PacingCase{900, 1}));
-
 TEST_F(LanderModelTest, StartPauseResumeAndStop) {
     model.setLevel(3);
     EXPECT_EQ(model.state(), LanderModel::State::Stopped);
@@ -489,143 +420,96 @@ TEST_F(LanderModelTest, StartPauseResumeAndStop) {
     model.startPauseResume();
     EXPECT_EQ(model.state(), LanderModel::State::Flying);
     EXPECT_TRUE(model.inFlight());
-    EXPECT_TRUE(model.timerEnabled());
     EXPECT_TRUE(model.thrustersEnabled());
     model.startPauseResume();
     EXPECT_EQ(model.state(), LanderModel::State::Paused);
-    EXPECT_FALSE(model.timerEnabled());
+    EXPECT_TRUE(model.inFlight());
     EXPECT_FALSE(model.thrustersEnabled());
     const int y = model.landerY();
     model.step(); // a paused flight does not move
     EXPECT_EQ(model.landerY(), y);
     model.startPauseResume();
     EXPECT_EQ(model.state(), LanderModel::State::Flying);
-    EXPECT_TRUE(model.timerEnabled());
+    EXPECT_TRUE(model.thrustersEnabled());
     model.stopFlight();
     EXPECT_EQ(model.state(), LanderModel::State::Stopped);
     EXPECT_FALSE(model.inFlight());
-    EXPECT_FALSE(model.timerEnabled());
-    EXPECT_EQ(model.timerInterval(), 500);
+    EXPECT_FALSE(model.thrustersEnabled());
 }
 
-TEST_F(LanderModelTest, TrajectoryPlotShowsTheIdealPathAndEachPointAndIsClearedOnStop) {
+TEST_F(LanderModelTest, TheTrackHoldsTheStartAndAPointEachStepUntilTheNextStart) {
     random.script = {0.6f};
     model.setLevel(3);
-    Surface &plot = model.trajectory();
-    plot.setRecording(true);
+    EXPECT_TRUE(model.track().empty());
     model.start();
-    std::vector<DrawOp> lines;
-    for (const DrawOp &op : plot.ops())
-        if (op.kind == DrawKind::Line) lines.push_back(op);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].from, QPointF(model.startOffset(), model.startAltitude()));
-    EXPECT_EQ(lines[0].to, QPointF(0, 0));
-    EXPECT_EQ(lines[0].color, palette::color(12));
-    EXPECT_EQ(lines[0].width, 2);
-    plot.clearOps();
-    model.step();
-    int points = 0;
-    for (const DrawOp &op : plot.ops()) {
-        ASSERT_EQ(op.kind, DrawKind::Point);
-        EXPECT_EQ(op.from, QPointF(model.offset(), model.altitude()));
-        EXPECT_EQ(op.color, palette::color(10));
-        ++points;
+    ASSERT_EQ(model.track().size(), 1u);
+    EXPECT_EQ(model.track()[0], QPoint(model.startOffset(), model.startAltitude()));
+    std::vector<QPoint> expected = model.track();
+    for (int i = 0; i < 5; ++i) {
+        model.step();
+        expected.emplace_back(model.offset(), model.altitude());
     }
-    EXPECT_EQ(points, 2); // plotted by both read-outs of the step
-    EXPECT_EQ(plot.pixel(model.offset(), model.altitude()), palette::color(10));
+    EXPECT_EQ(model.track(), expected);
+    // The flight's track outlasts its end, for the moment of touchdown.
     model.stopFlight();
-    EXPECT_EQ(plot.pixel(model.offset(), model.altitude()), palette::color(0));
+    EXPECT_EQ(model.track(), expected);
+    model.step(); // stopped: nothing is measured
+    EXPECT_EQ(model.track(), expected);
+    model.start();
+    EXPECT_EQ(model.track().size(), 1u);
 }
 
-TEST_F(LanderModelTest, FrameIsComposedWithMaskedSpritesAndCopiedOnceToTheViewer) {
-    random.script = {0.2f};
+TEST_F(LanderModelTest, EachFrameShowsTheFlamesFiredSinceTheFrameBefore) {
     model.setLevel(3);
     model.start();
-    model.work().setRecording(true);
-    model.viewer().setRecording(true);
     model.fireLeft();
-    model.fireRight();
     model.fireUp();
+    EXPECT_TRUE(model.pendingFlames().left);
+    EXPECT_FALSE(model.frameFlames().left); // not on the frame before the step
     model.step();
-    const int x = model.landerX() - model.viewX();
-    const int y = model.landerY() - model.viewY();
-    const double upX = std::nearbyint(x + 40.5); // centred: halves go to the even neighbour
-    struct Expected {
-        RasterOp op;
-        QPointF at;
-        QPointF size;
-    };
-    const Expected expected[] = {
-        {RasterOp::Copy, {0, 0}, {239, 339}},
-        {RasterOp::And,
-         QPointF(model.padX() - model.viewX(), model.padY() - model.viewY()),
-         {143, 64}},
-        {RasterOp::Or,
-         QPointF(model.padX() - model.viewX(), model.padY() - model.viewY()),
-         {143, 64}},
-        {RasterOp::And, QPointF(x + 5, y + 40), {32, 16}},
-        {RasterOp::Or, QPointF(x + 5, y + 40), {32, 16}},
-        {RasterOp::And, QPointF(x + 68, y + 40), {32, 16}},
-        {RasterOp::Or, QPointF(x + 68, y + 40), {32, 16}},
-        {RasterOp::And, QPointF(upX, y + 83), {24, 32}},
-        {RasterOp::Or, QPointF(upX, y + 83), {24, 32}},
-        {RasterOp::And, QPointF(x, y), {105, 115}},
-        {RasterOp::Or, QPointF(x, y), {105, 115}},
-    };
-    const auto &ops = model.work().ops();
-    ASSERT_EQ(ops.size(), std::size(expected));
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        EXPECT_EQ(ops[i].kind, DrawKind::Blit) << i;
-        EXPECT_EQ(ops[i].op, expected[i].op) << i;
-        EXPECT_EQ(ops[i].from, expected[i].at) << i;
-        EXPECT_EQ(ops[i].to, expected[i].size) << i;
-    }
-    ASSERT_EQ(model.viewer().ops().size(), 1u);
-    EXPECT_EQ(model.viewer().ops()[0].op, RasterOp::Copy);
-    EXPECT_EQ(model.viewer().image(), model.work().image());
-    // The flames are drawn once: the next frame has none.
-    model.work().clearOps();
+    EXPECT_TRUE(model.frameFlames().left);
+    EXPECT_TRUE(model.frameFlames().up);
+    EXPECT_FALSE(model.frameFlames().right);
+    EXPECT_FALSE(model.pendingFlames().left);
     model.step();
-    EXPECT_EQ(model.work().ops().size(), 5u);
+    EXPECT_FALSE(model.frameFlames().left);
+    EXPECT_FALSE(model.frameFlames().up);
 }
 
-TEST_F(LanderModelTest, SpritesLetTheWorldShowAroundThem) {
-    model.setLevel(3);
-    model.start();
-    model.step();
-    const int x = model.landerX() - model.viewX();
-    const int y = model.landerY() - model.viewY();
-    // The lander's top corners are clear: the world shows there; its cabin is painted.
-    EXPECT_EQ(model.viewer().pixel(x + 1, y + 1),
-              art().world.pixel(model.landerX() + 1, model.landerY() + 1));
-    EXPECT_EQ(model.viewer().pixel(x + 52, y + 30), art().landerImage.pixel(52, 30));
-    EXPECT_EQ(art().landerMask.pixel(1, 1), 0xffffffffu);
-    EXPECT_EQ(art().landerMask.pixel(52, 30), 0xff000000u);
-}
-
-TEST_F(LanderModelTest, NoFlamesOnTheFrameAfterATouchdown) {
+TEST_F(LanderModelTest, NoFlamesOnTheFrameOfATouchdownNorOnTheNextFlightsFirst) {
     model.setLevel(3);
     model.start();
     putOnGround(0, 1.0f);
     model.fireUp(); // velY 0.0, and after gravity 0.3: a soft touchdown
-    model.work().setRecording(true);
     model.step();
     ASSERT_EQ(model.touchdown(), LanderModel::Touchdown::Landed);
-    EXPECT_EQ(model.work().ops().size(), 5u); // world, pad, lander: no flame
-}
-
-TEST_F(LanderModelTest, ScannerMarksTheLanderAndThePad) {
-    random.script = {0.8f};
-    model.setLevel(3);
+    EXPECT_FALSE(model.frameFlames().up);
     model.start();
     model.step();
-    const double width = LanderModel::scannerSize.width();
-    const double landerLeft = (model.landerX() + 52) / 640.0 * width;
-    const double padLeft = (model.padX() + 71) / 640.0 * width;
-    const double middle = LanderModel::scannerSize.height() / 2.0;
-    EXPECT_EQ(model.scanner().pixel(landerLeft + 2, middle), palette::color(10));
-    EXPECT_EQ(model.scanner().pixel(padLeft + 2, middle), palette::color(12));
-    EXPECT_EQ(model.scanner().pixel(landerLeft - 2, middle), palette::color(8));
+    EXPECT_FALSE(model.frameFlames().up);
+}
+
+// A step's events come in the order the step makes them: the low-fuel beep at its start, the
+// touchdown in the middle; after a touchdown the auto-pilot fires no more.
+TEST_F(LanderModelTest, AStepReportsTheBeepBeforeTheTouchdown) {
+    model.setLevel(0);
+    model.start();
+    model.setFuel(5);
+    putOnGround(0, 9.0f);
+    model.takeEvents();
+    model.step();
+    EXPECT_EQ(model.takeEvents(), (std::vector<Event>{Event::LowFuel, Event::Crashed}));
+}
+
+TEST_F(LanderModelTest, TheAutoPilotsThrustIsReportedAfterTheBeep) {
+    model.setLevel(1);
+    model.start();
+    model.setFuel(5);
+    model.setLanderPosition(model.landerX(), 100);
+    model.setVelocity(0, 13.0f); // high and fast: the vertical auto-pilot brakes
+    model.takeEvents();
+    model.step();
+    EXPECT_EQ(model.takeEvents(), (std::vector<Event>{Event::LowFuel, Event::UpThrust}));
 }
 
 // The auto-pilot level over pads across the whole world: every flight comes down, and we count

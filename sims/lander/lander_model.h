@@ -1,20 +1,25 @@
-// The moon lander's flight, without any widget: gravity, the three thrusters, fuel, both
-// auto-pilots, movement, scrolling, the read-outs, the trajectory plot, the scanner and the
-// touchdown test. Each step composes the frame in a hidden buffer with masked sprites and copies
-// it to the viewer surface in one transfer. The window owns the timer and the buttons; it asks
-// the model what to show after each call.
+// The moon lander's flight, without any widget, picture, sound or timer: gravity, the three
+// thrusters, fuel, both auto-pilots, movement, scrolling, the read-outs, the trajectory and the
+// touchdown test. The window calls step() on each tick of its timer and the thruster and option
+// operations on clicks; after each call it takes the events (a thruster fired, fuel is low, the
+// lander came down) and turns them into sounds, and LanderScene draws the model.
 //
 // One world pixel counts as one metre; velocities are in pixels per step (0.5 s of flight).
+//
+// A new simulation follows this shape in sims/<name>/. Its author writes <name>_model.h/.cpp
+// (state, step(), events; Qt Core at most), <name>_scene.h/.cpp, <name>_window.h/.cpp, the
+// folder's CMakeLists.txt (quorvil_sim_model and quorvil_sim_window of sims/CMakeLists.txt),
+// tests/sims/<name>/ (quorvil_model_test for the model), one add_subdirectory line in each
+// sims/ and tests/sims/, and one row in app/activities.cpp. The model only calls Random
+// (platform/random.h) and nearest() (sims/nearest.h).
 #pragma once
 
-#include "clock.h"
-#include "lander_art.h"
 #include "random.h"
-#include "sound.h"
-#include "surface.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
-#include <functional>
+#include <vector>
 
 class LanderModel {
 public:
@@ -29,19 +34,34 @@ public:
     static constexpr int feetAboveBottom = 20;
     // The ground line: the middle height of the pad placed at the bottom of the world.
     static constexpr int groundY = worldHeight - padHeight / 2;
+    // The lander's y with its feet on the ground line: a touchdown from there down.
+    static constexpr int groundedY = groundY - landerHeight + feetAboveBottom;
     static constexpr int fuelFull = 200;
-    static constexpr int stepPeriodMs = 500;
-    // The viewport inside its border, and the scanner strip and trajectory plot.
+    // A step is half a second of flight.
+    static constexpr float stepSeconds = 0.5f;
+    // The viewport onto the world, inside its border.
     static constexpr QSize viewportSize{239, 339};
-    static constexpr QSize scannerSize{241, 13};
-    static constexpr QSize trajectorySize{225, 129};
 
     enum class State { Stopped = 0, Flying = 1, Paused = 2 };
+    // How the last touchdown went: none yet (since Start), landed or crashed.
+    enum class Touchdown { None, Landed, Crashed };
+    // What happened during a call, in order, for the window to make heard.
+    enum class Event {
+        UpThrust,   // the up thruster fired
+        SideThrust, // a side thruster fired
+        LowFuel,    // a step began with the gauge below 10 %
+        Landed,     // a slow touchdown; the flight has stopped
+        Crashed,    // a fast one; the flight has stopped
+    };
+    // The flames a frame shows: the thrusters fired since the frame before.
+    struct Flames {
+        bool left = false;
+        bool right = false;
+        bool up = false;
+    };
 
-    // random gives numbers uniform in [0, 1); soundFolder is where LAND_OK.WAV and LAND_BAD.WAV
-    // are looked up (the program's folder).
-    LanderModel(const LanderArt &art, SoundOutput &sound, Clock &clock, Random random,
-                QString soundFolder);
+    // random gives numbers uniform in [0, 1).
+    explicit LanderModel(Random random);
 
     // Options; they take effect at once for the fuel costs and the unit captions.
     void setLevel(int level);
@@ -56,15 +76,19 @@ public:
     void start();
     void pause();
     void resume();
-    // Ends the flight (the Stop button, and after every touchdown). The last frame stays.
+    // Ends the flight (the Stop button, and after every touchdown).
     void stopFlight();
 
     void fireLeft();
     void fireRight();
     void fireUp();
 
-    // One flight step (a tick of the flight timer).
+    // One flight step (a tick of the flight timer); does nothing unless flying. A touchdown
+    // during the step stops the flight and the rest of the step still runs.
     void step();
+
+    // The events since the last call, oldest first.
+    std::vector<Event> takeEvents();
 
     // Flight state.
     State state() const { return state_; }
@@ -80,7 +104,7 @@ public:
     int upCost() const { return upCost_; }
     int padX() const { return padX_; }
     int padY() const { return padY_; }
-    int viewX() const { return viewX_; }
+    int viewX() const { return viewX_; } // the viewport's top-left corner, world pixels
     int viewY() const { return viewY_; }
     int marginX() const { return marginX_; }
     int marginY() const { return marginY_; }
@@ -88,19 +112,16 @@ public:
     int offset() const { return offset_; }     // lander centre minus pad centre, pixels
     int startAltitude() const { return startAltitude_; }
     int startOffset() const { return startOffset_; }
-    bool leftFired() const { return leftFired_; }
-    bool rightFired() const { return rightFired_; }
-    bool upFired() const { return upFired_; }
-
-    // The timer the window should run: whether it is on and its next interval in ms.
-    bool timerEnabled() const { return timerEnabled_; }
-    int timerInterval() const { return timerInterval_; }
-    // Whether the thruster buttons take clicks.
-    bool thrustersEnabled() const { return thrustersEnabled_; }
-
-    // How the last touchdown went: none yet (since Start), landed or crashed.
-    enum class Touchdown { None, Landed, Crashed };
     Touchdown touchdown() const { return touchdown_; }
+    // Whether the thruster buttons take clicks; the step timer runs while flying.
+    bool thrustersEnabled() const { return thrustersEnabled_; }
+    // Thrusters fired since the last frame, and the flames the last step's frame shows (none on
+    // the frame of a touchdown).
+    Flames pendingFlames() const { return pending_; }
+    Flames frameFlames() const { return frame_; }
+    // The points (offset, altitude) measured in the flight, one at Start and one each step up
+    // to the touchdown; kept when the flight stops, until the next Start.
+    const std::vector<QPoint> &track() const { return track_; }
 
     // The read-outs as the labels show them.
     QString timeText() const { return timeText_; }
@@ -108,13 +129,6 @@ public:
     QString lateralText() const { return lateralText_; }
     QString elevationText() const { return elevationText_; }
     QString targetText() const { return targetText_; }
-
-    // Called with true just before the crash sound plays (the window shows "Crash!!" at once),
-    // and with false when the flight stops.
-    void setOnCrashText(std::function<void(bool)> callback) { onCrashText_ = std::move(callback); }
-    // Called at a touchdown just before the landing or crash sound plays (and blocks), so that
-    // the window can bring its read-outs up to date first.
-    void setOnTouchdown(std::function<void()> callback) { onTouchdown_ = std::move(callback); }
 
     // Sets the lander's state by hand (tests put it where an edge case starts).
     void setLanderPosition(int x, int y) {
@@ -128,20 +142,15 @@ public:
     void setFuel(int fuel) { fuel_ = fuel; }
     void setPadX(int x) { padX_ = x; }
 
-    // Computes altitude and offset, shows the read-outs and tests for touchdown.
+    // Computes altitude and offset, updates the read-outs and the track and tests for
+    // touchdown.
     void measure();
+    // Updates the read-outs from the current speeds, altitude and offset.
     void showReadouts();
 
-    // The surfaces the window shows: the viewport, the scanner strip and the trajectory plot.
-    Surface &viewer() { return viewer_; }
-    Surface &work() { return work_; }
-    Surface &scanner() { return scanner_; }
-    Surface &trajectory() { return trajectory_; }
-    // Composes the current frame (flames drawn only while the timer runs) and the scanner.
-    void composeFrame();
-    void drawScanner();
-
 private:
+    // Altitude and offset from the positions.
+    void locate();
     void applyGravity();
     void moveVertical();
     void moveHorizontal();
@@ -151,27 +160,12 @@ private:
     void verticalAutoPilot();
     void horizontalAutoPilot();
     void updateFuelGauge();
-    void clearTrajectory();
     void setThrustersEnabled(bool enabled) { thrustersEnabled_ = enabled; }
-    void drawSprite(int y, int x, const Surface &mask, const Surface &sprite, Surface &target);
     double unitFactor() const;
-    void playLandingSound(const char *fileName);
-
-    const LanderArt &art_;
-    SoundOutput &sound_;
-    Clock &clock_;
-    Random random_;
     // A random number in [0, 1) in the model's single precision.
     float randomFloat();
-    QString soundFolder_;
-    SoundBuffer upThrustSound_;
-    SoundBuffer sideThrustSound_;
 
-    Surface work_;
-    Surface viewer_;
-    Surface scanner_;
-    Surface trajectory_;
-
+    Random random_;
     int level_ = 0;
     int units_ = 0;
     State state_ = State::Stopped;
@@ -187,13 +181,11 @@ private:
     int marginX_ = 0, marginY_ = 0;
     int altitude_ = 0, offset_ = 0;
     int startAltitude_ = 1, startOffset_ = 0;
-    bool leftFired_ = false, rightFired_ = false, upFired_ = false;
-    bool timerEnabled_ = false;
-    int timerInterval_ = stepPeriodMs;
+    Flames pending_, frame_;
     bool thrustersEnabled_ = false;
     Touchdown touchdown_ = Touchdown::None;
+    std::vector<QPoint> track_;
+    std::vector<Event> events_;
 
     QString timeText_, descentText_, lateralText_, elevationText_, targetText_;
-    std::function<void(bool)> onCrashText_;
-    std::function<void()> onTouchdown_;
 };

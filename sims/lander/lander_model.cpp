@@ -1,8 +1,9 @@
 #include "lander_model.h"
 
-#include "palette.h"
+#include "nearest.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -13,11 +14,6 @@ constexpr int lowFuelPercent = 10;
 // Touchdown slower than this (pixels per step, after rounding) is a landing.
 constexpr double safeImpact = 3.5;
 
-// nearest(v): the nearest integer, halves to the even neighbour.
-int nearest(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
 // "##0.0", "###0" and "##0": at least one digit before the point; a value that rounds to zero
 // shows without a minus sign.
 QString formatNumber(double value, int decimals) {
@@ -26,25 +22,11 @@ QString formatNumber(double value, int decimals) {
     return text;
 }
 
-QString withSlash(QString folder) {
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 } // namespace
 
-LanderModel::LanderModel(const LanderArt &art, SoundOutput &sound, Clock &clock, Random random,
-                         QString soundFolder)
-    : art_(art), sound_(sound), clock_(clock), random_(std::move(random)),
-      soundFolder_(withSlash(std::move(soundFolder))), work_(viewportSize, art.world.zoom()),
-      viewer_(viewportSize, art.world.zoom()), scanner_(scannerSize, art.world.zoom()),
-      trajectory_(trajectorySize, art.world.zoom()) {
-    loadWaveTo(soundFolder_ + QStringLiteral("THRUSTR1.WAV"), upThrustSound_);
-    loadWaveTo(soundFolder_ + QStringLiteral("THRUSTR2.WAV"), sideThrustSound_);
+LanderModel::LanderModel(Random random) : random_(std::move(random)) {
     marginX_ = (viewportSize.width() - landerWidth) / 2;
     marginY_ = (viewportSize.height() - landerHeight) / 2;
-    trajectory_.setScale(-450, 580, 100, 0);
     setLevel(0);
     setUnits(0);
 
@@ -52,13 +34,9 @@ LanderModel::LanderModel(const LanderArt &art, SoundOutput &sound, Clock &clock,
     landerX_ = marginX_;
     landerY_ = startY;
     placePad();
-    altitude_ = (groundY - (landerY_ + landerHeight)) + feetAboveBottom;
-    offset_ = (landerX_ + landerWidth / 2) - (padX_ + padWidth / 2);
+    locate();
     showReadouts();
     timeText_ = formatNumber(0, 1) + QStringLiteral(" s");
-    clearTrajectory();
-    composeFrame();
-    drawScanner();
 }
 
 void LanderModel::setLevel(int level) {
@@ -110,7 +88,8 @@ void LanderModel::start() {
     fuel_ = fuelFull;
     fuelPercent_ = 100;
     // Flames left over from the end of the last flight are not shown on this one.
-    leftFired_ = rightFired_ = upFired_ = false;
+    pending_ = {};
+    track_.clear();
     placePad();
     viewX_ = 0;
     viewY_ = 0;
@@ -120,38 +99,26 @@ void LanderModel::start() {
     showReadouts();
     startAltitude_ = altitude_;
     startOffset_ = offset_;
-    // The ideal path: a straight line from the start to the pad.
-    trajectory_.setDrawWidth(2);
-    trajectory_.line(startOffset_, startAltitude_, 0, 0, palette::color(12));
-    timerInterval_ = stepPeriodMs;
-    timerEnabled_ = true;
 }
 
 void LanderModel::pause() {
-    timerEnabled_ = false;
     setThrustersEnabled(false);
     state_ = State::Paused;
 }
 
 void LanderModel::resume() {
-    timerEnabled_ = true;
     setThrustersEnabled(true);
     state_ = State::Flying;
 }
 
 void LanderModel::stopFlight() {
     inFlight_ = false;
-    if (onCrashText_) onCrashText_(false);
     setThrustersEnabled(false);
     state_ = State::Stopped;
-    timerInterval_ = stepPeriodMs;
-    timerEnabled_ = false;
-    clearTrajectory();
 }
 
-void LanderModel::clearTrajectory() {
-    trajectory_.setBackColor(palette::color(0));
-    trajectory_.cls();
+std::vector<LanderModel::Event> LanderModel::takeEvents() {
+    return std::exchange(events_, {});
 }
 
 void LanderModel::placePad() {
@@ -164,24 +131,24 @@ void LanderModel::placePad() {
 
 void LanderModel::fireLeft() {
     if (fuel_ <= 0) return;
-    sound_.play(sideThrustSound_, PlayMode::Async);
-    leftFired_ = true;
+    events_.push_back(Event::SideThrust);
+    pending_.left = true;
     velX_ += level_ == 5 ? 0.2f + 0.4f * randomFloat() : 0.4f;
     fuel_ -= sideCost_;
 }
 
 void LanderModel::fireRight() {
     if (fuel_ <= 0) return;
-    sound_.play(sideThrustSound_, PlayMode::Async);
-    rightFired_ = true;
+    events_.push_back(Event::SideThrust);
+    pending_.right = true;
     velX_ -= level_ == 5 ? 0.2f + 0.4f * randomFloat() : 0.4f;
     fuel_ -= sideCost_;
 }
 
 void LanderModel::fireUp() {
     if (fuel_ <= 0) return;
-    sound_.play(upThrustSound_, PlayMode::Async);
-    upFired_ = true;
+    events_.push_back(Event::UpThrust);
+    pending_.up = true;
     if (velY_ > 0.8f)
         velY_ -= level_ == 5 ? 0.8f + 0.4f * randomFloat() : 1.0f;
     else
@@ -205,11 +172,16 @@ void LanderModel::moveHorizontal() {
     landerX_ = nearest(landerX_ + velX_);
 }
 
-void LanderModel::measure() {
+void LanderModel::locate() {
     altitude_ = (groundY - (landerY_ + landerHeight)) + feetAboveBottom;
     offset_ = (landerX_ + landerWidth / 2) - (padX_ + padWidth / 2);
+}
+
+void LanderModel::measure() {
+    locate();
     showReadouts();
-    if (inFlight_ && landerY_ + landerHeight - feetAboveBottom >= groundY) testLanding();
+    if (inFlight_) track_.emplace_back(offset_, altitude_);
+    if (inFlight_ && landerY_ >= groundedY) testLanding();
 }
 
 void LanderModel::showReadouts() {
@@ -219,37 +191,19 @@ void LanderModel::showReadouts() {
     elevationText_ = altitude_ > 0 ? formatNumber(altitude_ * factor, 0) : QStringLiteral("0");
     targetText_ =
         std::abs(offset_) < 1 ? QStringLiteral("Above") : formatNumber(offset_ * factor, 0);
-    if (inFlight_) {
-        trajectory_.setDrawWidth(2);
-        trajectory_.pset(offset_, altitude_, palette::color(10));
-    }
-}
-
-void LanderModel::playLandingSound(const char *fileName) {
-    SoundBuffer buffer;
-    loadWaveTo(soundFolder_ + QLatin1String(fileName), buffer);
-    sound_.play(buffer, PlayMode::Sync);
 }
 
 void LanderModel::testLanding() {
     // Only the vertical speed decides; where and how fast sideways do not matter.
     const int impact = nearest(std::fabs(velY_));
-    if (impact < safeImpact) {
-        touchdown_ = Touchdown::Landed;
-        if (onTouchdown_) onTouchdown_();
-        playLandingSound("LAND_OK.WAV");
-    } else {
-        touchdown_ = Touchdown::Crashed;
-        if (onCrashText_) onCrashText_(true);
-        if (onTouchdown_) onTouchdown_();
-        playLandingSound("LAND_BAD.WAV");
-    }
+    touchdown_ = impact < safeImpact ? Touchdown::Landed : Touchdown::Crashed;
+    events_.push_back(touchdown_ == Touchdown::Landed ? Event::Landed : Event::Crashed);
     stopFlight();
 }
 
 void LanderModel::updateFuelGauge() {
     fuelPercent_ = fuel_ > 0 ? nearest(100.0 * fuel_ / fuelFull) : 0;
-    if (fuelPercent_ < lowFuelPercent) sound_.beep();
+    if (fuelPercent_ < lowFuelPercent) events_.push_back(Event::LowFuel);
 }
 
 void LanderModel::verticalAutoPilot() {
@@ -277,9 +231,8 @@ void LanderModel::horizontalAutoPilot() {
 
 void LanderModel::step() {
     if (state_ != State::Flying) return;
-    const std::uint32_t t0 = clock_.tickCount();
 
-    flightTime_ += 0.5f;
+    flightTime_ += stepSeconds;
     timeText_ = formatNumber(flightTime_, 1) + QStringLiteral(" s");
 
     if (level_ == 5 && randomFloat() < 0.3f) fuel_ -= 1; // a leak
@@ -299,16 +252,13 @@ void LanderModel::step() {
     moveHorizontal();
 
     scrollView();
-    composeFrame();
-    drawScanner();
 
-    // Pacing: the next step starts one period after this one started.
-    if (timerEnabled_) {
-        const std::uint32_t elapsed = clock_.tickCount() - t0;
-        timerInterval_ = elapsed >= static_cast<std::uint32_t>(stepPeriodMs)
-                             ? 1
-                             : stepPeriodMs - static_cast<int>(elapsed);
-    }
+    // This step's frame shows the flames fired since the last one, unless the lander came
+    // down in it.
+    if (state_ == State::Flying)
+        frame_ = std::exchange(pending_, {});
+    else
+        frame_ = {};
 }
 
 void LanderModel::scrollView() {
@@ -316,58 +266,6 @@ void LanderModel::scrollView() {
         viewX_ = landerX_ - marginX_;
     if (marginY_ < landerY_ && landerY_ < worldHeight - landerHeight - marginY_)
         viewY_ = landerY_ - marginY_;
-}
-
-void LanderModel::drawSprite(int y, int x, const Surface &mask, const Surface &sprite,
-                             Surface &target) {
-    target.bitBlt(x, y, mask.designSize().width(), mask.designSize().height(), mask, 0, 0,
-                  RasterOp::And);
-    target.bitBlt(x, y, sprite.designSize().width(), sprite.designSize().height(), sprite, 0, 0,
-                  RasterOp::Or);
-}
-
-void LanderModel::composeFrame() {
-    work_.bitBlt(0, 0, viewportSize.width(), viewportSize.height(), art_.world, viewX_, viewY_,
-                 RasterOp::Copy);
-    drawSprite(padY_ - viewY_, padX_ - viewX_, art_.padMask, art_.padImage, work_);
-    const int x = landerX_ - viewX_;
-    const int y = landerY_ - viewY_;
-    if (timerEnabled_) {
-        if (leftFired_) {
-            drawSprite(y + 40, x + 5, art_.flameHMask, art_.flameHImage, work_);
-            leftFired_ = false;
-        }
-        if (rightFired_) {
-            drawSprite(y + 40, nearest(x + landerWidth - 32 - 5), art_.flameHMask, art_.flameHImage,
-                       work_);
-            rightFired_ = false;
-        }
-        if (upFired_) {
-            drawSprite(nearest(y + landerHeight - 32), nearest(x + (landerWidth - 24) / 2.0),
-                       art_.flameVMask, art_.flameVImage, work_);
-            upFired_ = false;
-        }
-    }
-    drawSprite(y, x, art_.landerMask, art_.landerImage, work_);
-    // A crashed lander lies in a burst of dust and fire until the next flight.
-    if (touchdown_ == Touchdown::Crashed)
-        drawSprite(groundY - 56 - viewY_, x + landerWidth / 2 - 80, art_.dustMask, art_.dustImage,
-                   work_);
-    viewer_.bitBlt(0, 0, viewportSize.width(), viewportSize.height(), work_, 0, 0, RasterOp::Copy);
-}
-
-void LanderModel::drawScanner() {
-    const double width = scannerSize.width();
-    const int square = scannerSize.height() - 6;
-    scanner_.setBackColor(palette::color(8));
-    scanner_.cls();
-    const double top = (scannerSize.height() - square) / 2.0;
-    const double padLeft = (padX_ + padWidth / 2) / static_cast<double>(worldWidth) * width;
-    const double landerLeft =
-        (landerX_ + landerWidth / 2) / static_cast<double>(worldWidth) * width;
-    scanner_.fillBox(padLeft, top, padLeft + square - 1, top + square - 1, palette::color(12));
-    scanner_.fillBox(landerLeft, top, landerLeft + square - 1, top + square - 1,
-                     palette::color(10));
 }
 
 float LanderModel::randomFloat() {

@@ -1,0 +1,95 @@
+// How long one water-wheel tick takes as a share of its 100 ms: the ten model steps, the two
+// drawings of the wheel (each composed in the hidden buffer and copied in one transfer), the
+// three chart scrolls with their newest column, and the whole tick through the window's timer.
+// The wheel turns irregularly at flow 10 so that every can carries water; zoom 1 and 2.
+#include "clock.h"
+#include "help.h"
+#include "wheel_model.h"
+#include "wheel_scene.h"
+#include "wheel_window.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+class SilentSound final : public SoundOutput {
+public:
+    void play(const SoundBuffer &, PlayMode) override {}
+    void stop() override {}
+    void beep() override {}
+};
+
+class NoHelp final : public HelpViewer {
+public:
+    void showContents() override {}
+    void showTopic(int) override {}
+};
+
+constexpr int ticks = 3000;
+constexpr double periodMs = WheelModel::tickMs;
+
+template <class Work> double millisecondsPerTick(Work &&work) {
+    for (int i = 0; i < 100; ++i)
+        work(); // warm up
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < ticks; ++i)
+        work();
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(t1 - t0).count() / ticks;
+}
+
+void report(const char *what, double zoomFactor, double ms) {
+    std::printf("%-34s zoom %.0f: %8.4f ms per tick = %6.3f %% of the %.0f ms period\n", what,
+                zoomFactor, ms, 100.0 * ms / periodMs, periodMs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (double zoomFactor : {1.0, 2.0}) {
+        zoom::setFactor(zoomFactor);
+        WheelModel model;
+        model.setFlowSetting(10);
+        for (int i = 0; i < 6000; ++i)
+            model.step(); // a minute: the wheel is turning and the cans hold water
+        WheelScene scene(zoomFactor);
+        scene.setWheelScale(model);
+        scene.clearCharts();
+        scene.restartTraces(model);
+
+        report("ten model steps", zoomFactor, millisecondsPerTick([&] {
+                   for (int s = 0; s < 10; ++s)
+                       model.step();
+               }));
+        report("two wheel drawings", zoomFactor, millisecondsPerTick([&] {
+                   model.step();
+                   scene.drawWheel(model);
+                   scene.drawWheel(model);
+               }));
+        report("three chart scrolls", zoomFactor, millisecondsPerTick([&] {
+                   model.step();
+                   scene.advanceCharts(model);
+               }));
+
+        Settings settings;
+        SilentSound sound;
+        NoHelp help;
+        ActivityContext context{settings, sound, systemClock(), help};
+        auto *window = new WheelWindow(context);
+        window->show();
+        window->cmdStart()->click();
+        for (int i = 0; i < 10; ++i)
+            emit window->spnFlow()->spinUp();
+        window->pacer().stop(); // ticks by hand only
+        report("window tick (all of it)", zoomFactor,
+               millisecondsPerTick([&] { window->pacer().fire(); }));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "lander_scene.h"
+
+#include "lander_model.h"
+#include "nearest.h"
+#include "palette.h"
+
+#include <cmath>
+
+LanderScene::LanderScene(double zoom)
+    : art_(zoom), work_(LanderModel::viewportSize, zoom), viewer_(LanderModel::viewportSize, zoom),
+      scanner_(scannerSize, zoom), trajectory_(trajectorySize, zoom) {
+    trajectory_.setScale(plotLeft, plotTop, plotRight, plotBottom);
+}
+
+void LanderScene::drawSprite(int y, int x, const Surface &mask, const Surface &sprite) {
+    work_.bitBlt(x, y, mask.designSize().width(), mask.designSize().height(), mask, 0, 0,
+                 RasterOp::And);
+    work_.bitBlt(x, y, sprite.designSize().width(), sprite.designSize().height(), sprite, 0, 0,
+                 RasterOp::Or);
+}
+
+void LanderScene::drawView(const LanderModel &model) {
+    constexpr QSize view = LanderModel::viewportSize;
+    work_.bitBlt(0, 0, view.width(), view.height(), art_.world, model.viewX(), model.viewY(),
+                 RasterOp::Copy);
+    drawSprite(model.padY() - model.viewY(), model.padX() - model.viewX(), art_.padMask,
+               art_.padImage);
+    const int x = model.landerX() - model.viewX();
+    const int y = model.landerY() - model.viewY();
+    const LanderModel::Flames flames = model.frameFlames();
+    if (flames.left) drawSprite(y + 40, x + 5, art_.flameHMask, art_.flameHImage);
+    if (flames.right)
+        drawSprite(y + 40, nearest(x + LanderModel::landerWidth - 32 - 5), art_.flameHMask,
+                   art_.flameHImage);
+    if (flames.up)
+        drawSprite(nearest(y + LanderModel::landerHeight - 32),
+                   nearest(x + (LanderModel::landerWidth - 24) / 2.0), art_.flameVMask,
+                   art_.flameVImage);
+    drawSprite(y, x, art_.landerMask, art_.landerImage);
+    // A crashed lander lies in a burst of dust and fire until the next flight.
+    if (model.touchdown() == LanderModel::Touchdown::Crashed)
+        drawSprite(LanderModel::groundY - 56 - model.viewY(), x + LanderModel::landerWidth / 2 - 80,
+                   art_.dustMask, art_.dustImage);
+    viewer_.bitBlt(0, 0, view.width(), view.height(), work_, 0, 0, RasterOp::Copy);
+}
+
+void LanderScene::drawFrame(const LanderModel &model) {
+    drawView(model);
+    drawScanner(scanner_, model);
+}
+
+void LanderScene::drawScanner(Canvas &canvas, const LanderModel &model) {
+    const double width = scannerSize.width();
+    const int square = scannerSize.height() - 6;
+    canvas.clear(palette::color(8));
+    const double top = (scannerSize.height() - square) / 2.0;
+    const double padLeft = (model.padX() + LanderModel::padWidth / 2) /
+                           static_cast<double>(LanderModel::worldWidth) * width;
+    const double landerLeft = (model.landerX() + LanderModel::landerWidth / 2) /
+                              static_cast<double>(LanderModel::worldWidth) * width;
+    canvas.fillBox({padLeft, top}, {padLeft + square - 1, top + square - 1}, palette::color(12));
+    canvas.fillBox({landerLeft, top}, {landerLeft + square - 1, top + square - 1},
+                   palette::color(10));
+}
+
+void LanderScene::drawTrajectory(Canvas &canvas, const LanderModel &model) {
+    if (model.inFlight())
+        drawFlightPath(canvas, model);
+    else
+        canvas.clear(palette::color(0));
+}
+
+void LanderScene::drawFlightPath(Canvas &canvas, const LanderModel &model) {
+    canvas.clear(palette::color(0));
+    canvas.setPenWidth(2);
+    const std::vector<QPoint> &track = model.track();
+    // The start point lies under the straight path, the later points over it.
+    for (std::size_t i = 0; i < track.size(); ++i) {
+        canvas.point(track[i], palette::color(10));
+        if (i == 0)
+            canvas.segment(QPointF(model.startOffset(), model.startAltitude()), {0, 0},
+                           palette::color(12));
+    }
+}

@@ -1,0 +1,381 @@
+#include "lander_window.h"
+
+#include "help.h"
+#include "random.h"
+#include "surface_view.h"
+#include "zoom.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <algorithm>
+
+namespace {
+
+constexpr int helpContext = 8;
+// A flight step starts every half second of real time.
+constexpr int stepPeriodMs = 500;
+
+// Design, in twips. The client area; the viewport and the scanner strip below it on a grey
+// backing; the frames and buttons on the right.
+constexpr int clientWidth = 8010;
+constexpr int clientHeight = 6030;
+constexpr int backingLeft = 240, backingTop = 240, backingWidth = 3855, backingHeight = 5532;
+constexpr int viewerLeft = 360, viewerTop = 360, viewerWidth = 3615, viewerHeight = 5115;
+constexpr int scannerTop = 5460;
+constexpr int columnLeft = 4320, columnWidth = 3570;
+constexpr int framesTop = 150;
+constexpr int controlTop = 2550, controlHeight = 2700;
+constexpr int buttonTop = 5322, buttonWidth = 1110, buttonHeight = 450, buttonGap = 120;
+constexpr int thrusterSize = 540;
+
+const char *const levelCaptions[6] = {"Auto-Pilot", "Beginner", "Novice",
+                                      "Junior",     "Senior",   "Advanced"};
+const char *const unitCaptions[2] = {"US (English)", "Metric"};
+
+QRect twips(int left, int top, int width, int height) {
+    return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
+            zoom::px(top + height) - zoom::px(top)};
+}
+
+QLabel *makeLabel(const QString &text, QWidget *parent, QRect where,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(where);
+    label->setAlignment(align);
+    return label;
+}
+
+// A read-out: light green figures on a dark panel, like an instrument.
+QLabel *makeReadout(QWidget *parent, QRect where) {
+    auto *label = makeLabel({}, parent, where, Qt::AlignRight | Qt::AlignVCenter);
+    label->setFont(zoom::font(QString::fromLatin1(zoom::monoFamily), 10, true));
+    label->setStyleSheet(QStringLiteral("QLabel { background: #102018; color: #6eff8c; "
+                                        "border: %1px solid #5a6a60; border-radius: %2px; "
+                                        "padding-right: %3px; }")
+                             .arg(std::max(1, zoom::px(15)))
+                             .arg(zoom::px(45))
+                             .arg(zoom::px(75)));
+    return label;
+}
+
+// The program's own sounds, from the folder of its executable.
+SoundBuffer programSound(const char *name) {
+    SoundBuffer sound;
+    loadWaveTo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name),
+               sound);
+    return sound;
+}
+
+QLabel *named(QLabel *label, const char *name) {
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+} // namespace
+
+LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
+    : ActivityWindow(context, parent), model_(clockSeededRandom(context.clock)),
+      scene_(zoom::factor()), pacer_(clock(), stepPeriodMs, [this] { tick(); }),
+      upThrustSound_(programSound("THRUSTR1.WAV")), sideThrustSound_(programSound("THRUSTR2.WAV")),
+      landedSound_(programSound("LAND_OK.WAV")), crashedSound_(programSound("LAND_BAD.WAV")) {
+    setWindowTitle(QStringLiteral("Moon Lander"));
+    setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    setDesignSize(clientWidth, clientHeight);
+    const double zoomFactor = zoom::factor();
+
+    // The viewport and the scanner on their grey backing.
+    auto *backing = new QFrame(this);
+    backing->setGeometry(twips(backingLeft, backingTop, backingWidth, backingHeight));
+    backing->setFrameShape(QFrame::Panel);
+    backing->setFrameShadow(QFrame::Raised);
+    backing->setAutoFillBackground(true);
+    QPalette grey = backing->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    backing->setPalette(grey);
+
+    auto *border = new QFrame(this);
+    border->setObjectName(QStringLiteral("picViewer"));
+    border->setGeometry(twips(viewerLeft, viewerTop, viewerWidth, viewerHeight));
+    border->setFrameShape(QFrame::Box);
+    border->setAutoFillBackground(true);
+    QPalette black = border->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, QColor(64, 64, 64));
+    border->setPalette(black);
+    viewerView_ = new SurfaceView(scene_.viewer(), border);
+    viewerView_->move((border->width() - viewerView_->width()) / 2,
+                      (border->height() - viewerView_->height()) / 2);
+
+    txtCrash_ = named(new QLabel(QStringLiteral("Crash!!"), this), "txtCrash");
+    txtCrash_->setAlignment(Qt::AlignCenter);
+    txtCrash_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 28, true));
+    txtCrash_->setAutoFillBackground(true);
+    txtCrash_->setFrameShape(QFrame::Box);
+    txtCrash_->setLineWidth(std::max(1, zoom::px(30)));
+    QPalette crash = txtCrash_->palette();
+    crash.setColor(QPalette::Window, Qt::white);
+    crash.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    txtCrash_->setPalette(crash);
+    txtCrash_->setGeometry(twips(viewerLeft + 420, viewerTop + 1920, viewerWidth - 840, 1080));
+    txtCrash_->hide();
+
+    scannerView_ = new SurfaceView(scene_.scanner(), this);
+    scannerView_->setObjectName(QStringLiteral("picScanner"));
+    scannerView_->move(zoom::px(viewerLeft), zoom::px(scannerTop));
+
+    // Level and units, sharing their place with the trajectory plot.
+    fraMode_ = new QGroupBox(QStringLiteral("Level"), this);
+    fraMode_->setObjectName(QStringLiteral("fraMode"));
+    fraMode_->setGeometry(twips(columnLeft, framesTop, columnWidth, 1290));
+    for (int i = 0; i < 6; ++i) {
+        auto *option = new QRadioButton(QString::fromLatin1(levelCaptions[i]), fraMode_);
+        option->setObjectName(QStringLiteral("optMode%1").arg(i));
+        option->setGeometry(
+            twips(i < 3 ? 240 : 1920, 300 + (i % 3) * 300, i < 3 ? 1560 : 1500, 285));
+        optMode_.add(i, option);
+    }
+    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits_->setObjectName(QStringLiteral("fraUnits"));
+    fraUnits_->setGeometry(twips(columnLeft, framesTop + 1380, columnWidth, 930));
+    for (int i = 0; i < 2; ++i) {
+        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[i]), fraUnits_);
+        option->setObjectName(QStringLiteral("optUnits%1").arg(i));
+        option->setGeometry(twips(240, 300 + i * 300, 2400, 285));
+        optUnits_.add(i, option);
+    }
+    fraTrajectory_ = new QGroupBox(QStringLiteral("Trajectory to Pad"), this);
+    fraTrajectory_->setObjectName(QStringLiteral("fraTrajectory"));
+    fraTrajectory_->setGeometry(twips(columnLeft, framesTop, columnWidth, 2310));
+    trajectoryView_ = new SurfaceView(scene_.trajectory(), fraTrajectory_);
+    trajectoryView_->setObjectName(QStringLiteral("picTrajectory"));
+    trajectoryView_->move((fraTrajectory_->width() - trajectoryView_->width()) / 2, zoom::px(285));
+    fraTrajectory_->hide();
+
+    // The control panel.
+    fraControl_ = new QGroupBox(this);
+    fraControl_->setObjectName(QStringLiteral("fraControl"));
+    fraControl_->setGeometry(twips(columnLeft, controlTop, columnWidth, controlHeight));
+    makeLabel(QStringLiteral("Time:"), fraControl_, twips(150, 255, 900, 330));
+    lblTime_ = named(makeReadout(fraControl_, twips(1080, 255, 1170, 330)), "lblTime");
+    lblVUnits_ = named(makeLabel({}, fraControl_, twips(1080, 630, 1170, 255), Qt::AlignCenter),
+                       "lblVUnits");
+    lblSUnits_ = named(makeLabel({}, fraControl_, twips(2310, 630, 1140, 255), Qt::AlignCenter),
+                       "lblSUnits");
+    makeLabel(QStringLiteral("Altitude"), fraControl_, twips(150, 900, 900, 330));
+    lblElevation_ = named(makeReadout(fraControl_, twips(1080, 900, 1170, 330)), "lblElevation");
+    lblDescent_ = named(makeReadout(fraControl_, twips(2310, 900, 1140, 330)), "lblDescent");
+    makeLabel(QStringLiteral("Position"), fraControl_, twips(150, 1275, 900, 330));
+    lblTargetLoc_ = named(makeReadout(fraControl_, twips(1080, 1275, 1170, 330)), "lblTargetLoc");
+    lblLateral_ = named(makeReadout(fraControl_, twips(2310, 1275, 1140, 330)), "lblLateral");
+    makeLabel(QStringLiteral("Fuel:"), fraControl_, twips(150, 1665, 900, 330));
+    panFuel_ = new ThreeDPanel(fraControl_);
+    panFuel_->setObjectName(QStringLiteral("panFuel"));
+    panFuel_->setGeometry(twips(1080, 1665, 2370, 330));
+    panFuel_->setFloodColor(QColor(30, 160, 60));
+    panFuel_->setShowPercent(true);
+    lblThrust_ = named(makeLabel(QStringLiteral("Thrusters:"), fraControl_,
+                                 twips(150, 2040 + (thrusterSize - 330) / 2, 900, 330)),
+                       "lblThrust");
+    const char *const thrusterNames[3] = {"btnLeft", "btnUp", "btnRight"};
+    ThreeDButton **thrusters[3] = {&btnLeft_, &btnUp_, &btnRight_};
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new ThreeDButton({}, fraControl_);
+        button->setObjectName(QLatin1String(thrusterNames[i]));
+        button->setPicture(thrusterPicture(i, 30, zoomFactor));
+        button->setGeometry(
+            twips(1320 + i * (thrusterSize + 240), 2040, thrusterSize, thrusterSize));
+        button->setFocusPolicy(Qt::NoFocus);
+        *thrusters[i] = button;
+    }
+    btnLeft_->setToolTip(QStringLiteral("Left thruster: pushes to the right"));
+    btnUp_->setToolTip(QStringLiteral("Up thruster: slows the fall"));
+    btnRight_->setToolTip(QStringLiteral("Right thruster: pushes to the left"));
+
+    // Start, Help, Exit.
+    btnStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
+    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    btnStart_->setObjectName(QStringLiteral("btnStart"));
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    ThreeDButton *bottom[3] = {btnStart_, cmdHelp_, cmdExit_};
+    for (int i = 0; i < 3; ++i)
+        bottom[i]->setGeometry(twips(columnLeft + i * (buttonWidth + buttonGap), buttonTop,
+                                     buttonWidth, buttonHeight));
+
+    // The settings choose the options.
+    const int level = std::clamp<int>(settings().LanderLevel, 0, 5);
+    const int units = std::clamp<int>(settings().LanderUnits, 0, 1);
+    model_.setLevel(level);
+    model_.setUnits(units);
+    model_.showReadouts();
+    optMode_.at(level)->setChecked(true);
+    optUnits_.at(units)->setChecked(true);
+    showLevelCaption();
+    showUnitCaptions();
+
+    connect(&optMode_, &ControlArray::clicked, this, &LanderWindow::levelClicked);
+    connect(&optUnits_, &ControlArray::clicked, this, &LanderWindow::unitsClicked);
+    connect(btnStart_, &QPushButton::clicked, this, &LanderWindow::startClicked);
+    connect(cmdExit_, &QPushButton::clicked, this, &LanderWindow::exitClicked);
+    connect(cmdHelp_, &QPushButton::clicked, this, &LanderWindow::helpClicked);
+    connect(btnLeft_, &QPushButton::clicked, this, [this] { fire(&LanderModel::fireLeft); });
+    connect(btnUp_, &QPushButton::clicked, this, [this] { fire(&LanderModel::fireUp); });
+    connect(btnRight_, &QPushButton::clicked, this, [this] { fire(&LanderModel::fireRight); });
+
+    scene_.drawFrame(model_);
+    showState();
+}
+
+ThreeDButton *LanderWindow::thruster(int index) const {
+    return index == 0 ? btnLeft_ : index == 1 ? btnUp_ : btnRight_;
+}
+
+QLabel *LanderWindow::label(const char *name) const {
+    return findChild<QLabel *>(QLatin1String(name));
+}
+
+void LanderWindow::showUnitCaptions() {
+    lblVUnits_->setText(model_.valueUnitsCaption());
+    lblSUnits_->setText(model_.speedUnitsCaption());
+}
+
+void LanderWindow::showLevelCaption() {
+    fraControl_->setTitle(QString::fromLatin1(levelCaptions[model_.level()]) +
+                          QStringLiteral(" Level"));
+}
+
+void LanderWindow::showCrash(bool visible) {
+    txtCrash_->setVisible(visible);
+    if (visible) {
+        txtCrash_->raise();
+        txtCrash_->repaint();
+    }
+}
+
+void LanderWindow::showState() {
+    const LanderModel &m = model_;
+    const bool stopped = m.state() == LanderModel::State::Stopped;
+    const bool flying = m.state() == LanderModel::State::Flying;
+    btnStart_->setText(stopped  ? QStringLiteral("&Start")
+                       : flying ? QStringLiteral("&Pause")
+                                : QStringLiteral("&Resume"));
+    cmdExit_->setText(m.inFlight() ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
+    fraMode_->setVisible(!m.inFlight());
+    fraUnits_->setVisible(!m.inFlight());
+    fraTrajectory_->setVisible(m.inFlight());
+
+    // Thrusters: all shown (and disabled) while stopped; during a flight those of the level.
+    const int level = m.level();
+    const bool all = !m.inFlight();
+    lblThrust_->setVisible(all || level != 0);
+    btnLeft_->setVisible(all || (level != 0 && level != 2));
+    btnRight_->setVisible(all || (level != 0 && level != 2));
+    btnUp_->setVisible(all || (level != 0 && level != 1));
+    for (ThreeDButton *b : {btnLeft_, btnUp_, btnRight_})
+        b->setEnabled(m.thrustersEnabled());
+
+    showReadouts();
+    scene_.drawTrajectory(m);
+
+    if (!flying)
+        pacer_.stop();
+    else if (!pacer_.isActive())
+        pacer_.start();
+}
+
+void LanderWindow::showReadouts() {
+    const LanderModel &m = model_;
+    lblTime_->setText(m.timeText());
+    lblDescent_->setText(m.descentText());
+    lblLateral_->setText(m.lateralText());
+    lblElevation_->setText(m.elevationText());
+    lblTargetLoc_->setText(m.targetText());
+    panFuel_->setFloodPercent(m.fuelPercent());
+    // Red when the tank is nearly empty.
+    panFuel_->setFloodColor(m.fuelPercent() < 10 ? QColor(210, 30, 30) : QColor(30, 160, 60));
+}
+
+bool LanderWindow::playEvents() {
+    for (LanderModel::Event event : model_.takeEvents()) {
+        switch (event) {
+        case LanderModel::Event::UpThrust:
+            sound().play(upThrustSound_, PlayMode::Async);
+            break;
+        case LanderModel::Event::SideThrust:
+            sound().play(sideThrustSound_, PlayMode::Async);
+            break;
+        case LanderModel::Event::LowFuel:
+            sound().beep();
+            break;
+        case LanderModel::Event::Landed:
+        case LanderModel::Event::Crashed:
+            if (!touchDown(event == LanderModel::Event::Crashed)) return false;
+            break;
+        }
+    }
+    return true;
+}
+
+bool LanderWindow::touchDown(bool crashed) {
+    // The landing sound holds everything up: show the touchdown first. The viewport keeps the
+    // last frame until the sound has played.
+    if (crashed) showCrash(true);
+    showReadouts();
+    scene_.drawFlightPath(model_);
+    fraControl_->repaint();
+    if (!playSync(crashed ? crashedSound_ : landedSound_)) return false;
+    showCrash(false);
+    return true;
+}
+
+void LanderWindow::tick() {
+    model_.step();
+    if (!playEvents()) return;
+    scene_.drawFrame(model_);
+    showState();
+}
+
+void LanderWindow::fire(void (LanderModel::*thruster)()) {
+    (model_.*thruster)();
+    playEvents();
+}
+
+void LanderWindow::startClicked() {
+    model_.startPauseResume();
+    showState();
+}
+
+void LanderWindow::exitClicked() {
+    if (model_.inFlight()) {
+        model_.stopFlight();
+        showState();
+    } else {
+        close();
+    }
+}
+
+void LanderWindow::helpClicked() {
+    context().help.showTopic(helpContext);
+}
+
+void LanderWindow::levelClicked(int level) {
+    settings().LanderLevel = static_cast<std::int16_t>(level);
+    model_.setLevel(level);
+    showLevelCaption();
+}
+
+void LanderWindow::unitsClicked(int units) {
+    settings().LanderUnits = static_cast<std::int16_t>(units);
+    model_.setUnits(units);
+    showUnitCaptions();
+}
+
+void LanderWindow::stopActivity() {
+    if (model_.inFlight()) model_.stopFlight();
+    pacer_.stop();
+}
+
+ActivityWindow *createLanderWindow(ActivityContext &context) {
+    return new LanderWindow(context);
+}

@@ -1,0 +1,127 @@
+#include "pendulum_parameters.h"
+
+#include "settings_fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Fixed-point text with at least one digit before the point; a value that rounds to zero shows
+// without a minus sign.
+QString fixedText(double value, int decimals) {
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')) && text.mid(1).toDouble() == 0.0) text.remove(0, 1);
+    return text;
+}
+
+float clampedFloor(double v, double low, double high) {
+    return static_cast<float>(std::clamp(std::floor(v), low, high));
+}
+
+} // namespace
+
+PendulumParameters::PendulumParameters(Settings &settings) : settings_(settings) {
+    units_ = settings.PendUnits == metricUnits ? metricUnits : usUnits;
+}
+
+void PendulumParameters::setUnits(int units) {
+    settings_.PendUnits = static_cast<std::int16_t>(units);
+    load();
+}
+
+void PendulumParameters::load() {
+    units_ = settings_.PendUnits == metricUnits ? metricUnits : usUnits;
+    const bool metric = units_ == metricUnits;
+    const float grams = settings_.PendValue1;
+    const float cm = settings_.PendValue2;
+
+    row(PendulumParameter::Angle) = {settings_.PendValue4, 1.0f, 45.0f, 1.0f, {}};
+    row(PendulumParameter::Friction) = {settings_.PendValue3, 0.0f, 1.0f, 0.01f, {}};
+    if (metric) {
+        // To the nearest 10 g and the nearest centimetre, halves up.
+        const float massShown = 10.0f * clampedFloor(0.1 * (grams + 5.0f), 1.0, 500.0);
+        row(PendulumParameter::Mass) = {massShown, 10.0f, 5000.0f, 10.0f, {}};
+        row(PendulumParameter::Length) = {
+            clampedFloor(cm + 0.5, 50.0, 200.0), 50.0f, 200.0f, 1.0f, {}};
+    } else {
+        // To whole ounces and half inches, halves up.
+        row(PendulumParameter::Mass) = {
+            clampedFloor(grams / gramsPerOunce + 0.5, 1.0, 200.0), 1.0f, 200.0f, 1.0f, {}};
+        const double halfInches = std::floor(2.0 * (cm / centimetresPerInch + 0.25));
+        row(PendulumParameter::Length) = {
+            static_cast<float>(std::clamp(0.5 * halfInches, 10.0, 80.0)), 10.0f, 80.0f, 0.5f, {}};
+    }
+    for (PendulumParameter p : pendulumParameters)
+        show(p);
+}
+
+void PendulumParameters::show(PendulumParameter p) {
+    Row &r = row(p);
+    const bool metric = units_ == metricUnits;
+    switch (p) {
+    case PendulumParameter::Angle:
+        r.text = fixedText(r.value, 0);
+        settings_.PendValue4 = r.value;
+        break;
+    case PendulumParameter::Mass:
+        r.text = fixedText(r.value, 0);
+        settings_.PendValue1 = metric ? r.value : static_cast<float>(gramsPerOunce * r.value);
+        break;
+    case PendulumParameter::Length:
+        r.text = fixedText(r.value, metric ? 0 : 1);
+        settings_.PendValue2 =
+            metric ? r.value
+                   : static_cast<float>(centimetresPerInch * static_cast<double>(r.value));
+        break;
+    case PendulumParameter::Friction:
+        r.text = fixedText(r.value, 2);
+        settings_.PendValue3 = r.value;
+        break;
+    }
+}
+
+bool PendulumParameters::stepUp(PendulumParameter p) {
+    Row &r = row(p);
+    if (r.value >= r.max) {
+        r.value = r.max;
+        return false;
+    }
+    r.value += r.step;
+    show(p);
+    return true;
+}
+
+bool PendulumParameters::stepDown(PendulumParameter p) {
+    Row &r = row(p);
+    if (r.value <= r.min) {
+        r.value = r.min;
+        return false;
+    }
+    r.value -= r.step;
+    show(p);
+    return true;
+}
+
+QString PendulumParameters::caption(PendulumParameter p) const {
+    const bool metric = units_ == metricUnits;
+    switch (p) {
+    case PendulumParameter::Angle:
+        return QStringLiteral("Angle (deg)");
+    case PendulumParameter::Mass:
+        return metric ? QStringLiteral("Mass (g)") : QStringLiteral("Mass (oz)");
+    case PendulumParameter::Length:
+        return metric ? QStringLiteral("Length (cm)") : QStringLiteral("Length (in)");
+    case PendulumParameter::Friction:
+        return QStringLiteral("Friction");
+    }
+    return {};
+}
+
+PendulumSetup PendulumParameters::setup() const {
+    return pendulumSetup(settings_);
+}
+
+PendulumSetup pendulumSetup(const Settings &settings) {
+    return {settings.PendValue4, settings.PendValue1, settings.PendValue2, settings.PendValue3};
+}

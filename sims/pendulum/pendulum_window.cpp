@@ -1,0 +1,289 @@
+#include "pendulum_window.h"
+
+#include "help.h"
+#include "surface_view.h"
+#include "zoom.h"
+
+#include <QFrame>
+#include <QPaintEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr int helpContext = 9;
+
+// Design, in twips: the client area, the picture and the graphs, the rows below the picture,
+// and the buttons.
+constexpr int clientWidth = 8580, clientHeight = 6210;
+constexpr int pictureLeft = 120, pictureTop = 120, pictureWidth = 4095;
+constexpr int angleLeft = 4560, angleTop = 120, angleWidth = 3975, angleHeight = 1935;
+constexpr int phaseLeft = 4545, phaseTop = 2520, phaseWidth = 3975, phaseHeight = 2655;
+constexpr int captionLeft = 840, valueLeft = 2520, spinLeft = 3360;
+constexpr std::array<int, 4> rowTops = {4200, 4560, 4920, 5280};
+constexpr int rowHeight = 300;
+constexpr int buttonTop = 5700, buttonWidth = 1215, buttonHeight = 420;
+constexpr int startLeft = 2895;
+constexpr int helpLeft = 5970, exitLeft = 7305;
+
+const char *const unitCaptions[2] = {"US (English)", "Metric"};
+
+QRect twipRect(int left, int top, int width, int height) {
+    return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
+            zoom::px(top + height) - zoom::px(top)};
+}
+
+// A picture box: the surface inside a one-pixel black border.
+SurfaceView *pictureBox(Surface &surface, QWidget *parent, int left, int top) {
+    auto *border = new QFrame(parent);
+    const int line = std::max(1, zoom::px(15));
+    border->setFrameShape(QFrame::Box);
+    border->setLineWidth(line);
+    border->setGeometry(zoom::px(left) - line, zoom::px(top) - line,
+                        surface.pixelSize().width() + 2 * line,
+                        surface.pixelSize().height() + 2 * line);
+    auto *view = new SurfaceView(surface, border);
+    view->move(line, line);
+    return view;
+}
+
+// The letters of a word one under the other, spread along a graph's side.
+QLabel *stackedCaption(const QString &word, QWidget *parent, QRect where) {
+    QString letters;
+    for (QChar c : word) {
+        if (!letters.isEmpty()) letters += QLatin1Char('\n');
+        letters += c;
+    }
+    auto *label = new QLabel(letters, parent);
+    label->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(where);
+    return label;
+}
+
+} // namespace
+
+PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
+    : ActivityWindow(context, parent), parameters_(context.settings) {
+    setObjectName(QStringLiteral("frmPend"));
+    setWindowTitle(QStringLiteral("Pendulum"));
+    setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    dingSound_ = loadWave(QStringLiteral("ding.wav"));
+    setDesignSize(clientWidth, clientHeight);
+
+    pictures_ = std::make_unique<PendulumPictures>(model_, zoom::factor());
+    timer_ = std::make_unique<Pacer>(
+        context.clock, tickMs, [this] { tick(); }, this);
+
+    picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
+    picPend_->setObjectName(QStringLiteral("picPend"));
+    picAngle_ = pictureBox(pictures_->angleGraph(), this, angleLeft, angleTop);
+    picAngle_->setObjectName(QStringLiteral("picAngle"));
+    picPhase_ = pictureBox(pictures_->phaseGraph(), this, phaseLeft, phaseTop);
+    picPhase_->setObjectName(QStringLiteral("picPhase"));
+
+    stackedCaption(QStringLiteral("ANGLE"), this,
+                   twipRect(angleLeft - 360, angleTop, 300, angleHeight));
+    stackedCaption(QStringLiteral("SPEED"), this,
+                   twipRect(phaseLeft - 345, phaseTop, 300, phaseHeight));
+    lblTime_ = new QLabel(this);
+    lblTime_->setObjectName(QStringLiteral("lblTime"));
+    lblTime_->setAlignment(Qt::AlignCenter);
+    lblTime_->setGeometry(twipRect(angleLeft, angleTop + angleHeight + 60, angleWidth, rowHeight));
+    auto *angleAxis = new QLabel(QStringLiteral("ANGLE"), this);
+    angleAxis->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75, true));
+    angleAxis->setAlignment(Qt::AlignCenter);
+    angleAxis->setGeometry(twipRect(phaseLeft, phaseTop + phaseHeight + 45, phaseWidth, rowHeight));
+
+    // The parameter rows.
+    const char *const captionNames[4] = {"lblAngle", "lblMass", "lblLength", "lblFriction"};
+    for (int row = 1; row <= 4; ++row) {
+        const int top = rowTops[index(row)];
+        auto *caption = new QLabel(this);
+        caption->setObjectName(QString::fromLatin1(captionNames[index(row)]));
+        caption->setGeometry(twipRect(captionLeft, top, valueLeft - captionLeft - 60, rowHeight));
+        lblCaption_[index(row)] = caption;
+
+        auto *value = new QLabel(this);
+        value->setObjectName(QStringLiteral("lblValue%1").arg(row));
+        value->setGeometry(twipRect(valueLeft, top, spinLeft - valueLeft - 90, rowHeight));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        value->setAutoFillBackground(true);
+        value->setMargin(std::max(1, zoom::px(30)));
+        QPalette white = value->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        value->setPalette(white);
+        lblValue_[index(row)] = value;
+
+        auto *spinner = new SpinButton(this);
+        spinner->setObjectName(QStringLiteral("spnValue%1").arg(row));
+        spinner->setGeometry(twipRect(spinLeft, top - 15, 255, rowHeight + 30));
+        spnValue_[index(row)] = spinner;
+        connect(spinner, &SpinButton::spinUp, this, [this, row] { spin(row, true); });
+        connect(spinner, &SpinButton::spinDown, this, [this, row] { spin(row, false); });
+    }
+
+    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits_->setObjectName(QStringLiteral("fraUnits"));
+    fraUnits_->setGeometry(twipRect(pictureLeft, 5610, 2655, 540));
+    for (int i = 0; i < 2; ++i) {
+        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[i]), fraUnits_);
+        option->setObjectName(QStringLiteral("optUnits%1").arg(i));
+        option->setGeometry(twipRect(i == 0 ? 120 : 1560, 225, i == 0 ? 1380 : 1000, 270));
+        optUnits_.add(i, option);
+    }
+
+    cmdStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
+    cmdStart_->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart_->setGeometry(twipRect(startLeft, buttonTop, buttonWidth, buttonHeight));
+    startButtonLeft_ = cmdStart_->x();
+    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_->setGeometry(twipRect(helpLeft, buttonTop, buttonWidth, buttonHeight));
+    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setGeometry(twipRect(exitLeft, buttonTop, buttonWidth, buttonHeight));
+
+    connect(&optUnits_, &ControlArray::clicked, this, &PendulumWindow::unitsClick);
+    connect(cmdStart_, &QPushButton::clicked, this, &PendulumWindow::startClick);
+    connect(cmdExit_, &QPushButton::clicked, this, &PendulumWindow::exitClick);
+    connect(cmdHelp_, &QPushButton::clicked, this,
+            [this] { this->context().help.showTopic(helpContext); });
+
+    // The stored units choose their option, and the table is built from the stored values.
+    parameters_.load();
+    optUnits_.at(parameters_.units())->setChecked(true);
+    reset();
+}
+
+int PendulumWindow::finishedButtonLeft() const {
+    return zoom::px(pictureLeft) + (picPend_->width() - cmdStart_->width()) / 2;
+}
+
+void PendulumWindow::showParameters() {
+    for (PendulumParameter p : pendulumParameters) {
+        const int row = static_cast<int>(p);
+        lblCaption_[index(row)]->setText(parameters_.caption(p));
+        lblValue_[index(row)]->setText(parameters_.valueText(p));
+    }
+}
+
+void PendulumWindow::showTime() {
+    lblTime_->setText(timeCaption(model_.simTime()));
+    lblTime_->repaint();
+}
+
+void PendulumWindow::showEvent(QShowEvent *event) {
+    ActivityWindow::showEvent(event);
+    if (dingPlayed_) return;
+    dingPlayed_ = true;
+    // The window opens with its reset done; its ding sounds once the window is on the screen.
+    QTimer::singleShot(0, this, [this] { playSync(dingSound_); });
+}
+
+void PendulumWindow::startClick() {
+    if (model_.state() == PendulumModel::State::Running) return;
+    if (!playSync(dingSound_)) return; // closed while the ding played
+    if (model_.state() == PendulumModel::State::Finished)
+        reset();
+    else
+        start();
+}
+
+void PendulumWindow::reset() {
+    timer_->stop();
+    model_.reset();
+    showTime();
+    const PendulumSetup setup = parameters_.setup();
+    pictures_->clearGraphs(setup);
+    cmdStart_->move(startButtonLeft_, cmdStart_->y());
+    cmdStart_->setText(QStringLiteral("&Start"));
+    cmdStart_->setEnabled(true);
+    cmdExit_->setText(QStringLiteral("E&xit"));
+    for (SpinButton *spinner : spnValue_)
+        spinner->show();
+    fraUnits_->show();
+    showParameters();
+    pictures_->showPendulum(setup.angle, setup);
+}
+
+void PendulumWindow::start() {
+    cmdStart_->setEnabled(false);
+    for (SpinButton *spinner : spnValue_)
+        spinner->hide();
+    fraUnits_->hide();
+    cmdExit_->setText(QStringLiteral("&Stop"));
+    model_.start(parameters_.setup());
+    pictures_->redrawGraphs(parameters_.setup());
+    showTime();
+    timer_->start();
+}
+
+void PendulumWindow::tick() {
+    // A closed window's run has been stopped: its tick only ends it.
+    if (model_.tick() == PendulumModel::TickResult::Ended) {
+        stopRun();
+        return;
+    }
+    pictures_->showTick();
+    showTime();
+}
+
+void PendulumWindow::stopRun() {
+    model_.stop();
+    timer_->stop();
+    cmdStart_->move(finishedButtonLeft(), cmdStart_->y());
+    cmdStart_->setText(QStringLiteral("&Reset"));
+    cmdStart_->setEnabled(true);
+    // It lost the focus while it was disabled; Enter now means Reset again.
+    cmdStart_->setFocus();
+    cmdExit_->setText(QStringLiteral("E&xit"));
+    showTime();
+}
+
+void PendulumWindow::exitClick() {
+    if (model_.state() == PendulumModel::State::Running)
+        stopRun();
+    else
+        close();
+}
+
+void PendulumWindow::unitsClick(int units) {
+    if (model_.state() != PendulumModel::State::Ready) return;
+    parameters_.setUnits(units);
+    showParameters();
+    const PendulumSetup setup = parameters_.setup();
+    pictures_->showPendulum(setup.angle, setup);
+}
+
+void PendulumWindow::spin(int row, bool up) {
+    if (model_.state() != PendulumModel::State::Ready) return;
+    const auto p = static_cast<PendulumParameter>(row);
+    if (!(up ? parameters_.stepUp(p) : parameters_.stepDown(p))) return;
+    lblValue_[index(row)]->setText(parameters_.valueText(p));
+    lblValue_[index(row)]->repaint();
+    const PendulumSetup setup = parameters_.setup();
+    pictures_->showPendulum(setup.angle, setup);
+}
+
+void PendulumWindow::paintEvent(QPaintEvent *event) {
+    ActivityWindow::paintEvent(event);
+    // Only when a picture box itself was uncovered (the time label's repaints leave them be).
+    bool uncovered = false;
+    for (const SurfaceView *view : {picPend_, picAngle_, picPhase_})
+        uncovered = uncovered || event->region().intersects(view->parentWidget()->geometry());
+    if (!uncovered) return;
+    const PendulumSetup setup = parameters_.setup();
+    pictures_->showPendulumNow(setup);
+    pictures_->redrawGraphs(setup);
+}
+
+void PendulumWindow::stopActivity() {
+    if (model_.state() == PendulumModel::State::Running) model_.stop();
+    timer_->stop();
+}
+
+ActivityWindow *createPendulumWindow(ActivityContext &context) {
+    return new PendulumWindow(context);
+}

@@ -1,0 +1,9 @@
+// The water wheel's fields of the settings record: the number of cans and the eight values,
+// always metric, read into the wheel's parameters and written back from them.
+#pragma once
+
+#include "settings.h"
+#include "wheel_parameters.h"
+
+WheelParameters wheelParameters(const Settings &settings);
+void storeWheelParameters(const WheelParameters &parameters, Settings &settings);

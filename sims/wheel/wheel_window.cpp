@@ -1,0 +1,261 @@
+#include "wheel_window.h"
+
+#include "help.h"
+#include "surface_view.h"
+#include "wheel_parameters_dialog.h"
+#include "wheel_settings.h"
+#include "zoom.h"
+
+#include <QPalette>
+
+namespace {
+
+constexpr int helpContext = 10;
+
+// Design, in twips. The flow strip over the wheel on the left, the three charts on the right
+// with their stacked captions in the gap between.
+constexpr int clientWidth = 8655, clientHeight = 6615;
+constexpr int flowLeft = 120, flowTop = 120;
+constexpr int wheelLeft = 120, wheelTop = 960;
+constexpr int panelWidth = 2655, panelHeight = 495, panelTop = 45;
+constexpr int chartLeft = 4560;
+constexpr std::array<int, 3> chartTops = {120, 2040, 3960};
+constexpr int lettersLeft = 4260, lettersWidth = 270;
+constexpr int buttonTop = 6000, buttonWidth = 1575, buttonHeight = 495;
+constexpr int startLeft = 360, parametersLeft = 2400, helpLeft = 5145, exitLeft = 6960;
+
+const std::array<const char *, 3> chartWords = {"SPEED", "HEIGHT", "LEVEL"};
+
+// The letters of a word one under the other.
+QString stacked(const char *word) {
+    QString text;
+    for (const char *c = word; *c; ++c) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QLatin1Char(*c);
+    }
+    return text;
+}
+
+QLabel *panelLabel(const QString &text, QWidget *parent, QRect where, Qt::Alignment align) {
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(where);
+    label->setAlignment(align);
+    return label;
+}
+
+} // namespace
+
+WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
+    : ActivityWindow(context, parent), model_(wheelParameters(context.settings)),
+      scene_(zoom::factor()), pacer_(
+                                  context.clock, WheelModel::tickMs, [this] { tick(); }, this) {
+    setObjectName(QStringLiteral("frmWheel"));
+    setWindowTitle(QStringLiteral("Water Wheel"));
+    setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    setDesignSize(clientWidth, clientHeight);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    ding_ = loadWave(QStringLiteral("ding.wav"));
+
+    picFlow_ = new SurfaceView(scene_.flowStrip(), this);
+    picFlow_->setObjectName(QStringLiteral("picFlow"));
+    picFlow_->move(zoom::px(flowLeft), zoom::px(flowTop));
+    pnlFlow_ = new ThreeDPanel(picFlow_);
+    pnlFlow_->setObjectName(QStringLiteral("pnlFlow"));
+    pnlFlow_->setShowPercent(false);
+    pnlFlow_->setFloodColor(QColor(90, 190, 255));
+    const int stripWidth = WheelScene::flowSize.width() * 15;
+    pnlFlow_->setGeometry(
+        zoom::rect((stripWidth - panelWidth) / 2, panelTop, panelWidth, panelHeight));
+    const Qt::Alignment middle = Qt::AlignVCenter;
+    QFont bold = font();
+    bold.setBold(true);
+    panelLabel(QStringLiteral("Flow"), pnlFlow_, zoom::rect(120, 0, 600, panelHeight),
+               Qt::AlignLeft | middle)
+        ->setFont(bold);
+    spnFlow_ = new SpinButton(pnlFlow_);
+    spnFlow_->setObjectName(QStringLiteral("spnFlow"));
+    spnFlow_->setGeometry(zoom::rect(720, 45, 255, panelHeight - 90));
+    lblFlow_ =
+        panelLabel({}, pnlFlow_, zoom::rect(1020, 0, 780, panelHeight), Qt::AlignRight | middle);
+    lblFlow_->setObjectName(QStringLiteral("lblFlow"));
+    lblFlow_->setFont(bold);
+    lblUnits_ =
+        panelLabel({}, pnlFlow_, zoom::rect(1875, 0, 720, panelHeight), Qt::AlignLeft | middle);
+    lblUnits_->setObjectName(QStringLiteral("lblUnits"));
+
+    picWheel_ = new SurfaceView(scene_.wheelPicture(), this);
+    picWheel_->setObjectName(QStringLiteral("picWheel"));
+    picWheel_->move(zoom::px(wheelLeft), zoom::px(wheelTop));
+
+    Surface *chartSurfaces[3] = {&scene_.speedChart(), &scene_.heightChart(), &scene_.levelChart()};
+    const char *chartNames[3] = {"picSpeed", "picHeight", "picLevel"};
+    const int chartHeight = WheelScene::chartSize.height() * 15;
+    for (unsigned c = 0; c < 3; ++c) {
+        auto *view = new SurfaceView(*chartSurfaces[c], this);
+        view->setObjectName(QString::fromLatin1(chartNames[c]));
+        view->move(zoom::px(chartLeft), zoom::px(chartTops[c]));
+        charts_[c] = view;
+        auto *letters = new QLabel(stacked(chartWords[c]), this);
+        letters->setFont(bold);
+        letters->setAlignment(Qt::AlignCenter);
+        letters->setGeometry(zoom::rect(lettersLeft, chartTops[c], lettersWidth, chartHeight));
+    }
+
+    cmdStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
+    cmdStart_->setObjectName(QStringLiteral("cmdStart"));
+    cmdParameters_ = new ThreeDButton(QStringLiteral("&Parameters"), this);
+    cmdParameters_->setObjectName(QStringLiteral("cmdParameters"));
+    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdStart_->setGeometry(zoom::rect(startLeft, buttonTop, buttonWidth, buttonHeight));
+    cmdParameters_->setGeometry(zoom::rect(parametersLeft, buttonTop, buttonWidth, buttonHeight));
+    cmdHelp_->setGeometry(zoom::rect(helpLeft, buttonTop, buttonWidth, buttonHeight));
+    cmdExit_->setGeometry(zoom::rect(exitLeft, buttonTop, buttonWidth, buttonHeight));
+    startButtonLeft_ = cmdStart_->x();
+
+    spnFlow_->setEnabled(false);
+    connect(spnFlow_, &SpinButton::spinUp, this, [this] {
+        model_.raiseFlow();
+        drawFlow();
+    });
+    connect(spnFlow_, &SpinButton::spinDown, this, [this] {
+        model_.lowerFlow();
+        drawFlow();
+    });
+    connect(cmdStart_, &QPushButton::clicked, this, &WheelWindow::startClicked);
+    connect(cmdExit_, &QPushButton::clicked, this, &WheelWindow::exitClicked);
+    connect(cmdParameters_, &QPushButton::clicked, this, &WheelWindow::parametersClicked);
+    connect(cmdHelp_, &QPushButton::clicked, this,
+            [this] { this->context().help.showTopic(helpContext); });
+
+    scene_.clearCharts();
+    drawFlow();
+    activate();
+}
+
+WheelWindow::~WheelWindow() {
+    closeDialog();
+}
+
+QRectF WheelWindow::panelRect() const {
+    const double left = (WheelScene::flowSize.width() * 15 - panelWidth) / 2 / 15.0;
+    return {left, panelTop / 15.0, panelWidth / 15.0, panelHeight / 15.0};
+}
+
+// The window comes to the front: when it opens and when the parameters dialog closes.
+void WheelWindow::activate() {
+    const bool metric = settings().WheelUnits == 1;
+    lblUnits_->setText(metric ? QStringLiteral("g/s") : QStringLiteral("oz/s"));
+    model_.setParameters(wheelParameters(settings()));
+    // The flow as it is in the units now chosen ("0.0" or "0" with the tap shut).
+    lblFlow_->setText(WheelScene::flowText(model_.flow(), settings().WheelUnits));
+    resetWheel();
+    scene_.setWheelScale(model_);
+    scene_.drawZeroLine();
+    scene_.drawWheel(model_);
+}
+
+void WheelWindow::resetWheel() {
+    model_.reset();
+    scene_.restartTraces(model_);
+}
+
+void WheelWindow::drawFlow() {
+    pnlFlow_->setFloodPercent(model_.flowPercent());
+    lblFlow_->setText(WheelScene::flowText(model_.flow(), settings().WheelUnits));
+    lblFlow_->repaint();
+    scene_.drawFlow(model_, panelRect());
+}
+
+void WheelWindow::tick() {
+    for (int drawing = 0; drawing < WheelModel::drawingsPerTick; ++drawing) {
+        for (int s = 0; s < WheelModel::stepsPerDrawing; ++s)
+            model_.step();
+        scene_.drawWheel(model_);
+    }
+    scene_.advanceCharts(model_);
+}
+
+void WheelWindow::startClicked() {
+    running_ = true;
+    spnFlow_->setEnabled(true);
+    cmdStart_->setText(QStringLiteral("&Restart"));
+    cmdStart_->move(picWheel_->x() + (picWheel_->width() - cmdStart_->width()) / 2, cmdStart_->y());
+    // Parameters cannot be changed during a run; the Start button stands where it was.
+    cmdParameters_->setEnabled(false);
+    cmdParameters_->hide();
+    cmdExit_->setText(QStringLiteral("&Stop"));
+    pacer_.stop();
+    if (!playSync(ding_)) return;
+
+    model_.setFlowSetting(0);
+    drawFlow();
+    resetWheel();
+    scene_.drawWheel(model_);
+    scene_.clearCharts();
+    pacer_.start();
+}
+
+void WheelWindow::stopRunning() {
+    running_ = false;
+    model_.setFlowSetting(0);
+    drawFlow();
+    model_.emptyCans();
+    scene_.drawWheel(model_);
+    spnFlow_->setEnabled(false);
+    pacer_.stop();
+    cmdStart_->move(startButtonLeft_, cmdStart_->y());
+    cmdStart_->setText(QStringLiteral("&Start"));
+    cmdParameters_->show();
+    cmdParameters_->setEnabled(true);
+    cmdExit_->setText(QStringLiteral("E&xit"));
+}
+
+void WheelWindow::exitClicked() {
+    if (running_) {
+        stopRunning();
+        return;
+    }
+    close();
+}
+
+void WheelWindow::parametersClicked() {
+    if (running_) return;
+    if (!dialog_) {
+        dialog_ = new WheelParametersDialog(settings(), this);
+        dialog_->setWindowFlag(Qt::Window);
+        dialog_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog_, &QDialog::finished, this, [this] {
+            if (closing()) return;
+            activate();
+            raise();
+            activateWindow();
+        });
+        zoom::centreOnScreen(*dialog_);
+    }
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void WheelWindow::closeDialog() {
+    if (!dialog_) return;
+    dialog_->disconnect(this);
+    dialog_->close();
+}
+
+void WheelWindow::stopActivity() {
+    pacer_.stop();
+    running_ = false;
+    closeDialog();
+}
+
+ActivityWindow *createWheelWindow(ActivityContext &context) {
+    return new WheelWindow(context);
+}

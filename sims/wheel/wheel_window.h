@@ -1,0 +1,87 @@
+// frmWheel, "Water Wheel": the flow strip (the tap's panel with its spin button, and the fan of
+// water falling from it) over the wheel, and on the right the strip charts of the wheel's speed,
+// the height of can 1 and the level of every can. Start (Restart during a run) rings the ding
+// and starts the wheel from rest with the tap shut; the child opens the tap with the spin
+// button. Stop / Exit, Parameters (the dialog, not modal) and Help. The wheel is a WheelModel,
+// drawn by a WheelScene; the window runs the step timer.
+#pragma once
+
+#include "activity_window.h"
+#include "controls.h"
+#include "pacer.h"
+#include "sound.h"
+#include "wheel_model.h"
+#include "wheel_parameters_dialog.h"
+#include "wheel_scene.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <array>
+
+class SurfaceView;
+
+class WheelWindow : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit WheelWindow(ActivityContext &context, QWidget *parent = nullptr);
+    ~WheelWindow() override;
+
+    const WheelModel &model() const { return model_; }
+    WheelScene &scene() { return scene_; }
+    Pacer &pacer() { return pacer_; }
+    bool running() const { return running_; }
+
+    // The controls by their names, for tests.
+    ThreeDButton *cmdStart() const { return cmdStart_; }
+    ThreeDButton *cmdExit() const { return cmdExit_; }
+    ThreeDButton *cmdParameters() const { return cmdParameters_; }
+    ThreeDButton *cmdHelp() const { return cmdHelp_; }
+    SpinButton *spnFlow() const { return spnFlow_; }
+    ThreeDPanel *pnlFlow() const { return pnlFlow_; }
+    QLabel *lblFlow() const { return lblFlow_; }
+    QLabel *lblUnits() const { return lblUnits_; }
+    SurfaceView *picFlow() const { return picFlow_; }
+    SurfaceView *picWheel() const { return picWheel_; }
+    // The parameters dialog while it is open.
+    WheelParametersDialog *parametersDialog() const { return dialog_; }
+
+    // One tick of the step timer: ten steps with two drawings of the wheel, and the charts.
+    void tick();
+
+protected:
+    void stopActivity() override;
+
+private:
+    void activate();
+    void resetWheel();
+    void drawFlow();
+    void startClicked();
+    void exitClicked();
+    void stopRunning();
+    void parametersClicked();
+    void closeDialog();
+    // The flow panel in the flow strip's design pixels.
+    QRectF panelRect() const;
+
+    WheelModel model_;
+    WheelScene scene_;
+    Pacer pacer_;
+    SoundBuffer ding_;
+    bool running_ = false;
+    int startButtonLeft_ = 0;
+    QPointer<WheelParametersDialog> dialog_;
+
+    SurfaceView *picFlow_ = nullptr;
+    ThreeDPanel *pnlFlow_ = nullptr;
+    SpinButton *spnFlow_ = nullptr;
+    QLabel *lblFlow_ = nullptr;
+    QLabel *lblUnits_ = nullptr;
+    SurfaceView *picWheel_ = nullptr;
+    std::array<SurfaceView *, 3> charts_{};
+    ThreeDButton *cmdStart_ = nullptr;
+    ThreeDButton *cmdParameters_ = nullptr;
+    ThreeDButton *cmdHelp_ = nullptr;
+    ThreeDButton *cmdExit_ = nullptr;
+};
+
+ActivityWindow *createWheelWindow(ActivityContext &context);

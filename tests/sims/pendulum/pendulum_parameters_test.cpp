@@ -1,0 +1,267 @@
+// The pendulum's parameters: conversions between the stored metric values and the units shown,
+// bringing them into range when the table is built, the spin arrows with their single-precision
+// steps, and the captions.
+#include "pendulum_parameters.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+Settings storedAs(int units, float grams, float cm, float friction, float angle) {
+    Settings s;
+    s.PendUnits = static_cast<std::int16_t>(units);
+    s.PendValue1 = grams;
+    s.PendValue2 = cm;
+    s.PendValue3 = friction;
+    s.PendValue4 = angle;
+    return s;
+}
+
+constexpr auto Angle = PendulumParameter::Angle;
+constexpr auto Mass = PendulumParameter::Mass;
+constexpr auto Length = PendulumParameter::Length;
+constexpr auto Friction = PendulumParameter::Friction;
+
+TEST(PendulumUnits, MassGoesToWholeOuncesAndBackToTensOfGrams) {
+    Settings s = storedAs(metricUnits, 1000, 100, 0.05f, 30);
+    PendulumParameters params(s);
+    params.load();
+    EXPECT_EQ(params.valueText(Mass), QStringLiteral("1000"));
+    EXPECT_EQ(s.PendValue1, 1000.0f);
+
+    params.setUnits(usUnits);
+    EXPECT_EQ(s.PendUnits, usUnits);
+    EXPECT_EQ(params.value(Mass), 35.0f);
+    EXPECT_EQ(params.valueText(Mass), QStringLiteral("35"));
+    EXPECT_NEAR(s.PendValue1, 992.06, 0.005); // 1000 x 35 / 35.28
+
+    params.setUnits(metricUnits);
+    EXPECT_EQ(params.value(Mass), 990.0f);
+    EXPECT_EQ(params.valueText(Mass), QStringLiteral("990"));
+    EXPECT_EQ(s.PendValue1, 990.0f);
+}
+
+TEST(PendulumUnits, LengthGoesToHalfInchesAndBackToWholeCentimetres) {
+    Settings s = storedAs(metricUnits, 500, 100, 0.05f, 30);
+    PendulumParameters params(s);
+    params.setUnits(usUnits);
+    EXPECT_EQ(params.value(Length), 39.5f); // 39.37 in
+    EXPECT_EQ(params.valueText(Length), QStringLiteral("39.5"));
+    EXPECT_NEAR(s.PendValue2, 100.33, 0.001);
+    params.setUnits(metricUnits);
+    EXPECT_EQ(params.valueText(Length), QStringLiteral("100"));
+    EXPECT_EQ(s.PendValue2, 100.0f);
+}
+
+struct LoadCase {
+    const char *name;
+    int units;
+    float grams, cm;
+    float mass, length; // shown
+};
+
+class BuildingTheTable : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(BuildingTheTable, RoundsHalvesUpAndBringsMassAndLengthIntoRange) {
+    const LoadCase c = GetParam();
+    Settings s = storedAs(c.units, c.grams, c.cm, 0.1f, 10);
+    PendulumParameters params(s);
+    params.load();
+    EXPECT_EQ(params.value(Mass), c.mass);
+    EXPECT_EQ(params.value(Length), c.length);
+    // What is stored is what is shown, in metric.
+    const bool metric = c.units == metricUnits;
+    EXPECT_NEAR(s.PendValue1, metric ? c.mass : 1000 * c.mass / 35.28, 1e-3);
+    EXPECT_NEAR(s.PendValue2, metric ? c.length : 2.54 * c.length, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuildingTheTable,
+    ::testing::Values(LoadCase{"MetricHalvesUp", metricUnits, 995, 100.5f, 1000, 101},
+                      LoadCase{"MetricBelowHalf", metricUnits, 994.9f, 100.49f, 990, 100},
+                      LoadCase{"MetricTooSmall", metricUnits, 2, 10, 10, 50},
+                      LoadCase{"MetricTooLarge", metricUnits, 9000, 400, 5000, 200},
+                      LoadCase{"UsOunces", usUnits, 500, 50, 18, 19.5f},   // 17.64 oz, 19.69 in
+                      LoadCase{"UsHalfUp", usUnits, 14.17f, 25.4f, 1, 10}, // 0.4999 oz -> 0.5 up
+                      LoadCase{"UsTooSmall", usUnits, 1, 10, 1, 10},
+                      LoadCase{"UsTooLarge", usUnits, 9000, 400, 200, 80}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The window builds the table twice as it opens; the second time changes nothing.
+TEST(BuildingTheTable, AgainChangesNothing) {
+    for (int units : {usUnits, metricUnits})
+        for (float grams = 10; grams <= 5000; grams += 37.3f)
+            for (float cm = 50; cm <= 200; cm += 7.9f) {
+                Settings s = storedAs(units, grams, cm, 0.3f, 20);
+                PendulumParameters params(s);
+                params.load();
+                const Settings once = s;
+                params.load();
+                ASSERT_EQ(s.PendValue1, once.PendValue1) << units << " " << grams;
+                ASSERT_EQ(s.PendValue2, once.PendValue2) << units << " " << cm;
+            }
+}
+
+TEST(BuildingTheTable, AngleAndFrictionAreShownAsStored) {
+    Settings s = storedAs(usUnits, 500, 100, 1.5f, 60);
+    PendulumParameters params(s);
+    params.load();
+    EXPECT_EQ(params.valueText(Angle), QStringLiteral("60"));
+    EXPECT_EQ(params.valueText(Friction), QStringLiteral("1.50"));
+    // The up arrow on an angle beyond its end sets it to 45 without showing or storing it.
+    EXPECT_FALSE(params.stepUp(Angle));
+    EXPECT_EQ(params.value(Angle), 45.0f);
+    EXPECT_EQ(params.valueText(Angle), QStringLiteral("60"));
+    EXPECT_EQ(s.PendValue4, 60.0f);
+    // The down arrow steps from there.
+    EXPECT_TRUE(params.stepDown(Angle));
+    EXPECT_EQ(params.valueText(Angle), QStringLiteral("44"));
+    EXPECT_EQ(s.PendValue4, 44.0f);
+}
+
+TEST(SpinArrows, FrictionDownFromPointTwoLeavesATinyNegativeThenZero) {
+    Settings s = storedAs(metricUnits, 500, 100, 0.20f, 30);
+    PendulumParameters params(s);
+    params.load();
+    for (int press = 1; press <= 20; ++press)
+        ASSERT_TRUE(params.stepDown(Friction)) << press;
+    EXPECT_LT(s.PendValue3, 0.0f);
+    EXPECT_NEAR(s.PendValue3, -1.5e-8, 0.1e-8);
+    EXPECT_EQ(params.valueText(Friction), QStringLiteral("0.00"));
+    // The 21st press finds it at (below) the end: exactly 0, not shown again.
+    EXPECT_FALSE(params.stepDown(Friction));
+    EXPECT_EQ(params.value(Friction), 0.0f);
+    EXPECT_EQ(params.valueText(Friction), QStringLiteral("0.00"));
+    EXPECT_FALSE(params.stepDown(Friction));
+    // Up again, from exactly 0.
+    EXPECT_TRUE(params.stepUp(Friction));
+    EXPECT_EQ(params.valueText(Friction), QStringLiteral("0.01"));
+    EXPECT_EQ(s.PendValue3, 0.01f);
+}
+
+TEST(SpinArrows, FrictionUpPassesOneByASingleStep) {
+    for (float from : {0.0f, 0.20f}) {
+        Settings s = storedAs(metricUnits, 500, 100, from, 30);
+        PendulumParameters params(s);
+        params.load();
+        float last = from;
+        while (params.stepUp(Friction)) {
+            ASSERT_GT(params.value(Friction), last);
+            last = params.value(Friction);
+            if (last < 1.0f) {
+                EXPECT_NE(params.valueText(Friction), QStringLiteral("1.01"));
+            }
+        }
+        // Steps of 0.01 reach 0.9999993, which is still below 1: one more gives 1.01.
+        EXPECT_NEAR(last, 1.01, 1e-5);
+        EXPECT_EQ(params.valueText(Friction), QStringLiteral("1.01"));
+        EXPECT_NEAR(s.PendValue3, 1.01, 1e-5);
+        EXPECT_EQ(params.value(Friction), 1.0f); // the refused press set it to its end
+    }
+}
+
+struct StepCase {
+    const char *name;
+    int units;
+    PendulumParameter parameter;
+    const char *downText; // after one step down from the start
+    const char *upText;   // after two steps up
+};
+
+class SpinSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(SpinSteps, MoveOneStepAndStoreMetric) {
+    const StepCase c = GetParam();
+    Settings s = storedAs(c.units, 1000, 100, 0.5f, 30);
+    PendulumParameters params(s);
+    params.load();
+    ASSERT_TRUE(params.stepDown(c.parameter));
+    EXPECT_EQ(params.valueText(c.parameter), QString::fromLatin1(c.downText));
+    ASSERT_TRUE(params.stepUp(c.parameter));
+    ASSERT_TRUE(params.stepUp(c.parameter));
+    EXPECT_EQ(params.valueText(c.parameter), QString::fromLatin1(c.upText));
+    const PendulumSetup stored = params.setup();
+    const bool metric = c.units == metricUnits;
+    const float shown = params.value(c.parameter);
+    switch (c.parameter) {
+    case PendulumParameter::Angle:
+        EXPECT_EQ(stored.angle, shown);
+        break;
+    case PendulumParameter::Mass:
+        EXPECT_NEAR(stored.mass, metric ? shown : 1000 * shown / 35.28, 1e-3);
+        break;
+    case PendulumParameter::Length:
+        EXPECT_NEAR(stored.length, metric ? shown : 2.54 * shown, 1e-4);
+        break;
+    case PendulumParameter::Friction:
+        EXPECT_EQ(stored.friction, shown);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SpinSteps,
+    ::testing::Values(StepCase{"Angle", usUnits, Angle, "29", "31"},
+                      StepCase{"MassUs", usUnits, Mass, "34", "36"},
+                      StepCase{"MassMetric", metricUnits, Mass, "990", "1010"},
+                      StepCase{"LengthUs", usUnits, Length, "39.0", "40.0"},
+                      StepCase{"LengthMetric", metricUnits, Length, "99", "101"},
+                      StepCase{"Friction", metricUnits, Friction, "0.49", "0.51"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct EndCase {
+    const char *name;
+    int units;
+    PendulumParameter parameter;
+    float low, high;
+};
+
+class SpinEnds : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(SpinEnds, StopAtTheEndsOfTheRange) {
+    const EndCase c = GetParam();
+    Settings s = storedAs(c.units, 1000, 100, 0.5f, 30);
+    PendulumParameters params(s);
+    params.load();
+    EXPECT_EQ(params.minimum(c.parameter), c.low);
+    EXPECT_EQ(params.maximum(c.parameter), c.high);
+    int presses = 0;
+    while (params.stepUp(c.parameter))
+        ASSERT_LT(++presses, 10000);
+    EXPECT_GE(params.value(c.parameter), c.high);
+    const QString top = params.valueText(c.parameter);
+    const Settings atTop = s;
+    EXPECT_FALSE(params.stepUp(c.parameter));
+    EXPECT_EQ(params.valueText(c.parameter), top);
+    EXPECT_EQ(s.PendValue1, atTop.PendValue1);
+    EXPECT_EQ(s.PendValue2, atTop.PendValue2);
+    while (params.stepDown(c.parameter))
+        ASSERT_LT(++presses, 20000);
+    EXPECT_LE(params.value(c.parameter), c.low + 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpinEnds,
+                         ::testing::Values(EndCase{"Angle", usUnits, Angle, 1, 45},
+                                           EndCase{"MassUs", usUnits, Mass, 1, 200},
+                                           EndCase{"MassMetric", metricUnits, Mass, 10, 5000},
+                                           EndCase{"LengthUs", usUnits, Length, 10, 80},
+                                           EndCase{"LengthMetric", metricUnits, Length, 50, 200},
+                                           EndCase{"Friction", metricUnits, Friction, 0, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PendulumCaptions, FollowTheUnits) {
+    Settings s = storedAs(usUnits, 500, 100, 0.1f, 30);
+    PendulumParameters params(s);
+    params.load();
+    EXPECT_EQ(params.caption(Angle), QStringLiteral("Angle (deg)"));
+    EXPECT_EQ(params.caption(Mass), QStringLiteral("Mass (oz)"));
+    EXPECT_EQ(params.caption(Length), QStringLiteral("Length (in)"));
+    EXPECT_EQ(params.caption(Friction), QStringLiteral("Friction"));
+    params.setUnits(metricUnits);
+    EXPECT_EQ(params.caption(Mass), QStringLiteral("Mass (g)"));
+    EXPECT_EQ(params.caption(Length), QStringLiteral("Length (cm)"));
+    EXPECT_EQ(params.caption(Angle), QStringLiteral("Angle (deg)"));
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+// A run's parameters in one line, for the pendulum's tests.
+#pragma once
+
+#include "pendulum_model.h"
+
+inline PendulumSetup setupOf(float angle, float length, float friction, float mass = 500.0f) {
+    PendulumSetup s;
+    s.angle = angle;
+    s.length = length;
+    s.friction = friction;
+    s.mass = mass;
+    return s;
+}

@@ -1,0 +1,638 @@
+#include "division_steps.h"
+
+#include <cmath>
+#include <utility>
+
+namespace division {
+
+namespace {
+
+std::string plain(std::int32_t value) {
+    return std::to_string(value);
+}
+std::string spaced(std::int32_t value) {
+    return " " + std::to_string(value);
+}
+
+bool isDigitKey(int key) {
+    return key >= '0' && key <= '9';
+}
+bool isLetterKey(int key, char capital) {
+    return key == capital || key == capital + ('a' - 'A');
+}
+
+// The outline around a place (borrow marks, minuend digit, product digit), 8 by 33, drawn in
+// white or in black to take it away.
+constexpr const char *placeBoxShown = "c15r8d33l8u33";
+constexpr const char *placeBoxRemoved = "c0r8d33l8u33";
+
+} // namespace
+
+const LetterReminder &reminderOf(char letter) {
+    for (const LetterReminder &r : letterReminders)
+        if (r.letter == letter) return r;
+    return letterReminders.front();
+}
+
+std::string divideLine(std::int32_t partial, std::int32_t divisor, int digit) {
+    return spaced(partial) + "/" + plain(divisor) + "=" + plain(digit);
+}
+std::string multiplyLine(int qDigit, int divisorDigit, int carry, int value) {
+    std::string line = spaced(qDigit) + "x" + plain(divisorDigit);
+    if (carry != 0) line += "+" + plain(carry);
+    return line + "=" + plain(value);
+}
+std::string subtractLine(int minuend, int subtrahend, int value) {
+    return spaced(minuend) + "-" + plain(subtrahend) + "=" + plain(value);
+}
+std::string pressLine(int digit) {
+    return "Press" + spaced(digit);
+}
+
+Steps::Steps(const Problem &problem, bool remainders, int digitColor)
+    : problem_(problem), remainders_(remainders), digitColor_(digitColor),
+      dividendDigits_(problem.dividendDigits()), divisorDigits_(problem.divisorDigits()),
+      quotientDigits_(problem.quotientDigits()) {}
+
+// --- paints ---------------------------------------------------------------------------------
+
+void Steps::clear(double x1, double y1, double x2, double y2) {
+    paints_.push_back({PaintKind::Clear, x1, y1, x2, y2, 0, black, {}});
+}
+
+void Steps::text(double x, double y, int color, std::string s) {
+    paints_.push_back({PaintKind::Text, x, y, 0, 0, 0, color, std::move(s)});
+}
+
+void Steps::titleAt(int col, int row, const std::string &title, const std::string &word) {
+    textAt(col, row, lightCyan, title);
+    textAt(col + static_cast<int>(title.size()), row, brightWhite, word);
+}
+
+void Steps::question(double x, double y) {
+    text(x, y, brightWhite, "?");
+    questionShown_ = true;
+    questionX_ = x;
+    questionY_ = y;
+}
+
+void Steps::medium(double x, double y, int digit, int color) {
+    paints_.push_back({PaintKind::MediumDigit, x, y, 0, 0, digit, color, {}});
+}
+
+void Steps::mediumNumber(std::int32_t value, double unitsX, double y, int color) {
+    const int digits = digitCount(value);
+    for (int k = 1; k <= digits; ++k)
+        medium(unitsX - 8.0 * (k - 1), y, digitOf(value, k), color);
+}
+
+void Steps::drawPartial(int color) {
+    const double y = firstPartial_ ? dividendTop : 8.0 * (workRow_ - 1.5);
+    mediumNumber(partial_, cellX(qColumn_), y, color);
+}
+
+void Steps::tiny(double row, int column, int value) {
+    paints_.push_back({PaintKind::TinyDigit,
+                       cellX(column) + 2,
+                       std::nearbyint(8.0 * row),
+                       0,
+                       0,
+                       value,
+                       brightWhite,
+                       {}});
+}
+
+void Steps::strike(double row, int column) {
+    paints_.push_back(
+        {PaintKind::Strike, cellX(column), 8.0 * row + 15, 0, 0, 0, brightWhite, "E7"});
+}
+
+void Steps::outline(int place, bool shown) {
+    const double x = 8.0 * (qColumn_ - place) - 2;
+    const double y = 8.0 * (workRow_ - 5.5) - 1;
+    paints_.push_back({PaintKind::Glyph, x, y, 0, 0, 0, shown ? brightWhite : black,
+                       shown ? placeBoxShown : placeBoxRemoved});
+    boxShown_ = shown;
+    boxX_ = x;
+    boxY_ = y;
+}
+
+// The box goes where it was drawn, whatever has moved since.
+void Steps::removeOutline() {
+    if (!boxShown_) return;
+    paints_.push_back({PaintKind::Glyph, boxX_, boxY_, 0, 0, 0, black, placeBoxRemoved});
+    boxShown_ = false;
+}
+
+void Steps::hideArrow() {
+    if (!arrowShown_) return;
+    paints_.push_back({PaintKind::HideArrow, 0, 0, 0, 0, 0, black, {}});
+    arrowShown_ = false;
+}
+
+std::vector<Paint> Steps::takePaints() {
+    return std::exchange(paints_, {});
+}
+
+// --- the problem and the start ----------------------------------------------------------------
+
+void Steps::drawProblem() {
+    const double bracketX = 108.0 - 8.0 * dividendDigits_;
+    clear(0, 0, 162, 199);
+    paints_.push_back({PaintKind::Line, unitsRight, 14, bracketX, 14, 0, brightWhite, {}});
+    paints_.push_back({PaintKind::Line, bracketX, 14, bracketX, 36, 0, brightWhite, {}});
+    for (int k = 1; k <= dividendDigits_; ++k) {
+        const double x = 104.0 - 8.0 * (k - 1);
+        paints_.push_back({PaintKind::Frame, x, 0, x + 7, 11, 0, brightWhite, {}});
+        medium(x, dividendTop, digitOf(problem_.dividend, k), digitColor_);
+    }
+    drawDivisor(digitColor_);
+    textAt(23, 8, lightCyan, "    Click On");
+    textAt(23, 9, lightCyan, "    Starting");
+    textAt(23, 10, lightCyan, "     Column");
+}
+
+void Steps::startStep() {
+    help_ = false;
+    stage_ = Stage::Start;
+    qColumn_ = 15 - quotientDigits_;
+    workRow_ = 4.5;
+    ruleSpan_ = dividendDigits_ + 2;
+}
+
+Response Steps::click(double x, double y) {
+    if (stage_ != Stage::Start) return Response::Ignored;
+    if (x < dividendLeftX() || x > unitsRight || y > 12) return Response::Ignored;
+    const int column =
+        static_cast<int>(std::floor((x - dividendLeftX()) / 8)) + 15 - dividendDigits_;
+    if (column != qColumn_) return Response::Wrong;
+    startWork();
+    return Response::Right;
+}
+
+void Steps::startWork() {
+    stage_ = Stage::Divide;
+    clear(0, 0, 158, 12);
+    clearRightPanel();
+    question(cellX(qColumn_) - 1, 2);
+    firstPartial_ = true;
+    qIndex_ = 1;
+    partial_ = problem_.dividend / static_cast<std::int32_t>(powerOfTen(quotientDigits_ - 1));
+    divideStep();
+}
+
+// --- divide -----------------------------------------------------------------------------------
+
+void Steps::divideStep() {
+    const int v = digitFromLeft(problem_.quotient, qIndex_);
+    question(cellX(qColumn_) - 1, 2);
+    if (help_) {
+        drawDivisor(brightWhite);
+        drawPartial(brightWhite);
+        titleAt(23, 8, "Step 1", "-Divide");
+        textAt(22, 9, brightWhite, divideLine(partial_, problem_.divisor, v));
+        textAt(23, 10, lightCyan, pressLine(v));
+    }
+    expected_ = v;
+    cursorX_ = cellX(qColumn_);
+    cursorY_ = quotientTop;
+}
+
+void Steps::afterQuotientDigit() {
+    if (help_) {
+        drawDivisor(digitColor_);
+        drawPartial(digitColor_);
+    }
+    firstPartial_ = false;
+    qDigit_ = expected_;
+    workColumn_ = qColumn_;
+    if (qDigit_ == 0) {
+        // Nothing to multiply or subtract: the next digit comes down beside the partial itself.
+        workRow_ -= 1.5;
+        difference_ = partial_;
+        stage_ = Stage::BringDown;
+        downAsked_ = false;
+        bringDownAdvance();
+        return;
+    }
+    stage_ = Stage::Multiply;
+    mulIndex_ = 1;
+    lastCarry_ = false;
+    product_ = qDigit_ * problem_.divisor;
+    mulCarry_.fill(0);
+    multiplyStep();
+}
+
+// --- multiply ---------------------------------------------------------------------------------
+
+void Steps::multiplyStep() {
+    const int d = digitOf(problem_.divisor, mulIndex_);
+    const int carry = mulCarry_[mulIndex_];
+    int v = d * qDigit_ + carry;
+    question(cellX(workColumn_) - 1, 8.0 * workRow_ + 2);
+    clear(167, 0, 319, 199);
+    if (help_) {
+        drawDivisor(digitColor_);
+        medium(divisorUnitsX() - 8.0 * (mulIndex_ - 1), dividendTop, d, brightWhite);
+        medium(cellX(qColumn_), quotientTop, qDigit_, brightWhite);
+        highlighted_ = true;
+        titleAt(23, 8, "Step 2", "-Multiply");
+        textAt(22, 9, brightWhite, multiplyLine(qDigit_, d, carry, v));
+    }
+    if (v >= 10) {
+        mulCarry_[mulIndex_ + 1] = v / 10;
+        v %= 10;
+    }
+    if (help_) textAt(23, 10, lightCyan, pressLine(v));
+    expected_ = v;
+    cursorX_ = cellX(workColumn_);
+    cursorY_ = 8.0 * workRow_;
+}
+
+void Steps::afterProductDigit() {
+    if (mulCarry_[mulIndex_ + 1] != 0 && !carryAsked_) {
+        stage_ = Stage::MultiplyCarry;
+        // The carry out of the divisor's leading digit needs no C: it is typed at once as the
+        // product's leading digit.
+        lastCarry_ = mulIndex_ == divisorDigits_;
+        carryAsked_ = lastCarry_;
+        carryStep();
+        return;
+    }
+    ++mulIndex_;
+    carryAsked_ = false;
+    --workColumn_;
+    clearRightPanel();
+    if (mulIndex_ > divisorDigits_) {
+        stage_ = Stage::Subtract;
+        firstSubtract_ = true;
+        subtractAdvance();
+    } else {
+        multiplyStep();
+    }
+}
+
+void Steps::carryStep() {
+    if (!carryAsked_) {
+        if (help_) textAt(23, 11, yellow, "Carry");
+        return; // waits for C
+    }
+    const int carry = mulCarry_[mulIndex_ + 1];
+    if (!lastCarry_) {
+        // The carry stands small above the divisor digit it goes to.
+        paints_.push_back({PaintKind::SmallDigit,
+                           8.0 * (12 - dividendDigits_ - mulIndex_),
+                           16,
+                           0,
+                           0,
+                           carry,
+                           brightWhite,
+                           {}});
+        stage_ = Stage::Multiply;
+        afterProductDigit();
+        return;
+    }
+    question(cellX(workColumn_ - 1) - 1, 8.0 * workRow_ + 2);
+    expected_ = carry;
+    if (help_) textAt(23, 11, lightCyan, pressLine(carry));
+    cursorX_ = cellX(workColumn_ - 1);
+    cursorY_ = 8.0 * workRow_;
+}
+
+// --- subtract ---------------------------------------------------------------------------------
+
+void Steps::subtractAdvance() {
+    if (highlighted_) {
+        drawDivisor(digitColor_);
+        medium(cellX(qColumn_), quotientTop, qDigit_, digitColor_);
+        highlighted_ = false;
+    }
+    carryAsked_ = false;
+    clearRightPanel();
+    if (firstSubtract_) {
+        firstSubtract_ = false;
+        // The carries of the multiplication go (from a unit higher: the pen of their top
+        // strokes reaches over the row's edge at large zooms).
+        clear(0, 15, dividendLeftX() - 12, 22);
+        borrowed_ = false;
+        workColumn_ = qColumn_;
+        tinyRow_ = workRow_ - 2.5;
+        const double ruleY = 8.0 * (workRow_ + 1.75);
+        const double ruleLeft = 8.0 * (14 - ruleSpan_);
+        paints_.push_back(
+            {PaintKind::Line, unitsRight, ruleY, ruleLeft, ruleY, 0, brightWhite, {}});
+        text(ruleLeft - 2, ruleY - 12, brightWhite, "-");
+        workRow_ += 3;
+        difference_ = partial_ - product_;
+        subDigits_ = digitCount(difference_);
+        if (difference_ == 0) {
+            // Nothing to type: the next digit comes down at once.
+            stage_ = Stage::BringDown;
+            downAsked_ = false;
+            bringDownAdvance();
+            return;
+        }
+        subIndex_ = 1;
+        borrowAsked_ = false;
+        subtractStep();
+        return;
+    }
+    borrowed_ = false;
+    ++subIndex_;
+    if (subIndex_ > subDigits_) {
+        stage_ = Stage::BringDown;
+        downAsked_ = false;
+        bringDownAdvance();
+        return;
+    }
+    --workColumn_;
+    subtractStep();
+}
+
+void Steps::subtractStep() {
+    const int m = digitOf(partial_, subIndex_);
+    const int s = digitOf(product_, subIndex_);
+    if (help_) {
+        removeOutline();
+        outline(subIndex_, true);
+        titleAt(23, 8, "Step 3-", "Subtract");
+    }
+    if (m < s && !borrowed_) {
+        borrowed_ = true;
+        stage_ = Stage::Borrow;
+        borrowAsked_ = false;
+        if (help_) textAt(23, 9, lightGreen, "Borrow");
+        return; // waits for B
+    }
+    borrowAsked_ = false;
+    const int top = m + (borrowed_ ? 10 : 0);
+    const int v = top - s;
+    question(cellX(workColumn_), 8.0 * workRow_ + 2);
+    if (help_) {
+        textAt(22, 10, brightWhite, subtractLine(top, s, v));
+        textAt(23, 11, lightCyan, pressLine(v));
+    }
+    expected_ = v;
+    cursorX_ = cellX(workColumn_);
+    cursorY_ = 8.0 * workRow_;
+}
+
+// The borrow marks: the place gets 10 more, written tiny above it; every place the one is taken
+// through (zeros become 9, the first non-zero digit one less) is rewritten tiny above its digit,
+// and a leading 1 that becomes 0 gets a tiny 0. Each rewritten digit is struck out.
+void Steps::borrowStep() {
+    const int p0 = subIndex_;
+    tiny(tinyRow_, workColumn_, 10 + digitOf(partial_, p0));
+    strike(tinyRow_, workColumn_);
+    const std::int32_t old = partial_;
+    partial_ -= static_cast<std::int32_t>(powerOfTen(p0));
+    const int newDigits = digitCount(partial_);
+    bool stopped = false;
+    for (int p = p0 + 1; p <= newDigits && !stopped; ++p) {
+        if (digitOf(partial_, p) == digitOf(old, p)) {
+            stopped = true;
+        } else {
+            tiny(tinyRow_, workColumn_ - (p - p0), digitOf(partial_, p));
+            strike(tinyRow_, workColumn_ - (p - p0));
+        }
+    }
+    if (!stopped && newDigits < digitCount(old)) {
+        const int column = workColumn_ - (digitCount(old) - p0);
+        tiny(tinyRow_, column, 0);
+        strike(tinyRow_, column);
+    }
+    stage_ = Stage::Subtract;
+    subtractStep();
+}
+
+// --- bring down -------------------------------------------------------------------------------
+
+void Steps::bringDownAdvance() {
+    clearRightPanel();
+    if (help_) removeOutline();
+    ++qColumn_;
+    if (qIndex_ == quotientDigits_) {
+        if (remainders_) {
+            stage_ = Stage::Remainder;
+            remAsked_ = false;
+            remainderStep();
+        } else {
+            finish();
+        }
+        return;
+    }
+    bringDownStep();
+}
+
+void Steps::bringDownStep() {
+    if (!help_) return; // waits for D
+    paints_.push_back({PaintKind::ShowArrow, cellX(qColumn_) - 2, 38, 8, 20, 0, black, {}});
+    arrowShown_ = true;
+    titleAt(23, 8, "Step 4-", "Digit Down");
+}
+
+void Steps::bringDigitDown() {
+    const int digit =
+        digitFromLeft(problem_.dividend, dividendDigits_ - quotientDigits_ + qIndex_ + 1);
+    medium(cellX(qColumn_), 8.0 * workRow_, digit, digitColor_);
+    partial_ = difference_ * 10 + digit;
+    clearRightPanel();
+    stage_ = Stage::Divide;
+    workRow_ += 1.5;
+    --ruleSpan_;
+    ++qIndex_;
+    divideStep();
+}
+
+// --- remainder and finish ---------------------------------------------------------------------
+
+void Steps::remainderStep() {
+    if (!remAsked_) {
+        remIndex_ = 1;
+        remDigits_ = digitCount(problem_.remainder);
+        if (help_) textAt(23, 8, lightRed, "Remainder");
+        return; // waits for R
+    }
+    expected_ = digitFromLeft(problem_.remainder, remIndex_);
+    if (help_) {
+        // The remainder stands in the last difference row, its units digit in column 14.
+        medium(cellX(14 - remDigits_ + remIndex_), 8.0 * workRow_, expected_, brightWhite);
+        textAt(23, 9, lightCyan, pressLine(expected_));
+    }
+    cursorX_ = 8.0 * (14 + remIndex_);
+    cursorY_ = quotientTop;
+}
+
+void Steps::afterRemainderDigit() {
+    if (help_) medium(cellX(14 - remDigits_ + remIndex_), 8.0 * workRow_, expected_, digitColor_);
+    clearRightPanel();
+    ++remIndex_;
+    if (remIndex_ <= remDigits_) {
+        remainderStep();
+        return;
+    }
+    remAsked_ = false;
+    finish();
+}
+
+void Steps::finish() {
+    stage_ = Stage::Finished;
+}
+
+// --- the judge --------------------------------------------------------------------------------
+
+Awaited Steps::awaited() const {
+    using Kind = Awaited::Kind;
+    switch (stage_) {
+    case Stage::Divide:
+    case Stage::Multiply:
+    case Stage::Subtract:
+        return {Kind::Digit, expected_, 0};
+    case Stage::MultiplyCarry:
+        if (lastCarry_) return {Kind::Digit, expected_, 0};
+        if (!carryAsked_) return {Kind::Letter, 0, carryLetter};
+        break;
+    case Stage::Borrow:
+        if (!borrowAsked_) return {Kind::Letter, 0, borrowLetter};
+        break;
+    case Stage::BringDown:
+        if (!downAsked_) return {Kind::Letter, 0, downLetter};
+        break;
+    case Stage::Remainder:
+        if (remAsked_) return {Kind::Digit, expected_, 0};
+        return {Kind::Letter, 0, remainderLetter};
+    case Stage::Start:
+    case Stage::Finished:
+        break;
+    }
+    return {};
+}
+
+Response Steps::press(int key) {
+    const Awaited now = awaited();
+    switch (now.kind) {
+    case Awaited::Kind::Digit:
+        if (!isDigitKey(key)) return Response::Ignored; // Backspace and letters included
+        if (key - '0' != now.digit) return Response::Wrong;
+        acceptDigit();
+        advance();
+        return Response::Right;
+    case Awaited::Kind::Letter:
+        if (!isLetterKey(key, now.letter)) {
+            remind();
+            return Response::Reminder;
+        }
+        if (!help_) {
+            const LetterReminder &r = reminderOf(now.letter);
+            clear(r.stripX1, r.stripY1, r.stripX2, r.stripY2);
+        }
+        acceptLetter();
+        showStep(help_);
+        return Response::Right;
+    case Awaited::Kind::None:
+        break;
+    }
+    return Response::Ignored;
+}
+
+void Steps::acceptDigit() {
+    if (awaited().kind != Awaited::Kind::Digit) return;
+    // The "?" may stand a unit left of the digit's cell: it goes first.
+    if (questionShown_) clear(questionX_, questionY_, questionX_ + 7, questionY_ + 8);
+    questionShown_ = false;
+    medium(cursorX_, cursorY_, expected_, digitColor_);
+}
+
+void Steps::advance() {
+    switch (stage_) {
+    case Stage::Divide:
+        afterQuotientDigit();
+        break;
+    case Stage::Multiply:
+        afterProductDigit();
+        break;
+    case Stage::MultiplyCarry: // the last carry, the product's leading digit
+        if (!lastCarry_) break;
+        lastCarry_ = false;
+        stage_ = Stage::Subtract;
+        firstSubtract_ = true;
+        subtractAdvance();
+        break;
+    case Stage::Subtract:
+        subtractAdvance();
+        break;
+    case Stage::Remainder:
+        if (remAsked_) afterRemainderDigit();
+        break;
+    default:
+        break;
+    }
+}
+
+void Steps::acceptLetter() {
+    if (awaited().kind != Awaited::Kind::Letter) return;
+    switch (stage_) {
+    case Stage::MultiplyCarry:
+        carryAsked_ = true;
+        break;
+    case Stage::Borrow:
+        borrowAsked_ = true;
+        break;
+    case Stage::BringDown:
+        if (help_) hideArrow();
+        downAsked_ = true;
+        break;
+    case Stage::Remainder:
+        textAt(15, 1, brightWhite, "R");
+        remAsked_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void Steps::remind() {
+    const Awaited now = awaited();
+    if (now.kind != Awaited::Kind::Letter) return;
+    const LetterReminder &r = reminderOf(now.letter);
+    textAt(r.col, r.row, r.color, r.word);
+}
+
+// --- Solution Help ----------------------------------------------------------------------------
+
+void Steps::showStep(bool help) {
+    help_ = help;
+    switch (stage_) {
+    case Stage::Start:
+        if (help_) startWork();
+        break;
+    case Stage::Divide:
+        divideStep();
+        break;
+    case Stage::Multiply:
+        multiplyStep();
+        break;
+    case Stage::MultiplyCarry:
+        carryStep();
+        break;
+    case Stage::Subtract:
+        subtractStep();
+        break;
+    case Stage::Borrow:
+        if (borrowAsked_) borrowStep(); // before B nothing is shown
+        break;
+    case Stage::BringDown:
+        if (downAsked_)
+            bringDigitDown();
+        else
+            bringDownStep();
+        break;
+    case Stage::Remainder:
+        remainderStep();
+        break;
+    case Stage::Finished:
+        break;
+    }
+}
+
+} // namespace division

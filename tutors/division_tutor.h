@@ -1,0 +1,71 @@
+// The division tutor's thinking: the problem (typed or the computer's), the starting-column
+// click and the long-division work, drawn on the tutor canvas with the work's own glyph sets.
+// The window (frmDiv) only wires its controls to it.
+#pragma once
+
+#include "division_painter.h"
+#include "division_problem.h"
+#include "division_steps.h"
+#include "tutor_logic.h"
+
+#include <QRectF>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct Settings;
+
+class DivisionTutor : public TutorLogic {
+public:
+    // The frame values of the division tutor: a narrower work area, glyph set F, the letters C,
+    // B, D and R with their reminders, wrong digits not waited for and Backspace not judged.
+    static TutorFrameValues frameValues();
+
+    DivisionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,
+                  Settings &settings);
+
+    int mode() const override;
+    Expectation expected() const override;
+
+    // A click on the canvas at (x, y) in canvas units: the starting column while the work
+    // waits for it. A wrong place gets a short ding and then the uh-oh, waited for.
+    void clickCanvas(double x, double y);
+
+    // The problem being worked (nothing on the option screen) and its work.
+    const std::optional<division::Problem> &problem() const { return problem_; }
+    const division::Steps *steps() const { return steps_ ? &*steps_ : nullptr; }
+    // Everything the work has painted since the problem was drawn.
+    const std::vector<division::Paint> &paints() const { return paints_; }
+
+    // Where the bring-down arrow stands (canvas units); empty while it is hidden.
+    QRectF arrow() const { return arrow_; }
+    // Called when the arrow is shown, moved or hidden.
+    void setOnArrowChanged(std::function<void()> callback) {
+        onArrowChanged_ = std::move(callback);
+    }
+
+protected:
+    // Mode 0 takes the divisor from typed[0] and the dividend from typed[1]; DivDigits and
+    // DivRemainders then follow the typed problem.
+    QString takeTypedProblem(const QStringList &typed) override;
+    void generateProblem() override;
+    void drawProblem() override;
+    void startWork() override;
+    void showStep() override;
+    void advanceStep() override;
+    void acceptDigit(int digit) override;
+    void acceptLetter(char letter) override;
+
+private:
+    // Puts the work's new paints on the canvas; finishes the problem once the work is done.
+    void render();
+    void placeArrow(const QRectF &where);
+
+    Settings &settings_;
+    division::Painter painter_;
+    std::optional<division::Problem> problem_;
+    std::optional<division::Steps> steps_;
+    std::vector<division::Paint> paints_;
+    QRectF arrow_;
+    std::function<void()> onArrowChanged_;
+};

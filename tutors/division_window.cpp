@@ -1,0 +1,177 @@
+#include "division_window.h"
+
+#include "controls.h"
+#include "division_arrow.h"
+#include "surface.h"
+#include "surface_view.h"
+#include "zoom.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int divisionHelpContext = 4;
+// The option frames stand in the narrower work area; the keypad stands where it does in the
+// other tutors, under the block of step tools.
+constexpr TutorWindowLayout divisionLayout{82, 120, 84};
+constexpr double toolBlockGap = 2; // between the block of step tools and the keypad
+// The option frames are narrowed to the work area, a unit clear of its left edge.
+constexpr double optionWidth = 2 * (divisionLayout.optionCentreX - 1);
+constexpr int firstStepTool = 3;
+
+} // namespace
+
+DivisionWindow::DivisionWindow(ActivityContext &context)
+    : TutorWindow(context, QStringLiteral("Division Tutor"), QStringLiteral("Division"),
+                  divisionHelpContext, divisionLayout, division::MaxDivisorDigits) {
+    setObjectName(QStringLiteral("frmDiv"));
+    tutor_ = std::make_unique<DivisionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
+                                             context.settings);
+    optRem_ = addOptionFrame(QStringLiteral("fraRem"), QStringLiteral("Remainders?"),
+                             {QStringLiteral("No"), QStringLiteral("Yes")}, true, [this](int i) {
+                                 settings().DivRemainders = static_cast<std::int16_t>(i);
+                             });
+    buildInputFrame();
+    loadTutor(*tutor_);
+    fitOptionFrames();
+
+    imgArrow_ = new DivisionArrow(
+        [this] { return tutor_->state() == TutorState::Solving && !tutor_->arrow().isEmpty(); },
+        this);
+    imgArrow_->hide();
+    tutor_->setOnArrowChanged([this] { placeArrow(); });
+    connect(canvas(), &SurfaceView::mousePressed, this, [this](QPointF at, Qt::MouseButton b) {
+        if (b == Qt::LeftButton) tutor_->clickCanvas(at.x(), at.y());
+    });
+}
+
+DivisionWindow::~DivisionWindow() = default;
+
+// The child's own problem: the divisor, then the dividend under a division bracket (Line1 down
+// its left side, Line2 over it). The boxes keep 4 and 8 digits.
+void DivisionWindow::buildInputFrame() {
+    addProblemBoxes({.namePrefix = QStringLiteral("txtDiv"),
+                     .maxLength = division::MaxDividendDigits,
+                     .rows = {{QStringLiteral("Divisor"), {}}, {QStringLiteral("Dividend"), {}}}});
+    problemBoxes()[0]->setMaxLength(division::MaxDivisorDigits);
+    const auto line = [this](const QString &name, QFrame::Shape shape) {
+        auto *l = new QFrame(fraInput());
+        l->setObjectName(name);
+        l->setFrameShape(shape);
+        l->setFrameShadow(QFrame::Plain);
+        l->setLineWidth(bracketWidth());
+        return l;
+    };
+    line1_ = line(QStringLiteral("Line1"), QFrame::VLine);
+    line2_ = line(QStringLiteral("Line2"), QFrame::HLine);
+    problemBoxes()[1]->installEventFilter(this);
+}
+
+int DivisionWindow::bracketWidth() const {
+    return std::max(1, zoom::px(30));
+}
+
+// The bracket follows the dividend box wherever the frame's layout puts it.
+void DivisionWindow::placeBracket() {
+    const QRect box = problemBoxes()[1]->geometry();
+    const int w = bracketWidth();
+    line2_->setGeometry(box.left() - 2 * w, box.top() - 2 * w, box.width() + 2 * w, w);
+    line1_->setGeometry(box.left() - 2 * w, box.top() - 2 * w, w, box.height() + 2 * w);
+}
+
+bool DivisionWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (!problemBoxes().empty() && watched == problemBoxes()[1] &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeBracket();
+    return TutorWindow::eventFilter(watched, event);
+}
+
+std::int16_t &DivisionWindow::modeSetting() {
+    return settings().DivMode;
+}
+
+std::int16_t &DivisionWindow::digitSetting() {
+    return settings().DivDigits;
+}
+
+void DivisionWindow::selectTutorOptions() {
+    if (auto *b = optRem_.buttons->at(settings().DivRemainders)) b->setChecked(true);
+}
+
+std::vector<ToolSpec> DivisionWindow::tools() const {
+    return {
+        {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
+        {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
+        {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
+        {ToolRole::StepKey, QStringLiteral(" Carry to Next Column "), ToolPicture::Carry,
+         division::carryLetter},
+        {ToolRole::StepKey, QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow,
+         division::borrowLetter},
+        {ToolRole::StepKey, QStringLiteral(" Bring Digit Down "), ToolPicture::Letter,
+         division::downLetter},
+        {ToolRole::StepKey, QStringLiteral(" Enter Remainder "), ToolPicture::Letter,
+         division::remainderLetter},
+    };
+}
+
+// The frame's row for Solution Help, Program Help and Stop; the four step tools in a block of
+// two by two centred under the title, its bottom a little above the keypad.
+void DivisionWindow::placeTools() {
+    TutorWindow::placeTools();
+    const QWidget *first = cmdTool()->at(firstStepTool);
+    const double pxPerUnitX = surface().pixelSize().width() / 320.0;
+    const double pxPerUnitY = surface().pixelSize().height() / 200.0;
+    const double width = first->width() / pxPerUnitX;
+    const double height = first->height() / pxPerUnitY;
+    const QPoint titleCentre = lblTitle()->mapTo(this, lblTitle()->rect().center());
+    const double left = titleCentre.x() / pxPerUnitX - width;
+    const double bottom = fraKey()->geometry().top() / pxPerUnitY - toolBlockGap;
+    for (int i = 0; i < 4; ++i) {
+        const double x = left + width * (i % 2);
+        const double y = bottom - height * (2 - i / 2);
+        cmdTool()->at(firstStepTool + i)->setGeometry(unitRect(x, y, width, height));
+    }
+}
+
+void DivisionWindow::fitOptionFrames() {
+    const QRect area = unitRect(divisionLayout.optionCentreX - optionWidth / 2, 0, optionWidth, 1);
+    for (QWidget *frame : {static_cast<QWidget *>(fraMode()), static_cast<QWidget *>(fraDig()),
+                           static_cast<QWidget *>(fraRem()), static_cast<QWidget *>(fraInput()),
+                           static_cast<QWidget *>(fraChoice())}) {
+        frame->setFixedWidth(area.width());
+        frame->move(area.left(), frame->y());
+        // An option too long for the narrower frame gets a slightly smaller font.
+        for (QRadioButton *option : frame->findChildren<QRadioButton *>()) {
+            const int room = frame->contentsRect().right() - option->x() -
+                             option->fontMetrics().averageCharWidth();
+            for (int step = 0; step < 4 && option->sizeHint().width() > room; ++step) {
+                QFont font = option->font();
+                if (font.pixelSize() > 0)
+                    font.setPixelSize(font.pixelSize() * 19 / 20);
+                else
+                    font.setPointSizeF(font.pointSizeF() * 0.95);
+                option->setFont(font);
+            }
+        }
+    }
+}
+
+void DivisionWindow::placeArrow() {
+    const QRectF where = tutor_->arrow();
+    if (!where.isEmpty()) {
+        imgArrow_->setGeometry(unitRect(where.x(), where.y(), where.width(), where.height()));
+        imgArrow_->show();
+        imgArrow_->raise();
+    }
+    imgArrow_->update();
+}
+
+ActivityWindow *createDivWindow(ActivityContext &context) {
+    return new DivisionWindow(context);
+}

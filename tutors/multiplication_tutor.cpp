@@ -1,0 +1,268 @@
+#include "multiplication_tutor.h"
+
+#include "glyph_string.h"
+#include "palette.h"
+#include "settings.h"
+#include "surface.h"
+
+using namespace multiplication;
+
+namespace {
+
+// The hint area above the message area, the message area, the small carries of the rows.
+constexpr CanvasRect hintArea{166, 0, 319, 159};
+constexpr CanvasRect messageArea{0, 160, 319, 199};
+constexpr CanvasRect productCarryRow{0, 0, 140, 7};
+// Hint lines by cell.
+constexpr int productCell = 23, hintCell = 24;
+constexpr int lineRow = 7, pressRow = 8, carryRow = 9, carryPressRow = 10;
+// Explanations, from cell (6, 22) down.
+constexpr int explanationCell = 6, explanationRow = 22;
+constexpr int ruleWidth = 3;
+constexpr int timesSignY = 28;
+// The outline of a sum column: 11 wide, from just above the first row down to the sum's rule.
+constexpr int outlineTop = 42;
+
+QString text(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+TutorFrameValues MultiplicationTutor::frameValues() {
+    TutorFrameValues values;
+    values.workArea = {0, 0, 162, 199};
+    values.separator = {164, 0, 165, 160};
+    values.separatorColor = palette::LightMagenta;
+    values.hintPanel = {166, 0, 319, 199};
+    values.digitPalette = {palette::LightRed, palette::LightGreen, palette::LightCyan,
+                           palette::LightMagenta, palette::Yellow};
+    values.digitSet = DigitSet::D;
+    values.stepLetters = {{'C', QStringLiteral("Carry"), hintCell, carryRow, 0, palette::Yellow,
+                           CanvasRect{184, 64, 319, 76}}};
+    values.answerDigits.wrongWaits = false;
+    // The carry digit of a row: any other key is wrong, and its uh-oh is heard to the end.
+    values.stepDigits.anyKeyIsWrong = true;
+    return values;
+}
+
+MultiplicationTutor::MultiplicationTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds,
+                                         Random random, Settings &settings)
+    : TutorLogic(surface, sound, std::move(sounds), std::move(random), frameValues()),
+      settings_(settings) {}
+
+int MultiplicationTutor::mode() const {
+    return settings_.MulMode;
+}
+
+Expectation MultiplicationTutor::expected() const {
+    if (!problemActive() || !columns_) return Expectation::nothing();
+    switch (columns_->step()) {
+    case Step::ProductDigit:
+    case Step::SumDigit:
+        return Expectation::answerDigit(columns_->expected());
+    case Step::CarryLetter:
+    case Step::SumCarry:
+        return Expectation::stepLetter('C');
+    case Step::CarryDigit:
+    case Step::LeadingCarry:
+        return Expectation::stepDigit(columns_->expected());
+    case Step::Finished:
+        break;
+    }
+    return Expectation::nothing();
+}
+
+QString MultiplicationTutor::takeTypedProblem(const QStringList &typed) {
+    problem_ = typedProblem(typed.value(0).toStdString(), typed.value(1).toStdString());
+    if (!problem_) return QString::fromLatin1(needTwoNumbersText);
+    settings_.MulDigits = static_cast<std::int16_t>(problem_->topDigits);
+    return {};
+}
+
+void MultiplicationTutor::generateProblem() {
+    problem_ = multiplication::generateProblem(settings_.MulDigits, randomSource());
+}
+
+void MultiplicationTutor::printAtPoint(double x, double y, int color, const QString &s) {
+    surface().setCurrent(x, y);
+    setColor(color);
+    print(s);
+}
+
+void MultiplicationTutor::prompt(double x, double y) {
+    printAtPoint(x, y, palette::White, QStringLiteral("?"));
+}
+
+void MultiplicationTutor::smallDigit(double x, double y, int digit) {
+    ::drawDigit(surface(), DigitSet::C, x, y, digit, palette::White);
+}
+
+void MultiplicationTutor::drawProblem() {
+    const Problem &p = *problem_;
+    for (int k = 1; k <= p.topDigits; ++k)
+        drawDigit(topNumberY, placeX(k), digitOf(p.top, k));
+    for (int k = 1; k <= p.bottomDigits; ++k)
+        drawDigit(bottomNumberY, placeX(k), digitOf(p.bottom, k));
+    setColor(palette::White);
+    surface().setDrawWidth(ruleWidth);
+    surface().line(placeX(p.topDigits) - 16, operandRuleY, ruleRightX, operandRuleY);
+    surface().setDrawWidth(1);
+    printAtPoint(placeX(p.topDigits + 1), timesSignY, palette::White, QStringLiteral("X"));
+}
+
+void MultiplicationTutor::startWork() {
+    columns_.emplace(*problem_);
+    lit_.reset();
+    outlined_.reset();
+}
+
+void MultiplicationTutor::drawOperandDigits(int color) {
+    if (!lit_) return;
+    const Problem &p = *problem_;
+    const auto [topPosition, bottomPosition] = *lit_;
+    ::drawDigit(surface(), DigitSet::D, placeX(topPosition), topNumberY,
+                digitOf(p.top, topPosition), color);
+    ::drawDigit(surface(), DigitSet::D, placeX(bottomPosition), bottomNumberY,
+                digitOf(p.bottom, bottomPosition), color);
+}
+
+void MultiplicationTutor::outlineColumn(int x, int color) {
+    const std::string h = std::to_string(sumRuleY(problem_->bottomDigits) - 44);
+    setColor(color);
+    drawGlyphAt(x - 2, outlineTop, "c" + std::to_string(color) + "r11d" + h + "l11u" + h);
+}
+
+void MultiplicationTutor::removeOutline() {
+    if (outlined_) outlineColumn(*outlined_, palette::Black);
+    outlined_.reset();
+}
+
+void MultiplicationTutor::showExplanation(const QStringList &lines) {
+    for (int i = 0; i < lines.size(); ++i)
+        printAt(explanationCell, explanationRow + i, palette::LightCyan, lines[i]);
+}
+
+void MultiplicationTutor::showStep() {
+    const Columns &c = *columns_;
+    const Place at = c.cursor();
+    const QString press = text(Columns::pressText(c.expected()));
+    switch (c.step()) {
+    case Step::ProductDigit:
+        if (helpOn() && c.row() == 1 && c.col() == 1 && problem_->bottomDigits != 1)
+            showExplanation({QStringLiteral("Form the subproducts by"),
+                             QStringLiteral("multiplying the top number by"),
+                             QStringLiteral("each digit of the bottom number.")});
+        prompt(at.x, at.y + 2);
+        if (helpOn()) {
+            lit_ = {c.col(), c.row()};
+            drawOperandDigits(palette::White);
+            printAt(productCell, lineRow, palette::White, text(c.productText()));
+            printAt(hintCell, pressRow, palette::LightCyan, press);
+        }
+        return;
+    case Step::CarryLetter:
+    case Step::SumCarry:
+        if (helpOn()) showReminder('C');
+        return;
+    case Step::CarryDigit:
+        if (helpOn()) printAt(hintCell, carryPressRow, palette::LightCyan, press);
+        prompt(c.carryX(), productCarryY);
+        return;
+    case Step::LeadingCarry:
+        prompt(at.x, at.y + 2);
+        if (helpOn()) printAt(hintCell, carryRow, palette::LightCyan, press);
+        return;
+    case Step::SumDigit:
+        if (helpOn()) {
+            removeOutline();
+            outlineColumn(at.x, palette::White);
+            outlined_ = at.x;
+        }
+        prompt(at.x, at.y + 2);
+        if (helpOn()) {
+            if (const std::string sum = c.sumText(); !sum.empty())
+                printAt(hintCell, lineRow, palette::White, text(sum));
+            printAt(hintCell, pressRow, palette::LightCyan, press);
+        }
+        return;
+    case Step::Finished:
+        return;
+    }
+}
+
+void MultiplicationTutor::acceptDigit(int digit) {
+    const Columns &c = *columns_;
+    if (c.step() == Step::CarryDigit) {
+        fillBox(c.carryX(), productCarryY, c.carryX() + 7, productCarryY + 7, palette::Black);
+        smallDigit(c.carryX() + 1, productCarryY, digit);
+        return;
+    }
+    const Place at = c.cursor();
+    drawDigit(at.y, at.x, digit);
+}
+
+void MultiplicationTutor::acceptLetter(char) {
+    Columns &c = *columns_;
+    const bool sumCarry = c.step() == Step::SumCarry;
+    c.giveLetter();
+    if (!sumCarry) return;
+    // C writes the sum's carry for the child; the column that gave it loses its outline.
+    erase(hintArea);
+    smallDigit(c.cursor().x + 1, sumCarryY, c.carryIn());
+    removeOutline();
+}
+
+void MultiplicationTutor::startSum() {
+    const int b = problem_->bottomDigits;
+    const int left = placeX(problem_->sumCols() + 1);
+    clearMessageArea();
+    setColor(palette::White);
+    surface().setDrawWidth(ruleWidth);
+    surface().line(left, sumRuleY(b), ruleRightX, sumRuleY(b));
+    surface().setDrawWidth(1);
+    printAtPoint(left, sumRuleY(b) - 12, palette::White, QStringLiteral("+"));
+    if (helpOn())
+        showExplanation({QStringLiteral("Sum the subproducts to find"),
+                         QStringLiteral("the completed product.")});
+}
+
+void MultiplicationTutor::advanceStep() {
+    Columns &c = *columns_;
+    const Phase phase = c.phase();
+    const Advance advance = c.accept();
+    if (phase == Phase::Products) {
+        if (advance == Advance::Carry) {
+            showStep();
+            return;
+        }
+        erase(hintArea);
+        if (advance != Advance::NextDigit) erase(productCarryRow);
+        if (helpOn()) drawOperandDigits(digitColor());
+        lit_.reset();
+        if (advance == Advance::Finished) {
+            showFinished();
+            return;
+        }
+        if (advance == Advance::SumStarted) startSum();
+        showStep();
+        return;
+    }
+    if (advance == Advance::Finished) {
+        erase(hintArea);
+        removeOutline();
+        showFinished();
+        return;
+    }
+    if (advance == Advance::NextDigit) erase(hintArea);
+    showStep();
+}
+
+void MultiplicationTutor::clearMessageArea() {
+    erase(messageArea);
+}
+
+void MultiplicationTutor::showFinished() {
+    clearMessageArea();
+    finishProblem();
+}
