@@ -22,7 +22,7 @@
 namespace {
 
 struct WindowTest : testing::Test {
-    FakeContext fake;
+    FakeContext fake{"Flash Card Math"};
     QPointer<FlashWindow> window;
 
     void open() {
