@@ -18,6 +18,8 @@
 
 #include "wheel_window.h"
 
+#include "lever_window.h"
+
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
@@ -27,7 +29,7 @@ constexpr std::array<Activity, 10> table = {{
     {4, "Division Tutor", 4, createDivWindow},
     {5, "Flash Card Math", 5, createFlashWindow},
     {6, "Circuits", 6, createCircuitWindow},
-    {7, "Levers", 7, nullptr},
+    {7, "Levers", 7, createLeverWindow},
     {8, "Moon Lander", 8, createLanderWindow},
     {9, "Pendulum", 9, createPendulumWindow},
     {10, "Water Wheel", 10, createWheelWindow},

@@ -63,7 +63,7 @@ void ToolTips::showPending() {
     int left = shown_ == rightAligned_ ? g.right() + 1 - label_->width()
                                        : g.left() + (g.width() - label_->width()) / 2;
     left = std::clamp(left, 0, std::max(0, window_.width() - label_->width()));
-    label_->move(left, g.bottom() + 1 + gapPx_);
+    label_->move(left, above_ ? g.top() - label_->height() - gapPx_ : g.bottom() + 1 + gapPx_);
     label_->show();
     label_->raise();
 }

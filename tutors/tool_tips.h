@@ -1,8 +1,8 @@
-// The tool tips of a tutor's tool buttons. When the mouse comes onto a tool, a timer starts; when
-// it runs out the tool's tip shows in a small label just below the tool (centred under it, or
-// right-aligned with it for one tool). Moving on the same tool does not start it again; the
-// background hides the tip and forgets the tool. A tool that is hidden when the timer runs out
-// gets no tip.
+// The tool tips of a tutor's tool buttons (and the levers'). When the mouse comes onto a tool, a
+// timer starts; when it runs out the tool's tip shows in a small label just below the tool
+// (centred under it, or right-aligned with it for one tool), or just above it. Moving on the same
+// tool does not start it again; the background hides the tip and forgets the tool. A tool that is
+// hidden when the timer runs out gets no tip.
 #pragma once
 
 #include <QObject>
@@ -24,6 +24,8 @@ public:
     // (-1 for none) and the gap between a tool and its tip in pixels.
     void setTools(std::function<QAbstractButton *(int)> tool, std::function<QString(int)> tip,
                   int rightAligned, int gapPx);
+    // The tips stand just above their tools instead (the same gap between them).
+    void setAbove(bool above) { above_ = above; }
 
     void mouseOverTool(int index);
     void mouseOverBackground();
@@ -43,6 +45,7 @@ private:
     std::function<QString(int)> tip_;
     int rightAligned_ = -1;
     int gapPx_ = 0;
+    bool above_ = false;
     int shown_ = -1;
     int pending_ = -1;
 };

@@ -1,0 +1,104 @@
+// How long one tick of the lever's 200 ms step timer takes, as a share of its period: a step of
+// the model alone, a step with the lever redrawn (erased where it was and drawn at its new
+// angle, as at every new whole degree), and the window's own tick with the lever swinging
+// (sound silent), at zoom 1 and 2.
+#include "clock.h"
+#include "help.h"
+#include "lever_model.h"
+#include "lever_scene.h"
+#include "lever_window.h"
+#include "surface.h"
+#include "tutor_logic.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+class SilentSound final : public SoundOutput {
+public:
+    void play(const SoundBuffer &, PlayMode) override {}
+    void stop() override {}
+    void beep() override {}
+};
+
+class NoHelp final : public HelpViewer {
+public:
+    void showContents() override {}
+    void showTopic(int) override {}
+};
+
+constexpr int ticks = 5000;
+constexpr double periodMs = LeverModel::stepPeriodMs;
+
+// A lever that swings up from its limit to level, turning a degree every few ticks: fulcrum in
+// the middle, effort and load balanced five units either side; released again once level.
+LeverModel swingingLever() {
+    LeverModel model({.fulcrum = 5.0f, .effort = -5.0f, .load = 5.0f, .weight = 100.0f});
+    model.setEffort(100.0f);
+    model.release();
+    return model;
+}
+
+template <class Tick> double millisecondsPerTick(Tick &&tick) {
+    for (int i = 0; i < 100; ++i)
+        tick(); // warm up
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < ticks; ++i)
+        tick();
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(t1 - t0).count() / ticks;
+}
+
+void report(const char *what, double zoomFactor, double ms) {
+    std::printf("%-36s zoom %.0f: %9.5f ms per tick = %7.4f %% of the %.0f ms period\n", what,
+                zoomFactor, ms, 100.0 * ms / periodMs, periodMs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (double zoomFactor : {1.0, 2.0}) {
+        zoom::setFactor(zoomFactor);
+        LeverModel model = swingingLever();
+        report("model step", zoomFactor, millisecondsPerTick([&] {
+                   if (!model.step() && model.shownDegrees() == 0) model.release();
+               }));
+
+        auto surface = makeTutorSurface(zoomFactor);
+        LeverScene scene(*surface);
+        model = swingingLever();
+        scene.drawScene(model);
+        report("step and redraw (every tick)", zoomFactor, millisecondsPerTick([&] {
+                   (void)model.step();
+                   if (model.shownDegrees() == 0) model.release();
+                   scene.redrawTurned(model);
+               }));
+
+        Settings settings;
+        settings.LeverValue1 = 5.0f;
+        settings.LeverValue2 = -5.0f;
+        settings.LeverValue3 = 5.0f;
+        settings.LeverValue4 = 100.0f;
+        SilentSound sound;
+        NoHelp help;
+        ActivityContext context{settings, sound, systemClock(), help};
+        auto *window = new LeverWindow(context);
+        window->show();
+        window->cmdChoice(2)->click();
+        window->cmdOptions()->click();
+        window->hsbAEffort()->setValue(100);
+        report("window tick (redraw at new degrees)", zoomFactor, millisecondsPerTick([&] {
+                   window->tick();
+                   if (window->model().shownDegrees() == 0) window->model().release();
+               }));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return 0;
+}

@@ -1,0 +1,523 @@
+#include "lever_window.h"
+
+#include "help.h"
+#include "palette.h"
+#include "surface.h"
+#include "surface_view.h"
+#include "tool_pictures.h"
+#include "tool_tips.h"
+#include "tutor_logic.h"
+#include "zoom.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr double canvasWidth = 320, canvasHeight = 200;
+// Layout in canvas units.
+constexpr double toolWidth = 26, toolHeight = 14, toolTop = 180;
+constexpr double mainWidth = 180, mainHeight = 62, mainTop = 60;
+constexpr double valuesLeft = 8, valuesTop = 112, valuesWidth = 100, valuesHeight = 62;
+constexpr double barFrameWidth = 100, barFrameHeight = 24, barFrameGap = 2;
+constexpr double optionsWidth = 84, optionsHeight = 12;
+constexpr double exitWidth = 32, exitHeight = 13, exitTop = 184, exitRight = 316;
+// The set-up frames stand in two columns about this line.
+constexpr double columnLine = 160 + (valuesLeft + valuesWidth) / 2;
+
+// The window's own background, back whenever the topics are shown.
+const QRgb windowBackground = palette::color(palette::LightGrey);
+const QColor frameFace(192, 192, 192);
+
+// A weight as "##0" shows it, a distance as "#0.0".
+QString weightText(float value) {
+    return QString::number(std::lround(value));
+}
+QString distanceText(float value) {
+    return QString::number(std::fabs(value), 'f', 1);
+}
+
+// The Next Screen tool's picture: a white arrow pointing right on green.
+QPixmap nextScreenPicture(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    const double s = std::min(w, h) * 0.8;
+    const QPointF c(w / 2, h / 2);
+    p.setPen(QPen(Qt::white, std::max(1.0, s / 14)));
+    p.setBrush(QColor(0, 150, 0));
+    p.drawEllipse(c, s / 2, s / 2);
+    const QPolygonF arrow({c + QPointF(-s * 0.28, -s * 0.1), c + QPointF(0, -s * 0.1),
+                           c + QPointF(0, -s * 0.26), c + QPointF(s * 0.3, 0),
+                           c + QPointF(0, s * 0.26), c + QPointF(0, s * 0.1),
+                           c + QPointF(-s * 0.28, s * 0.1)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(arrow);
+    return pixmap;
+}
+
+void paintAsFrame(QWidget *frame) {
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, frameFace);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    frame->setPalette(pal);
+}
+
+// The tools' tips, tools 1 to 3.
+constexpr std::array<const char *, 3> tips = {" Next Screen ", " Help ", " Stop "};
+
+} // namespace
+
+LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
+    : ActivityWindow(context, parent), surface_(makeTutorSurface(zoom::factor())),
+      scene_(*surface_), savedBackColor_(windowBackground),
+      stepTimer_(
+          clock(), LeverModel::stepPeriodMs, [this] { tick(); }, this) {
+    setObjectName(QStringLiteral("frmLever"));
+    setWindowTitle(QStringLiteral("Levers"));
+    setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    soundMove_ = loadWave(QStringLiteral("move.wav"));
+
+    // 40 x 25 cells of the tutors' font, the canvas filling the client area.
+    view_ = new SurfaceView(*surface_, this);
+    view_->setObjectName(QStringLiteral("picCanvas"));
+    view_->move(0, 0);
+    setFixedSize(surface_->pixelSize());
+    centreOnScreen();
+    setMouseTracking(true);
+    connect(view_, &SurfaceView::mouseMoved, this, [this] { tips_->mouseOverBackground(); });
+
+    scene_.setBackground(savedBackColor_);
+    surface_->clear(savedBackColor_);
+
+    tips_ = new ToolTips(*this, tipDelayMs);
+
+    buildControls();
+
+    // The child's lever from the settings, the bars set to it (their changes ignored meanwhile).
+    model_.setSetup({.fulcrum = settings().LeverValue1,
+                     .effort = settings().LeverValue2,
+                     .load = settings().LeverValue3,
+                     .weight = settings().LeverValue4});
+    initialising_ = true;
+    hsbAEffort_->setValue(0);
+    hsbCLoad_->setValue(model_.weightBar());
+    hsbMLoad_->setValue(model_.loadBar());
+    hsbMEffort_->setValue(model_.effortBar());
+    hsbMFulcrum_->setValue(model_.fulcrumBar());
+    initialising_ = false;
+}
+
+LeverWindow::~LeverWindow() {
+    // The canvas view goes before the surface it shows.
+    delete view_;
+    view_ = nullptr;
+}
+
+ActivityWindow *createLeverWindow(ActivityContext &context) {
+    return new LeverWindow(context);
+}
+
+QRect LeverWindow::unitRect(double x, double y, double w, double h) const {
+    const QSize px = surface_->pixelSize();
+    const auto sx = [&](double u) {
+        return static_cast<int>(std::lround(u * px.width() / canvasWidth));
+    };
+    const auto sy = [&](double u) {
+        return static_cast<int>(std::lround(u * px.height() / canvasHeight));
+    };
+    return {sx(x), sy(y), sx(x + w) - sx(x), sy(y + h) - sy(y)};
+}
+
+void LeverWindow::placeAt(QWidget *widget, double x, double y) {
+    const QRect r = unitRect(x, y, 0, 0);
+    widget->move(r.topLeft());
+}
+
+QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
+                                     const QString &caption, const char *barName, int maximum,
+                                     bool tracking) {
+    frame = new QGroupBox(caption, this);
+    frame->setObjectName(QString::fromLatin1(frameName));
+    paintAsFrame(frame);
+    auto *layout = new QVBoxLayout(frame);
+    const int m = std::max(2, zoom::px(60));
+    layout->setContentsMargins(m, m, m, m);
+    auto *bar = new QScrollBar(Qt::Horizontal, frame);
+    bar->setObjectName(QString::fromLatin1(barName));
+    bar->setRange(0, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    // The load's weight follows the thumb while it is dragged; the others change when it is let
+    // go.
+    bar->setTracking(tracking);
+    layout->addWidget(bar);
+    frame->setFixedSize(unitRect(0, 0, barFrameWidth, barFrameHeight).size());
+    frame->hide();
+    return bar;
+}
+
+void LeverWindow::buildControls() {
+    const QString sans = QString::fromLatin1(zoom::sansFamily);
+
+    // The topics.
+    fraMain_ = new QGroupBox(QStringLiteral("Levers Topics"), this);
+    fraMain_->setObjectName(QStringLiteral("fraMain"));
+    paintAsFrame(fraMain_);
+    fraMain_->setGeometry(unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
+    auto *mainLayout = new QVBoxLayout(fraMain_);
+    const QStringList choices = {QStringLiteral("Learn About Levers"),
+                                 QStringLiteral("Work With Levers")};
+    for (int i = 1; i <= 2; ++i) {
+        auto *choice = new ThreeDButton(choices[i - 1], fraMain_);
+        choice->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
+        choice->setFont(zoom::font(sans, 9.75, true));
+        choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        mainLayout->addWidget(choice);
+        cmdChoice_.add(i, choice);
+    }
+    connect(&cmdChoice_, &ControlArray::clicked, this, &LeverWindow::chooseTopic);
+
+    // The class and the values.
+    fraValues_ = new QGroupBox(this);
+    fraValues_->setObjectName(QStringLiteral("fraValues"));
+    paintAsFrame(fraValues_);
+    fraValues_->setGeometry(unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
+    auto *grid = new QGridLayout(fraValues_);
+    const QStringList names = {QStringLiteral("Effort"), QStringLiteral("D Effort"),
+                               QStringLiteral("Load"), QStringLiteral("D Load")};
+    std::array<QLabel **, 4> values = {&lblEffort_, &lblDEffort_, &lblLoad_, &lblDLoad_};
+    const std::array<const char *, 4> valueNames = {"lblEffort", "lblDEffort", "lblLoad",
+                                                    "lblDLoad"};
+    for (int i = 0; i < 4; ++i) {
+        label1_[static_cast<std::size_t>(i)] = new QLabel(names[i], fraValues_);
+        label1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        QLabel *value = new QLabel(fraValues_);
+        value->setObjectName(QString::fromLatin1(valueNames[static_cast<std::size_t>(i)]));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        *values[static_cast<std::size_t>(i)] = value;
+        grid->addWidget(label1_[static_cast<std::size_t>(i)], i, 0);
+        grid->addWidget(value, i, 1);
+    }
+    fraValues_->hide();
+
+    // The set-up frames in two columns about the column line, the effort frame on it.
+    hsbCLoad_ =
+        addBarFrame(fraCLoad_, "fraCLoad", QStringLiteral("Change Load"), "hsbCLoad", 200, true);
+    hsbMEffort_ = addBarFrame(fraMEffort_, "fraMEffort", QStringLiteral("Move Effort"),
+                              "hsbMEffort", 100, false);
+    hsbMLoad_ =
+        addBarFrame(fraMLoad_, "fraMLoad", QStringLiteral("Move Load"), "hsbMLoad", 100, false);
+    hsbMFulcrum_ = addBarFrame(fraMFulcrum_, "fraMFulcrum", QStringLiteral("Move Fulcrum"),
+                               "hsbMFulcrum", 100, false);
+    hsbAEffort_ = addBarFrame(fraAEffort_, "fraAEffort", QStringLiteral("Apply Effort"),
+                              "hsbAEffort", 200, false);
+    const double lowerTop = valuesTop + barFrameHeight + barFrameGap;
+    placeAt(fraCLoad_, columnLine - barFrameWidth, valuesTop);
+    placeAt(fraMEffort_, columnLine - barFrameWidth, lowerTop);
+    placeAt(fraMLoad_, columnLine, valuesTop);
+    placeAt(fraMFulcrum_, columnLine, lowerTop);
+    placeAt(fraAEffort_, columnLine - barFrameWidth / 2, valuesTop);
+    connect(hsbMFulcrum_, &QScrollBar::valueChanged, this, &LeverWindow::moveFulcrum);
+    connect(hsbMEffort_, &QScrollBar::valueChanged, this, &LeverWindow::moveEffort);
+    connect(hsbMLoad_, &QScrollBar::valueChanged, this, &LeverWindow::moveLoad);
+    connect(hsbCLoad_, &QScrollBar::valueChanged, this, &LeverWindow::changeLoad);
+    connect(hsbAEffort_, &QScrollBar::valueChanged, this, &LeverWindow::applyEffort);
+
+    cmdOptions_ = new QPushButton(QStringLiteral("Apply Effort"), this);
+    cmdOptions_->setObjectName(QStringLiteral("cmdOptions"));
+    cmdOptions_->setGeometry(
+        unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
+    cmdOptions_->setEnabled(false);
+    cmdOptions_->hide();
+    connect(cmdOptions_, &QPushButton::clicked, this, &LeverWindow::toggleRun);
+
+    // The tools.
+    const QSize toolSize = unitRect(0, 0, toolWidth, toolHeight).size();
+    const QSize pictureSize(toolSize.width() - 4, toolSize.height() - 4);
+    const std::array<QPixmap, 3> pictures = {nextScreenPicture(pictureSize),
+                                             drawToolPicture(ToolPicture::ProgramHelp, pictureSize),
+                                             drawToolPicture(ToolPicture::Stop, pictureSize)};
+    for (int i = 1; i <= 3; ++i) {
+        auto *tool = new ThreeDButton(QString(), this);
+        tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
+        tool->setPicture(pictures[static_cast<std::size_t>(i - 1)]);
+        tool->setFixedSize(toolSize);
+        tool->setFocusPolicy(Qt::NoFocus);
+        tool->installEventFilter(this);
+        tool->hide();
+        cmdTool_.add(i, tool);
+    }
+    connect(&cmdTool_, &ControlArray::clicked, this, [this](int i) {
+        if (i == 1) nextScreen();
+        if (i == 2) showHelp();
+        if (i == 3) backToTopics();
+    });
+
+    // The tips stand centred above their tools, one canvas unit over them.
+    tips_->setTools([this](int i) { return cmdTool_.at(i); },
+                    [](int i) {
+                        return i >= 1 && i <= 3
+                                   ? QString::fromLatin1(tips[static_cast<std::size_t>(i - 1)])
+                                   : QString();
+                    },
+                    -1, unitRect(0, 0, 0, 1).height());
+    tips_->setAbove(true);
+
+    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_->setGeometry(unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
+    connect(cmdHelp_, &QPushButton::clicked, this, &LeverWindow::showHelp);
+    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
+    cmdexit_->setGeometry(unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
+    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void LeverWindow::chooseTopic(int topic) {
+    topic_ = topic;
+    fraMain_->hide();
+    scene_.setBackground(palette::color(palette::Black));
+    surface_->clear(palette::color(palette::Black));
+    const int toolW = cmdTool(2)->width();
+    const int centre = unitRect(canvasWidth / 2, 0, 0, 0).left();
+    const int top = unitRect(0, toolTop, 0, 0).top();
+    if (topic == 1) {
+        scene_.setWorkArea(false);
+        cmdTool(2)->move(centre - toolW / 2, top);
+        cmdTool(1)->move(centre - toolW / 2 - toolW, top);
+        cmdTool(3)->move(centre - toolW / 2 + toolW, top);
+        for (int i = 1; i <= 3; ++i)
+            cmdTool(i)->show();
+        childsLever_ = model_.setup();
+        model_.changeLoad(static_cast<int>(lessonLoad));
+        lessonScreen_ = 1;
+        showLessonScreen();
+        return;
+    }
+    scene_.setWorkArea(true);
+    cmdTool(2)->move(centre - toolW, top);
+    cmdTool(3)->move(centre, top);
+    cmdTool(2)->show();
+    cmdTool(3)->show();
+    model_.setEffort(0.0f);
+    hsbAEffort_->setValue(0);
+    showClass();
+    lblEffort_->setText(weightText(model_.effort()));
+    lblLoad_->setText(weightText(model_.setup().weight));
+    showDistances();
+    fraValues_->show();
+    cmdOptions_->show();
+    cmdOptions_->setEnabled(true);
+    editing_ = false;
+    toggleRun(); // into the set-up
+}
+
+void LeverWindow::toggleRun() {
+    const int gap = unitRect(0, 0, 0, barFrameGap).height();
+    if (!editing_) {
+        scene_.erase(0, 0, 319, 80);
+        model_.level();
+        scene_.drawScene(model_);
+        stepTimer_.stop();
+        drawDimensions();
+        editing_ = true;
+        cmdOptions_->move(cmdOptions_->x(), fraMFulcrum_->geometry().bottom() + 1 + gap);
+        cmdOptions_->setText(QStringLiteral("Apply Effort"));
+        fraAEffort_->hide();
+        fraCLoad_->show();
+        fraMLoad_->show();
+        fraMEffort_->show();
+        fraMFulcrum_->show();
+        return;
+    }
+    scene_.removeDimensions(model_);
+    editing_ = false;
+    cmdOptions_->move(cmdOptions_->x(), fraAEffort_->geometry().bottom() + 1 + gap);
+    cmdOptions_->setText(QStringLiteral("Change Values"));
+    fraAEffort_->show();
+    fraCLoad_->hide();
+    fraMLoad_->hide();
+    fraMEffort_->hide();
+    fraMFulcrum_->hide();
+    model_.release();
+    scene_.redrawTurned(model_);
+    stepTimer_.start();
+}
+
+void LeverWindow::backToTopics() {
+    tips_->hide();
+    stepTimer_.stop();
+    for (int i = 3; i >= 1; --i)
+        cmdTool(i)->hide();
+    fraValues_->hide();
+    fraAEffort_->hide();
+    fraMEffort_->hide();
+    fraCLoad_->hide();
+    fraMLoad_->hide();
+    fraMFulcrum_->hide();
+    cmdOptions_->setEnabled(false);
+    cmdOptions_->hide(); // it would stand over the lessons' text
+    // After the lessons, wherever they were left, the child's own lever is back.
+    if (topic_ == 1) model_.setSetup(childsLever_);
+    model_.level();
+    editing_ = false;
+    topic_ = 0;
+    lessonScreen_ = 0;
+    scene_.setBackground(savedBackColor_);
+    surface_->clear(savedBackColor_);
+    fraMain_->show();
+}
+
+void LeverWindow::nextScreen() {
+    if (topic_ != 1) return;
+    ++lessonScreen_;
+    if (lessonScreen_ > lessonCount) {
+        backToTopics();
+        return;
+    }
+    scene_.wipeLessonText();
+    showLessonScreen();
+}
+
+void LeverWindow::showLessonScreen() {
+    const LessonScreen &screen = ::lessonScreen(lessonScreen_);
+    if (screen.demonstration) {
+        model_.setSetup(*screen.demonstration);
+        model_.level();
+        scene_.drawLessonLever(model_);
+        if (screen.dimensions) scene_.drawDimensions(model_, model_.cutToTenths());
+    }
+    scene_.drawLessonSteps(screen);
+}
+
+void LeverWindow::showHelp() {
+    context().help.showTopic(helpContext);
+}
+
+void LeverWindow::showClass() {
+    fraValues_->setTitle(QString::fromLatin1(className(model_.leverClass()).data(), 3) +
+                         QStringLiteral(" Class Lever"));
+}
+
+void LeverWindow::showDistances() {
+    lblDEffort_->setText(distanceText(model_.setup().effort));
+    lblDLoad_->setText(distanceText(model_.setup().load));
+}
+
+void LeverWindow::storeSettings() {
+    if (topic_ != 2) return; // the lessons' levers are not the child's
+    const LeverSetup &s = model_.setup();
+    settings().LeverValue1 = s.fulcrum;
+    settings().LeverValue2 = s.effort;
+    settings().LeverValue3 = s.load;
+    settings().LeverValue4 = s.weight;
+}
+
+void LeverWindow::drawDimensions() {
+    scene_.drawDimensions(model_, model_.cutToTenths());
+    storeSettings();
+}
+
+void LeverWindow::redrawSetup(bool withFulcrum) {
+    showDistances();
+    showClass();
+    if (withFulcrum) scene_.drawFulcrum(model_);
+    scene_.drawLoad(model_);
+    scene_.drawEffortArrow(model_);
+    scene_.drawLever(model_);
+    drawDimensions();
+}
+
+void LeverWindow::moveFulcrum(int value) {
+    if (initialising_ || !editing_) return;
+    scene_.erase(0, 0, 319, 60);
+    scene_.erase(0, 63, 319, 80);
+    model_.moveFulcrum(value, hsbMEffort_->value(), hsbMLoad_->value());
+    redrawSetup(true);
+}
+
+void LeverWindow::moveEffort(int value) {
+    if (initialising_ || !editing_) return;
+    scene_.erase(0, 0, 319, 60);
+    model_.moveEffort(value);
+    redrawSetup(false);
+}
+
+void LeverWindow::moveLoad(int value) {
+    if (initialising_ || !editing_) return;
+    scene_.erase(0, 0, 319, 60);
+    model_.moveLoad(value);
+    redrawSetup(false);
+}
+
+void LeverWindow::changeLoad(int value) {
+    if (initialising_ || !editing_) return;
+    const bool wasLoaded = model_.setup().weight > 0.0f;
+    model_.changeLoad(value);
+    lblLoad_->setText(weightText(model_.setup().weight));
+    if (wasLoaded != (value > 0)) {
+        // The load box, its tick and its distance come or go together.
+        scene_.eraseLoad();
+        scene_.erase(0, 0, 319, 60);
+        redrawSetup(false);
+    }
+    storeSettings();
+}
+
+void LeverWindow::applyEffort(int value) {
+    if (initialising_) return;
+    model_.setEffort(static_cast<float>(value));
+    lblEffort_->setText(weightText(model_.effort()));
+}
+
+void LeverWindow::tick() {
+    if (!model_.step()) return;
+    // A tick for the new degree, then the lever drawn at it (unless the window closed while the
+    // tick sounded).
+    if (!playSync(soundMove_)) return;
+    scene_.redrawTurned(model_);
+}
+
+void LeverWindow::stopActivity() {
+    stepTimer_.stop();
+    tips_->hide();
+}
+
+bool LeverWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove ||
+        event->type() == QEvent::HoverMove)
+        for (const auto &[index, tool] : cmdTool_.buttons())
+            if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
+    return ActivityWindow::eventFilter(watched, event);
+}
+
+void LeverWindow::mouseMoveEvent(QMouseEvent *event) {
+    tips_->mouseOverBackground();
+    ActivityWindow::mouseMoveEvent(event);
+}
+
+QTimer &LeverWindow::tipTimer() {
+    return tips_->timer();
+}
+
+QLabel *LeverWindow::lblTip() const {
+    return tips_->label();
+}
+
+void LeverWindow::showTip() {
+    tips_->showPending();
+}
