@@ -60,9 +60,10 @@ int main(int argc, char *argv[]) {
     long first = 0, tenth = 0;
     int opened = 0;
     for (int round = 1; round <= rounds; ++round) {
-        for (const Activity &a : activities()) {
-            if (only && a.index != only) continue;
-            menu.choose(a.index);
+        for (int index = 1; index <= static_cast<int>(activities().size()); ++index) {
+            const Activity &a = activities()[static_cast<std::size_t>(index - 1)];
+            if (only && index != only) continue;
+            menu.choose(index);
             ActivityWindow *window = menu.activeActivity();
             if (!window) {
                 std::fprintf(stderr, "%s did not open\n", a.caption);

@@ -189,6 +189,11 @@ const int otherKeys[] = {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter, Qt::K
                          Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,  Qt::Key_F1,
                          Qt::Key_Minus,     Qt::Key_Period};
 
+// The activity's menu button, 1 to 10.
+int menuIndex(const Activity &activity) {
+    return static_cast<int>(&activity - activities().data()) + 1;
+}
+
 class Monkey {
 public:
     Monkey(const Activity &activity, const Probe &probe, std::uint32_t seed)
@@ -232,7 +237,7 @@ private:
     }
 
     void open() {
-        menu_.choose(activity_.index);
+        menu_.choose(menuIndex(activity_));
         window_ = menu_.activeActivity();
         if (!window_) return fail("the window did not open");
         ++opened_;
@@ -444,8 +449,7 @@ private:
 };
 
 const Activity &activity(const char *caption) {
-    for (const Activity &a : activities())
-        if (QString::fromLatin1(a.caption) == QLatin1String(caption)) return a;
+    if (const Activity *a = findActivity(caption)) return *a;
     throw std::logic_error(caption);
 }
 
@@ -454,7 +458,7 @@ class MonkeyTest : public testing::TestWithParam<std::size_t> {};
 TEST_P(MonkeyTest, SurvivesARandomStream) {
     const Probe &probe = probes()[GetParam()];
     const Activity &a = activity(probe.caption);
-    const std::uint32_t seed = seedFor(a.index);
+    const std::uint32_t seed = seedFor(menuIndex(a));
     const int events = envInt("QUORVIL_MONKEY_EVENTS", 2000);
     Monkey monkey(a, probe, seed);
     const std::string failure = monkey.run(events);
