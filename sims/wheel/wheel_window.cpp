@@ -192,7 +192,9 @@ void WheelWindow::startClicked() {
     cmdParameters_->hide();
     cmdExit_->setText(QStringLiteral("&Stop"));
     pacer_.stop();
-    if (!playSync(ding_)) return;
+    // Stop may have been pressed while the ding played (a button pressed by its letter lets go
+    // a moment later): then the run is over before it began.
+    if (!playSync(ding_) || !running_) return;
 
     model_.setFlowSetting(0);
     drawFlow();

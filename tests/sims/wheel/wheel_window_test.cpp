@@ -448,6 +448,27 @@ TEST_P(WheelWindowTest, ClosingTheWindowDuringTheRestartDingEndsTheRun) {
     expectGoneAfterwards();
 }
 
+// Stop pressed by its letter goes down at once and lets go a moment later, from the event loop:
+// during the Restart's ding, say. The run is then over, and the ding does not start it again.
+TEST_P(WheelWindowTest, StopPressedDuringTheRestartDingEndsTheRun) {
+    clickButton(window->cmdStart());
+    spinUp(5);
+    ticks(10);
+    fake.sound.wait.milliseconds = 50;
+    int clicks = 0;
+    fake.sound.wait.whileWaiting = [this, &clicks](int) {
+        ++clicks;
+        window->cmdExit()->click();
+    };
+    clickButton(window->cmdStart()); // Restart
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->running());
+    EXPECT_FALSE(window->pacer().isActive());
+    EXPECT_EQ(window->cmdExit()->text(), QStringLiteral("E&xit"));
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_P(WheelWindowTest, ClosingTheWindowWhileTheWheelRunsStopsTheTicks) {
     clickButton(window->cmdStart());
     spinUp(10);
