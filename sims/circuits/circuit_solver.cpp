@@ -1,5 +1,7 @@
 #include "circuit_solver.h"
 
+#include "numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -252,9 +254,7 @@ BoardDisplay display(const Board &board, const Solution &s) {
 }
 
 QString formatVolts(float volts) {
-    QString text = QString::number(static_cast<double>(volts), 'f', 2);
-    if (text == QStringLiteral("-0.00")) text = QStringLiteral("0.00");
-    return text + QStringLiteral(" V");
+    return formatPattern(volts, u"0.#0 V");
 }
 
 } // namespace circuits

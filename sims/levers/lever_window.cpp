@@ -1,6 +1,7 @@
 #include "lever_window.h"
 
 #include "help.h"
+#include "numbers.h"
 #include "palette.h"
 #include "surface.h"
 #include "surface_view.h"
@@ -41,7 +42,7 @@ QString weightText(float value) {
     return QString::number(std::lround(value));
 }
 QString distanceText(float value) {
-    return QString::number(std::fabs(value), 'f', 1);
+    return formatPattern(std::fabs(value), u"#0.0");
 }
 
 // The Next Screen tool's picture: a white arrow pointing right on green.

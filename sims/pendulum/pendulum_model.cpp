@@ -1,5 +1,7 @@
 #include "pendulum_model.h"
 
+#include "numbers.h"
+
 #include <cmath>
 
 int nearest(double v) {
@@ -20,7 +22,7 @@ int bobRadius(float mass) {
 }
 
 QString timeCaption(float seconds) {
-    return QString::number(static_cast<double>(seconds), 'f', 2) + QStringLiteral(" Seconds");
+    return formatPattern(seconds, u"#0.#0 Seconds");
 }
 
 void PendulumModel::start(const PendulumSetup &setup) {

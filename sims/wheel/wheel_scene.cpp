@@ -1,6 +1,6 @@
 #include "wheel_scene.h"
 
-#include "number_pattern.h"
+#include "numbers.h"
 #include "palette.h"
 
 #include <algorithm>
