@@ -95,11 +95,7 @@ double TutorWindow::unitsToPixelsY(double units) const {
 }
 
 QRect TutorWindow::unitRect(double x, double y, double w, double h) const {
-    const int left = static_cast<int>(std::lround(unitsToPixelsX(x)));
-    const int top = static_cast<int>(std::lround(unitsToPixelsY(y)));
-    const int right = static_cast<int>(std::lround(unitsToPixelsX(x + w)));
-    const int bottom = static_cast<int>(std::lround(unitsToPixelsY(y + h)));
-    return {left, top, right - left, bottom - top};
+    return zoom::scaledRect(surface_->pixelSize(), {canvasWidth, canvasHeight}, x, y, w, h);
 }
 
 Random TutorWindow::randomSource() {

@@ -131,14 +131,7 @@ ActivityWindow *createLeverWindow(ActivityContext &context) {
 }
 
 QRect LeverWindow::unitRect(double x, double y, double w, double h) const {
-    const QSize px = surface_->pixelSize();
-    const auto sx = [&](double u) {
-        return static_cast<int>(std::lround(u * px.width() / canvasWidth));
-    };
-    const auto sy = [&](double u) {
-        return static_cast<int>(std::lround(u * px.height() / canvasHeight));
-    };
-    return {sx(x), sy(y), sx(x + w) - sx(x), sy(y + h) - sy(y)};
+    return zoom::scaledRect(surface_->pixelSize(), {canvasWidth, canvasHeight}, x, y, w, h);
 }
 
 void LeverWindow::placeAt(QWidget *widget, double x, double y) {
