@@ -4,6 +4,8 @@
 // The wheel turns irregularly at flow 10 so that every can carries water; zoom 1 and 2.
 #include "clock.h"
 #include "help.h"
+#include "silent_context.h"
+#include "timing.h"
 #include "wheel_model.h"
 #include "wheel_scene.h"
 #include "wheel_window.h"
@@ -15,31 +17,8 @@
 
 namespace {
 
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
-
-class NoHelp final : public HelpViewer {
-public:
-    void showContents() override {}
-    void showTopic(int) override {}
-};
-
 constexpr int ticks = 3000;
 constexpr double periodMs = WheelModel::tickMs;
-
-template <class Work> double millisecondsPerTick(Work &&work) {
-    for (int i = 0; i < 100; ++i)
-        work(); // warm up
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < ticks; ++i)
-        work();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / ticks;
-}
 
 void report(const char *what, double zoomFactor, double ms) {
     std::printf("%-34s zoom %.0f: %8.4f ms per tick = %6.3f %% of the %.0f ms period\n", what,
@@ -62,16 +41,16 @@ int main(int argc, char *argv[]) {
         scene.clearCharts();
         scene.restartTraces(model);
 
-        report("ten model steps", zoomFactor, millisecondsPerTick([&] {
+        report("ten model steps", zoomFactor, millisecondsEach(ticks, [&] {
                    for (int s = 0; s < 10; ++s)
                        model.step();
                }));
-        report("two wheel drawings", zoomFactor, millisecondsPerTick([&] {
+        report("two wheel drawings", zoomFactor, millisecondsEach(ticks, [&] {
                    model.step();
                    scene.drawWheel(model);
                    scene.drawWheel(model);
                }));
-        report("three chart scrolls", zoomFactor, millisecondsPerTick([&] {
+        report("three chart scrolls", zoomFactor, millisecondsEach(ticks, [&] {
                    model.step();
                    scene.advanceCharts(model);
                }));
@@ -87,7 +66,7 @@ int main(int argc, char *argv[]) {
             emit window->spnFlow()->spinUp();
         window->pacer().stop(); // ticks by hand only
         report("window tick (all of it)", zoomFactor,
-               millisecondsPerTick([&] { window->pacer().fire(); }));
+               millisecondsEach(ticks, [&] { window->pacer().fire(); }));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
