@@ -27,8 +27,8 @@
 namespace {
 
 struct Closing : testing::Test {
-    FakeContext fake;
     ClosingWindow<ActivityWindow> closing;
+    FakeContext &fake = closing.fake;
 
     // Opens the activity of this caption as the menu does; W is its window's class.
     template <class W = ActivityWindow> W *open(const char *caption) {

@@ -1,20 +1,19 @@
-// Closing a window during one of its waits. ClosingWindow holds the window a test opened, counts
-// its exits and closes it from inside a wait; expectClosedAfterwards then checks that when the
-// wait has returned the window is still there, hidden at once and not yet exited, and that once
-// the event loop has run it is gone, having exited once.
+// Closing a window during one of its waits. ClosingWindow holds the fakes and the window a test
+// opened on them, counts its exits and closes it from inside a wait; expectClosedAfterwards then
+// checks that when the wait has returned the window is still there, hidden at once and not yet
+// exited, and that once the event loop has run it is gone, having exited once.
 #pragma once
 
 #include "activity_window.h"
+#include "fakes.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
+// Once the event loop has run the window is gone, having exited once.
 template <class Window>
-void expectClosedAfterwards(const QPointer<Window> &window, const int &exits, bool hiddenAtOnce) {
-    ASSERT_TRUE(window) << "deleted while its wait ran";
-    EXPECT_TRUE(hiddenAtOnce);
-    EXPECT_EQ(exits, 0);
+void expectGoneOnceEventsRan(const QPointer<Window> &window, const int &exits) {
     for (int i = 0; i < 5 && window; ++i) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -23,7 +22,14 @@ void expectClosedAfterwards(const QPointer<Window> &window, const int &exits, bo
     EXPECT_EQ(exits, 1);
 }
 
-// Declare it after the context the window uses, so that the window is closed first.
+template <class Window>
+void expectClosedAfterwards(const QPointer<Window> &window, const int &exits, bool hiddenAtOnce) {
+    ASSERT_TRUE(window) << "deleted while its wait ran";
+    EXPECT_TRUE(hiddenAtOnce);
+    EXPECT_EQ(exits, 0);
+    expectGoneOnceEventsRan(window, exits);
+}
+
 template <class Window> class ClosingWindow {
 public:
     ClosingWindow() = default;
@@ -34,7 +40,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Takes the new window, counts its exits and shows it.
+    // Takes the new window (made on fake.context), counts its exits and shows it.
     Window *open(Window *created) {
         window = created;
         QObject::connect(created, &ActivityWindow::exited, [this] { ++exits; });
@@ -49,7 +55,9 @@ public:
         hiddenAtOnce = !window->isVisible();
     }
     void expectClosedAfterwards() const { ::expectClosedAfterwards(window, exits, hiddenAtOnce); }
+    void expectGoneOnceEventsRan() const { ::expectGoneOnceEventsRan(window, exits); }
 
+    FakeContext fake; // before the window, which it outlives
     QPointer<Window> window;
     int exits = 0;
     bool hiddenAtOnce = false;

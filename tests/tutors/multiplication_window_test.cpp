@@ -1,6 +1,7 @@
 // The multiplication tutor's real window under the offscreen platform: a child's whole session,
 // the options kept in the settings file, the refusal of a one-number problem, closing the window
 // in the middle of its waits, and pictures of the worked problem for looking at.
+#include "closing.h"
 #include "multiplication_window.h"
 
 #include "controls.h"
@@ -229,38 +230,11 @@ TEST(MultiplicationWindow, ClosedBetweenSteps) {
 
 // Closed while one of its waits runs (the sound and the box really wait here): the window is
 // still there when the wait returns, hides at once, and closes once afterwards.
-struct ClosingDuringAWait : testing::Test {
-    FakeContext fake;
-    QPointer<MultiplicationWindow> window;
-    int exits = 0;
-    bool hiddenAtOnce = false;
-
+struct ClosingDuringAWait : testing::Test, ClosingWindow<MultiplicationWindow> {
     void SetUp() override {
         fake.settings.MulMode = 0;
-        window = new MultiplicationWindow(fake.context);
-        QObject::connect(window, &ActivityWindow::exited, [this] { ++exits; });
-        window->show();
+        open(new MultiplicationWindow(fake.context));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    void TearDown() override {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void closeNow() {
-        if (!window) return;
-        window->close();
-        hiddenAtOnce = !window->isVisible();
-    }
-    void expectClosedAfterwards() {
-        ASSERT_TRUE(window) << "deleted while its wait ran";
-        EXPECT_TRUE(hiddenAtOnce);
-        EXPECT_EQ(exits, 0);
-        for (int i = 0; i < 5 && window; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(window);
-        EXPECT_EQ(exits, 1);
     }
 };
 

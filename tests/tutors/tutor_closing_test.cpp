@@ -34,19 +34,13 @@ std::ostream &operator<<(std::ostream &os, const TutorCase &c) {
     return os << c.name;
 }
 
-class TutorClosing : public testing::TestWithParam<TutorCase> {
+class TutorClosing : public testing::TestWithParam<TutorCase>, public ClosingWindow<TutorWindow> {
 protected:
     void SetUp() override {
         fake.settings.AddMode = 0;
         fake.settings.SubMode = 0;
-        window = GetParam().create(fake.context);
-        QObject::connect(window, &ActivityWindow::exited, [this] { ++exits; });
-        window->show();
+        open(GetParam().create(fake.context));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    void TearDown() override {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void solve() {
         typeProblem(*window, {GetParam().first, GetParam().second});
@@ -58,12 +52,6 @@ protected:
         close();
         hiddenAtOnce = window && !window->isVisible();
     }
-    void expectClosedOnceAfterwards() { expectClosedAfterwards(window, exits, hiddenAtOnce); }
-
-    FakeContext fake;
-    QPointer<TutorWindow> window;
-    int exits = 0;
-    bool hiddenAtOnce = false;
 };
 
 TEST_P(TutorClosing, ExitDuringTheUhOhOfAWrongDigit) {
@@ -80,7 +68,7 @@ TEST_P(TutorClosing, ExitDuringTheUhOhOfAWrongDigit) {
     fake.sound.clear();
     window->cmdKey()->at(expected)->click();
     EXPECT_TRUE(fake.sound.played.empty());
-    expectClosedOnceAfterwards();
+    expectClosedAfterwards();
 }
 
 TEST_P(TutorClosing, WindowManagerClosesDuringTheUhOhOfAKeypadClick) {
@@ -90,7 +78,7 @@ TEST_P(TutorClosing, WindowManagerClosesDuringTheUhOhOfAKeypadClick) {
     window->cmdKey()->at(GetParam().wrongKey - '0')->click();
     EXPECT_EQ(fake.sound.wait.waits, 1);
     EXPECT_EQ(fake.sound.wait.cutShorts, 1);
-    expectClosedOnceAfterwards();
+    expectClosedAfterwards();
 }
 
 // Solve with empty boxes, then the window is closed while "Re-Enter Problem" is up: the box goes
@@ -112,7 +100,7 @@ TEST_P(TutorClosing, CloseWhileReEnterProblemIsUp) {
     clickButton(window->cmdSolve());
     EXPECT_TRUE(boxShown);
     EXPECT_FALSE(stuck);
-    expectClosedOnceAfterwards();
+    expectClosedAfterwards();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutors, TutorClosing,
