@@ -237,42 +237,8 @@ TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
     }
 }
 
-// The window may be closed at any moment: while the uh-oh of a wrong place plays (it is waited
-// for), while the "Re-Enter Problem" box is up, in the middle of the work and after the finish.
-TEST(DivisionWindowClosing, WhileTheUhOhOfAWrongPlacePlays) {
-    DivisionClosing c;
-    c.fake.sound.wait.milliseconds = 5000;
-    c.fake.sound.wait.whileWaiting = [&c](int) { c.closeNow(); };
-    typeProblem(*c.window, QStringLiteral("13"), QStringLiteral("1005"));
-    clickButton(c.window->cmdSolve());
-    clickCanvas(*c.window, 82, 5); // above the 1: a wrong place
-    EXPECT_EQ(c.fake.sound.wait.waits, 1);
-    EXPECT_EQ(c.fake.sound.wait.cutShorts, 1);
-    EXPECT_EQ(c.exits, 0);
-    c.expectClosedAfterwards();
-}
-
-TEST(DivisionWindowClosing, WhileTheReEnterProblemBoxIsUp) {
-    DivisionClosing c;
-    bool boxShown = false, stuck = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            boxShown = box->text() == QString::fromLatin1(division::DivisorZeroText);
-        c.closeNow();
-    });
-    QTimer::singleShot(1000, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            stuck = true;
-            box->accept();
-        }
-    });
-    typeProblem(*c.window, QStringLiteral("0"), QStringLiteral("45"));
-    c.window->cmdSolve()->click();
-    EXPECT_TRUE(boxShown);
-    EXPECT_FALSE(stuck);
-    c.expectClosedAfterwards();
-}
-
+// The window may be closed at any moment, also in the middle of the work and after the finish
+// (its waits are closed in tests/app/closing_test.cpp).
 TEST(DivisionWindowClosing, InTheMiddleOfTheWorkAndAfterTheFinish) {
     for (const bool finished : {false, true}) {
         DivisionClosing c;

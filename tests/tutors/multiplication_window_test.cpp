@@ -1,7 +1,6 @@
 // The multiplication tutor's real window under the offscreen platform: a child's whole session,
 // the options kept in the settings file, the refusal of a one-number problem, closing the window
 // in the middle of its waits, and pictures of the worked problem for looking at.
-#include "closing.h"
 #include "multiplication_window.h"
 
 #include "controls.h"
@@ -226,52 +225,6 @@ TEST(MultiplicationWindow, ClosedBetweenSteps) {
         EXPECT_TRUE(window.isNull()) << keys << " keys";
         EXPECT_EQ(exited.count(), 1) << keys << " keys";
     }
-}
-
-// Closed while one of its waits runs (the sound and the box really wait here): the window is
-// still there when the wait returns, hides at once, and closes once afterwards.
-struct ClosingDuringAWait : testing::Test, ClosingWindow<MultiplicationWindow> {
-    void SetUp() override {
-        fake.settings.MulMode = 0;
-        open(new MultiplicationWindow(fake.context));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-};
-
-TEST_F(ClosingDuringAWait, TheReEnterProblemBox) {
-    typeProblem(*window, QStringLiteral("47"), QString());
-    bool boxShown = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            boxShown =
-                box->isVisible() && box->text() == QStringLiteral("You didn't enter two numbers.");
-        closeNow();
-    });
-    // Were the box not ended by the close, the child would have to press OK.
-    bool stuck = false;
-    QTimer::singleShot(1000, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            stuck = true;
-            box->accept();
-        }
-    });
-    clickButton(window->cmdSolve());
-    EXPECT_TRUE(boxShown);
-    EXPECT_FALSE(stuck);
-    expectClosedAfterwards();
-}
-
-TEST_F(ClosingDuringAWait, TheUhOhOfAWrongCarryDigit) {
-    typeProblem(*window, QStringLiteral("47"), QStringLiteral("6"));
-    clickButton(window->cmdSolve());
-    typeKeys(*window, QStringLiteral("2C"));
-    ASSERT_EQ(window->logic().expected(), Expectation::stepDigit(4));
-    fake.sound.wait.milliseconds = 5000;
-    fake.sound.wait.whileWaiting = [this](int) { closeNow(); };
-    clickButton(window->cmdKey()->at(9));
-    EXPECT_EQ(fake.sound.wait.waits, 1);
-    EXPECT_EQ(fake.sound.wait.cutShorts, 1);
-    expectClosedAfterwards();
 }
 
 // Stop while explanation 1 stands in the message area: the option screen comes back on a clean
