@@ -1,5 +1,6 @@
 #include "circuit_solver.h"
 
+#include "nearest.h"
 #include "numbers.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ Solution solve(const Board &board) {
 
 int lampBrightness(double amperes) {
     const double v = 190.0 + (std::fabs(amperes) - flowThreshold) * 65.0 / (3.0 - flowThreshold);
-    const int level = static_cast<int>(std::nearbyint(v));
+    const int level = nearest(v);
     return level > 255 ? 255 : level;
 }
 
