@@ -32,11 +32,6 @@ LeverModel swingingLever() {
     return model;
 }
 
-void report(const char *what, double zoomFactor, double ms) {
-    std::printf("%-36s zoom %.0f: %9.5f ms per tick = %7.4f %% of the %.0f ms period\n", what,
-                zoomFactor, ms, 100.0 * ms / periodMs, periodMs);
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -45,19 +40,20 @@ int main(int argc, char *argv[]) {
     for (double zoomFactor : {1.0, 2.0}) {
         zoom::setFactor(zoomFactor);
         LeverModel model = swingingLever();
-        report("model step", zoomFactor, millisecondsEach(ticks, [&] {
-                   if (!model.step() && model.shownDegrees() == 0) model.release();
-               }));
+        reportTick("model step", zoomFactor, periodMs, millisecondsEach(ticks, [&] {
+                       if (!model.step() && model.shownDegrees() == 0) model.release();
+                   }));
 
         auto surface = makeTutorSurface(zoomFactor);
         LeverScene scene(*surface);
         model = swingingLever();
         scene.drawScene(model);
-        report("step and redraw (every tick)", zoomFactor, millisecondsEach(ticks, [&] {
-                   (void)model.step();
-                   if (model.shownDegrees() == 0) model.release();
-                   scene.redrawTurned(model);
-               }));
+        reportTick("step and redraw (every tick)", zoomFactor, periodMs,
+                   millisecondsEach(ticks, [&] {
+                       (void)model.step();
+                       if (model.shownDegrees() == 0) model.release();
+                       scene.redrawTurned(model);
+                   }));
 
         Settings settings;
         settings.LeverValue1 = 5.0f;
@@ -72,10 +68,11 @@ int main(int argc, char *argv[]) {
         window->cmdChoice(2)->click();
         window->cmdOptions()->click();
         window->hsbAEffort()->setValue(100);
-        report("window tick (redraw at new degrees)", zoomFactor, millisecondsEach(ticks, [&] {
-                   window->tick();
-                   if (window->model().shownDegrees() == 0) window->model().release();
-               }));
+        reportTick("window tick (redraw at new degrees)", zoomFactor, periodMs,
+                   millisecondsEach(ticks, [&] {
+                       window->tick();
+                       if (window->model().shownDegrees() == 0) window->model().release();
+                   }));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

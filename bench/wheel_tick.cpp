@@ -20,11 +20,6 @@ namespace {
 constexpr int ticks = 3000;
 constexpr double periodMs = WheelModel::tickMs;
 
-void report(const char *what, double zoomFactor, double ms) {
-    std::printf("%-34s zoom %.0f: %8.4f ms per tick = %6.3f %% of the %.0f ms period\n", what,
-                zoomFactor, ms, 100.0 * ms / periodMs, periodMs);
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -41,19 +36,19 @@ int main(int argc, char *argv[]) {
         scene.clearCharts();
         scene.restartTraces(model);
 
-        report("ten model steps", zoomFactor, millisecondsEach(ticks, [&] {
-                   for (int s = 0; s < 10; ++s)
+        reportTick("ten model steps", zoomFactor, periodMs, millisecondsEach(ticks, [&] {
+                       for (int s = 0; s < 10; ++s)
+                           model.step();
+                   }));
+        reportTick("two wheel drawings", zoomFactor, periodMs, millisecondsEach(ticks, [&] {
                        model.step();
-               }));
-        report("two wheel drawings", zoomFactor, millisecondsEach(ticks, [&] {
-                   model.step();
-                   scene.drawWheel(model);
-                   scene.drawWheel(model);
-               }));
-        report("three chart scrolls", zoomFactor, millisecondsEach(ticks, [&] {
-                   model.step();
-                   scene.advanceCharts(model);
-               }));
+                       scene.drawWheel(model);
+                       scene.drawWheel(model);
+                   }));
+        reportTick("three chart scrolls", zoomFactor, periodMs, millisecondsEach(ticks, [&] {
+                       model.step();
+                       scene.advanceCharts(model);
+                   }));
 
         Settings settings;
         SilentSound sound;
@@ -65,8 +60,8 @@ int main(int argc, char *argv[]) {
         for (int i = 0; i < 10; ++i)
             emit window->spnFlow()->spinUp();
         window->pacer().stop(); // ticks by hand only
-        report("window tick (all of it)", zoomFactor,
-               millisecondsEach(ticks, [&] { window->pacer().fire(); }));
+        reportTick("window tick (all of it)", zoomFactor, periodMs,
+                   millisecondsEach(ticks, [&] { window->pacer().fire(); }));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
