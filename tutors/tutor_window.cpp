@@ -60,12 +60,10 @@ void tighten(QLayout *layout) {
 
 } // namespace
 
-TutorWindow::TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
-                         int helpContext, TutorWindowLayout layout, int maxDigits)
-    : ActivityWindow(context), random_(clockSeededRandom(context.clock)), helpContext_(helpContext),
-      layout_(layout) {
+TutorWindow::TutorWindow(ActivityContext &context, const QString &title, TutorWindowLayout layout,
+                         int maxDigits)
+    : ActivityWindow(context), random_(clockSeededRandom(context.clock)), layout_(layout) {
 
-    setWindowTitle(caption);
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     surface_ = makeTutorSurface(zoom::factor());
     view_ = new SurfaceView(*surface_, this);
@@ -219,8 +217,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setFont(buttonFont);
     cmdHelp_->setGeometry(unitRect(centre - 2 - exitWidth, exitTop, exitWidth, exitHeight));
-    connect(cmdHelp_, &QPushButton::clicked, this,
-            [this] { context().help.showTopic(helpContext_); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
     cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));
     cmdexit_->setFont(buttonFont);
@@ -517,7 +514,7 @@ void TutorWindow::toolClicked(int index) {
         logic_->keyPressed(tool.key);
         break;
     case ToolRole::ProgramHelp:
-        context().help.showTopic(helpContext_);
+        showHelp();
         break;
     case ToolRole::Stop:
         logic_->resetForEntry();

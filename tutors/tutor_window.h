@@ -94,8 +94,10 @@ public:
     TutorLogic &logic() { return *logic_; }
 
 protected:
-    TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
-                int helpContext, TutorWindowLayout layout, int maxDigits);
+    // The window's caption and help topic come from the activity's registry entry; title is the
+    // heading drawn on the canvas.
+    TutorWindow(ActivityContext &context, const QString &title, TutorWindowLayout layout,
+                int maxDigits);
     ~TutorWindow() override;
 
     // The settings fields behind optMode (0 or 1) and optDig (the digit count, 1 up).
@@ -179,7 +181,6 @@ private:
     bool judgeKeyEvent(QObject *watched, QKeyEvent *event);
 
     Random random_;
-    int helpContext_;
     TutorWindowLayout layout_;
     std::unique_ptr<Surface> surface_;
     SurfaceView *view_ = nullptr;

@@ -25,7 +25,7 @@
 namespace {} // namespace
 
 TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     fake.settings.AddMode = 1;
     fake.settings.AddCount = 3;
     fake.settings.AddDigits = 2;
@@ -122,7 +122,7 @@ TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
 }
 
 TEST(AdditionWindow, OptionsWriteTheSettingsAtOnceAndTooFewAddendsAreRefused) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     fake.settings.AddMode = 1;
     fake.settings.AddCount = 2;
     fake.settings.AddDigits = 1;
@@ -165,7 +165,7 @@ TEST(AdditionWindow, Pictures) {
     QApplication::setStyle(createAppStyle());
     for (double z : {1.0, 2.0}) {
         zoom::setFactor(z);
-        FakeContext fake;
+        FakeContext fake{"Addition Tutor"};
         fake.settings.AddMode = 0;
         {
             AdditionWindow window(fake.context);

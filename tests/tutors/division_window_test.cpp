@@ -87,7 +87,7 @@ struct ClosingWindow {
         EXPECT_EQ(exits, 1);
     }
 
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     QPointer<DivisionWindow> window;
     int exits = 0;
     bool hiddenAtOnce = false;
@@ -96,7 +96,7 @@ struct ClosingWindow {
 } // namespace
 
 TEST(DivisionWindow, AChildsSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     fake.settings.DivDigits = 4;
     fake.settings.DivRemainders = 0;
@@ -209,7 +209,7 @@ TEST(DivisionWindow, AChildsSessionOnTheRealWindow) {
 }
 
 TEST(DivisionWindow, StopTakesTheArrowAwayWithTheWork) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     DivisionWindow window(fake.context);
     window.show();
@@ -233,7 +233,7 @@ TEST(DivisionWindow, StopTakesTheArrowAwayWithTheWork) {
 }
 
 TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     DivisionWindow window(fake.context);
     window.show();
@@ -318,7 +318,7 @@ TEST(DivisionWindow, Pictures) {
     QApplication::setStyle(createAppStyle());
     for (double z : {1.0, 2.0}) {
         zoom::setFactor(z);
-        FakeContext fake;
+        FakeContext fake{"Division Tutor"};
         fake.settings.DivMode = 0;
         {
             DivisionWindow window(fake.context);

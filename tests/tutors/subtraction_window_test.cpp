@@ -40,7 +40,7 @@ void typeKeys(QWidget &window, const QString &keys) {
 } // namespace
 
 TEST(SubtractionWindow, WholeSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Subtraction Tutor"};
     fake.settings.SubMode = 1;
     fake.settings.SubDigits = 3;
     fake.settings.SubBorrow = 0;
@@ -155,7 +155,7 @@ class SubtractionShots : public testing::TestWithParam<std::tuple<ShotCase, doub
 TEST_P(SubtractionShots, BorrowWalk) {
     const auto &[c, factor] = GetParam();
     zoom::setFactor(factor);
-    FakeContext fake;
+    FakeContext fake{"Subtraction Tutor"};
     fake.settings.SubMode = 0;
     auto *w = new SubtractionWindow(fake.context);
     SubtractionWindow &window = *w;

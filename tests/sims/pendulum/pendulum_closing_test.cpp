@@ -68,7 +68,7 @@ protected:
         EXPECT_EQ(exits, 1);
     }
 
-    FakeContext fake;
+    FakeContext fake{"Pendulum"};
     std::unique_ptr<ActivityContext> context;
     QPointer<PendulumWindow> window;
     int exits = 0;
