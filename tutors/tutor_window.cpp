@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "controls.h"
 #include "help.h"
+#include "keypad.h"
 #include "surface.h"
 #include "surface_view.h"
 #include "tool_tips.h"
@@ -140,24 +141,9 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     fraKey_->setAutoFillBackground(true);
     fraKey_->setGeometry(
         unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
-    auto *keys = new QGridLayout(fraKey_);
-    const int gap = std::max(1, static_cast<int>(std::lround(2 * zoom::factor())));
-    keys->setContentsMargins(gap, gap, gap, gap);
-    keys->setSpacing(gap);
-    cmdKey_ = new ControlArray(this);
-    const QFont keyFont = zoom::font(sans, 10, true);
-    for (int i = 0; i <= 9; ++i) {
-        auto *key = new ThreeDButton(QString::number(i), fraKey_);
-        key->setObjectName(QStringLiteral("cmdKey%1").arg(i));
-        key->setFont(keyFont);
-        key->setFocusPolicy(Qt::NoFocus);
-        key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        if (i == 0)
-            keys->addWidget(key, 3, 0, 1, 3);
-        else
-            keys->addWidget(key, 2 - (i - 1) / 3, (i - 1) % 3);
-        cmdKey_->add(i, key);
-    }
+    auto *keypad = new Keypad(fraKey_, zoom::font(sans, 10, true), this);
+    keypad->placeAsCalculator(std::max(1, static_cast<int>(std::lround(2 * zoom::factor()))));
+    cmdKey_ = keypad;
     connect(cmdKey_, &ControlArray::clicked, this,
             [this](int i) { logic_->keyPressed(keyDigit0 + i); });
     fraKey_->hide();
