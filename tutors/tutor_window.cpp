@@ -82,7 +82,6 @@ TutorWindow::~TutorWindow() {
     // The tutor's logic has already gone with the tutor window; the canvas view goes before the
     // surface it shows.
     logic_ = nullptr;
-    qApp->removeEventFilter(this);
     delete view_;
     view_ = nullptr;
 }
@@ -373,7 +372,6 @@ void TutorWindow::loadTutor(TutorLogic &logic) {
     fraMode_->show();
     fraChoice_->show();
     showModeFrames();
-    qApp->installEventFilter(this);
     centreOnScreen();
 }
 
@@ -517,13 +515,14 @@ bool TutorWindow::eventFilter(QObject *watched, QEvent *event) {
             for (const auto &[index, tool] : cmdTool_->buttons())
                 if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
         break;
-    case QEvent::KeyPress:
-        if (judgeKeyEvent(watched, static_cast<QKeyEvent *>(event))) return true;
-        break;
     default:
         break;
     }
     return ActivityWindow::eventFilter(watched, event);
+}
+
+bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
+    return judgeKeyEvent(&target, &event);
 }
 
 bool TutorWindow::judgeKeyEvent(QObject *watched, QKeyEvent *event) {

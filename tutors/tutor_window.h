@@ -164,7 +164,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // Tool tips follow the mouse over the tools; the window's keys go to the judge.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool takeKey(QKeyEvent &event, QWidget &target) override;
 
 private:
     void buildCommonControls(const QString &title, int maxDigits);
