@@ -180,7 +180,6 @@ private:
     void modeClicked(int index);
     void toolClicked(int index);
     void selectOptions();
-    bool judgeKeyEvent(QObject *watched, QKeyEvent *event);
 
     Random random_;
     TutorWindowLayout layout_;

@@ -2,6 +2,7 @@
 // boxes that really wait: the window is still there when its wait returns, the wait ends early,
 // and the window closes once afterwards. The windows are opened through the menu's registry.
 #include "activities.h"
+#include "closing.h"
 #include "fakes.h"
 #include "lander_window.h"
 
@@ -47,17 +48,7 @@ struct Closing : testing::Test {
     template <class T = QAbstractButton> T *child(const char *name) const {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    void expectClosedAfterwards() {
-        ASSERT_TRUE(window) << "deleted while its wait ran";
-        EXPECT_TRUE(hiddenAtOnce);
-        EXPECT_EQ(exits, 0);
-        for (int i = 0; i < 5 && window; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(window);
-        EXPECT_EQ(exits, 1);
-    }
+    void expectClosedAfterwards() { ::expectClosedAfterwards(window, exits, hiddenAtOnce); }
 };
 
 // A tutor's "Re-Enter Problem" box: Solve with empty boxes, then the window is closed while the

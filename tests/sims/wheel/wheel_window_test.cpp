@@ -459,8 +459,8 @@ TEST_P(WheelWindowTest, ClosingTheWindowWhileTheWheelRunsStopsTheTicks) {
 
 TEST_P(WheelWindowTest, AnHourOfTicksKeepsTheMemoryFlat) {
     if (GetParam() != 1.0) GTEST_SKIP() << "once is enough";
-#ifdef QUORVIL_SANITIZE
-    GTEST_SKIP() << "the sanitizer keeps freed memory aside";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "resident memory says nothing while AddressSanitizer keeps freed blocks";
 #endif
     auto residentKb = [] {
         QFile status(QStringLiteral("/proc/self/status"));
