@@ -18,8 +18,6 @@ using namespace circuits;
 
 namespace {
 
-constexpr int helpContext = 6;
-
 // Design, in twips: the window, the board and the row of controls below it.
 constexpr int clientWidth = 8625;
 constexpr int clientHeight = 7020;
@@ -91,7 +89,6 @@ const char *const elementNames[5] = {"Battery", "Battery, turned round", "Lamp",
 
 CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
-    setWindowTitle(QStringLiteral("Circuits"));
     setObjectName(QStringLiteral("frmCircuit"));
     setFont(zoom::font(sans(), 8.25));
     setAutoFillBackground(true);
@@ -207,8 +204,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdSim_, &QPushButton::clicked, this, &CircuitWindow::startSimulating);
     connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
     connect(cmdExit_, &QPushButton::clicked, this, &CircuitWindow::exitClicked);
-    connect(cmdHelp_, &QPushButton::clicked, this,
-            [this] { this->context().help.showTopic(helpContext); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
     // The board as it was left: lamps whole, switches open, unknown codes empty.
     restoreBuiltBoard();

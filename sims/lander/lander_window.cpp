@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int helpContext = 8;
 // A flight step starts every half second of real time.
 constexpr int stepPeriodMs = 500;
 
@@ -73,7 +72,6 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
       scene_(zoom::factor()), pacer_(clock(), stepPeriodMs, [this] { tick(); }),
       upThrustSound_(programSound("THRUSTR1.WAV")), sideThrustSound_(programSound("THRUSTR2.WAV")),
       landedSound_(programSound("LAND_OK.WAV")), crashedSound_(programSound("LAND_BAD.WAV")) {
-    setWindowTitle(QStringLiteral("Moon Lander"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     setDesignSize(clientWidth, clientHeight);
     const double zoomFactor = zoom::factor();
@@ -355,7 +353,7 @@ void LanderWindow::exitClicked() {
 }
 
 void LanderWindow::helpClicked() {
-    context().help.showTopic(helpContext);
+    showHelp();
 }
 
 void LanderWindow::levelClicked(int level) {

@@ -86,7 +86,6 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
       stepTimer_(
           clock(), LeverModel::stepPeriodMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmLever"));
-    setWindowTitle(QStringLiteral("Levers"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     soundMove_ = loadWave(QStringLiteral("move.wav"));
 
@@ -274,7 +273,7 @@ void LeverWindow::buildControls() {
     cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
-    connect(cmdHelp_, &QPushButton::clicked, this, &LeverWindow::showHelp);
+    connect(cmdHelp_, &QPushButton::clicked, this, &ActivityWindow::showHelp);
     cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));
     cmdexit_->setGeometry(unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
@@ -396,10 +395,6 @@ void LeverWindow::showLessonScreen() {
         if (screen.dimensions) scene_.drawDimensions(model_, model_.cutToTenths());
     }
     scene_.drawLessonSteps(screen);
-}
-
-void LeverWindow::showHelp() {
-    context().help.showTopic(helpContext);
 }
 
 void LeverWindow::showClass() {

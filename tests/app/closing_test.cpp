@@ -34,6 +34,7 @@ struct Closing : testing::Test {
     template <class W = ActivityWindow> W *open(const char *caption) {
         const Activity *activity = findActivity(caption);
         if (!activity) return nullptr;
+        fake.context.activity = activity;
         return qobject_cast<W *>(closing.open(activity->create(fake.context)));
     }
     ActivityWindow *window() const { return closing.window; }

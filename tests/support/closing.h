@@ -33,6 +33,8 @@ void expectClosedAfterwards(const QPointer<Window> &window, const int &exits, bo
 template <class Window> class ClosingWindow {
 public:
     ClosingWindow() = default;
+    // The fakes carry this activity's registry entry, as the menu hands it in.
+    explicit ClosingWindow(const char *activityCaption) : fake(activityCaption) {}
     ClosingWindow(const ClosingWindow &) = delete;
     ClosingWindow &operator=(const ClosingWindow &) = delete;
     ~ClosingWindow() {

@@ -62,7 +62,7 @@ void workToEnd(DivisionWindow &window) {
 // A window on the fakes, closed at a chosen moment: it must hide at once, stay alive until its
 // wait has returned and then close once.
 struct DivisionClosing : ClosingWindow<DivisionWindow> {
-    DivisionClosing() {
+    DivisionClosing() : ClosingWindow("Division Tutor") {
         fake.settings.DivMode = 0;
         open(new DivisionWindow(fake.context));
     }
@@ -71,7 +71,7 @@ struct DivisionClosing : ClosingWindow<DivisionWindow> {
 } // namespace
 
 TEST(DivisionWindow, AChildsSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     fake.settings.DivDigits = 4;
     fake.settings.DivRemainders = 0;
@@ -184,7 +184,7 @@ TEST(DivisionWindow, AChildsSessionOnTheRealWindow) {
 }
 
 TEST(DivisionWindow, StopTakesTheArrowAwayWithTheWork) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     DivisionWindow window(fake.context);
     window.show();
@@ -208,7 +208,7 @@ TEST(DivisionWindow, StopTakesTheArrowAwayWithTheWork) {
 }
 
 TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     DivisionWindow window(fake.context);
     window.show();
@@ -260,7 +260,7 @@ TEST(DivisionWindow, Pictures) {
     QApplication::setStyle(createAppStyle());
     for (double z : {1.0, 2.0}) {
         zoom::setFactor(z);
-        FakeContext fake;
+        FakeContext fake{"Division Tutor"};
         fake.settings.DivMode = 0;
         {
             DivisionWindow window(fake.context);

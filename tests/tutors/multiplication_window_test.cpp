@@ -54,7 +54,7 @@ void typeExpected(MultiplicationWindow &window, int count = -1) {
 } // namespace
 
 TEST(MultiplicationWindow, WholeSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Multiplication Tutor"};
     fake.settings.MulMode = 1;
     fake.settings.MulDigits = 3;
     auto *window = new MultiplicationWindow(fake.context);
@@ -154,7 +154,7 @@ TEST(MultiplicationWindow, WholeSessionOnTheRealWindow) {
 }
 
 TEST(MultiplicationWindow, TheInputFrameNamesBothNumbers) {
-    FakeContext fake;
+    FakeContext fake{"Multiplication Tutor"};
     fake.settings.MulMode = 0;
     MultiplicationWindow window(fake.context);
     QStringList labels;
@@ -182,7 +182,7 @@ class MultiplicationShots : public testing::TestWithParam<std::tuple<ShotCase, d
 TEST_P(MultiplicationShots, WorkedProblem) {
     const auto &[c, factor] = GetParam();
     zoom::setFactor(factor);
-    FakeContext fake;
+    FakeContext fake{"Multiplication Tutor"};
     fake.settings.MulMode = 0;
     auto *w = new MultiplicationWindow(fake.context);
     MultiplicationWindow &window = *w;
@@ -207,7 +207,7 @@ TEST_P(MultiplicationShots, WorkedProblem) {
 // plays, in the products and in the sum): the window goes once, and the menu hears of it once.
 TEST(MultiplicationWindow, ClosedBetweenSteps) {
     for (int keys = 0; keys <= 14; keys += 2) {
-        FakeContext fake;
+        FakeContext fake{"Multiplication Tutor"};
         fake.settings.MulMode = 0;
         QPointer<MultiplicationWindow> window = new MultiplicationWindow(fake.context);
         QSignalSpy exited(window.data(), &ActivityWindow::exited);
@@ -230,7 +230,7 @@ TEST(MultiplicationWindow, ClosedBetweenSteps) {
 // Stop while explanation 1 stands in the message area: the option screen comes back on a clean
 // canvas (the message area too).
 TEST(MultiplicationWindow, StopClearsTheMessageArea) {
-    FakeContext fake;
+    FakeContext fake{"Multiplication Tutor"};
     fake.settings.MulMode = 0;
     MultiplicationWindow window(fake.context);
     window.show();

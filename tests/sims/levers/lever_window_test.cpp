@@ -52,7 +52,7 @@ protected:
             window->stepTimer().fire();
     }
 
-    FakeContext fake;
+    FakeContext fake{"Levers"};
     QPointer<LeverWindow> window;
 };
 
@@ -407,7 +407,7 @@ TEST_P(LeverPictures, SetUpOfEachClassAndTheLessons) {
     if (!shotsWanted()) GTEST_SKIP() << "QUORVIL_SHOTS not set";
     zoom::setFactor(GetParam());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    FakeContext fake;
+    FakeContext fake{"Levers"};
     struct Class {
         const char *name;
         LeverSetup lever;

@@ -48,7 +48,7 @@ protected:
         expectGoneOnceEventsRan(window, exits);
     }
 
-    FakeContext fake;
+    FakeContext fake{"Pendulum"};
     std::unique_ptr<ActivityContext> context;
     QPointer<PendulumWindow> window;
     int exits = 0;
