@@ -6,6 +6,7 @@
 // times; a key's time is its fastest over the runs, and the slowest key is reported.
 #include "division_tutor.h"
 #include "settings.h"
+#include "silent_context.h"
 #include "surface.h"
 
 #include <QApplication>
@@ -15,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
 
 constexpr int runs = 200;
 constexpr double frameMs = 16.0;
