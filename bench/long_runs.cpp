@@ -133,13 +133,26 @@ bool pendulumHour() {
     setup.angle = 45;
     setup.friction = 0;
     pendulum.start(setup);
+    // The midpoint steps feed the undamped swing a little energy: how much in the 20 s of a
+    // run, and when it would first go over the top.
+    double widestInARun = 0;
+    long overTheTop = -1;
     for (long i = 0; i < steps; ++i) {
         run.at(i);
         pendulum.step();
         run.finite("theta", pendulum.theta());
         run.finite("omega", pendulum.omega());
+        const double angle = std::abs(degrees(pendulum.theta()));
+        if (static_cast<double>(i) * stepSeconds < endTime)
+            widestInARun = std::max(widestInARun, angle);
+        if (overTheTop < 0 && angle > 180) overTheTop = i;
     }
-    const double after = degrees(pendulum.theta());
+    char figures[160];
+    std::snprintf(figures, sizeof figures,
+                  "undamped 45-degree swing: widest %.2f degrees in 20 s, over the top after %.0f "
+                  "minutes; ",
+                  widestInARun,
+                  overTheTop < 0 ? -1.0 : static_cast<double>(overTheTop) * stepSeconds / 60);
     std::mt19937 engine(3);
     int runs = 0;
     for (long t = 0; t < static_cast<long>(3600 * 1000 / tickMs); ++t) {
@@ -157,8 +170,7 @@ bool pendulumHour() {
             run.finite("sample", s.omega);
         }
     }
-    return run.report("undamped swing at " + std::to_string(after) + " degrees after 1 h, " +
-                      std::to_string(runs) + " runs of 20 s");
+    return run.report(figures + std::to_string(runs) + " runs of 20 s");
 }
 
 bool landerFlights() {
