@@ -263,6 +263,54 @@ void Surface::print(const QString &text) {
     changed();
 }
 
+void Surface::printInCells(const QString &text, double cellWidth) {
+    const QPointF start = current_;
+    QPainter &p = painter();
+    p.setPen(QColor::fromRgb(foreColor_));
+    // The characters' glyphs, gathered into one run for each font they are in.
+    std::vector<QGlyphRun> runs;
+    std::vector<QList<quint32>> indexes;
+    std::vector<QList<QPointF>> positions;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ')) continue;
+        const QString character = text.mid(i, 1);
+        const QPointF at(start.x() + cellWidth * static_cast<double>(i), start.y());
+        const LaidOutText &laid = laidOut(character);
+        const QPointF topLeft = toPixels(at.x(), at.y());
+        if (!laid.plain) {
+            p.setFont(scaledFont_);
+            p.drawText(QRectF(topLeft, QSizeF(image_.width() * 2.0, image_.height() * 2.0)),
+                       textFlags, character);
+        }
+        for (const QGlyphRun &glyphs : laid.glyphs) {
+            if (glyphs.flags() != QGlyphRun::GlyphRunFlags()) {
+                p.drawGlyphRun(topLeft, glyphs);
+                continue;
+            }
+            std::size_t run = 0;
+            while (run < runs.size() && runs[run].rawFont() != glyphs.rawFont())
+                ++run;
+            if (run == runs.size()) {
+                runs.push_back(glyphs);
+                indexes.emplace_back().reserve(text.size());
+                positions.emplace_back().reserve(text.size());
+            }
+            indexes[run] += glyphs.glyphIndexes();
+            for (const QPointF &position : glyphs.positions())
+                positions[run].push_back(topLeft + position);
+        }
+        record({.kind = DrawKind::Text, .from = at, .color = foreColor_, .text = character});
+    }
+    // Drawn from the picture's origin, each glyph lands where printing it alone puts it.
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        runs[run].setGlyphIndexes(indexes[run]);
+        runs[run].setPositions(positions[run]);
+        p.drawGlyphRun(QPointF(0, 0), runs[run]);
+    }
+    current_ = {start.x() + cellWidth * static_cast<double>(text.size()), start.y()};
+    changed();
+}
+
 double Surface::textWidth(const QString &text) const {
     return laidOut(text).advance / zoom_ / designSize_.width() * (right_ - left_);
 }

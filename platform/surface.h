@@ -106,6 +106,10 @@ public:
     // Prints text in the pen colour with its top-left corner at the current point, then moves
     // the current point to the end of the text.
     void print(const QString &text);
+    // Prints one character to a cell of that width (user units), as on a text screen, whatever
+    // the font's own advance: each character as print() would at its cell's corner, blanks left
+    // as they are. The current point moves on by the cells.
+    void printInCells(const QString &text, double cellWidth);
     // Size of a text in user units.
     double textWidth(const QString &text) const override;
     double textHeight() const override;
