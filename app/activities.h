@@ -1,18 +1,14 @@
-// The ten activities of the main menu: caption, help context and how their window is made.
+// The ten activities of the main menu, in the order of their buttons (1 to 10): the registry of
+// their identities and windows.
 #pragma once
 
+#include "activity.h"
 #include "activity_context.h"
 
-#include <array>
 #include <span>
-
-class ActivityWindow;
-
-struct Activity {
-    int index;                                           // the menu button, 1 to 10
-    const char *caption;                                 // the button's caption
-    int helpContext;                                     // the activity's help topic
-    ActivityWindow *(*create)(ActivityContext &context); // null while the activity is not built
-};
+#include <string_view>
 
 std::span<const Activity> activities();
+
+// The registry's entry with this caption, or null.
+const Activity *findActivity(std::string_view caption);

@@ -1,7 +1,8 @@
 #include "activity_window.h"
 
+#include "activity.h"
 #include "controls.h"
-
+#include "help.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -71,7 +72,15 @@ ActivityWindow::ActivityWindow(ActivityContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window), context_(context), sound_(std::make_unique<WindowSound>(*this)),
       clock_(std::make_unique<WindowClock>(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    if (context.activity) setWindowTitle(QString::fromLatin1(context.activity->caption));
     qApp->installEventFilter(this);
+}
+
+void ActivityWindow::showHelp() {
+    if (context_.activity)
+        context_.help.showTopic(context_.activity->helpTopic);
+    else
+        context_.help.showContents();
 }
 
 ActivityWindow::~ActivityWindow() {

@@ -1,7 +1,8 @@
 // The frame every activity's window is built on. The window is a top-level window sized in
-// twips (scaled by the zoom factor) and centred on the screen. Closing it, by its own Exit
-// button or by the window manager, first stops whatever is running (stopActivity), then unloads
-// the window and tells the menu, which shows itself again.
+// twips (scaled by the zoom factor) and centred on the screen. Its title and help topic come
+// from its entry in the menu's registry (activities.cpp), handed in with the context. Closing it,
+// by its own Exit button or by the window manager, first stops whatever is running (stopActivity),
+// then unloads the window and tells the menu, which shows itself again.
 //
 // A window can be closed at any moment: by the child or by the window manager, during a
 // synchronous sound, a pause, a message box or a timer tick. The rule for every window:
@@ -49,6 +50,9 @@ public:
 
     ActivityContext &context() { return context_; }
     Settings &settings() { return context_.settings; }
+
+    // Opens help on this activity's topic (the contents when the window has no registry entry).
+    void showHelp();
 
     // The context's sound output and clock as this window's models use them: every synchronous
     // play and every delay is a nested wait of this window; once the window is closing they

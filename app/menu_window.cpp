@@ -39,37 +39,37 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(QRect(QPoint(zoom::px(120), zoom::px(120)), zoom::px(2700, 3000)));
+    image1_->setGeometry(zoom::rect(120, 120, 2700, 3000));
     // The picture is drawn just after the window's first frame, so that the menu shows at once.
     connect(this, &MenuWindow::firstFrameShown, image1_,
             [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
 
     cmdChoice_ = new ControlArray(this);
     const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
-    for (const Activity &a : activities_) {
-        const int i = a.index - 1;
-        if (i < 0 || i >= 10) continue;
+    for (std::size_t i = 0; i < activities_.size() && i < 10; ++i) {
+        const Activity &a = activities_[i];
+        const int index = static_cast<int>(i) + 1;
         auto *button = new ThreeDButton(QString::fromLatin1(a.caption), this);
-        button->setObjectName(QStringLiteral("cmdChoice%1").arg(a.index));
+        button->setObjectName(QStringLiteral("cmdChoice%1").arg(index));
         button->setFont(choiceFont);
         const bool left = i < 5;
-        button->setGeometry(zoom::px(left ? leftColumnX : rightColumnX), zoom::px(rowTops[i % 5]),
+        button->setGeometry(zoom::px(left ? leftColumnX : rightColumnX), zoom::px(rowTops[i % 5u]),
                             zoom::px(left ? leftColumnWidth : rightColumnWidth),
                             zoom::px(buttonHeight));
-        cmdChoice_->add(a.index, button);
+        cmdChoice_->add(index, button);
     }
     connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
 
     const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
     cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(QRect(QPoint(zoom::px(360), zoom::px(3240)), zoom::px(975, 495)));
+    cmdExit_->setGeometry(zoom::rect(360, 3240, 975, 495));
     cmdExit_->setFont(plainFont);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
     cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(QRect(QPoint(zoom::px(1560), zoom::px(3240)), zoom::px(975, 495)));
+    cmdHelp_->setGeometry(zoom::rect(1560, 3240, 975, 495));
     cmdHelp_->setFont(plainFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
 
@@ -78,22 +78,30 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
 
 void MenuWindow::choose(int index) {
     if (active_) return;
-    for (const Activity &a : activities_) {
-        if (a.index != index || !a.create) continue;
-        ActivityWindow *window = a.create(context_);
-        if (!window) return;
-        active_ = window;
-        connect(window, &ActivityWindow::exited, this, [this] {
-            show();
-            raise();
-            activateWindow();
-        });
-        hide();
-        window->show();
-        window->raise();
-        window->activateWindow();
-        return;
-    }
+    if (index < 1 || static_cast<std::size_t>(index) > activities_.size()) return;
+    const Activity &a = activities_[static_cast<std::size_t>(index - 1)];
+    if (!a.create) return;
+    // The window is given its registry entry with the context; the copy lives as long as the
+    // window can use it.
+    activeContext_ = std::make_unique<ActivityContext>(context_);
+    activeContext_->activity = &a;
+    ActivityWindow *window = a.create(*activeContext_);
+    if (!window) return;
+    active_ = window;
+    connect(window, &ActivityWindow::exited, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    hide();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+MenuWindow::~MenuWindow() {
+    // An activity still waiting to be deleted goes before the context it was given.
+    delete active_.data();
 }
 
 void MenuWindow::saveSettings() {
@@ -108,9 +116,10 @@ void MenuWindow::saveSettings() {
 }
 
 void MenuWindow::closeEvent(QCloseEvent *event) {
+    // The open activity stops first (it may still change its settings), then they are written.
+    if (active_) active_->close();
     saveSettings();
     event->accept();
-    if (active_) active_->close();
     QCoreApplication::quit();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <span>
 
 class ControlArray;
@@ -22,6 +23,7 @@ class MenuWindow : public QWidget {
 public:
     MenuWindow(ActivityContext &context, std::span<const Activity> activities, QString settingsPath,
                QWidget *parent = nullptr);
+    ~MenuWindow() override;
 
     // The activity window that is open, if any.
     ActivityWindow *activeActivity() const { return active_; }
@@ -54,5 +56,6 @@ private:
     QPushButton *cmdExit_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;
     QPointer<ActivityWindow> active_;
+    std::unique_ptr<ActivityContext> activeContext_;
     bool saved_ = false;
 };

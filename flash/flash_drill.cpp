@@ -51,23 +51,15 @@ Problem poseProblem(int type, int maxOperand, const Random &random) {
     return p;
 }
 
-QString numberText(int value) {
-    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
-}
-
-int digitCount(int value) {
-    return static_cast<int>(QString::number(std::abs(value)).size());
-}
-
 QString problemText(const Problem &problem) {
-    return numberText(problem.operandA) + QLatin1Char(' ') + problem.opSign +
-           numberText(problem.operandB) + QStringLiteral(" = ") +
+    return spacedNumber(problem.operandA) + QLatin1Char(' ') + problem.opSign +
+           spacedNumber(problem.operandB) + QStringLiteral(" = ") +
            QString(digitCount(problem.answer), QLatin1Char('?'));
 }
 
 QString fullProblemText(const Problem &problem) {
-    return numberText(problem.operandA) + QLatin1Char(' ') + problem.opSign +
-           numberText(problem.operandB) + QStringLiteral(" =") + numberText(problem.answer);
+    return spacedNumber(problem.operandA) + QLatin1Char(' ') + problem.opSign +
+           spacedNumber(problem.operandB) + QStringLiteral(" =") + spacedNumber(problem.answer);
 }
 
 int averageScore(int totalPoints, int problems) {
@@ -104,8 +96,8 @@ void FlashDrill::poseProblem() {
     digitPos_ = 1;
     points_ = fullPoints;
     problemText_ = flash::problemText(problem_);
-    captionPos_ = static_cast<int>(numberText(problem_.operandA).size() +
-                                   numberText(problem_.operandB).size()) +
+    captionPos_ = static_cast<int>(spacedNumber(problem_.operandA).size() +
+                                   spacedNumber(problem_.operandB).size()) +
                   6;
     taking_ = true;
     if (settings_.FlashTimer == 1) {
@@ -197,7 +189,7 @@ FlashDrill::StopResult FlashDrill::stop() {
 }
 
 QString FlashDrill::problemNumberText() const {
-    return QStringLiteral("Problem") + numberText(problemNo_) + QLatin1Char(':');
+    return QStringLiteral("Problem") + spacedNumber(problemNo_) + QLatin1Char(':');
 }
 
 QString FlashDrill::pointsText() const {

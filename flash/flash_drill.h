@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clock.h"
+#include "numbers.h"
 #include "random.h"
 #include "settings.h"
 #include "sound.h"
@@ -54,10 +55,6 @@ struct Problem {
 // division always exact with a divisor of at least 1.
 Problem poseProblem(int type, int maxOperand, const Random &random);
 
-// A number as the drill writes it: one leading blank when it is not negative.
-QString numberText(int value);
-// Digits of the answer (0 has one).
-int digitCount(int value);
 // " 3 + 4 = ?" with one "?" per digit of the answer.
 QString problemText(const Problem &problem);
 // " 7 x 8 = 56", the problem with its answer.

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "evaluation_window.h"
 #include "help.h"
+#include "keypad.h"
 #include "sound.h"
 #include "zoom.h"
 
@@ -28,7 +29,6 @@ constexpr int separatorTop = 120, separatorBottom = 5280;
 constexpr int problemWidth = 6690;
 constexpr int keyWidth = 495, keyHeight = 615, keyStep = 480;
 constexpr int panelX = 6960, panelWidth = 1920;
-constexpr int helpContext = 5;
 
 const QColor background(255, 255, 128);
 const QColor problemColour(0, 0, 128);
@@ -36,19 +36,6 @@ const QColor pointsColour(192, 0, 0);
 
 QString sans() {
     return QString::fromLatin1(zoom::sansFamily);
-}
-
-QRect designRect(int x, int y, int w, int h) {
-    return QRect(QPoint(zoom::px(x), zoom::px(y)), zoom::px(w, h));
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QRect where,
-                  const QFont &font) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(where);
-    label->setFont(font);
-    return label;
 }
 
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &title, QRect where) {
@@ -109,7 +96,6 @@ private:
 FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
     setObjectName(QStringLiteral("frmFlash"));
-    setWindowTitle(QStringLiteral("Flash Card Math"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
@@ -142,39 +128,30 @@ FlashWindow::~FlashWindow() = default;
 void FlashWindow::buildDrillArea() {
     drillArea_ = new QWidget(this);
     drillArea_->setObjectName(QStringLiteral("drillArea"));
-    drillArea_->setGeometry(designRect(0, 0, separatorX, clientHeight));
+    drillArea_->setGeometry(zoom::rect(0, 0, separatorX, clientHeight));
 
-    lblProbNum_ = makeLabel(drillArea_, QStringLiteral("lblProbNum"), {},
-                            designRect(120, 240, 3600, 495), zoom::font(sans(), 15.75, true));
+    lblProbNum_ = makeLabel(drillArea_, zoom::rect(120, 240, 3600, 495), {},
+                            zoom::font(sans(), 15.75, true), QStringLiteral("lblProbNum"));
 
-    lblProblem_ = makeLabel(drillArea_, QStringLiteral("lblProblem"), {},
-                            designRect(120, 960, problemWidth, 1065), zoom::font(sans(), 48));
+    lblProblem_ = makeLabel(drillArea_, zoom::rect(120, 960, problemWidth, 1065), {},
+                            zoom::font(sans(), 48), QStringLiteral("lblProblem"));
     QPalette problemPal = lblProblem_->palette();
     problemPal.setColor(QPalette::WindowText, problemColour);
     lblProblem_->setPalette(problemPal);
 
     fraPoints_ = makeFrame(drillArea_, QStringLiteral("fraPoints"), QStringLiteral("Points"),
-                           designRect(4920, 120, 1455, 735));
-    lblPoints_ = makeLabel(fraPoints_, QStringLiteral("lblPoints"), {},
-                           designRect(60, 240, 1335, 435), zoom::font(sans(), 18, true));
+                           zoom::rect(4920, 120, 1455, 735));
+    lblPoints_ = makeLabel(fraPoints_, zoom::rect(60, 240, 1335, 435), {},
+                           zoom::font(sans(), 18, true), QStringLiteral("lblPoints"));
     lblPoints_->setAlignment(Qt::AlignCenter);
     QPalette pointsPal = lblPoints_->palette();
     pointsPal.setColor(QPalette::WindowText, pointsColour);
     lblPoints_->setPalette(pointsPal);
 
     fraKey_ = makeFrame(drillArea_, QStringLiteral("fraKey"), {},
-                        designRect(960, 2070, 120 + 9 * keyStep + keyWidth + 120, 855));
-    cmdKey_ = new ControlArray(this);
-    const QFont keyFont = zoom::font(sans(), 13.5, true);
-    for (int k = 0; k < 10; ++k) {
-        const int digit = (k + 1) % 10; // "1" to "9", then "0"
-        auto *key = new ThreeDButton(QString::number(digit), fraKey_);
-        key->setObjectName(QStringLiteral("cmdKey%1").arg(digit));
-        key->setFont(keyFont);
-        key->setFocusPolicy(Qt::NoFocus);
-        key->setGeometry(designRect(120 + k * keyStep, 120, keyWidth, keyHeight));
-        cmdKey_->add(digit, key);
-    }
+                        zoom::rect(960, 2070, 120 + 9 * keyStep + keyWidth + 120, 855));
+    cmdKey_ = new Keypad(fraKey_, zoom::font(sans(), 13.5, true), this);
+    cmdKey_->placeInRow(120, 120, keyWidth, keyHeight, keyStep);
     connect(cmdKey_, &ControlArray::clicked, this,
             [this](int digit) { feed([this, digit] { drill_->typeDigit(digit); }); });
 
@@ -184,32 +161,32 @@ void FlashWindow::buildDrillArea() {
     shape1->setFrameShape(QFrame::Box);
     shape1->setFrameShadow(QFrame::Plain);
     shape1->setLineWidth(std::max(1, zoom::px(15)));
-    shape1->setGeometry(designRect(240, 3300, 5400, 1080));
+    shape1->setGeometry(zoom::rect(240, 3300, 5400, 1080));
     const QFont gaugeFont = zoom::font(sans(), 12, true);
-    makeLabel(drillArea_, QStringLiteral("lblScoreCaption"), QStringLiteral("Score:"),
-              designRect(360, 3540, 1140, 375), gaugeFont);
-    auto *low = makeLabel(drillArea_, QStringLiteral("lblScoreLow"), QStringLiteral("0"),
-                          designRect(1380, 4020, 360, 315), zoom::font(sans(), 9.75));
+    makeLabel(drillArea_, zoom::rect(360, 3540, 1140, 375), QStringLiteral("Score:"), gaugeFont,
+              QStringLiteral("lblScoreCaption"));
+    auto *low = makeLabel(drillArea_, zoom::rect(1380, 4020, 360, 315), QStringLiteral("0"),
+                          zoom::font(sans(), 9.75), QStringLiteral("lblScoreLow"));
     low->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto *high = makeLabel(drillArea_, QStringLiteral("lblScoreHigh"), QStringLiteral("100"),
-                           designRect(5115, 4020, 600, 315), zoom::font(sans(), 9.75));
+    auto *high = makeLabel(drillArea_, zoom::rect(5115, 4020, 600, 315), QStringLiteral("100"),
+                           zoom::font(sans(), 9.75), QStringLiteral("lblScoreHigh"));
     high->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     pnlScore_ = new ThreeDPanel(drillArea_);
     pnlScore_->setObjectName(QStringLiteral("pnlScore"));
-    pnlScore_->setGeometry(designRect(1560, 3480, 3855, 495));
+    pnlScore_->setGeometry(zoom::rect(1560, 3480, 3855, 495));
     pnlScore_->setFont(zoom::font(sans(), 9.75, true));
     pnlScore_->setFloodPercent(0);
 }
 
 void FlashWindow::buildOptionPanel() {
     fraType_ = makeFrame(this, QStringLiteral("fraType"), QStringLiteral("Problem Type"),
-                         designRect(panelX, 120, panelWidth, 1455));
+                         zoom::rect(panelX, 120, panelWidth, 1455));
     optType_ = new ControlArray(this);
     const char *types[] = {"Addition", "Subtraction", "Multiplication", "Division"};
     for (int i = 1; i <= 4; ++i) {
         optType_->add(i, makeOption(fraType_, QStringLiteral("optType%1").arg(i),
                                     QString::fromLatin1(types[i - 1]),
-                                    designRect(180, 300 + (i - 1) * 270, 1680, 270)));
+                                    zoom::rect(180, 300 + (i - 1) * 270, 1680, 270)));
     }
     connect(optType_, &ControlArray::clicked, this, [this](int index) {
         settings().FlashType = static_cast<std::int16_t>(index);
@@ -217,17 +194,17 @@ void FlashWindow::buildOptionPanel() {
     });
 
     fraLevel_ = makeFrame(this, QStringLiteral("fraLevel"), QStringLiteral("Difficulty Level"),
-                          designRect(panelX, 1680, panelWidth, 1335));
+                          zoom::rect(panelX, 1680, panelWidth, 1335));
     optLevel_ = new ControlArray(this);
     for (int i = 1; i <= 6; ++i) {
         const int column = (i - 1) % 3, row = (i - 1) / 3;
         optLevel_->add(i, makeOption(fraLevel_, QStringLiteral("optLevel%1").arg(i),
                                      QString::number(i),
-                                     designRect(180 + column * 570, 330 + row * 315, 540, 285)));
+                                     zoom::rect(180 + column * 570, 330 + row * 315, 540, 285)));
     }
     auto *note =
-        makeLabel(fraLevel_, QStringLiteral("lblLevelNote"), QStringLiteral("(1-Easy, 6-Hard)"),
-                  designRect(60, 990, 1800, 270), zoom::font(sans(), 9.75));
+        makeLabel(fraLevel_, zoom::rect(60, 990, 1800, 270), QStringLiteral("(1-Easy, 6-Hard)"),
+                  zoom::font(sans(), 9.75), QStringLiteral("lblLevelNote"));
     note->setAlignment(Qt::AlignCenter);
     connect(optLevel_, &ControlArray::clicked, this, [this](int index) {
         settings().FlashLevel = static_cast<std::int16_t>(index);
@@ -235,32 +212,31 @@ void FlashWindow::buildOptionPanel() {
     });
 
     fraTimer_ = makeFrame(this, QStringLiteral("fraTimer"), QStringLiteral("Timer On?"),
-                          designRect(panelX, 3120, panelWidth, 735));
+                          zoom::rect(panelX, 3120, panelWidth, 735));
     optTimer_ = new ControlArray(this);
     optTimer_->add(0, makeOption(fraTimer_, QStringLiteral("optTimer0"), QStringLiteral("No"),
-                                 designRect(180, 330, 780, 285)));
+                                 zoom::rect(180, 330, 780, 285)));
     optTimer_->add(1, makeOption(fraTimer_, QStringLiteral("optTimer1"), QStringLiteral("Yes"),
-                                 designRect(1020, 330, 780, 285)));
+                                 zoom::rect(1020, 330, 780, 285)));
     connect(optTimer_, &ControlArray::clicked, this,
             [this](int index) { settings().FlashTimer = static_cast<std::int16_t>(index); });
 
     const QFont buttonFont = zoom::font(sans(), 9.75, true);
     cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problems"), this);
     cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
-    cmdSolve_->setGeometry(designRect(panelX, 3990, panelWidth, 495));
+    cmdSolve_->setGeometry(zoom::rect(panelX, 3990, panelWidth, 495));
     cmdSolve_->setFont(buttonFont);
     connect(cmdSolve_, &QPushButton::clicked, this, &FlashWindow::startDrill);
 
     cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(designRect(panelX, 4680, 900, 495));
+    cmdHelp_->setGeometry(zoom::rect(panelX, 4680, 900, 495));
     cmdHelp_->setFont(buttonFont);
-    connect(cmdHelp_, &QPushButton::clicked, this,
-            [this] { context().help.showTopic(helpContext); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
     cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setGeometry(designRect(panelX + panelWidth - 900, 4680, 900, 495));
+    cmdexit_->setGeometry(zoom::rect(panelX + panelWidth - 900, 4680, 900, 495));
     cmdexit_->setFont(buttonFont);
     connect(cmdexit_, &QPushButton::clicked, this, &FlashWindow::cmdexitClick);
 }

@@ -6,11 +6,13 @@
 
 #include "activity_window.h"
 #include "flash_drill.h"
+#include "keypad.h"
 
 #include <QTimer>
 #include <memory>
 
 class ControlArray;
+
 class EvaluationWindow;
 class QGroupBox;
 class QLabel;
@@ -29,7 +31,7 @@ public:
     ControlArray &optType() const { return *optType_; }
     ControlArray &optLevel() const { return *optLevel_; }
     ControlArray &optTimer() const { return *optTimer_; }
-    ControlArray &cmdKey() const { return *cmdKey_; }
+    Keypad &cmdKey() const { return *cmdKey_; }
     QPushButton *cmdSolve() const { return cmdSolve_; }
     ThreeDButton *cmdexit() const { return cmdexit_; }
     ThreeDButton *cmdHelp() const { return cmdHelp_; }
@@ -73,7 +75,7 @@ private:
     QGroupBox *fraPoints_ = nullptr;
     QLabel *lblPoints_ = nullptr;
     QGroupBox *fraKey_ = nullptr;
-    ControlArray *cmdKey_ = nullptr;
+    Keypad *cmdKey_ = nullptr;
     ThreeDPanel *pnlScore_ = nullptr;
     QGroupBox *fraType_ = nullptr;
     QGroupBox *fraLevel_ = nullptr;

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <QLabel>
+
 #include "numbers.h"
 
 #include <QEvent>
@@ -265,4 +267,13 @@ bool pressFocusedButton(const QKeyEvent &key, QWidget *target) {
     if (!button || !button->isEnabled() || !button->isVisible()) return false;
     if (!key.isAutoRepeat()) button->click();
     return true;
+}
+
+QLabel *makeLabel(QWidget *parent, QRect where, const QString &text, const QFont &font,
+                  const QString &name) {
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty()) label->setObjectName(name);
+    label->setGeometry(where);
+    label->setFont(font);
+    return label;
 }

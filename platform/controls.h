@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
 #include <QPushButton>
@@ -89,6 +90,13 @@ private:
 // Enter (or the keypad's Enter) on a focused, enabled push button presses it, in every window
 // as in dialogs. Returns whether the key was taken.
 bool pressFocusedButton(const QKeyEvent &key, QWidget *target);
+
+class QLabel;
+
+// A label at a place in its parent (pixels; see zoom::rect), with its text and font. A name,
+// when given, is its object name.
+QLabel *makeLabel(QWidget *parent, QRect where, const QString &text, const QFont &font,
+                  const QString &name = {});
 
 // Buttons (command, option or check buttons) addressed by index; clicked carries the index.
 class ControlArray : public QObject {

@@ -664,15 +664,29 @@ constexpr BuiltinSound kSounds[] = {
 
 } // namespace
 
+namespace {
+
+const BuiltinSound *findSound(const QString &fileName) {
+    for (const BuiltinSound &sound : kSounds)
+        if (fileName.compare(QLatin1String(sound.name), Qt::CaseInsensitive) == 0) return &sound;
+    return nullptr;
+}
+
+} // namespace
+
+QByteArray synthesizeWave(const QString &fileName) {
+    const BuiltinSound *sound = findSound(fileName);
+    return sound ? toWave(sound->make()) : QByteArray();
+}
+
 QByteArray builtinWave(const QString &fileName) {
     static std::mutex mutex;
     static std::array<QByteArray, std::size(kSounds)> cache;
 
-    for (std::size_t i = 0; i < std::size(kSounds); ++i) {
-        if (fileName.compare(QLatin1String(kSounds[i].name), Qt::CaseInsensitive) != 0) continue;
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (cache[i].isEmpty()) cache[i] = toWave(kSounds[i].make());
-        return cache[i];
-    }
-    return {};
+    const BuiltinSound *sound = findSound(fileName);
+    if (!sound) return {};
+    const auto i = static_cast<std::size_t>(sound - kSounds);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (cache[i].isEmpty()) cache[i] = toWave(sound->make());
+    return cache[i];
 }

@@ -86,7 +86,8 @@ void DivisionWindow::placeBracket() {
 }
 
 bool DivisionWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (!problemBoxes().empty() && watched == problemBoxes()[1] &&
+    // Every event of the window passes here, also while the boxes are being made.
+    if (problemBoxes().size() > 1 && watched == problemBoxes()[1] &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         placeBracket();
     return TutorWindow::eventFilter(watched, event);

@@ -8,6 +8,9 @@
 
 namespace {
 
+// More tools than any window has.
+constexpr int maxTools = 16;
+
 const QColor tipBackground(255, 255, 225);
 
 } // namespace
@@ -30,6 +33,9 @@ void ToolTips::setTools(std::function<QAbstractButton *(int)> tool, std::functio
     tip_ = std::move(tip);
     rightAligned_ = rightAligned;
     gapPx_ = gapPx;
+    // A tool shows only a picture: a screen reader names it by its tip.
+    for (int i = 0; i < maxTools; ++i)
+        if (QAbstractButton *b = tool_(i)) b->setAccessibleName(tip_(i).trimmed());
 }
 
 void ToolTips::mouseOverBackground() {

@@ -9,7 +9,6 @@
 #include "tool_tips.h"
 #include "zoom.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,7 +82,6 @@ TutorWindow::~TutorWindow() {
     // The tutor's logic has already gone with the tutor window; the canvas view goes before the
     // surface it shows.
     logic_ = nullptr;
-    qApp->removeEventFilter(this);
     delete view_;
     view_ = nullptr;
 }
@@ -390,7 +388,6 @@ void TutorWindow::loadTutor(TutorLogic &logic) {
     fraMode_->show();
     fraChoice_->show();
     showModeFrames();
-    qApp->installEventFilter(this);
     centreOnScreen();
 }
 
@@ -534,29 +531,26 @@ bool TutorWindow::eventFilter(QObject *watched, QEvent *event) {
             for (const auto &[index, tool] : cmdTool_->buttons())
                 if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
         break;
-    case QEvent::KeyPress:
-        if (judgeKeyEvent(watched, static_cast<QKeyEvent *>(event))) return true;
-        break;
     default:
         break;
     }
     return ActivityWindow::eventFilter(watched, event);
 }
 
-bool TutorWindow::judgeKeyEvent(QObject *watched, QKeyEvent *event) {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!logic_ || !widget || widget->window() != this) return false;
-    if (!logic_->problemActive()) return false;
+bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
+    // While a problem is worked every key typed anywhere in the window goes to the judge, except
+    // into the problem boxes, with Ctrl, Alt or Meta (access keys), and Tab.
+    if (!logic_ || !logic_->problemActive()) return false;
     for (const QLineEdit *box : boxes_)
-        if (box == widget) return false;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        if (box == &target) return false;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
     int code = 0;
-    if (event->key() == Qt::Key_Backspace)
+    if (event.key() == Qt::Key_Backspace)
         code = keyBackspace;
-    else if (!event->text().isEmpty())
-        code = event->text().at(0).unicode();
+    else if (!event.text().isEmpty())
+        code = event.text().at(0).unicode();
     if (code <= 0) return false;
     logic_->keyPressed(code);
     return true;

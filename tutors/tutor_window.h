@@ -163,6 +163,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool takeKey(QKeyEvent &event, QWidget &target) override;
 
 private:
     void buildCommonControls(const QString &title, int maxDigits);
@@ -176,7 +177,6 @@ private:
     void modeClicked(int index);
     void toolClicked(int index);
     void selectOptions();
-    bool judgeKeyEvent(QObject *watched, QKeyEvent *event);
 
     Random random_;
     int helpContext_;

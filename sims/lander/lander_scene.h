@@ -39,9 +39,6 @@ public:
     // The plot of the flight as it came down (shown while the landing sound plays).
     void drawFlightPath(const LanderModel &model) { drawFlightPath(trajectory_, model); }
 
-    // The viewport: the world at the view, the pad, the flames of the frame, the lander, and
-    // after a crash the dust around it, composed in the hidden buffer and copied to the viewer.
-    void drawView(const LanderModel &model);
     // The scanner strip (scannerSize): where the lander and the pad are across the world.
     static void drawScanner(Canvas &canvas, const LanderModel &model);
     // The trajectory plot, scaled from (plotLeft, plotTop) to (plotRight, plotBottom): empty
@@ -55,6 +52,9 @@ public:
     static constexpr double plotLeft = -450, plotTop = 580, plotRight = 100, plotBottom = 0;
 
 private:
+    // The viewport: the world at the view, the pad, the flames of the frame, the lander, and
+    // after a crash the dust around it, composed in the hidden buffer and copied to the viewer.
+    void drawView(const LanderModel &model);
     // The sprite with transparency at (x, y) of the hidden buffer: the mask ANDed, then the
     // sprite ORed.
     void drawSprite(int y, int x, const Surface &mask, const Surface &sprite);

@@ -190,6 +190,8 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     btnLeft_->setToolTip(QStringLiteral("Left thruster: pushes to the right"));
     btnUp_->setToolTip(QStringLiteral("Up thruster: slows the fall"));
     btnRight_->setToolTip(QStringLiteral("Right thruster: pushes to the left"));
+    for (ThreeDButton *b : {btnLeft_, btnUp_, btnRight_})
+        b->setAccessibleName(b->toolTip().section(QLatin1Char(':'), 0, 0));
 
     // Start, Help, Exit.
     btnStart_ = new ThreeDButton(QStringLiteral("&Start"), this);

@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-int nearest(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
 double degrees(double radians) {
     return radians / radiansPerDegree;
 }

@@ -7,6 +7,8 @@
 // lengths in centimetres, masses in grams, time in seconds.
 #pragma once
 
+#include "nearest.h"
+
 #include <QPoint>
 #include <QString>
 #include <vector>
@@ -30,8 +32,6 @@ inline constexpr float endTime = 20.0f;
 // Samples recorded after the start entry in a full run.
 inline constexpr int samplesPerRun = 200;
 
-// nearest(v): the nearest whole number, halves to the even neighbour.
-int nearest(double v);
 double degrees(double radians);
 
 // Where the bob's centre is drawn for an angle in degrees: whole centimetres from the pivot,

@@ -219,6 +219,7 @@ void WheelParameterRows::enterText(int row, QStringView text) {
 
 void WheelParameterRows::storeRow(int row) {
     Row &r = rows_[index(row)];
-    if (row == cansRow) r.value = static_cast<float>(nearest(r.value)); // the box shows the cans there are
+    if (row == cansRow)
+        r.value = static_cast<float>(nearest(r.value)); // the box shows the cans there are
     setStored(row, r.value == r.loadedValue ? r.loadedStored : toMetric(row, r.value));
 }

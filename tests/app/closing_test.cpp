@@ -2,14 +2,18 @@
 // boxes that really wait: the window is still there when its wait returns, the wait ends early,
 // and the window closes once afterwards. The windows are opened through the menu's registry.
 #include "activities.h"
+#include "closing.h"
 #include "fakes.h"
 #include "lander_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,17 +48,7 @@ struct Closing : testing::Test {
     template <class T = QAbstractButton> T *child(const char *name) const {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    void expectClosedAfterwards() {
-        ASSERT_TRUE(window) << "deleted while its wait ran";
-        EXPECT_TRUE(hiddenAtOnce);
-        EXPECT_EQ(exits, 0);
-        for (int i = 0; i < 5 && window; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(window);
-        EXPECT_EQ(exits, 1);
-    }
+    void expectClosedAfterwards() { ::expectClosedAfterwards(window, exits, hiddenAtOnce); }
 };
 
 // A tutor's "Re-Enter Problem" box: Solve with empty boxes, then the window is closed while the
@@ -86,6 +80,34 @@ TEST_P(ClosingATutor, WhileItsMessageBoxIsUp) {
     solve->click();
     EXPECT_TRUE(boxShown);
     EXPECT_FALSE(stuck);
+    expectClosedAfterwards();
+}
+
+// A wrong digit's uh-oh, which plays to its end before the child may go on.
+TEST_P(ClosingATutor, WhileTheWrongDigitsSoundPlays) {
+    fake.settings.AddMode = 0;
+    fake.settings.AddCount = 2;
+    fake.settings.SubMode = 0;
+    open(GetParam());
+    // 3 and 4 typed in the problem's boxes (the first two of the window, whatever their names).
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->objectName().startsWith(QStringLiteral("txt"))) boxes << box;
+    std::sort(boxes.begin(), boxes.end(),
+              [](QLineEdit *a, QLineEdit *b) { return a->objectName() < b->objectName(); });
+    ASSERT_GE(boxes.size(), 2);
+    boxes[0]->setText(QStringLiteral("9"));
+    boxes[1]->setText(QStringLiteral("4"));
+    child("cmdSolve")->click();
+    ASSERT_TRUE(child("cmdKey1")->isVisible());
+    fake.sound.wait.milliseconds = 5000;
+    fake.sound.wait.whileWaiting = [this](int) { closeNow(); };
+    QElapsedTimer took;
+    took.start();
+    child("cmdKey1")->click(); // neither 13 nor 5 begins with it
+    EXPECT_LT(took.elapsed(), 2500) << "the sound was not stopped";
+    EXPECT_EQ(fake.sound.wait.waits, 1);
+    EXPECT_EQ(fake.sound.wait.cutShorts, 1);
     expectClosedAfterwards();
 }
 

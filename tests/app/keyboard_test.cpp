@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "menu_window.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -91,6 +92,27 @@ TEST(EnterKey, PressesTheMenusFocusedButton) {
     help->setFocus();
     QTest::keyClick(help, Qt::Key_Return);
     EXPECT_EQ(fake.help.opened, std::vector<int>{0});
+}
+
+} // namespace
+
+namespace {
+
+// Every button that shows only a picture (tools, thrusters, element buttons) has a name a screen
+// reader can say.
+TEST(AccessibleNames, EveryPictureButtonOfEveryWindowHasOne) {
+    for (const Activity &a : activities()) {
+        FakeContext fake;
+        ASSERT_TRUE(a.create) << a.caption;
+        ActivityWindow *window = a.create(fake.context);
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (!b->text().isEmpty()) continue;
+            EXPECT_FALSE(b->accessibleName().isEmpty())
+                << a.caption << ": " << b->objectName().toStdString();
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

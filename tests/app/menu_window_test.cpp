@@ -29,8 +29,16 @@ public:
     }
     int stops = 0;
 
+    // What stopping changes in the settings (the lander ends its flight, the wheel stores its
+    // values); -1 changes nothing.
+    int levelWhenStopped = -1;
+
 protected:
-    void stopActivity() override { ++stops; }
+    void stopActivity() override {
+        ++stops;
+        if (levelWhenStopped >= 0)
+            settings().LanderLevel = static_cast<std::int16_t>(levelWhenStopped);
+    }
 };
 
 QPointer<StubActivity> lastOpened;
@@ -41,10 +49,15 @@ ActivityWindow *openStub(ActivityContext &context) {
     return w;
 }
 
-const std::array<Activity, 3> testActivities = {{
-    {1, "Addition Tutor", 1, openStub},
-    {2, "Subtraction Tutor", 2, nullptr},
-    {8, "Moon Lander", 8, openStub},
+const std::array<Activity, 8> testActivities = {{
+    {"Addition Tutor", 1, openStub},
+    {"Subtraction Tutor", 2, nullptr},
+    {"Multiplication Tutor", 3, nullptr},
+    {"Division Tutor", 4, nullptr},
+    {"Flash Card Math", 5, nullptr},
+    {"Circuits", 6, nullptr},
+    {"Levers", 7, nullptr},
+    {"Moon Lander", 8, openStub},
 }};
 
 struct MenuTest : testing::Test {
@@ -137,4 +150,48 @@ TEST_F(MenuTest, ClosingTheMenuWindowWritesTheSettings) {
     Settings back;
     ASSERT_EQ(parseSettings(written(), back), SettingsReadResult::Read);
     EXPECT_EQ(back.FlashLevel, 3);
+}
+
+TEST_F(MenuTest, LeavingWithAnActivityOpenStopsItBeforeWritingTheSettings) {
+    menu.show();
+    menu.cmdChoice().at(8)->click();
+    ASSERT_TRUE(lastOpened);
+    lastOpened->levelWhenStopped = 4;
+    menu.close();
+    EXPECT_EQ(lastOpened ? lastOpened->stops : 1, 1);
+    Settings back;
+    ASSERT_EQ(parseSettings(written(), back), SettingsReadResult::Read);
+    EXPECT_EQ(back.LanderLevel, 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(lastOpened);
+}
+
+// The registry is the one source of an activity's identity: opened from the menu, each window
+// built so far has its caption as its title and opens its own help topic.
+TEST(MenuRegistry, GivesEachWindowItsTitleAndHelpTopic) {
+    QTemporaryDir dir;
+    FakeContext fake;
+    MenuWindow menu{fake.context, activities(), dir.filePath(QStringLiteral("quorvil.ini"))};
+    menu.show();
+    int built = 0;
+    for (std::size_t i = 0; i < activities().size(); ++i) {
+        const Activity &a = activities()[i];
+        if (!a.create) continue;
+        ++built;
+        menu.cmdChoice().at(static_cast<int>(i) + 1)->click();
+        QPointer<ActivityWindow> window = menu.activeActivity();
+        ASSERT_TRUE(window) << a.caption;
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(a.caption));
+        fake.help.opened.clear();
+        window->showHelp();
+        EXPECT_EQ(fake.help.opened, std::vector<int>{a.helpTopic}) << a.caption;
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window);
+    }
+    EXPECT_GE(built, 5);
+    // The buttons stand in the registry's order.
+    for (std::size_t i = 0; i < activities().size(); ++i)
+        EXPECT_EQ(menu.cmdChoice().at(static_cast<int>(i) + 1)->text(),
+                  QString::fromLatin1(activities()[i].caption));
 }

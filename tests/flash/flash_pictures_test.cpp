@@ -39,7 +39,7 @@ TEST_P(FlashPictures, DrillMissesAndEvaluation) {
     if (!shotsWanted()) GTEST_SKIP() << "QUORVIL_SHOTS not set";
     zoom::setFactor(GetParam());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    FakeContext fake;
+    FakeContext fake{"Flash Card Math"};
     SnappingClock clock;
     ActivityContext context{fake.settings, fake.sound, clock, fake.help};
     fake.settings.FlashType = 3;

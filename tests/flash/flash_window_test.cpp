@@ -2,6 +2,7 @@
 // keypad, Stop, the evaluation shown modally, OK, and the options moved for next time.
 #include "controls.h"
 #include "evaluation_window.h"
+#include "closing.h"
 #include "fakes.h"
 #include "flash_window.h"
 
@@ -21,7 +22,7 @@
 namespace {
 
 struct WindowTest : testing::Test {
-    FakeContext fake;
+    FakeContext fake{"Flash Card Math"};
     QPointer<FlashWindow> window;
 
     void open() {
@@ -286,17 +287,7 @@ struct ClosingDuringAWait : WindowTest {
             QTest::keyClick(window, c.toLatin1());
     }
     // The window is gone once the event loop has run.
-    void expectClosedAfterwards() {
-        ASSERT_TRUE(window) << "deleted while its wait ran";
-        EXPECT_TRUE(hiddenAtOnce);
-        EXPECT_EQ(exits, 0);
-        for (int i = 0; i < 5 && window; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(window);
-        EXPECT_EQ(exits, 1);
-    }
+    void expectClosedAfterwards() { ::expectClosedAfterwards(window, exits, hiddenAtOnce); }
 };
 
 TEST_F(ClosingDuringAWait, TheTadaAfterTheLastDigit) {

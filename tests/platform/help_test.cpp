@@ -67,7 +67,7 @@ TEST(Help, AFileWithoutAContentsPageIsNotShown) {
     const QString builtIn = helpDocument(QStringLiteral("quorvil.hlp"));
     ASSERT_TRUE(builtIn.contains(QStringLiteral("name=\"contents\"")));
     // Another program's binary help file of the same name, and a page of text without contents.
-    const QByteArray binary("?_\x03\x00\x15\x00\x00\x00\xff\xff\xff\xff LP\x00\x01", 20);
+    const QByteArray binary = QByteArray::fromHex("3f5f030015000000ffffffff204c50000100");
     for (const QByteArray &content : {binary, QByteArray("<p>Just a note</p>")}) {
         QFile file(dir.filePath(QStringLiteral("QUORVIL.HLP")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -153,7 +153,17 @@ TEST_P(BuiltinSound, StartsAndEndsQuietly) {
 
 TEST_P(BuiltinSound, IsDeterministicAndCached) {
     const QString name = QString::fromLatin1(GetParam().name);
-    EXPECT_EQ(builtinWave(name), builtinWave(name));
+    // Made twice from nothing, the sound comes out the same to the byte, and as kept.
+    const QByteArray first = synthesizeWave(name);
+    const QByteArray second = synthesizeWave(name);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first.constData(), second.constData());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(builtinWave(name), first);
+    // Kept: every later call hands out the same data rather than making it again.
+    const QByteArray kept = builtinWave(name);
+    EXPECT_EQ(builtinWave(name.toUpper()).constData(), kept.constData());
+    EXPECT_EQ(builtinWave(name).constData(), kept.constData());
 }
 
 TEST_P(BuiltinSound, LookupIgnoresCase) {

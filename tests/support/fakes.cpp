@@ -1,5 +1,7 @@
 #include "fakes.h"
 
+#include "activities.h"
+
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -60,4 +62,8 @@ void FakeClock::delay(float s) {
 void FakeClock::advance(std::uint32_t milliseconds) {
     ticks += milliseconds;
     seconds = std::fmod(seconds + static_cast<float>(milliseconds) / 1000.0f, 86400.0f);
+}
+
+FakeContext::FakeContext(const char *activityCaption) {
+    context.activity = findActivity(activityCaption);
 }

@@ -82,8 +82,15 @@ public:
     std::vector<int> opened; // 0 for the contents
 };
 
-// A settings record and fakes bundled as an activity's context.
+// A settings record and fakes bundled as an activity's context; given an activity's caption,
+// the context carries that activity's registry entry (its window's title and help topic), as
+// the menu hands it in.
 struct FakeContext {
+    FakeContext() = default;
+    explicit FakeContext(const char *activityCaption);
+    FakeContext(const FakeContext &) = delete;
+    FakeContext &operator=(const FakeContext &) = delete;
+
     Settings settings;
     RecordingSound sound;
     FakeClock clock;

@@ -1,11 +1,19 @@
 // A tutor's logic on its own: a recording tutor canvas, the fake settings and sound output, the
 // tutor's sounds and random numbers from a script (or from a function the test sets). Every
-// tutor's tests use it, with one sound alphabet.
+// tutor's tests use it, with one sound alphabet; below it, what the tutors' window tests share.
 #pragma once
 
 #include "fakes.h"
 #include "surface.h"
 #include "tutor_logic.h"
+#include "tutor_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -77,3 +85,41 @@ template <class Tutor> struct TutorRig {
     Tutor tutor{*surface, fake.sound, loadTutorSounds(),
                 [this] { return numbers ? numbers() : (*random)(); }, fake.settings};
 };
+
+// Window tests of the tutors.
+
+// Types the numbers into the problem boxes in order (each box emptied first), with Enter
+// between them as the child moves from box to box.
+inline void typeProblem(TutorWindow &window, const QStringList &numbers) {
+    const std::vector<QLineEdit *> &boxes = window.problemBoxes();
+    for (int i = 0; i < numbers.size() && i < static_cast<int>(boxes.size()); ++i) {
+        QLineEdit *box = boxes[static_cast<std::size_t>(i)];
+        box->clear();
+        QTest::keyClicks(box, numbers[i]);
+        if (i + 1 < numbers.size()) QTest::keyClick(box, Qt::Key_Return);
+    }
+}
+
+// Types keys at the window, one after another.
+inline void typeKeys(QWidget &window, const QString &keys) {
+    for (const QChar c : keys)
+        QTest::keyClicks(&window, QString(c));
+}
+
+// The next message box the window shows: its title and text once it has been seen (and
+// answered with OK).
+struct MessageBoxSeen {
+    QString title;
+    QString text;
+};
+inline std::shared_ptr<MessageBoxSeen> acceptNextMessageBox() {
+    auto seen = std::make_shared<MessageBoxSeen>();
+    QTimer::singleShot(0, [seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            box->accept();
+        }
+    });
+    return seen;
+}

@@ -7,6 +7,7 @@
 #include "shots.h"
 #include "surface.h"
 #include "tool_tips.h"
+#include "tutor_rig.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -137,17 +138,10 @@ TEST(AdditionWindow, OptionsWriteTheSettingsAtOnceAndTooFewAddendsAreRefused) {
     EXPECT_EQ(fake.settings.AddMode, 0);
 
     QTest::keyClicks(window.problemBoxes()[3], QStringLiteral("42"));
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
-        }
-    });
+    const auto seen = acceptNextMessageBox();
     clickButton(window.cmdSolve());
-    EXPECT_EQ(title, QStringLiteral("Re-Enter Problem"));
-    EXPECT_EQ(text, QStringLiteral("Not enough non-blank addends."));
+    EXPECT_EQ(seen->title, QStringLiteral("Re-Enter Problem"));
+    EXPECT_EQ(seen->text, QStringLiteral("Not enough non-blank addends."));
     EXPECT_EQ(window.logic().state(), TutorState::Entry);
     EXPECT_TRUE(window.fraInput()->isVisible());
     // The first box has the window's focus (it gets the keys once the window is active again).
@@ -171,6 +165,7 @@ TEST(AdditionWindow, Pictures) {
             AdditionWindow window(fake.context);
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            // Typed box by box with the focus left in the first, as this picture was first taken.
             const QStringList problem = {"478", "395", "26"};
             for (int i = 0; i < problem.size(); ++i)
                 QTest::keyClicks(window.problemBoxes()[static_cast<std::size_t>(i)], problem[i]);

@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "shots.h"
 #include "surface.h"
+#include "tutor_rig.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -20,24 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-
-void typeProblem(SubtractionWindow &window, const QString &minuend, const QString &subtrahend) {
-    QLineEdit *first = window.problemBoxes()[0];
-    QLineEdit *second = window.problemBoxes()[1];
-    first->clear();
-    second->clear();
-    QTest::keyClicks(first, minuend);
-    QTest::keyClick(first, Qt::Key_Return);
-    QTest::keyClicks(second, subtrahend);
-}
-
-void typeKeys(QWidget &window, const QString &keys) {
-    for (const QChar c : keys)
-        QTest::keyClicks(&window, QString(c));
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(SubtractionWindow, WholeSessionOnTheRealWindow) {
     FakeContext fake;
@@ -69,7 +53,7 @@ TEST(SubtractionWindow, WholeSessionOnTheRealWindow) {
     EXPECT_FALSE(window->fraBorrow()->isVisible());
     EXPECT_TRUE(window->fraInput()->isVisible());
     EXPECT_TRUE(window->problemBoxes()[0]->hasFocus());
-    typeProblem(*window, QStringLiteral("7"), QStringLiteral("5x2"));
+    typeProblem(*window, {QStringLiteral("7"), QStringLiteral("5x2")});
     EXPECT_EQ(window->problemBoxes()[1]->text(), QStringLiteral("52"));
     clickButton(window->cmdSolve());
     ASSERT_EQ(window->logic().state(), TutorState::Solving);
@@ -105,18 +89,11 @@ TEST(SubtractionWindow, WholeSessionOnTheRealWindow) {
     // Next Problem: back to the boxes; one number only is refused.
     clickButton(window->cmdNext());
     EXPECT_EQ(window->logic().state(), TutorState::Entry);
-    typeProblem(*window, QStringLiteral("52"), QString());
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
-        }
-    });
+    typeProblem(*window, {QStringLiteral("52"), QString()});
+    const auto seen = acceptNextMessageBox();
     clickButton(window->cmdSolve());
-    EXPECT_EQ(title, QStringLiteral("Re-Enter Problem"));
-    EXPECT_EQ(text, QStringLiteral("You need two numbers."));
+    EXPECT_EQ(seen->title, QStringLiteral("Re-Enter Problem"));
+    EXPECT_EQ(seen->text, QStringLiteral("You need two numbers."));
     EXPECT_EQ(window->logic().state(), TutorState::Entry);
     EXPECT_EQ(window->focusWidget(), window->problemBoxes()[0]);
 
@@ -165,7 +142,7 @@ TEST_P(SubtractionShots, BorrowWalk) {
     clickButton(window.optMode()->at(1));
     saveShot(window, QStringLiteral("sub_%1_entry_computer").arg(c.name));
     clickButton(window.optMode()->at(0));
-    typeProblem(window, c.minuend, c.subtrahend);
+    typeProblem(window, {c.minuend, c.subtrahend});
     clickButton(window.cmdSolve());
     clickButton(window.cmdTool()->at(0));
     typeKeys(window, c.midKeys);

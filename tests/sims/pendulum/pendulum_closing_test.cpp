@@ -2,32 +2,16 @@
 // Reset (with a sound that really waits), as a tick begins and as it ends, and between two
 // ticks of a run. The window is never deleted while a wait runs for it, nothing goes on after
 // the close, and the window closes (once) afterwards.
+#include "acting_clock.h"
 #include "fakes.h"
 #include "pendulum_window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A clock whose readings can act: onRead is called with the number of each reading.
-class ActingClock final : public Clock {
-public:
-    std::uint32_t tickCount() override {
-        ++reads;
-        if (onRead) onRead(reads);
-        return ticks += 7;
-    }
-    float secondsSinceMidnight() override { return 0; }
-    void delay(float) override {}
-
-    std::function<void(int)> onRead;
-    int reads = 0;
-    std::uint32_t ticks = 0;
-};
 
 class PendulumClosingTest : public ::testing::Test {
 protected:

@@ -161,21 +161,25 @@ TEST(SpinArrows, FrictionUpPassesOneByASingleStep) {
     }
 }
 
-struct StepCase {
+struct RowCase {
     const char *name;
     int units;
     PendulumParameter parameter;
     const char *downText; // after one step down from the start
     const char *upText;   // after two steps up
+    float low, high;      // the range
 };
 
-class SpinSteps : public ::testing::TestWithParam<StepCase> {};
+// Each row, opened on 1000 g, 100 cm, friction 0.5 and 30 degrees.
+class SpinRows : public ::testing::TestWithParam<RowCase> {
+protected:
+    SpinRows() : s(storedAs(GetParam().units, 1000, 100, 0.5f, 30)), params(s) { params.load(); }
+    Settings s;
+    PendulumParameters params;
+};
 
-TEST_P(SpinSteps, MoveOneStepAndStoreMetric) {
-    const StepCase c = GetParam();
-    Settings s = storedAs(c.units, 1000, 100, 0.5f, 30);
-    PendulumParameters params(s);
-    params.load();
+TEST_P(SpinRows, MoveOneStepAndStoreMetric) {
+    const RowCase c = GetParam();
     ASSERT_TRUE(params.stepDown(c.parameter));
     EXPECT_EQ(params.valueText(c.parameter), QString::fromLatin1(c.downText));
     ASSERT_TRUE(params.stepUp(c.parameter));
@@ -200,30 +204,8 @@ TEST_P(SpinSteps, MoveOneStepAndStoreMetric) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SpinSteps,
-    ::testing::Values(StepCase{"Angle", usUnits, Angle, "29", "31"},
-                      StepCase{"MassUs", usUnits, Mass, "34", "36"},
-                      StepCase{"MassMetric", metricUnits, Mass, "990", "1010"},
-                      StepCase{"LengthUs", usUnits, Length, "39.0", "40.0"},
-                      StepCase{"LengthMetric", metricUnits, Length, "99", "101"},
-                      StepCase{"Friction", metricUnits, Friction, "0.49", "0.51"}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-struct EndCase {
-    const char *name;
-    int units;
-    PendulumParameter parameter;
-    float low, high;
-};
-
-class SpinEnds : public ::testing::TestWithParam<EndCase> {};
-
-TEST_P(SpinEnds, StopAtTheEndsOfTheRange) {
-    const EndCase c = GetParam();
-    Settings s = storedAs(c.units, 1000, 100, 0.5f, 30);
-    PendulumParameters params(s);
-    params.load();
+TEST_P(SpinRows, StopAtTheEndsOfTheRange) {
+    const RowCase c = GetParam();
     EXPECT_EQ(params.minimum(c.parameter), c.low);
     EXPECT_EQ(params.maximum(c.parameter), c.high);
     int presses = 0;
@@ -241,14 +223,15 @@ TEST_P(SpinEnds, StopAtTheEndsOfTheRange) {
     EXPECT_LE(params.value(c.parameter), c.low + 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SpinEnds,
-                         ::testing::Values(EndCase{"Angle", usUnits, Angle, 1, 45},
-                                           EndCase{"MassUs", usUnits, Mass, 1, 200},
-                                           EndCase{"MassMetric", metricUnits, Mass, 10, 5000},
-                                           EndCase{"LengthUs", usUnits, Length, 10, 80},
-                                           EndCase{"LengthMetric", metricUnits, Length, 50, 200},
-                                           EndCase{"Friction", metricUnits, Friction, 0, 1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SpinRows,
+    ::testing::Values(RowCase{"Angle", usUnits, Angle, "29", "31", 1, 45},
+                      RowCase{"MassUs", usUnits, Mass, "34", "36", 1, 200},
+                      RowCase{"MassMetric", metricUnits, Mass, "990", "1010", 10, 5000},
+                      RowCase{"LengthUs", usUnits, Length, "39.0", "40.0", 10, 80},
+                      RowCase{"LengthMetric", metricUnits, Length, "99", "101", 50, 200},
+                      RowCase{"Friction", metricUnits, Friction, "0.49", "0.51", 0, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PendulumCaptions, FollowTheUnits) {
     Settings s = storedAs(usUnits, 500, 100, 0.1f, 30);

@@ -1,6 +1,7 @@
 // The pendulum window driven as a child would: opening with the stored parameters and units,
 // the spin buttons and unit options, Start, a whole run, Stop, Reset, Help, the window covered
 // and uncovered, the settings kept for the next time, and closing the window at any moment.
+#include "acting_clock.h"
 #include "fakes.h"
 #include "palette.h"
 #include "pendulum_window.h"
@@ -255,6 +256,24 @@ TEST_F(PendulumWindowTest, TheSettingsStayForTheNextTime) {
     EXPECT_EQ(value(1), QStringLiteral("29"));
     EXPECT_EQ(value(2), QStringLiteral("36"));
     EXPECT_EQ(value(3), QStringLiteral("39.0"));
+}
+
+// The tick's own time is taken off the next interval: a tick read 7 ms apart is followed by
+// one 93 ms later.
+TEST_F(PendulumWindowTest, TheNextTickComesAPeriodAfterTheLastOneBegan) {
+    ActingClock clock;
+    ActivityContext context{fake.settings, fake.sound, clock, fake.help};
+    window = new PendulumWindow(context);
+    window->show();
+    QCoreApplication::processEvents();
+    clickButton(window->cmdStart());
+    EXPECT_EQ(window->timer().interval(), 100);
+    window->timer().fire();
+    EXPECT_EQ(window->timer().interval(), 93);
+    EXPECT_TRUE(window->timer().isActive());
+    window->close(); // gone before its clock
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 }
 
 // The run started from the parameters as they were set; the picture uses the model's state.

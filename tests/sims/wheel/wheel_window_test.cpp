@@ -459,6 +459,9 @@ TEST_P(WheelWindowTest, ClosingTheWindowWhileTheWheelRunsStopsTheTicks) {
 
 TEST_P(WheelWindowTest, AnHourOfTicksKeepsTheMemoryFlat) {
     if (GetParam() != 1.0) GTEST_SKIP() << "once is enough";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "resident memory says nothing while AddressSanitizer keeps freed blocks";
+#endif
     auto residentKb = [] {
         QFile status(QStringLiteral("/proc/self/status"));
         if (!status.open(QIODevice::ReadOnly)) return -1L;

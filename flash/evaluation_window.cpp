@@ -1,5 +1,6 @@
 #include "evaluation_window.h"
 
+#include "controls.h"
 #include "sound.h"
 #include "zoom.h"
 
@@ -17,15 +18,6 @@ constexpr int topOverOwner = 500;
 
 const QColor background(0, 255, 255);
 
-QLabel *makeLabel(QWidget *parent, const char *name, int x, int y, int w, int h,
-                  const QFont &font) {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(QRect(QPoint(zoom::px(x), zoom::px(y)), zoom::px(w, h)));
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
@@ -40,11 +32,13 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     setPalette(pal);
 
     const QFont textFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 15.75);
-    label1_ = makeLabel(this, "Label1", 120, 120, 4095, 375, textFont);
+    label1_ =
+        makeLabel(this, zoom::rect(120, 120, 4095, 375), {}, textFont, QStringLiteral("Label1"));
     label1_->setText(QStringLiteral("Your final score was:"));
 
-    lblScore_ = makeLabel(this, "lblScore", 1680, 600, 2175, 855,
-                          zoom::font(QString::fromLatin1(zoom::sansFamily), 36, true));
+    lblScore_ = makeLabel(this, zoom::rect(1680, 600, 2175, 855), {},
+                          zoom::font(QString::fromLatin1(zoom::sansFamily), 36, true),
+                          QStringLiteral("lblScore"));
     lblScore_->setAlignment(Qt::AlignCenter);
     lblScore_->setAutoFillBackground(true);
     QPalette scorePal = lblScore_->palette();
@@ -52,14 +46,16 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     scorePal.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblScore_->setPalette(scorePal);
 
-    lblComment_ = makeLabel(this, "lblComment", 120, 1680, 5295, 375, textFont);
-    lblSuggest_ = makeLabel(this, "lblSuggest", 120, 2160, 5295, 855, textFont);
+    lblComment_ = makeLabel(this, zoom::rect(120, 1680, 5295, 375), {}, textFont,
+                            QStringLiteral("lblComment"));
+    lblSuggest_ = makeLabel(this, zoom::rect(120, 2160, 5295, 855), {}, textFont,
+                            QStringLiteral("lblSuggest"));
     lblSuggest_->setWordWrap(true);
     lblSuggest_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(QRect(QPoint(zoom::px(2280), zoom::px(3120)), zoom::px(975, 495)));
+    cmdOK_->setGeometry(zoom::rect(2280, 3120, 975, 495));
     cmdOK_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
