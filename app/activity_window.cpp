@@ -73,7 +73,16 @@ ActivityWindow::ActivityWindow(ActivityContext &context, QWidget *parent)
       clock_(std::make_unique<WindowClock>(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     if (context.activity) setWindowTitle(QString::fromLatin1(context.activity->caption));
-    qApp->installEventFilter(this);
+}
+
+bool ActivityWindow::event(QEvent *event) {
+    // The window's filter goes in when it is first shown: a filter put in while a derived
+    // window is still being built would be called on its half-built parts.
+    if (event->type() == QEvent::Show && !filtering_) {
+        filtering_ = true;
+        qApp->installEventFilter(this);
+    }
+    return QWidget::event(event);
 }
 
 void ActivityWindow::showHelp() {

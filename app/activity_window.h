@@ -110,7 +110,10 @@ protected:
     // Return true when the window has taken the key. The default takes none.
     virtual bool takeKey(QKeyEvent &event, QWidget &target);
 
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Sees the events of the whole program once the window has been shown; override it (and
+    // call this one) for what only a filter can see, such as the mouse entering a tool.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -129,4 +132,5 @@ private:
     bool closeDeferred_ = false;
     bool exiting_ = false;
     bool droppingInput_ = false;
+    bool filtering_ = false;
 };

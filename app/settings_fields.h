@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settings.h"
+#include "units.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,6 @@ inline constexpr int settingsFieldCount = 44;
 
 // Lengths and masses are stored in centimetres and grams but may be chosen in inches and ounces;
 // their stored ranges take in both unit systems' limits.
-inline constexpr double centimetresPerInch = 2.54;
-inline constexpr double gramsPerOunce = 1000.0 / (16 * 2.205);
 constexpr double lowest(double metric, double usInMetric) {
     return metric < usInMetric ? metric : usInMetric;
 }

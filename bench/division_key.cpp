@@ -7,6 +7,7 @@
 // reported.
 #include "division_tutor.h"
 #include "settings.h"
+#include "silent_context.h"
 #include "surface.h"
 
 #include <QApplication>
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
 
 constexpr int runs = 200;
 constexpr double frameMs = 16.0;

@@ -1,9 +1,4 @@
 #!/usr/bin/env bash
-# Builds and runs the division key benchmark: the slowest key of the largest divisions, drawing
-# included, as a share of a 16 ms frame. Build directory: $1, else build/.
-set -euo pipefail
-top="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$top/build}"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target division_key -j6 >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/bench/division_key"
+# The division tutor: the slowest key of the largest divisions, drawing included, as a share of a
+# 16 ms frame. Build directory: $1, else build/.
+exec "$(dirname "$0")/run.sh" ${1:+-B "$1"} division_key

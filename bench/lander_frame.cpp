@@ -6,25 +6,13 @@
 #include "lander_scene.h"
 #include "lander_timing.h"
 #include "lander_window.h"
+#include "silent_context.h"
 #include "zoom.h"
 
 #include <QApplication>
 #include <random>
 
 namespace {
-
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
-
-class NoHelp final : public HelpViewer {
-public:
-    void showContents() override {}
-    void showTopic(int) override {}
-};
 
 constexpr int steps = 3000;
 
@@ -41,7 +29,7 @@ int main(int argc, char *argv[]) {
         LanderScene scene(zoomFactor);
         reportStep(zoomFactor == 1 ? "model step and pictures, zoom 1"
                                    : "model step and pictures, zoom 2",
-                   millisecondsPerStep(steps, [&] {
+                   millisecondsEach(steps, [&] {
                        if (!model.inFlight()) model.start();
                        model.step();
                        model.takeEvents();
@@ -57,7 +45,7 @@ int main(int argc, char *argv[]) {
         auto *window = new LanderWindow(context);
         window->show();
         reportStep(zoomFactor == 1 ? "window timer tick, zoom 1" : "window timer tick, zoom 2",
-                   millisecondsPerStep(steps, [&] {
+                   millisecondsEach(steps, [&] {
                        if (!window->model().inFlight()) window->btnStart()->click();
                        window->pacer().fire();
                    }));

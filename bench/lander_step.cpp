@@ -10,7 +10,7 @@ int main() {
     std::mt19937 generator(7);
     LanderModel model([&] { return std::uniform_real_distribution<double>(0, 1)(generator); });
     model.setLevel(0);
-    reportStep("model step", millisecondsPerStep(200000, [&] {
+    reportStep("model step", millisecondsEach(200000, [&] {
                    if (!model.inFlight()) model.start();
                    model.step();
                    model.takeEvents();

@@ -7,7 +7,9 @@
 #include "lever_model.h"
 #include "lever_scene.h"
 #include "lever_window.h"
+#include "silent_context.h"
 #include "surface.h"
+#include "timing.h"
 #include "tutor_logic.h"
 #include "zoom.h"
 
@@ -17,19 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
-
-class NoHelp final : public HelpViewer {
-public:
-    void showContents() override {}
-    void showTopic(int) override {}
-};
 
 constexpr int ticks = 5000;
 constexpr double periodMs = LeverModel::stepPeriodMs;
@@ -43,21 +32,6 @@ LeverModel swingingLever() {
     return model;
 }
 
-template <class Tick> double millisecondsPerTick(Tick &&tick) {
-    for (int i = 0; i < 100; ++i)
-        tick(); // warm up
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < ticks; ++i)
-        tick();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / ticks;
-}
-
-void report(const char *what, double zoomFactor, double ms) {
-    std::printf("%-36s zoom %.0f: %9.5f ms per tick = %7.4f %% of the %.0f ms period\n", what,
-                zoomFactor, ms, 100.0 * ms / periodMs, periodMs);
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -66,19 +40,20 @@ int main(int argc, char *argv[]) {
     for (double zoomFactor : {1.0, 2.0}) {
         zoom::setFactor(zoomFactor);
         LeverModel model = swingingLever();
-        report("model step", zoomFactor, millisecondsPerTick([&] {
-                   if (!model.step() && model.shownDegrees() == 0) model.release();
-               }));
+        reportTick("model step", zoomFactor, periodMs, millisecondsEach(ticks, [&] {
+                       if (!model.step() && model.shownDegrees() == 0) model.release();
+                   }));
 
         auto surface = makeTutorSurface(zoomFactor);
         LeverScene scene(*surface);
         model = swingingLever();
         scene.drawScene(model);
-        report("step and redraw (every tick)", zoomFactor, millisecondsPerTick([&] {
-                   (void)model.step();
-                   if (model.shownDegrees() == 0) model.release();
-                   scene.redrawTurned(model);
-               }));
+        reportTick("step and redraw (every tick)", zoomFactor, periodMs,
+                   millisecondsEach(ticks, [&] {
+                       (void)model.step();
+                       if (model.shownDegrees() == 0) model.release();
+                       scene.redrawTurned(model);
+                   }));
 
         Settings settings;
         settings.LeverValue1 = 5.0f;
@@ -93,10 +68,11 @@ int main(int argc, char *argv[]) {
         window->cmdChoice(2)->click();
         window->cmdOptions()->click();
         window->hsbAEffort()->setValue(100);
-        report("window tick (redraw at new degrees)", zoomFactor, millisecondsPerTick([&] {
-                   window->tick();
-                   if (window->model().shownDegrees() == 0) window->model().release();
-               }));
+        reportTick("window tick (redraw at new degrees)", zoomFactor, periodMs,
+                   millisecondsEach(ticks, [&] {
+                       window->tick();
+                       if (window->model().shownDegrees() == 0) window->model().release();
+                   }));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

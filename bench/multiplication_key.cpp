@@ -5,6 +5,7 @@
 // is the last row's leading carry, which starts the sum and prints its explanation).
 #include "multiplication_tutor.h"
 #include "settings.h"
+#include "silent_context.h"
 #include "surface.h"
 #include "zoom.h"
 
@@ -15,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
 
 constexpr int runs = 300;
 constexpr double frameMs = 16.0;

@@ -3,6 +3,7 @@
 // both graphs. Runs 20-second swings one after another at zoom 1 and 2; also the redraw from
 // the samples when the window is uncovered after a full run.
 #include "pendulum_pictures.h"
+#include "timing.h"
 
 #include <QGuiApplication>
 #include <chrono>
@@ -12,16 +13,6 @@ namespace {
 
 constexpr int ticks = 4000;
 constexpr double periodMs = tickMs;
-
-template <class Work> double millisecondsEach(int times, Work &&work) {
-    for (int i = 0; i < times / 20; ++i)
-        work(); // warm up
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < times; ++i)
-        work();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / times;
-}
 
 void report(const char *what, double zoomFactor, double ms) {
     std::printf("%-34s zoom %.0f: %8.4f ms = %6.3f %% of the %.0f ms tick\n", what, zoomFactor, ms,

@@ -4,6 +4,8 @@
 // The wheel turns irregularly at flow 10 so that every can carries water; zoom 1 and 2.
 #include "clock.h"
 #include "help.h"
+#include "silent_context.h"
+#include "timing.h"
 #include "wheel_model.h"
 #include "wheel_scene.h"
 #include "wheel_window.h"
@@ -15,36 +17,8 @@
 
 namespace {
 
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
-
-class NoHelp final : public HelpViewer {
-public:
-    void showContents() override {}
-    void showTopic(int) override {}
-};
-
 constexpr int ticks = 3000;
 constexpr double periodMs = WheelModel::tickMs;
-
-template <class Work> double millisecondsPerTick(Work &&work) {
-    for (int i = 0; i < 100; ++i)
-        work(); // warm up
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < ticks; ++i)
-        work();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / ticks;
-}
-
-void report(const char *what, double zoomFactor, double ms) {
-    std::printf("%-34s zoom %.0f: %8.4f ms per tick = %6.3f %% of the %.0f ms period\n", what,
-                zoomFactor, ms, 100.0 * ms / periodMs, periodMs);
-}
 
 } // namespace
 
@@ -62,19 +36,19 @@ int main(int argc, char *argv[]) {
         scene.clearCharts();
         scene.restartTraces(model);
 
-        report("ten model steps", zoomFactor, millisecondsPerTick([&] {
-                   for (int s = 0; s < 10; ++s)
+        reportTick("ten model steps", zoomFactor, periodMs, millisecondsEach(ticks, [&] {
+                       for (int s = 0; s < 10; ++s)
+                           model.step();
+                   }));
+        reportTick("two wheel drawings", zoomFactor, periodMs, millisecondsEach(ticks, [&] {
                        model.step();
-               }));
-        report("two wheel drawings", zoomFactor, millisecondsPerTick([&] {
-                   model.step();
-                   scene.drawWheel(model);
-                   scene.drawWheel(model);
-               }));
-        report("three chart scrolls", zoomFactor, millisecondsPerTick([&] {
-                   model.step();
-                   scene.advanceCharts(model);
-               }));
+                       scene.drawWheel(model);
+                       scene.drawWheel(model);
+                   }));
+        reportTick("three chart scrolls", zoomFactor, periodMs, millisecondsEach(ticks, [&] {
+                       model.step();
+                       scene.advanceCharts(model);
+                   }));
 
         Settings settings;
         SilentSound sound;
@@ -86,8 +60,8 @@ int main(int argc, char *argv[]) {
         for (int i = 0; i < 10; ++i)
             emit window->spnFlow()->spinUp();
         window->pacer().stop(); // ticks by hand only
-        report("window tick (all of it)", zoomFactor,
-               millisecondsPerTick([&] { window->pacer().fire(); }));
+        reportTick("window tick (all of it)", zoomFactor, periodMs,
+                   millisecondsEach(ticks, [&] { window->pacer().fire(); }));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

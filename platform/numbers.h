@@ -1,9 +1,10 @@
 // Numbers as the program writes and reads them: powers of ten for place values, the digits of
-// a number, a number as text with the leading blank of a non-negative number, and the digits of a
-// typed text.
+// a number, a number as text with the leading blank of a non-negative number, numbers written by
+// a digit pattern, and the digits of a typed text.
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,3 +23,10 @@ QString spacedNumber(long long value);
 // The digits of a text in their order, at most maxLength of them; everything else is left out.
 QString digitsOnly(const QString &text, int maxLength);
 std::string digitsOnly(std::string_view text, int maxLength);
+
+// A number written by a digit pattern such as "##0", "#0.#0", "###0.0" or "0.#0 V": a digit
+// marked 0 is always written, one marked # only when it is significant; the placeholders after
+// the point give the decimals the value is rounded to. Text before and after the placeholders
+// is kept as it stands. A value that rounds to zero shows without a minus sign; "#" writes 0 as
+// nothing.
+QString formatPattern(double value, QStringView pattern);

@@ -54,6 +54,16 @@ QRect rect(double leftTwips, double topTwips, double widthTwips, double heightTw
     return {left, top, px(leftTwips + widthTwips) - left, px(topTwips + heightTwips) - top};
 }
 
+QRect scaledRect(QSize pixels, QSizeF units, double x, double y, double width, double height) {
+    const auto sx = [&](double u) {
+        return static_cast<int>(std::lround(u * pixels.width() / units.width()));
+    };
+    const auto sy = [&](double u) {
+        return static_cast<int>(std::lround(u * pixels.height() / units.height()));
+    };
+    return {sx(x), sy(y), sx(x + width) - sx(x), sy(y + height) - sy(y)};
+}
+
 QRect availableScreen() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 class QWidget;
@@ -28,6 +29,9 @@ QSize px(double widthTwips, double heightTwips);
 // A control's place designed in twips, in screen pixels: its edges are scaled, so that controls
 // laid edge to edge stay so.
 QRect rect(double leftTwips, double topTwips, double widthTwips, double heightTwips);
+// A place given in the units of a drawing area units large that covers pixels (a window's canvas
+// in its user units), in those pixels: its edges are scaled, as rect's are.
+QRect scaledRect(QSize pixels, QSizeF units, double x, double y, double width, double height);
 
 // A font of this family and point size as designed, scaled by the zoom factor.
 QFont font(const QString &family, double points, bool bold = false);

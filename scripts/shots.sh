@@ -7,6 +7,6 @@ dir="$(realpath -m "${1:-/tmp/shots}")"
 "$top/scripts/setup.sh" -DQUORVIL_TESTS=ON >/dev/null
 mkdir -p "$dir"
 cd "$top/build"
-QUORVIL_SHOTS="$dir" QT_QPA_PLATFORM=offscreen ctest --parallel "$(nproc 2>/dev/null || echo 2)" \
+QUORVIL_SHOTS="$dir" QT_QPA_PLATFORM=offscreen ctest --parallel "${JOBS:-$(nproc 2>/dev/null || echo 2)}" \
     --output-on-failure -R 'Window|Pictures|Shots'
 echo "Pictures in $dir"

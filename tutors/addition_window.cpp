@@ -4,15 +4,10 @@
 
 #include <QGroupBox>
 
-namespace {
-
-constexpr int additionHelpContext = 1;
-
-} // namespace
+namespace {} // namespace
 
 AdditionWindow::AdditionWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Addition Tutor"), QStringLiteral("Addition"),
-                  additionHelpContext, TutorWindowLayout{}, addition::maxDigits) {
+    : TutorWindow(context, QStringLiteral("Addition"), TutorWindowLayout{}, addition::maxDigits) {
     setObjectName(QStringLiteral("frmAdd"));
     tutor_ = std::make_unique<AdditionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
                                              context.settings);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int divisionHelpContext = 4;
 // The option frames stand in the narrower work area; the keypad stands where it does in the
 // other tutors, under the block of step tools.
 constexpr TutorWindowLayout divisionLayout{82, 120, 84};
@@ -28,8 +27,7 @@ constexpr int firstStepTool = 3;
 } // namespace
 
 DivisionWindow::DivisionWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Division Tutor"), QStringLiteral("Division"),
-                  divisionHelpContext, divisionLayout, division::MaxDivisorDigits) {
+    : TutorWindow(context, QStringLiteral("Division"), divisionLayout, division::MaxDivisorDigits) {
     setObjectName(QStringLiteral("frmDiv"));
     tutor_ = std::make_unique<DivisionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
                                              context.settings);

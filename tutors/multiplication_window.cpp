@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int multiplicationHelpContext = 3;
 // Option frames centred on 82, the keypad at 96, the carry tool at 60.
 constexpr TutorWindowLayout windowLayout{82, 96, 60};
 constexpr int stopTool = 3;
@@ -21,8 +20,8 @@ constexpr double optionFrameWidth = 160;
 } // namespace
 
 MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Multiplication Tutor"), QStringLiteral("Multiplication"),
-                  multiplicationHelpContext, windowLayout, multiplication::maxDigits) {
+    : TutorWindow(context, QStringLiteral("Multiplication"), windowLayout,
+                  multiplication::maxDigits) {
     setObjectName(QStringLiteral("frmMul"));
     tutor_ = std::make_unique<MultiplicationTutor>(surface(), sound(), loadTutorSounds(),
                                                    randomSource(), context.settings);

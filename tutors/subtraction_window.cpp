@@ -7,14 +7,13 @@
 
 namespace {
 
-constexpr int subtractionHelpContext = 2;
 constexpr int boxLength = subtraction::maxDigits; // characters a problem box takes
 
 } // namespace
 
 SubtractionWindow::SubtractionWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Subtraction Tutor"), QStringLiteral("Subtraction"),
-                  subtractionHelpContext, TutorWindowLayout{}, subtraction::maxDigits) {
+    : TutorWindow(context, QStringLiteral("Subtraction"), TutorWindowLayout{},
+                  subtraction::maxDigits) {
     setObjectName(QStringLiteral("frmSub"));
     setStepTool(QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow);
     tutor_ = std::make_unique<SubtractionTutor>(surface(), sound(), loadTutorSounds(),

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "controls.h"
 #include "help.h"
+#include "keypad.h"
 #include "surface.h"
 #include "surface_view.h"
 #include "tool_tips.h"
@@ -59,12 +60,10 @@ void tighten(QLayout *layout) {
 
 } // namespace
 
-TutorWindow::TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
-                         int helpContext, TutorWindowLayout layout, int maxDigits)
-    : ActivityWindow(context), random_(clockSeededRandom(context.clock)), helpContext_(helpContext),
-      layout_(layout) {
+TutorWindow::TutorWindow(ActivityContext &context, const QString &title, TutorWindowLayout layout,
+                         int maxDigits)
+    : ActivityWindow(context), random_(clockSeededRandom(context.clock)), layout_(layout) {
 
-    setWindowTitle(caption);
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     surface_ = makeTutorSurface(zoom::factor());
     view_ = new SurfaceView(*surface_, this);
@@ -95,11 +94,7 @@ double TutorWindow::unitsToPixelsY(double units) const {
 }
 
 QRect TutorWindow::unitRect(double x, double y, double w, double h) const {
-    const int left = static_cast<int>(std::lround(unitsToPixelsX(x)));
-    const int top = static_cast<int>(std::lround(unitsToPixelsY(y)));
-    const int right = static_cast<int>(std::lround(unitsToPixelsX(x + w)));
-    const int bottom = static_cast<int>(std::lround(unitsToPixelsY(y + h)));
-    return {left, top, right - left, bottom - top};
+    return zoom::scaledRect(surface_->pixelSize(), {canvasWidth, canvasHeight}, x, y, w, h);
 }
 
 Random TutorWindow::randomSource() {
@@ -140,24 +135,9 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     fraKey_->setAutoFillBackground(true);
     fraKey_->setGeometry(
         unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
-    auto *keys = new QGridLayout(fraKey_);
-    const int gap = std::max(1, static_cast<int>(std::lround(2 * zoom::factor())));
-    keys->setContentsMargins(gap, gap, gap, gap);
-    keys->setSpacing(gap);
-    cmdKey_ = new ControlArray(this);
-    const QFont keyFont = zoom::font(sans, 10, true);
-    for (int i = 0; i <= 9; ++i) {
-        auto *key = new ThreeDButton(QString::number(i), fraKey_);
-        key->setObjectName(QStringLiteral("cmdKey%1").arg(i));
-        key->setFont(keyFont);
-        key->setFocusPolicy(Qt::NoFocus);
-        key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        if (i == 0)
-            keys->addWidget(key, 3, 0, 1, 3);
-        else
-            keys->addWidget(key, 2 - (i - 1) / 3, (i - 1) % 3);
-        cmdKey_->add(i, key);
-    }
+    auto *keypad = new Keypad(fraKey_, zoom::font(sans, 10, true), this);
+    keypad->placeAsCalculator(std::max(1, static_cast<int>(std::lround(2 * zoom::factor()))));
+    cmdKey_ = keypad;
     connect(cmdKey_, &ControlArray::clicked, this,
             [this](int i) { logic_->keyPressed(keyDigit0 + i); });
     fraKey_->hide();
@@ -217,8 +197,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setFont(buttonFont);
     cmdHelp_->setGeometry(unitRect(centre - 2 - exitWidth, exitTop, exitWidth, exitHeight));
-    connect(cmdHelp_, &QPushButton::clicked, this,
-            [this] { context().help.showTopic(helpContext_); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
     cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));
     cmdexit_->setFont(buttonFont);
@@ -514,7 +493,7 @@ void TutorWindow::toolClicked(int index) {
         logic_->keyPressed(tool.key);
         break;
     case ToolRole::ProgramHelp:
-        context().help.showTopic(helpContext_);
+        showHelp();
         break;
     case ToolRole::Stop:
         logic_->resetForEntry();

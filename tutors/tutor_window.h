@@ -94,8 +94,10 @@ public:
     TutorLogic &logic() { return *logic_; }
 
 protected:
-    TutorWindow(ActivityContext &context, const QString &caption, const QString &title,
-                int helpContext, TutorWindowLayout layout, int maxDigits);
+    // The window's caption and help topic come from the activity's registry entry; title is the
+    // heading drawn on the canvas.
+    TutorWindow(ActivityContext &context, const QString &title, TutorWindowLayout layout,
+                int maxDigits);
     ~TutorWindow() override;
 
     // The settings fields behind optMode (0 or 1) and optDig (the digit count, 1 up).
@@ -162,6 +164,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // Tool tips follow the mouse over the tools; the window's keys go to the judge.
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool takeKey(QKeyEvent &event, QWidget &target) override;
 
@@ -179,7 +182,6 @@ private:
     void selectOptions();
 
     Random random_;
-    int helpContext_;
     TutorWindowLayout layout_;
     std::unique_ptr<Surface> surface_;
     SurfaceView *view_ = nullptr;

@@ -1,5 +1,8 @@
 #include "circuit_solver.h"
 
+#include "nearest.h"
+#include "numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -202,7 +205,7 @@ Solution solve(const Board &board) {
 
 int lampBrightness(double amperes) {
     const double v = 190.0 + (std::fabs(amperes) - flowThreshold) * 65.0 / (3.0 - flowThreshold);
-    const int level = static_cast<int>(std::nearbyint(v));
+    const int level = nearest(v);
     return level > 255 ? 255 : level;
 }
 
@@ -252,9 +255,7 @@ BoardDisplay display(const Board &board, const Solution &s) {
 }
 
 QString formatVolts(float volts) {
-    QString text = QString::number(static_cast<double>(volts), 'f', 2);
-    if (text == QStringLiteral("-0.00")) text = QStringLiteral("0.00");
-    return text + QStringLiteral(" V");
+    return formatPattern(volts, u"0.#0 V");
 }
 
 } // namespace circuits

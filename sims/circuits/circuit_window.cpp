@@ -18,8 +18,6 @@ using namespace circuits;
 
 namespace {
 
-constexpr int helpContext = 6;
-
 // Design, in twips: the window, the board and the row of controls below it.
 constexpr int clientWidth = 8625;
 constexpr int clientHeight = 7020;
@@ -32,11 +30,6 @@ constexpr int twipsPerDesignPixel = 15;
 // size in design pixels.
 constexpr int faceWidth = 44, faceHeight = 62;
 constexpr int chooserButton = 52;
-
-QRect twips(int left, int top, int width, int height) {
-    return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
-            zoom::px(top + height) - zoom::px(top)};
-}
 
 QString sans() {
     return QString::fromLatin1(zoom::sansFamily);
@@ -96,7 +89,6 @@ const char *const elementNames[5] = {"Battery", "Battery, turned round", "Lamp",
 
 CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
-    setWindowTitle(QStringLiteral("Circuits"));
     setObjectName(QStringLiteral("frmCircuit"));
     setFont(zoom::font(sans(), 8.25));
     setAutoFillBackground(true);
@@ -181,14 +173,14 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     // The row below the board.
     cmdSim_ = new QPushButton(QStringLiteral("&Simulate Circuit"), this);
     cmdSim_->setObjectName(QStringLiteral("cmdSim"));
-    cmdSim_->setGeometry(twips(120, rowTop, 1800, rowHeight));
+    cmdSim_->setGeometry(zoom::rect(120, rowTop, 1800, rowHeight));
     cmdClear_ = new QPushButton(QStringLiteral("&Clear Circuit"), this);
     cmdClear_->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear_->setGeometry(twips(2040, rowTop, 1560, rowHeight));
+    cmdClear_->setGeometry(zoom::rect(2040, rowTop, 1560, rowHeight));
     txtMessage_ = new QLabel(
         QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage_->setGeometry(twips(3720, rowTop - 30, 2640, rowHeight + 60));
+    txtMessage_->setGeometry(zoom::rect(3720, rowTop - 30, 2640, rowHeight + 60));
     txtMessage_->setAlignment(Qt::AlignCenter);
     txtMessage_->setFrameShape(QFrame::Box);
     txtMessage_->setAutoFillBackground(true);
@@ -198,22 +190,21 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     txtMessage_->hide();
     cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(twips(6480, rowTop, 960, rowHeight));
+    cmdHelp_->setGeometry(zoom::rect(6480, rowTop, 960, rowHeight));
     cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(twips(7560, rowTop, 960, rowHeight));
+    cmdExit_->setGeometry(zoom::rect(7560, rowTop, 960, rowHeight));
     lblShort_ = new QLabel(QStringLiteral("Short Circuit!"), this);
     lblShort_->setObjectName(QStringLiteral("lblShort"));
     lblShort_->setFont(zoom::font(sans(), 12, true));
     lblShort_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblShort_->setAlignment(Qt::AlignCenter);
-    lblShort_->setGeometry(twips(2040, shortTop, 4320, 400));
+    lblShort_->setGeometry(zoom::rect(2040, shortTop, 4320, 400));
     lblShort_->hide();
     connect(cmdSim_, &QPushButton::clicked, this, &CircuitWindow::startSimulating);
     connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
     connect(cmdExit_, &QPushButton::clicked, this, &CircuitWindow::exitClicked);
-    connect(cmdHelp_, &QPushButton::clicked, this,
-            [this] { this->context().help.showTopic(helpContext); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
     // The board as it was left: lamps whole, switches open, unknown codes empty.
     restoreBuiltBoard();

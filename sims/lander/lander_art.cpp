@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -34,6 +35,16 @@ QColor mix(const QColor &a, const QColor &b, double t) {
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
                             static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+// A closed outline through the corners, in their order.
+QPainterPath outline(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    path.moveTo(*corners.begin());
+    for (auto corner = corners.begin() + 1; corner != corners.end(); ++corner)
+        path.lineTo(*corner);
+    path.closeSubpath();
+    return path;
 }
 
 void prepare(QPainter &p, double zoom) {
@@ -366,12 +377,8 @@ void paintLander(QPainter &p) {
     p.setPen(Qt::NoPen);
 
     // Engine bell.
-    QPainterPath bell;
-    bell.moveTo(cx - 6, 76);
-    bell.lineTo(cx + 6, 76);
-    bell.lineTo(cx + 10, 87);
-    bell.lineTo(cx - 10, 87);
-    bell.closeSubpath();
+    QPainterPath bell = outline(
+        {QPointF(cx - 6, 76), QPointF(cx + 6, 76), QPointF(cx + 10, 87), QPointF(cx - 10, 87)});
     QLinearGradient bellShade(cx - 10, 0, cx + 10, 0);
     bellShade.setColorAt(0, QColor(60, 60, 70));
     bellShade.setColorAt(0.6, QColor(150, 150, 160));
@@ -382,16 +389,9 @@ void paintLander(QPainter &p) {
     p.drawEllipse(QRectF(cx - 10, 85, 20, 4));
 
     // Descent stage wrapped in gold foil.
-    QPainterPath base;
-    base.moveTo(26, 54);
-    base.lineTo(79, 54);
-    base.lineTo(83, 60);
-    base.lineTo(83, 72);
-    base.lineTo(77, 78);
-    base.lineTo(28, 78);
-    base.lineTo(22, 72);
-    base.lineTo(22, 60);
-    base.closeSubpath();
+    QPainterPath base =
+        outline({QPointF(26, 54), QPointF(79, 54), QPointF(83, 60), QPointF(83, 72),
+                 QPointF(77, 78), QPointF(28, 78), QPointF(22, 72), QPointF(22, 60)});
     QLinearGradient gold(22, 0, 83, 0);
     gold.setColorAt(0, QColor(150, 100, 20));
     gold.setColorAt(0.35, QColor(240, 195, 70));
@@ -420,16 +420,9 @@ void paintLander(QPainter &p) {
     }
 
     // Ascent stage: the crew cabin.
-    QPainterPath cabin;
-    cabin.moveTo(34, 55);
-    cabin.lineTo(26, 46);
-    cabin.lineTo(28, 30);
-    cabin.lineTo(38, 18);
-    cabin.lineTo(67, 18);
-    cabin.lineTo(77, 30);
-    cabin.lineTo(79, 46);
-    cabin.lineTo(71, 55);
-    cabin.closeSubpath();
+    QPainterPath cabin =
+        outline({QPointF(34, 55), QPointF(26, 46), QPointF(28, 30), QPointF(38, 18),
+                 QPointF(67, 18), QPointF(77, 30), QPointF(79, 46), QPointF(71, 55)});
     QLinearGradient metal(26, 0, 79, 0);
     metal.setColorAt(0, QColor(120, 125, 135));
     metal.setColorAt(0.45, QColor(225, 228, 235));
@@ -445,11 +438,8 @@ void paintLander(QPainter &p) {
     p.setPen(Qt::NoPen);
     // Two triangular windows, catching the light.
     for (int side : {-1, 1}) {
-        QPainterPath window;
-        window.moveTo(cx + side * 4, 22);
-        window.lineTo(cx + side * 17, 22);
-        window.lineTo(cx + side * 5, 36);
-        window.closeSubpath();
+        QPainterPath window = outline(
+            {QPointF(cx + side * 4, 22), QPointF(cx + side * 17, 22), QPointF(cx + side * 5, 36)});
         QLinearGradient glass(cx, 22, cx + side * 12, 36);
         glass.setColorAt(0, QColor(40, 80, 140));
         glass.setColorAt(0.5, QColor(20, 30, 60));
@@ -522,12 +512,8 @@ void paintPad(QPainter &p) {
     p.setClipPath(side);
     p.setBrush(QColor(250, 200, 30));
     for (double x = cx - rx - 10; x < cx + rx + 10; x += 12) {
-        QPainterPath stripe;
-        stripe.moveTo(x, top + 2);
-        stripe.lineTo(x + 6, top + 2);
-        stripe.lineTo(x + 12, top + 24);
-        stripe.lineTo(x + 6, top + 24);
-        stripe.closeSubpath();
+        QPainterPath stripe = outline({QPointF(x, top + 2), QPointF(x + 6, top + 2),
+                                       QPointF(x + 12, top + 24), QPointF(x + 6, top + 24)});
         p.drawPath(stripe);
     }
     p.restore();
@@ -746,21 +732,15 @@ QPixmap thrusterPicture(int thruster, int size, double zoom) {
     if (thruster != 1) {
         const double dir = thruster == 0 ? 1 : -1; // the left thruster pushes to the right
         const double tip = c.x() + dir * 15;
-        QPainterPath arrow;
-        arrow.moveTo(tip, 4);
-        arrow.lineTo(tip - dir * 5, 0.5);
-        arrow.lineTo(tip - dir * 5, 7.5);
-        arrow.closeSubpath();
+        QPainterPath arrow =
+            outline({QPointF(tip, 4), QPointF(tip - dir * 5, 0.5), QPointF(tip - dir * 5, 7.5)});
         p.setBrush(QColor(0, 0, 160));
         p.drawPath(arrow);
         p.setPen(QPen(QColor(0, 0, 160), 2));
         p.drawLine(QPointF(tip - dir * 5, 4), QPointF(tip - dir * 10, 4));
     } else {
-        QPainterPath arrow;
-        arrow.moveTo(c.x(), 0.5);
-        arrow.lineTo(c.x() - 4, 5);
-        arrow.lineTo(c.x() + 4, 5);
-        arrow.closeSubpath();
+        QPainterPath arrow =
+            outline({QPointF(c.x(), 0.5), QPointF(c.x() - 4, 5), QPointF(c.x() + 4, 5)});
         p.setBrush(QColor(0, 0, 160));
         p.drawPath(arrow);
     }

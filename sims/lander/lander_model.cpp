@@ -1,6 +1,7 @@
 #include "lander_model.h"
 
 #include "nearest.h"
+#include "numbers.h"
 
 #include <cmath>
 #include <utility>
@@ -13,14 +14,6 @@ constexpr int startY = 5;
 constexpr int lowFuelPercent = 10;
 // Touchdown slower than this (pixels per step, after rounding) is a landing.
 constexpr double safeImpact = 3.5;
-
-// "##0.0", "###0" and "##0": at least one digit before the point; a value that rounds to zero
-// shows without a minus sign.
-QString formatNumber(double value, int decimals) {
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) && text.mid(1).toDouble() == 0.0) text.remove(0, 1);
-    return text;
-}
 
 } // namespace
 
@@ -36,7 +29,7 @@ LanderModel::LanderModel(Random random) : random_(std::move(random)) {
     placePad();
     locate();
     showReadouts();
-    timeText_ = formatNumber(0, 1) + QStringLiteral(" s");
+    timeText_ = formatPattern(0, u"##0.0 s");
 }
 
 void LanderModel::setLevel(int level) {
@@ -80,7 +73,7 @@ void LanderModel::start() {
     inFlight_ = true;
     touchdown_ = Touchdown::None;
     flightTime_ = 0;
-    timeText_ = formatNumber(flightTime_, 1) + QStringLiteral(" s");
+    timeText_ = formatPattern(flightTime_, u"##0.0 s");
     velX_ = 0;
     velY_ = 0;
     landerX_ = marginX_;
@@ -186,11 +179,12 @@ void LanderModel::measure() {
 
 void LanderModel::showReadouts() {
     const double factor = unitFactor();
-    descentText_ = formatNumber(-velY_ * factor, 1);
-    lateralText_ = formatNumber(velX_ * factor, 1);
-    elevationText_ = altitude_ > 0 ? formatNumber(altitude_ * factor, 0) : QStringLiteral("0");
+    descentText_ = formatPattern(-velY_ * factor, u"##0.0");
+    lateralText_ = formatPattern(velX_ * factor, u"##0.0");
+    elevationText_ =
+        altitude_ > 0 ? formatPattern(altitude_ * factor, u"###0") : QStringLiteral("0");
     targetText_ =
-        std::abs(offset_) < 1 ? QStringLiteral("Above") : formatNumber(offset_ * factor, 0);
+        std::abs(offset_) < 1 ? QStringLiteral("Above") : formatPattern(offset_ * factor, u"##0");
 }
 
 void LanderModel::testLanding() {
@@ -233,7 +227,7 @@ void LanderModel::step() {
     if (state_ != State::Flying) return;
 
     flightTime_ += stepSeconds;
-    timeText_ = formatNumber(flightTime_, 1) + QStringLiteral(" s");
+    timeText_ = formatPattern(flightTime_, u"##0.0 s");
 
     if (level_ == 5 && randomFloat() < 0.3f) fuel_ -= 1; // a leak
     updateFuelGauge();

@@ -11,7 +11,8 @@
 // folder's CMakeLists.txt (quorvil_sim_model and quorvil_sim_window of sims/CMakeLists.txt),
 // tests/sims/<name>/ (quorvil_model_test for the model), one add_subdirectory line in each
 // sims/ and tests/sims/, and one row in app/activities.cpp. The model only calls Random
-// (platform/random.h) and nearest() (sims/nearest.h).
+// (platform/random.h), nearest() (sims/nearest.h), formatPattern (platform/numbers.h) and the
+// unit factors (platform/units.h).
 #pragma once
 
 #include "random.h"

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int helpContext = 8;
 // A flight step starts every half second of real time.
 constexpr int stepPeriodMs = 500;
 
@@ -31,11 +30,6 @@ constexpr int thrusterSize = 540;
 const char *const levelCaptions[6] = {"Auto-Pilot", "Beginner", "Novice",
                                       "Junior",     "Senior",   "Advanced"};
 const char *const unitCaptions[2] = {"US (English)", "Metric"};
-
-QRect twips(int left, int top, int width, int height) {
-    return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
-            zoom::px(top + height) - zoom::px(top)};
-}
 
 QLabel *makeLabel(const QString &text, QWidget *parent, QRect where,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -78,14 +72,13 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
       scene_(zoom::factor()), pacer_(clock(), stepPeriodMs, [this] { tick(); }),
       upThrustSound_(programSound("THRUSTR1.WAV")), sideThrustSound_(programSound("THRUSTR2.WAV")),
       landedSound_(programSound("LAND_OK.WAV")), crashedSound_(programSound("LAND_BAD.WAV")) {
-    setWindowTitle(QStringLiteral("Moon Lander"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     setDesignSize(clientWidth, clientHeight);
     const double zoomFactor = zoom::factor();
 
     // The viewport and the scanner on their grey backing.
     auto *backing = new QFrame(this);
-    backing->setGeometry(twips(backingLeft, backingTop, backingWidth, backingHeight));
+    backing->setGeometry(zoom::rect(backingLeft, backingTop, backingWidth, backingHeight));
     backing->setFrameShape(QFrame::Panel);
     backing->setFrameShadow(QFrame::Raised);
     backing->setAutoFillBackground(true);
@@ -95,7 +88,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
 
     auto *border = new QFrame(this);
     border->setObjectName(QStringLiteral("picViewer"));
-    border->setGeometry(twips(viewerLeft, viewerTop, viewerWidth, viewerHeight));
+    border->setGeometry(zoom::rect(viewerLeft, viewerTop, viewerWidth, viewerHeight));
     border->setFrameShape(QFrame::Box);
     border->setAutoFillBackground(true);
     QPalette black = border->palette();
@@ -116,7 +109,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     crash.setColor(QPalette::Window, Qt::white);
     crash.setColor(QPalette::WindowText, QColor(255, 0, 0));
     txtCrash_->setPalette(crash);
-    txtCrash_->setGeometry(twips(viewerLeft + 420, viewerTop + 1920, viewerWidth - 840, 1080));
+    txtCrash_->setGeometry(zoom::rect(viewerLeft + 420, viewerTop + 1920, viewerWidth - 840, 1080));
     txtCrash_->hide();
 
     scannerView_ = new SurfaceView(scene_.scanner(), this);
@@ -126,26 +119,26 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     // Level and units, sharing their place with the trajectory plot.
     fraMode_ = new QGroupBox(QStringLiteral("Level"), this);
     fraMode_->setObjectName(QStringLiteral("fraMode"));
-    fraMode_->setGeometry(twips(columnLeft, framesTop, columnWidth, 1290));
+    fraMode_->setGeometry(zoom::rect(columnLeft, framesTop, columnWidth, 1290));
     for (int i = 0; i < 6; ++i) {
         auto *option = new QRadioButton(QString::fromLatin1(levelCaptions[i]), fraMode_);
         option->setObjectName(QStringLiteral("optMode%1").arg(i));
         option->setGeometry(
-            twips(i < 3 ? 240 : 1920, 300 + (i % 3) * 300, i < 3 ? 1560 : 1500, 285));
+            zoom::rect(i < 3 ? 240 : 1920, 300 + (i % 3) * 300, i < 3 ? 1560 : 1500, 285));
         optMode_.add(i, option);
     }
     fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
     fraUnits_->setObjectName(QStringLiteral("fraUnits"));
-    fraUnits_->setGeometry(twips(columnLeft, framesTop + 1380, columnWidth, 930));
+    fraUnits_->setGeometry(zoom::rect(columnLeft, framesTop + 1380, columnWidth, 930));
     for (int i = 0; i < 2; ++i) {
         auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[i]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(i));
-        option->setGeometry(twips(240, 300 + i * 300, 2400, 285));
+        option->setGeometry(zoom::rect(240, 300 + i * 300, 2400, 285));
         optUnits_.add(i, option);
     }
     fraTrajectory_ = new QGroupBox(QStringLiteral("Trajectory to Pad"), this);
     fraTrajectory_->setObjectName(QStringLiteral("fraTrajectory"));
-    fraTrajectory_->setGeometry(twips(columnLeft, framesTop, columnWidth, 2310));
+    fraTrajectory_->setGeometry(zoom::rect(columnLeft, framesTop, columnWidth, 2310));
     trajectoryView_ = new SurfaceView(scene_.trajectory(), fraTrajectory_);
     trajectoryView_->setObjectName(QStringLiteral("picTrajectory"));
     trajectoryView_->move((fraTrajectory_->width() - trajectoryView_->width()) / 2, zoom::px(285));
@@ -154,27 +147,29 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     // The control panel.
     fraControl_ = new QGroupBox(this);
     fraControl_->setObjectName(QStringLiteral("fraControl"));
-    fraControl_->setGeometry(twips(columnLeft, controlTop, columnWidth, controlHeight));
-    makeLabel(QStringLiteral("Time:"), fraControl_, twips(150, 255, 900, 330));
-    lblTime_ = named(makeReadout(fraControl_, twips(1080, 255, 1170, 330)), "lblTime");
-    lblVUnits_ = named(makeLabel({}, fraControl_, twips(1080, 630, 1170, 255), Qt::AlignCenter),
-                       "lblVUnits");
-    lblSUnits_ = named(makeLabel({}, fraControl_, twips(2310, 630, 1140, 255), Qt::AlignCenter),
-                       "lblSUnits");
-    makeLabel(QStringLiteral("Altitude"), fraControl_, twips(150, 900, 900, 330));
-    lblElevation_ = named(makeReadout(fraControl_, twips(1080, 900, 1170, 330)), "lblElevation");
-    lblDescent_ = named(makeReadout(fraControl_, twips(2310, 900, 1140, 330)), "lblDescent");
-    makeLabel(QStringLiteral("Position"), fraControl_, twips(150, 1275, 900, 330));
-    lblTargetLoc_ = named(makeReadout(fraControl_, twips(1080, 1275, 1170, 330)), "lblTargetLoc");
-    lblLateral_ = named(makeReadout(fraControl_, twips(2310, 1275, 1140, 330)), "lblLateral");
-    makeLabel(QStringLiteral("Fuel:"), fraControl_, twips(150, 1665, 900, 330));
+    fraControl_->setGeometry(zoom::rect(columnLeft, controlTop, columnWidth, controlHeight));
+    makeLabel(QStringLiteral("Time:"), fraControl_, zoom::rect(150, 255, 900, 330));
+    lblTime_ = named(makeReadout(fraControl_, zoom::rect(1080, 255, 1170, 330)), "lblTime");
+    lblVUnits_ = named(
+        makeLabel({}, fraControl_, zoom::rect(1080, 630, 1170, 255), Qt::AlignCenter), "lblVUnits");
+    lblSUnits_ = named(
+        makeLabel({}, fraControl_, zoom::rect(2310, 630, 1140, 255), Qt::AlignCenter), "lblSUnits");
+    makeLabel(QStringLiteral("Altitude"), fraControl_, zoom::rect(150, 900, 900, 330));
+    lblElevation_ =
+        named(makeReadout(fraControl_, zoom::rect(1080, 900, 1170, 330)), "lblElevation");
+    lblDescent_ = named(makeReadout(fraControl_, zoom::rect(2310, 900, 1140, 330)), "lblDescent");
+    makeLabel(QStringLiteral("Position"), fraControl_, zoom::rect(150, 1275, 900, 330));
+    lblTargetLoc_ =
+        named(makeReadout(fraControl_, zoom::rect(1080, 1275, 1170, 330)), "lblTargetLoc");
+    lblLateral_ = named(makeReadout(fraControl_, zoom::rect(2310, 1275, 1140, 330)), "lblLateral");
+    makeLabel(QStringLiteral("Fuel:"), fraControl_, zoom::rect(150, 1665, 900, 330));
     panFuel_ = new ThreeDPanel(fraControl_);
     panFuel_->setObjectName(QStringLiteral("panFuel"));
-    panFuel_->setGeometry(twips(1080, 1665, 2370, 330));
+    panFuel_->setGeometry(zoom::rect(1080, 1665, 2370, 330));
     panFuel_->setFloodColor(QColor(30, 160, 60));
     panFuel_->setShowPercent(true);
     lblThrust_ = named(makeLabel(QStringLiteral("Thrusters:"), fraControl_,
-                                 twips(150, 2040 + (thrusterSize - 330) / 2, 900, 330)),
+                                 zoom::rect(150, 2040 + (thrusterSize - 330) / 2, 900, 330)),
                        "lblThrust");
     const char *const thrusterNames[3] = {"btnLeft", "btnUp", "btnRight"};
     ThreeDButton **thrusters[3] = {&btnLeft_, &btnUp_, &btnRight_};
@@ -183,7 +178,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
         button->setObjectName(QLatin1String(thrusterNames[i]));
         button->setPicture(thrusterPicture(i, 30, zoomFactor));
         button->setGeometry(
-            twips(1320 + i * (thrusterSize + 240), 2040, thrusterSize, thrusterSize));
+            zoom::rect(1320 + i * (thrusterSize + 240), 2040, thrusterSize, thrusterSize));
         button->setFocusPolicy(Qt::NoFocus);
         *thrusters[i] = button;
     }
@@ -202,8 +197,8 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     ThreeDButton *bottom[3] = {btnStart_, cmdHelp_, cmdExit_};
     for (int i = 0; i < 3; ++i)
-        bottom[i]->setGeometry(twips(columnLeft + i * (buttonWidth + buttonGap), buttonTop,
-                                     buttonWidth, buttonHeight));
+        bottom[i]->setGeometry(zoom::rect(columnLeft + i * (buttonWidth + buttonGap), buttonTop,
+                                          buttonWidth, buttonHeight));
 
     // The settings choose the options.
     const int level = std::clamp<int>(settings().LanderLevel, 0, 5);
@@ -358,7 +353,7 @@ void LanderWindow::exitClicked() {
 }
 
 void LanderWindow::helpClicked() {
-    context().help.showTopic(helpContext);
+    showHelp();
 }
 
 void LanderWindow::levelClicked(int level) {

@@ -10,7 +10,7 @@
 // loads its wave files, and after every model call plays the model's events. It only calls
 // ActivityWindow (sound(), playSync() and closing() for every wait, clock(), settings(),
 // context().help), Pacer (platform/pacer.h), SurfaceView, the controls of platform/controls.h,
-// zoom (twips) and loadWaveTo (platform/sound.h).
+// zoom::rect (places in twips) and loadWaveTo (platform/sound.h).
 #pragma once
 
 #include "activity_window.h"

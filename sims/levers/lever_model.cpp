@@ -1,5 +1,7 @@
 #include "lever_model.h"
 
+#include "nearest.h"
+
 #include <cmath>
 
 LeverClass classify(const LeverSetup &setup) {
@@ -26,11 +28,6 @@ namespace {
 // (in double, stored in single precision).
 double barUnits(int bar) {
     return bar / 10.0;
-}
-
-// The integer nearest to v, halves to the even neighbour.
-int nearest(double v) {
-    return static_cast<int>(std::nearbyint(v));
 }
 
 int cut(float distance, double margin) {

@@ -1,6 +1,7 @@
 #include "lever_window.h"
 
 #include "help.h"
+#include "numbers.h"
 #include "palette.h"
 #include "surface.h"
 #include "surface_view.h"
@@ -41,7 +42,7 @@ QString weightText(float value) {
     return QString::number(std::lround(value));
 }
 QString distanceText(float value) {
-    return QString::number(std::fabs(value), 'f', 1);
+    return formatPattern(std::fabs(value), u"#0.0");
 }
 
 // The Next Screen tool's picture: a white arrow pointing right on green.
@@ -85,7 +86,6 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
       stepTimer_(
           clock(), LeverModel::stepPeriodMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmLever"));
-    setWindowTitle(QStringLiteral("Levers"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     soundMove_ = loadWave(QStringLiteral("move.wav"));
 
@@ -130,14 +130,7 @@ ActivityWindow *createLeverWindow(ActivityContext &context) {
 }
 
 QRect LeverWindow::unitRect(double x, double y, double w, double h) const {
-    const QSize px = surface_->pixelSize();
-    const auto sx = [&](double u) {
-        return static_cast<int>(std::lround(u * px.width() / canvasWidth));
-    };
-    const auto sy = [&](double u) {
-        return static_cast<int>(std::lround(u * px.height() / canvasHeight));
-    };
-    return {sx(x), sy(y), sx(x + w) - sx(x), sy(y + h) - sy(y)};
+    return zoom::scaledRect(surface_->pixelSize(), {canvasWidth, canvasHeight}, x, y, w, h);
 }
 
 void LeverWindow::placeAt(QWidget *widget, double x, double y) {
@@ -280,7 +273,7 @@ void LeverWindow::buildControls() {
     cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
-    connect(cmdHelp_, &QPushButton::clicked, this, &LeverWindow::showHelp);
+    connect(cmdHelp_, &QPushButton::clicked, this, &ActivityWindow::showHelp);
     cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));
     cmdexit_->setGeometry(unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
@@ -402,10 +395,6 @@ void LeverWindow::showLessonScreen() {
         if (screen.dimensions) scene_.drawDimensions(model_, model_.cutToTenths());
     }
     scene_.drawLessonSteps(screen);
-}
-
-void LeverWindow::showHelp() {
-    context().help.showTopic(helpContext);
 }
 
 void LeverWindow::showClass() {

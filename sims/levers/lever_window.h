@@ -27,7 +27,6 @@ class ToolTips;
 class LeverWindow : public ActivityWindow {
     Q_OBJECT
 public:
-    static constexpr int helpContext = 7;
     static constexpr int tipDelayMs = 500;
 
     explicit LeverWindow(ActivityContext &context, QWidget *parent = nullptr);
@@ -90,7 +89,6 @@ private:
     void backToTopics();
     void nextScreen();
     void showLessonScreen();
-    void showHelp();
 
     // The set-up bars and the effort bar.
     void moveFulcrum(int value);

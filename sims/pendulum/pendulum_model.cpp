@@ -1,5 +1,7 @@
 #include "pendulum_model.h"
 
+#include "numbers.h"
+
 #include <cmath>
 
 double degrees(double radians) {
@@ -16,7 +18,7 @@ int bobRadius(float mass) {
 }
 
 QString timeCaption(float seconds) {
-    return QString::number(static_cast<double>(seconds), 'f', 2) + QStringLiteral(" Seconds");
+    return formatPattern(seconds, u"#0.#0 Seconds");
 }
 
 void PendulumModel::start(const PendulumSetup &setup) {

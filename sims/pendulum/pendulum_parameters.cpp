@@ -1,19 +1,12 @@
 #include "pendulum_parameters.h"
 
+#include "numbers.h"
 #include "settings_fields.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Fixed-point text with at least one digit before the point; a value that rounds to zero shows
-// without a minus sign.
-QString fixedText(double value, int decimals) {
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) && text.mid(1).toDouble() == 0.0) text.remove(0, 1);
-    return text;
-}
 
 float clampedFloor(double v, double low, double high) {
     return static_cast<float>(std::clamp(std::floor(v), low, high));
@@ -61,21 +54,21 @@ void PendulumParameters::show(PendulumParameter p) {
     const bool metric = units_ == metricUnits;
     switch (p) {
     case PendulumParameter::Angle:
-        r.text = fixedText(r.value, 0);
+        r.text = formatPattern(r.value, u"#0");
         settings_.PendValue4 = r.value;
         break;
     case PendulumParameter::Mass:
-        r.text = fixedText(r.value, 0);
+        r.text = formatPattern(r.value, metric ? u"###0" : u"##0");
         settings_.PendValue1 = metric ? r.value : static_cast<float>(gramsPerOunce * r.value);
         break;
     case PendulumParameter::Length:
-        r.text = fixedText(r.value, metric ? 0 : 1);
+        r.text = formatPattern(r.value, metric ? u"##0" : u"#0.0");
         settings_.PendValue2 =
             metric ? r.value
                    : static_cast<float>(centimetresPerInch * static_cast<double>(r.value));
         break;
     case PendulumParameter::Friction:
-        r.text = fixedText(r.value, 2);
+        r.text = formatPattern(r.value, u"0.#0");
         settings_.PendValue3 = r.value;
         break;
     }

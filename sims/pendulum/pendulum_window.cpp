@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int helpContext = 9;
-
 // Design, in twips: the client area, the picture and the graphs, the rows below the picture,
 // and the buttons.
 constexpr int clientWidth = 8580, clientHeight = 6210;
@@ -65,7 +63,6 @@ QLabel *stackedCaption(const QString &word, QWidget *parent, QRect where) {
 PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), parameters_(context.settings) {
     setObjectName(QStringLiteral("frmPend"));
-    setWindowTitle(QStringLiteral("Pendulum"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
     setDesignSize(clientWidth, clientHeight);
@@ -148,8 +145,7 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     connect(&optUnits_, &ControlArray::clicked, this, &PendulumWindow::unitsClick);
     connect(cmdStart_, &QPushButton::clicked, this, &PendulumWindow::startClick);
     connect(cmdExit_, &QPushButton::clicked, this, &PendulumWindow::exitClick);
-    connect(cmdHelp_, &QPushButton::clicked, this,
-            [this] { this->context().help.showTopic(helpContext); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
     // The stored units choose their option, and the table is built from the stored values.
     parameters_.load();

@@ -1,15 +1,13 @@
 #include "wheel_parameter_rows.h"
 
 #include "nearest.h"
-#include "number_pattern.h"
+#include "numbers.h"
+#include "units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double cmPerInch = 2.54;
-constexpr double ouncesPerGram = 16 * 2.205 / 1000; // 0.03528
 
 enum class Kind { Count, Length, Mass, Plain };
 
@@ -130,13 +128,13 @@ bool WheelParameterRows::converted(int row) const {
 
 float WheelParameterRows::toShown(int row, float metricValue) const {
     if (!converted(row)) return metricValue;
-    if (spec(row).kind == Kind::Length) return static_cast<float>(metricValue / cmPerInch);
+    if (spec(row).kind == Kind::Length) return static_cast<float>(metricValue / centimetresPerInch);
     return static_cast<float>(ouncesPerGram * metricValue);
 }
 
 float WheelParameterRows::toMetric(int row, float shownValue) const {
     if (!converted(row)) return shownValue;
-    if (spec(row).kind == Kind::Length) return static_cast<float>(cmPerInch * shownValue);
+    if (spec(row).kind == Kind::Length) return static_cast<float>(centimetresPerInch * shownValue);
     return static_cast<float>(shownValue / ouncesPerGram);
 }
 

@@ -1,7 +1,8 @@
 #include "wheel_scene.h"
 
-#include "number_pattern.h"
+#include "numbers.h"
 #include "palette.h"
+#include "units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +84,7 @@ void WheelScene::drawFlow(Canvas &canvas, QSizeF strip, const WheelModel &model,
 
 QString WheelScene::flowText(float flow, int units) {
     if (units == 1) return formatPattern(flow, u"####0");
-    return formatPattern(2.205 * 16 * flow / 1000, u"###0.0");
+    return formatPattern(ouncesPerGram * flow, u"###0.0");
 }
 
 float WheelScene::chartSpeed(float speed) {

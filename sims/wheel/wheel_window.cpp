@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int helpContext = 10;
-
 // Design, in twips. The flow strip over the wheel on the left, the three charts on the right
 // with their stacked captions in the gap between.
 constexpr int clientWidth = 8655, clientHeight = 6615;
@@ -50,7 +48,6 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
       scene_(zoom::factor()), pacer_(
                                   context.clock, WheelModel::tickMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmWheel"));
-    setWindowTitle(QStringLiteral("Water Wheel"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     setDesignSize(clientWidth, clientHeight);
     QPalette grey = palette();
@@ -131,8 +128,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     connect(cmdStart_, &QPushButton::clicked, this, &WheelWindow::startClicked);
     connect(cmdExit_, &QPushButton::clicked, this, &WheelWindow::exitClicked);
     connect(cmdParameters_, &QPushButton::clicked, this, &WheelWindow::parametersClicked);
-    connect(cmdHelp_, &QPushButton::clicked, this,
-            [this] { this->context().help.showTopic(helpContext); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
     scene_.clearCharts();
     drawFlow();

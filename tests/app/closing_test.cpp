@@ -1,150 +1,226 @@
-// Every activity's window closed during each of its waits, with a sound, a clock and message
-// boxes that really wait: the window is still there when its wait returns, the wait ends early,
-// and the window closes once afterwards. The windows are opened through the menu's registry.
+// Every activity's window, opened through the menu's registry, closed during its waits, with a
+// sound, a clock and message boxes that really wait: the window is still there when its wait
+// returns, the wait ends early, and the window closes once afterwards.
 #include "activities.h"
+#include "circuit_window.h"
 #include "closing.h"
 #include "fakes.h"
 #include "lander_window.h"
+#include "lever_window.h"
+#include "pendulum_window.h"
+#include "shots.h"
+#include "surface_view.h"
+#include "tutor_rig.h"
+#include "wheel_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
-#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-const Activity &activity(const char *caption) {
-    for (const Activity &a : activities())
-        if (QString::fromLatin1(a.caption) == QLatin1String(caption)) return a;
-    throw std::logic_error(caption);
-}
-
 struct Closing : testing::Test {
-    FakeContext fake;
-    QPointer<ActivityWindow> window;
-    int exits = 0;
-    bool hiddenAtOnce = false;
+    ClosingWindow<ActivityWindow> closing;
+    FakeContext &fake = closing.fake;
 
-    void open(const char *caption) {
-        window = activity(caption).create(fake.context);
-        ASSERT_TRUE(window);
-        QObject::connect(window, &ActivityWindow::exited, [this] { ++exits; });
-        window->show();
+    // Opens the activity of this caption as the menu does; W is its window's class.
+    template <class W = ActivityWindow> W *open(const char *caption) {
+        const Activity *activity = findActivity(caption);
+        if (!activity) return nullptr;
+        fake.context.activity = activity;
+        return qobject_cast<W *>(closing.open(activity->create(fake.context)));
     }
-    void TearDown() override {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void closeNow() {
-        if (!window) return;
-        window->close();
-        hiddenAtOnce = !window->isVisible();
-    }
+    ActivityWindow *window() const { return closing.window; }
     template <class T = QAbstractButton> T *child(const char *name) const {
-        return window->findChild<T *>(QString::fromLatin1(name));
+        return window()->findChild<T *>(QString::fromLatin1(name));
     }
-    void expectClosedAfterwards() { ::expectClosedAfterwards(window, exits, hiddenAtOnce); }
+    // The next synchronous sound would play for five seconds; the window is closed during it.
+    void closeDuringTheNextSound() {
+        fake.sound.wait.milliseconds = 5000;
+        fake.sound.wait.whileWaiting = [this](int) { closing.closeNow(); };
+    }
+    void expectTheSoundCutShortAndTheWindowClosed() {
+        EXPECT_EQ(fake.sound.wait.waits, 1);
+        EXPECT_EQ(fake.sound.wait.cutShorts, 1);
+        closing.expectClosedAfterwards();
+    }
 };
 
-// A tutor's "Re-Enter Problem" box: Solve with empty boxes, then the window is closed while the
-// box is up.
-class ClosingATutor : public Closing, public testing::WithParamInterface<const char *> {};
+struct TutorCase {
+    const char *caption;
+    const char *first, *second;                   // a problem to type
+    std::function<void(TutorWindow &)> wrongMove; // a wrong first move in it
+};
 
-TEST_P(ClosingATutor, WhileItsMessageBoxIsUp) {
-    fake.settings.AddMode = 0;
-    fake.settings.SubMode = 0;
-    open(GetParam());
+std::ostream &operator<<(std::ostream &os, const TutorCase &c) {
+    return os << c.caption;
+}
+
+class ClosingATutor : public Closing, public testing::WithParamInterface<TutorCase> {
+protected:
+    TutorWindow *openTutor() {
+        fake.settings.AddMode = 0;
+        fake.settings.SubMode = 0;
+        fake.settings.MulMode = 0;
+        fake.settings.DivMode = 0;
+        TutorWindow *tutor = open<TutorWindow>(GetParam().caption);
+        if (tutor && !QTest::qWaitForWindowExposed(tutor)) return nullptr;
+        return tutor;
+    }
+};
+
+// Solve with empty boxes, then the window is closed while "Re-Enter Problem" is up: the box goes
+// with the window.
+TEST_P(ClosingATutor, WhileReEnterProblemIsUp) {
+    TutorWindow *tutor = openTutor();
+    ASSERT_NE(tutor, nullptr);
     bool boxShown = false, stuck = false;
     QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox *>(w) && w->isVisible() &&
-                w->windowTitle() == QStringLiteral("Re-Enter Problem"))
-                boxShown = true;
-        closeNow();
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            boxShown = box->isVisible() && box->windowTitle() == QStringLiteral("Re-Enter Problem");
+        closing.closeNow();
     });
     // The child would have to press OK if the close did not end the box.
     QTimer::singleShot(1000, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                stuck = true;
-                box->accept();
-            }
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            stuck = true;
+            box->accept();
+        }
     });
-    auto *solve = child("cmdSolve");
-    ASSERT_NE(solve, nullptr);
-    solve->click();
+    tutor->cmdSolve()->click();
     EXPECT_TRUE(boxShown);
     EXPECT_FALSE(stuck);
-    expectClosedAfterwards();
+    closing.expectClosedAfterwards();
 }
 
-// A wrong digit's uh-oh, which plays to its end before the child may go on.
-TEST_P(ClosingATutor, WhileTheWrongDigitsSoundPlays) {
-    fake.settings.AddMode = 0;
-    fake.settings.AddCount = 2;
-    fake.settings.SubMode = 0;
-    open(GetParam());
-    // 3 and 4 typed in the problem's boxes (the first two of the window, whatever their names).
-    QList<QLineEdit *> boxes;
-    for (QLineEdit *box : window->findChildren<QLineEdit *>())
-        if (box->objectName().startsWith(QStringLiteral("txt"))) boxes << box;
-    std::sort(boxes.begin(), boxes.end(),
-              [](QLineEdit *a, QLineEdit *b) { return a->objectName() < b->objectName(); });
-    ASSERT_GE(boxes.size(), 2);
-    boxes[0]->setText(QStringLiteral("9"));
-    boxes[1]->setText(QStringLiteral("4"));
-    child("cmdSolve")->click();
-    ASSERT_TRUE(child("cmdKey1")->isVisible());
-    fake.sound.wait.milliseconds = 5000;
-    fake.sound.wait.whileWaiting = [this](int) { closeNow(); };
+// A wrong move's uh-oh, which plays to its end before the child may go on.
+TEST_P(ClosingATutor, WhileTheUhOhOfAWrongMovePlays) {
+    TutorWindow *tutor = openTutor();
+    ASSERT_NE(tutor, nullptr);
+    typeProblem(*tutor,
+                {QString::fromLatin1(GetParam().first), QString::fromLatin1(GetParam().second)});
+    clickButton(tutor->cmdSolve());
+    ASSERT_EQ(tutor->logic().state(), TutorState::Solving);
+    closeDuringTheNextSound();
     QElapsedTimer took;
     took.start();
-    child("cmdKey1")->click(); // neither 13 nor 5 begins with it
+    GetParam().wrongMove(*tutor);
     EXPECT_LT(took.elapsed(), 2500) << "the sound was not stopped";
-    EXPECT_EQ(fake.sound.wait.waits, 1);
-    EXPECT_EQ(fake.sound.wait.cutShorts, 1);
-    expectClosedAfterwards();
+    expectTheSoundCutShortAndTheWindowClosed();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutors, ClosingATutor,
-                         testing::Values("Addition Tutor", "Subtraction Tutor"),
-                         [](const auto &info) {
-                             return QString::fromLatin1(info.param).remove(u' ').toStdString();
-                         });
-
-// The moon lander: a free fall ends in a crash, whose sound holds everything up.
-TEST_F(Closing, TheLanderDuringItsCrashSound) {
-    fake.settings.LanderLevel = 3;
-    fake.sound.wait.milliseconds = 5000;
-    fake.sound.wait.whileWaiting = [this](int) { closeNow(); };
-    open("Moon Lander");
-    auto *lander = qobject_cast<LanderWindow *>(window.data());
-    ASSERT_NE(lander, nullptr);
-    lander->btnStart()->click();
-    for (int ticks = 0; ticks < 2000 && window && fake.sound.wait.waits == 0; ++ticks)
-        lander->pacer().fire();
-    EXPECT_EQ(fake.sound.wait.waits, 1);
-    EXPECT_EQ(fake.sound.wait.cutShorts, 1);
-    expectClosedAfterwards();
+void pressKey(TutorWindow &tutor, int digit) {
+    tutor.cmdKey()->at(digit)->click();
 }
 
-// The flash cards' pause after an answer, reached through the registry like the others.
-TEST_F(Closing, TheFlashCardsDuringThePause) {
+INSTANTIATE_TEST_SUITE_P(
+    Tutors, ClosingATutor,
+    testing::Values(
+        // 7 + 8 and 8 - 3 begin with 5.
+        TutorCase{"Addition Tutor", "47", "38", [](TutorWindow &t) { pressKey(t, 1); }},
+        TutorCase{"Subtraction Tutor", "58", "23", [](TutorWindow &t) { pressKey(t, 1); }},
+        // 7 x 6 = 42: the 2 written, then the carry of 4 is asked for.
+        TutorCase{"Multiplication Tutor", "47", "6",
+                  [](TutorWindow &t) {
+                      typeKeys(t, QStringLiteral("2C"));
+                      pressKey(t, 9);
+                  }},
+        // 1005 / 13: the first quotient digit does not stand above the 1.
+        TutorCase{"Division Tutor", "13", "1005",
+                  [](TutorWindow &t) {
+                      const QPointF at = t.surface().toPixels(82, 5);
+                      QTest::mouseClick(t.canvas(), Qt::LeftButton, Qt::KeyboardModifiers(),
+                                        at.toPoint() + QPoint(1, 1));
+                  }}),
+    [](const auto &info) {
+        return QString::fromLatin1(info.param.caption).remove(u' ').toStdString();
+    });
+
+TEST_F(Closing, FlashCardsDuringThePauseAfterAProblem) {
     fake.clock.wait.milliseconds = 300;
-    fake.clock.wait.whileWaiting = [this](int) { closeNow(); };
-    open("Flash Card Math");
+    fake.clock.wait.whileWaiting = [this](int) { closing.closeNow(); };
+    ASSERT_NE(open("Flash Card Math"), nullptr);
     child("cmdSolve")->click();
     // Any answer: three wrong digits end the problem as surely as the right ones.
-    for (int i = 0; i < 12 && window && fake.clock.wait.waits == 0; ++i)
-        for (int d = 0; d <= 9 && window && fake.clock.wait.waits == 0; ++d)
+    for (int i = 0; i < 12 && window() && fake.clock.wait.waits == 0; ++i)
+        for (int d = 0; d <= 9 && window() && fake.clock.wait.waits == 0; ++d)
             child(qPrintable(QStringLiteral("cmdKey%1").arg(d)))->click();
     EXPECT_EQ(fake.clock.wait.waits, 1);
-    expectClosedAfterwards();
+    closing.expectClosedAfterwards();
+}
+
+// The circuit builder asks "Clear Circuit" without a nested wait: the box goes with the window,
+// which closes at once.
+TEST_F(Closing, CircuitsWhileClearCircuitIsAsked) {
+    auto *circuits = open<CircuitWindow>("Circuits");
+    ASSERT_NE(circuits, nullptr);
+    circuits->cmdClear()->click();
+    QPointer<QMessageBox> box;
+    for (auto *b : circuits->findChildren<QMessageBox *>())
+        if (b->isVisible() && b->windowTitle() == QStringLiteral("Clear Circuit")) box = b;
+    ASSERT_TRUE(box);
+    closing.closeNow();
+    EXPECT_TRUE(closing.hiddenAtOnce);
+    EXPECT_EQ(closing.exits, 1);
+    for (int i = 0; i < 5 && (window() || box); ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(window());
+    EXPECT_EQ(closing.exits, 1);
+}
+
+// The lever ticks for each new degree it turns to, and the tick's sound is waited for.
+TEST_F(Closing, LeversDuringTheSoundOfATurningTick) {
+    auto *levers = open<LeverWindow>("Levers");
+    ASSERT_NE(levers, nullptr);
+    clickButton(levers->cmdChoice(2)); // work
+    clickButton(levers->cmdOptions());
+    levers->hsbAEffort()->setValue(200);
+    closeDuringTheNextSound();
+    for (int i = 0; i < 50 && window() && fake.sound.wait.waits == 0; ++i)
+        levers->stepTimer().fire();
+    expectTheSoundCutShortAndTheWindowClosed();
+}
+
+// A free fall ends in a crash, whose sound holds everything up.
+TEST_F(Closing, MoonLanderDuringItsCrashSound) {
+    fake.settings.LanderLevel = 3;
+    closeDuringTheNextSound();
+    auto *lander = open<LanderWindow>("Moon Lander");
+    ASSERT_NE(lander, nullptr);
+    lander->btnStart()->click();
+    for (int ticks = 0; ticks < 2000 && window() && fake.sound.wait.waits == 0; ++ticks)
+        lander->pacer().fire();
+    expectTheSoundCutShortAndTheWindowClosed();
+}
+
+// The pendulum dings as it opens.
+TEST_F(Closing, PendulumDuringItsOpeningDing) {
+    closeDuringTheNextSound();
+    ASSERT_NE(open<PendulumWindow>("Pendulum"), nullptr);
+    for (int i = 0; i < 10 && window() && fake.sound.wait.waits == 0; ++i)
+        QCoreApplication::processEvents();
+    expectTheSoundCutShortAndTheWindowClosed();
+}
+
+// The water wheel dings before a run starts.
+TEST_F(Closing, WaterWheelDuringTheDingOfStart) {
+    auto *wheel = open<WheelWindow>("Water Wheel");
+    ASSERT_NE(wheel, nullptr);
+    closeDuringTheNextSound();
+    clickButton(wheel->cmdStart());
+    ASSERT_TRUE(window());
+    EXPECT_FALSE(wheel->running() && wheel->pacer().isActive()) << "the run started after all";
+    expectTheSoundCutShortAndTheWindowClosed();
 }
 
 } // namespace

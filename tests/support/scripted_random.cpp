@@ -1,5 +1,7 @@
 #include "scripted_random.h"
 
+#include <memory>
+
 double ScriptedRandom::operator()() {
     ++draws;
     if (!script.empty()) {
@@ -9,4 +11,10 @@ double ScriptedRandom::operator()() {
     }
     if (whenDone) return *whenDone;
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+
+std::function<double()> listedRandom(std::vector<double> values) {
+    auto random = std::make_shared<ScriptedRandom>(
+        ScriptedRandom{.script = {values.begin(), values.end()}, .whenDone = 0.0});
+    return [random] { return (*random)(); };
 }

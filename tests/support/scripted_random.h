@@ -3,8 +3,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
+#include <vector>
 
 // Random numbers from a script, in order; when it has run out, the value whenDone or, without
 // one, numbers from a generator with a fixed seed.
@@ -15,3 +17,6 @@ struct ScriptedRandom {
     std::mt19937 generator{12345};
     double operator()();
 };
+
+// The numbers of the list in order, then 0; every copy of the function draws from the same list.
+std::function<double()> listedRandom(std::vector<double> values);

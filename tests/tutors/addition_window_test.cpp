@@ -26,7 +26,7 @@
 namespace {} // namespace
 
 TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     fake.settings.AddMode = 1;
     fake.settings.AddCount = 3;
     fake.settings.AddDigits = 2;
@@ -123,7 +123,7 @@ TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
 }
 
 TEST(AdditionWindow, OptionsWriteTheSettingsAtOnceAndTooFewAddendsAreRefused) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     fake.settings.AddMode = 1;
     fake.settings.AddCount = 2;
     fake.settings.AddDigits = 1;
@@ -159,7 +159,7 @@ TEST(AdditionWindow, Pictures) {
     QApplication::setStyle(createAppStyle());
     for (double z : {1.0, 2.0}) {
         zoom::setFactor(z);
-        FakeContext fake;
+        FakeContext fake{"Addition Tutor"};
         fake.settings.AddMode = 0;
         {
             AdditionWindow window(fake.context);

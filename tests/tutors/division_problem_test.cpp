@@ -118,13 +118,6 @@ TEST(ProblemDigitsTest, CountsAndPicksDigitsFromBothEnds) {
     EXPECT_EQ(division::digitFromLeft(2469, 3), 6);
 }
 
-// Random numbers handed out from a list, in order.
-Random listed(std::vector<double> values) {
-    auto random = std::make_shared<ScriptedRandom>(
-        ScriptedRandom{.script = {values.begin(), values.end()}, .whenDone = 0.0});
-    return [random] { return (*random)(); };
-}
-
 struct DrawCase {
     int digits;
     bool remainders;
@@ -138,7 +131,7 @@ class GeneratorDrawTest : public testing::TestWithParam<DrawCase> {};
 // 1 to 9), the quotient's digit count, its digits, the exchange, then the remainder's two draws.
 TEST_P(GeneratorDrawTest, BuildsTheProblemFromTheDraws) {
     const DrawCase &c = GetParam();
-    const Problem p = division::generateProblem(c.digits, c.remainders, listed(c.randoms));
+    const Problem p = division::generateProblem(c.digits, c.remainders, listedRandom(c.randoms));
     EXPECT_EQ(p.dividend, c.dividend);
     EXPECT_EQ(p.divisor, c.divisor);
     EXPECT_EQ(p.quotient, c.quotient);

@@ -2,6 +2,7 @@
 // and computer problems, the starting-column click, the tools, closing the window during its
 // waits, and pictures of the window for looking at.
 #include "app_style.h"
+#include "closing.h"
 #include "controls.h"
 #include "division_arrow.h"
 #include "division_window.h"
@@ -60,43 +61,17 @@ void workToEnd(DivisionWindow &window) {
 
 // A window on the fakes, closed at a chosen moment: it must hide at once, stay alive until its
 // wait has returned and then close once.
-struct ClosingWindow {
-    ClosingWindow() {
+struct DivisionClosing : ClosingWindow<DivisionWindow> {
+    DivisionClosing() : ClosingWindow("Division Tutor") {
         fake.settings.DivMode = 0;
-        window = new DivisionWindow(fake.context);
-        QObject::connect(window, &ActivityWindow::exited, [this] { ++exits; });
-        window->show();
+        open(new DivisionWindow(fake.context));
     }
-    ~ClosingWindow() {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void closeNow() {
-        if (!window) return;
-        window->close();
-        hiddenAtOnce = !window->isVisible();
-    }
-    void expectClosedAfterwards() {
-        ASSERT_TRUE(window) << "deleted while its wait ran";
-        EXPECT_TRUE(hiddenAtOnce);
-        for (int i = 0; i < 5 && window; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(window);
-        EXPECT_EQ(exits, 1);
-    }
-
-    FakeContext fake;
-    QPointer<DivisionWindow> window;
-    int exits = 0;
-    bool hiddenAtOnce = false;
 };
 
 } // namespace
 
 TEST(DivisionWindow, AChildsSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     fake.settings.DivDigits = 4;
     fake.settings.DivRemainders = 0;
@@ -209,7 +184,7 @@ TEST(DivisionWindow, AChildsSessionOnTheRealWindow) {
 }
 
 TEST(DivisionWindow, StopTakesTheArrowAwayWithTheWork) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     DivisionWindow window(fake.context);
     window.show();
@@ -233,7 +208,7 @@ TEST(DivisionWindow, StopTakesTheArrowAwayWithTheWork) {
 }
 
 TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
-    FakeContext fake;
+    FakeContext fake{"Division Tutor"};
     fake.settings.DivMode = 0;
     DivisionWindow window(fake.context);
     window.show();
@@ -262,45 +237,11 @@ TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
     }
 }
 
-// The window may be closed at any moment: while the uh-oh of a wrong place plays (it is waited
-// for), while the "Re-Enter Problem" box is up, in the middle of the work and after the finish.
-TEST(DivisionWindowClosing, WhileTheUhOhOfAWrongPlacePlays) {
-    ClosingWindow c;
-    c.fake.sound.wait.milliseconds = 5000;
-    c.fake.sound.wait.whileWaiting = [&c](int) { c.closeNow(); };
-    typeProblem(*c.window, QStringLiteral("13"), QStringLiteral("1005"));
-    clickButton(c.window->cmdSolve());
-    clickCanvas(*c.window, 82, 5); // above the 1: a wrong place
-    EXPECT_EQ(c.fake.sound.wait.waits, 1);
-    EXPECT_EQ(c.fake.sound.wait.cutShorts, 1);
-    EXPECT_EQ(c.exits, 0);
-    c.expectClosedAfterwards();
-}
-
-TEST(DivisionWindowClosing, WhileTheReEnterProblemBoxIsUp) {
-    ClosingWindow c;
-    bool boxShown = false, stuck = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            boxShown = box->text() == QString::fromLatin1(division::DivisorZeroText);
-        c.closeNow();
-    });
-    QTimer::singleShot(1000, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            stuck = true;
-            box->accept();
-        }
-    });
-    typeProblem(*c.window, QStringLiteral("0"), QStringLiteral("45"));
-    c.window->cmdSolve()->click();
-    EXPECT_TRUE(boxShown);
-    EXPECT_FALSE(stuck);
-    c.expectClosedAfterwards();
-}
-
+// The window may be closed at any moment, also in the middle of the work and after the finish
+// (its waits are closed in tests/app/closing_test.cpp).
 TEST(DivisionWindowClosing, InTheMiddleOfTheWorkAndAfterTheFinish) {
     for (const bool finished : {false, true}) {
-        ClosingWindow c;
+        DivisionClosing c;
         typeProblem(*c.window, QStringLiteral("13"), QStringLiteral("1005"));
         clickButton(c.window->cmdSolve());
         clickButton(c.window->cmdTool()->at(0)); // help: the arrow will show
@@ -309,7 +250,8 @@ TEST(DivisionWindowClosing, InTheMiddleOfTheWorkAndAfterTheFinish) {
         ASSERT_TRUE(c.window->imgArrow()->shown());
         if (finished) workToEnd(*c.window);
         c.closeNow();
-        c.expectClosedAfterwards();
+        EXPECT_TRUE(c.hiddenAtOnce);
+        c.expectGoneOnceEventsRan();
     }
 }
 
@@ -318,7 +260,7 @@ TEST(DivisionWindow, Pictures) {
     QApplication::setStyle(createAppStyle());
     for (double z : {1.0, 2.0}) {
         zoom::setFactor(z);
-        FakeContext fake;
+        FakeContext fake{"Division Tutor"};
         fake.settings.DivMode = 0;
         {
             DivisionWindow window(fake.context);

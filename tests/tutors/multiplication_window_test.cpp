@@ -54,7 +54,7 @@ void typeExpected(MultiplicationWindow &window, int count = -1) {
 } // namespace
 
 TEST(MultiplicationWindow, WholeSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Multiplication Tutor"};
     fake.settings.MulMode = 1;
     fake.settings.MulDigits = 3;
     auto *window = new MultiplicationWindow(fake.context);
@@ -154,7 +154,7 @@ TEST(MultiplicationWindow, WholeSessionOnTheRealWindow) {
 }
 
 TEST(MultiplicationWindow, TheInputFrameNamesBothNumbers) {
-    FakeContext fake;
+    FakeContext fake{"Multiplication Tutor"};
     fake.settings.MulMode = 0;
     MultiplicationWindow window(fake.context);
     QStringList labels;
@@ -182,7 +182,7 @@ class MultiplicationShots : public testing::TestWithParam<std::tuple<ShotCase, d
 TEST_P(MultiplicationShots, WorkedProblem) {
     const auto &[c, factor] = GetParam();
     zoom::setFactor(factor);
-    FakeContext fake;
+    FakeContext fake{"Multiplication Tutor"};
     fake.settings.MulMode = 0;
     auto *w = new MultiplicationWindow(fake.context);
     MultiplicationWindow &window = *w;
@@ -207,7 +207,7 @@ TEST_P(MultiplicationShots, WorkedProblem) {
 // plays, in the products and in the sum): the window goes once, and the menu hears of it once.
 TEST(MultiplicationWindow, ClosedBetweenSteps) {
     for (int keys = 0; keys <= 14; keys += 2) {
-        FakeContext fake;
+        FakeContext fake{"Multiplication Tutor"};
         fake.settings.MulMode = 0;
         QPointer<MultiplicationWindow> window = new MultiplicationWindow(fake.context);
         QSignalSpy exited(window.data(), &ActivityWindow::exited);
@@ -227,83 +227,10 @@ TEST(MultiplicationWindow, ClosedBetweenSteps) {
     }
 }
 
-// Closed while one of its waits runs (the sound and the box really wait here): the window is
-// still there when the wait returns, hides at once, and closes once afterwards.
-struct ClosingDuringAWait : testing::Test {
-    FakeContext fake;
-    QPointer<MultiplicationWindow> window;
-    int exits = 0;
-    bool hiddenAtOnce = false;
-
-    void SetUp() override {
-        fake.settings.MulMode = 0;
-        window = new MultiplicationWindow(fake.context);
-        QObject::connect(window, &ActivityWindow::exited, [this] { ++exits; });
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    void TearDown() override {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void closeNow() {
-        if (!window) return;
-        window->close();
-        hiddenAtOnce = !window->isVisible();
-    }
-    void expectClosedAfterwards() {
-        ASSERT_TRUE(window) << "deleted while its wait ran";
-        EXPECT_TRUE(hiddenAtOnce);
-        EXPECT_EQ(exits, 0);
-        for (int i = 0; i < 5 && window; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(window);
-        EXPECT_EQ(exits, 1);
-    }
-};
-
-TEST_F(ClosingDuringAWait, TheReEnterProblemBox) {
-    typeProblem(*window, QStringLiteral("47"), QString());
-    bool boxShown = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            boxShown =
-                box->isVisible() && box->text() == QStringLiteral("You didn't enter two numbers.");
-        closeNow();
-    });
-    // Were the box not ended by the close, the child would have to press OK.
-    bool stuck = false;
-    QTimer::singleShot(1000, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            stuck = true;
-            box->accept();
-        }
-    });
-    clickButton(window->cmdSolve());
-    EXPECT_TRUE(boxShown);
-    EXPECT_FALSE(stuck);
-    expectClosedAfterwards();
-}
-
-TEST_F(ClosingDuringAWait, TheUhOhOfAWrongCarryDigit) {
-    typeProblem(*window, QStringLiteral("47"), QStringLiteral("6"));
-    clickButton(window->cmdSolve());
-    typeKeys(*window, QStringLiteral("2C"));
-    ASSERT_EQ(window->logic().expected(), Expectation::stepDigit(4));
-    fake.sound.wait.milliseconds = 5000;
-    fake.sound.wait.whileWaiting = [this](int) { closeNow(); };
-    clickButton(window->cmdKey()->at(9));
-    EXPECT_EQ(fake.sound.wait.waits, 1);
-    EXPECT_EQ(fake.sound.wait.cutShorts, 1);
-    expectClosedAfterwards();
-}
-
 // Stop while explanation 1 stands in the message area: the option screen comes back on a clean
 // canvas (the message area too).
 TEST(MultiplicationWindow, StopClearsTheMessageArea) {
-    FakeContext fake;
+    FakeContext fake{"Multiplication Tutor"};
     fake.settings.MulMode = 0;
     MultiplicationWindow window(fake.context);
     window.show();

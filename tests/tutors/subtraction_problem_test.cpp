@@ -69,13 +69,6 @@ TEST(TypedProblem, NeedsTwoNumbers) {
     EXPECT_STREQ(subtraction::reEnterTitle, "Re-Enter Problem");
 }
 
-// Random numbers handed out from a list, in order.
-Random listed(std::vector<double> values) {
-    auto random = std::make_shared<ScriptedRandom>(
-        ScriptedRandom{.script = {values.begin(), values.end()}, .whenDone = 0.0});
-    return [random] { return (*random)(); };
-}
-
 struct DrawCase {
     int digits;
     bool borrowing;
@@ -90,7 +83,8 @@ class GeneratorDrawTest : public testing::TestWithParam<DrawCase> {};
 // leading position last, then the shortening draw.
 TEST_P(GeneratorDrawTest, BuildsTheNumbersFromTheDraws) {
     const DrawCase &c = GetParam();
-    const Problem problem = subtraction::generateProblem(c.digits, c.borrowing, listed(c.randoms));
+    const Problem problem =
+        subtraction::generateProblem(c.digits, c.borrowing, listedRandom(c.randoms));
     EXPECT_EQ(problem.topText, c.top);
     EXPECT_EQ(problem.bottomText, c.bottom);
 }
@@ -122,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{2, false, {0.0, 0.0, 0.0, 0.0, 0.8, 0.35, 0.0, 0.0, 0.25, 0.0}, "33", "13"}));
 
 TEST(Generator, KeptDigitsBeginningWithZeroThrowTheTryAway) {
-    const auto attempt =
-        subtraction::generationAttempt(3, false, listed({0.55, 0.0, 0.0, 0.0, 0.5, 0.0, 0.6}));
+    const auto attempt = subtraction::generationAttempt(
+        3, false, listedRandom({0.55, 0.0, 0.0, 0.0, 0.5, 0.0, 0.6}));
     EXPECT_FALSE(attempt.has_value());
 }
 

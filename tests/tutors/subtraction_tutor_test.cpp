@@ -481,7 +481,7 @@ class BorrowRowPlacement : public testing::TestWithParam<double> {};
 // 8 * cell + 21) the rewritten digit stands over the right half and the "1" over the left half;
 // the strike-through crosses the big digit itself.
 TEST_P(BorrowRowPlacement, SmallDigitsStandOverTheHalvesOfTheBigDigits) {
-    FakeContext ctx;
+    FakeContext ctx{"Subtraction Tutor"};
     ctx.settings.SubMode = 0;
     auto surface = makeTutorSurface(GetParam());
     SubtractionTutor tutor(

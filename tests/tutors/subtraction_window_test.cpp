@@ -24,7 +24,7 @@
 namespace {} // namespace
 
 TEST(SubtractionWindow, WholeSessionOnTheRealWindow) {
-    FakeContext fake;
+    FakeContext fake{"Subtraction Tutor"};
     fake.settings.SubMode = 1;
     fake.settings.SubDigits = 3;
     fake.settings.SubBorrow = 0;
@@ -132,7 +132,7 @@ class SubtractionShots : public testing::TestWithParam<std::tuple<ShotCase, doub
 TEST_P(SubtractionShots, BorrowWalk) {
     const auto &[c, factor] = GetParam();
     zoom::setFactor(factor);
-    FakeContext fake;
+    FakeContext fake{"Subtraction Tutor"};
     fake.settings.SubMode = 0;
     auto *w = new SubtractionWindow(fake.context);
     SubtractionWindow &window = *w;

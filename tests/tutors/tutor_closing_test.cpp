@@ -1,7 +1,7 @@
-// A tutor window closed while it waits: during the uh-oh of a wrong digit (a synchronous sound
-// that really waits here) and during the "Re-Enter Problem" box. The window must still be there
-// when its wait returns, the wait ends early, nothing more is judged, and the window closes once
-// afterwards.
+// A tutor window closed by its Exit during the uh-oh of a wrong digit (a synchronous sound that
+// really waits here): the window is still there when the wait returns, the wait ends early,
+// nothing more is judged, and the window closes once afterwards. Every tutor's waits are closed
+// by the window manager in tests/app/closing_test.cpp.
 #include "addition_window.h"
 #include "closing.h"
 #include "controls.h"
@@ -34,19 +34,13 @@ std::ostream &operator<<(std::ostream &os, const TutorCase &c) {
     return os << c.name;
 }
 
-class TutorClosing : public testing::TestWithParam<TutorCase> {
+class TutorClosing : public testing::TestWithParam<TutorCase>, public ClosingWindow<TutorWindow> {
 protected:
     void SetUp() override {
         fake.settings.AddMode = 0;
         fake.settings.SubMode = 0;
-        window = GetParam().create(fake.context);
-        QObject::connect(window, &ActivityWindow::exited, [this] { ++exits; });
-        window->show();
+        open(GetParam().create(fake.context));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    void TearDown() override {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void solve() {
         typeProblem(*window, {GetParam().first, GetParam().second});
@@ -58,12 +52,6 @@ protected:
         close();
         hiddenAtOnce = window && !window->isVisible();
     }
-    void expectClosedOnceAfterwards() { expectClosedAfterwards(window, exits, hiddenAtOnce); }
-
-    FakeContext fake;
-    QPointer<TutorWindow> window;
-    int exits = 0;
-    bool hiddenAtOnce = false;
 };
 
 TEST_P(TutorClosing, ExitDuringTheUhOhOfAWrongDigit) {
@@ -80,39 +68,7 @@ TEST_P(TutorClosing, ExitDuringTheUhOhOfAWrongDigit) {
     fake.sound.clear();
     window->cmdKey()->at(expected)->click();
     EXPECT_TRUE(fake.sound.played.empty());
-    expectClosedOnceAfterwards();
-}
-
-TEST_P(TutorClosing, WindowManagerClosesDuringTheUhOhOfAKeypadClick) {
-    solve();
-    fake.sound.wait.milliseconds = 5000;
-    fake.sound.wait.whileWaiting = [this](int) { closeBy([this] { window->close(); }); };
-    window->cmdKey()->at(GetParam().wrongKey - '0')->click();
-    EXPECT_EQ(fake.sound.wait.waits, 1);
-    EXPECT_EQ(fake.sound.wait.cutShorts, 1);
-    expectClosedOnceAfterwards();
-}
-
-// Solve with empty boxes, then the window is closed while "Re-Enter Problem" is up: the box goes
-// with the window, and the window closes once.
-TEST_P(TutorClosing, CloseWhileReEnterProblemIsUp) {
-    bool boxShown = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            boxShown = box->windowTitle() == QStringLiteral("Re-Enter Problem");
-        closeBy([this] { window->close(); });
-    });
-    bool stuck = false;
-    QTimer::singleShot(1000, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            stuck = true;
-            box->accept();
-        }
-    });
-    clickButton(window->cmdSolve());
-    EXPECT_TRUE(boxShown);
-    EXPECT_FALSE(stuck);
-    expectClosedOnceAfterwards();
+    expectClosedAfterwards();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutors, TutorClosing,

@@ -45,7 +45,7 @@ class ProblemBoxFilter : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(ProblemBoxFilter, KeepsOnlyDigitsUpToTheLength) {
     const BoxCase c = GetParam();
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     AdditionWindow window(fake.context);
     QLineEdit *box = window.problemBoxes()[0];
     box->setText(c.before);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BoxCase> &info) { return std::string(info.param.name); });
 
 TEST(TutorFrame, DroppedTextIsFilteredToo) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     AdditionWindow window(fake.context);
     window.show();
     QLineEdit *box = window.problemBoxes()[2];
@@ -85,7 +85,7 @@ TEST(TutorFrame, DroppedTextIsFilteredToo) {
 }
 
 TEST(TutorFrame, ToolTipsAfterTheMouseRestsAndNotAgainUntilTheBackground) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     fake.settings.AddMode = 1;
     AdditionWindow window(fake.context);
     window.show();
@@ -129,7 +129,7 @@ TEST(TutorFrame, ToolTipsAfterTheMouseRestsAndNotAgainUntilTheBackground) {
 // The mouse rests on the carry tool, and the problem ends before the delay is over: the tool
 // goes, and its tip must not appear under the empty place.
 TEST(TutorFrame, NoTipForAToolHiddenBeforeTheDelayEnds) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     fake.settings.AddMode = 0;
     AdditionWindow window(fake.context);
     window.show();
@@ -153,7 +153,7 @@ TEST(TutorFrame, NoTipForAToolHiddenBeforeTheDelayEnds) {
 }
 
 TEST(TutorFrame, SeparatorIsDrawnWhenTheWindowShows) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     AdditionWindow window(fake.context);
     EXPECT_EQ(window.surface().pixel(180, 100), palette::color(palette::Black));
     window.show();
@@ -164,7 +164,7 @@ TEST(TutorFrame, SeparatorIsDrawnWhenTheWindowShows) {
 }
 
 TEST(TutorFrame, KeysTypedAnywhereInTheWindowReachTheJudge) {
-    FakeContext fake;
+    FakeContext fake{"Addition Tutor"};
     fake.settings.AddMode = 0;
     AdditionWindow window(fake.context);
     window.show();

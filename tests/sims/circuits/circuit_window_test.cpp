@@ -63,7 +63,7 @@ protected:
     QRgb pixel(QPointF p) { return window->board().pixel(p.x(), p.y()); }
     QString shotName(const char *moment) const { return QStringLiteral("circuit_") + moment; }
 
-    FakeContext fake;
+    FakeContext fake{"Circuits"};
     QPointer<CircuitWindow> window;
 };
 

@@ -71,7 +71,7 @@ protected:
         EXPECT_TRUE(window->txtCrash()->isHidden());
     }
 
-    FakeContext fake;
+    FakeContext fake{"Moon Lander"};
     QPointer<LanderWindow> window;
 };
 

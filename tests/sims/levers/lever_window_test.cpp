@@ -2,6 +2,7 @@
 // class caption, applying the effort and watching the lever turn with a tick for every degree,
 // the lessons and their Stop, the tool tips placed above the tools, Help, the settings it keeps,
 // and closing it while a tick's sound plays, while a tip waits and between lesson screens.
+#include "closing.h"
 #include "fakes.h"
 #include "lever_window.h"
 #include "palette.h"
@@ -51,7 +52,7 @@ protected:
             window->stepTimer().fire();
     }
 
-    FakeContext fake;
+    FakeContext fake{"Levers"};
     QPointer<LeverWindow> window;
 };
 
@@ -356,17 +357,10 @@ TEST_F(LeverWindowTest, ClosingWhileATicksSoundPlaysWaitsForTheSoundToEnd) {
     // The tick returned with the window still there, hidden and stopped, the sound cut short,
     // the lever not drawn again; the window closes once the tick is over.
     ASSERT_TRUE(window);
-    EXPECT_TRUE(hiddenAtOnce);
     EXPECT_EQ(fake.sound.wait.cutShorts, 1);
     EXPECT_FALSE(window->stepTimer().isActive());
     EXPECT_EQ(window->scene().drawnLever(), drawn);
-    EXPECT_EQ(exits, 0);
-    for (int i = 0; i < 5 && window; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    EXPECT_FALSE(window);
-    EXPECT_EQ(exits, 1);
+    expectClosedAfterwards(window, exits, hiddenAtOnce);
 }
 
 TEST_F(LeverWindowTest, ClosingOnTheRunningTimerDuringASound) {
@@ -413,7 +407,7 @@ TEST_P(LeverPictures, SetUpOfEachClassAndTheLessons) {
     if (!shotsWanted()) GTEST_SKIP() << "QUORVIL_SHOTS not set";
     zoom::setFactor(GetParam());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    FakeContext fake;
+    FakeContext fake{"Levers"};
     struct Class {
         const char *name;
         LeverSetup lever;

@@ -3,6 +3,7 @@
 // ticks of a run. The window is never deleted while a wait runs for it, nothing goes on after
 // the close, and the window closes (once) afterwards.
 #include "acting_clock.h"
+#include "closing.h"
 #include "fakes.h"
 #include "pendulum_window.h"
 
@@ -44,15 +45,10 @@ protected:
 
     void expectClosedAfterwards() {
         ASSERT_TRUE(window) << "deleted while its wait ran";
-        for (int i = 0; i < 5 && window; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(window);
-        EXPECT_EQ(exits, 1);
+        expectGoneOnceEventsRan(window, exits);
     }
 
-    FakeContext fake;
+    FakeContext fake{"Pendulum"};
     std::unique_ptr<ActivityContext> context;
     QPointer<PendulumWindow> window;
     int exits = 0;

@@ -42,7 +42,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    FakeContext fake;
+    FakeContext fake{"Pendulum"};
     PendulumWindow *window = nullptr;
 };
 

@@ -78,7 +78,7 @@ protected:
         EXPECT_EQ(pixelsOf(window->pictures().phaseGraph(), lightRed), 0);
     }
 
-    FakeContext fake;
+    FakeContext fake{"Pendulum"};
     QPointer<PendulumWindow> window;
 };
 

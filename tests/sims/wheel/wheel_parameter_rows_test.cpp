@@ -1,6 +1,5 @@
 // The rows of the wheel's parameters dialog: captions and limits in both units, reading typed
 // text, clamping, storing in metric at once, switching units, and the number patterns.
-#include "number_pattern.h"
 #include "wheel_parameter_rows.h"
 
 #include <cmath>
@@ -205,29 +204,5 @@ TEST(WheelParameterRowsTest, EnterAndTabMoveOnAndTheLastRowGoesBackToTheFirst) {
     EXPECT_EQ(Rows::nextRow(7), 8);
     EXPECT_EQ(Rows::nextRow(8), 0);
 }
-
-struct PatternCase {
-    double value;
-    const char *pattern;
-    const char *text;
-};
-
-class NumberPatternTest : public ::testing::TestWithParam<PatternCase> {};
-
-TEST_P(NumberPatternTest, DigitsMarkedZeroAlwaysAndHashesOnlyWhenSignificant) {
-    EXPECT_EQ(formatPattern(GetParam().value, QString::fromLatin1(GetParam().pattern)),
-              QLatin1String(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, NumberPatternTest,
-    ::testing::Values(PatternCase{39.370079, "###0.0", "39.4"}, PatternCase{0.04, "###0.0", "0.0"},
-                      PatternCase{1234.56, "###0.0", "1234.6"}, PatternCase{6, "#", "6"},
-                      PatternCase{0, "#", ""}, PatternCase{0.02, "0.##0", "0.020"},
-                      PatternCase{1, "0.##0", "1.000"}, PatternCase{235.6, "####0", "236"},
-                      PatternCase{0, "####0", "0"}, PatternCase{3.5, "#0.#", "3.5"},
-                      PatternCase{3, "#0.#", "3"}, PatternCase{-0.01, "###0.0", "0.0"},
-                      PatternCase{-2.25, "#0.#0", "-2.25"}),
-    [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 } // namespace

@@ -74,7 +74,7 @@ protected:
         QTest::keyClick(box, Qt::Key_Tab);
     }
 
-    FakeContext fake;
+    FakeContext fake{"Water Wheel"};
     QPointer<WheelWindow> window;
 };
 

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds benchmark programs and runs them one after another; each prints its own figures:
+#   bench/run.sh [-B <build dir>] <target>...
+# The build directory is -B's, else $BUILD_DIR, else build/, configured as RelWithDebInfo.
+# The programs run under the offscreen platform (those that draw need one; the rest ignore it).
+# The benchmarks and what they print are listed in the README ("For developers").
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$top/build}"
+if [ "${1:-}" = -B ]; then
+    build="$(realpath -m "${2:?-B needs a build directory}")"
+    shift 2
+fi
+[ $# -gt 0 ] || { echo "usage: bench/run.sh [-B <build dir>] <target>..." >&2; exit 2; }
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target "$@" --parallel 6 >/dev/null
+for target in "$@"; do
+    QT_QPA_PLATFORM=offscreen "$build/bench/$target"
+done

@@ -1,0 +1,19 @@
+// A sound output and a help viewer that do nothing, for the benchmarks that drive a window or a
+// tutor: what is measured is the program's own work.
+#pragma once
+
+#include "help.h"
+#include "sound.h"
+
+class SilentSound final : public SoundOutput {
+public:
+    void play(const SoundBuffer &, PlayMode) override {}
+    void stop() override {}
+    void beep() override {}
+};
+
+class NoHelp final : public HelpViewer {
+public:
+    void showContents() override {}
+    void showTopic(int) override {}
+};
