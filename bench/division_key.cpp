@@ -2,8 +2,9 @@
 // of a 16 ms frame. Works the largest problems the tutor takes (12345678 / 5000, and 99989999 /
 // 9999: four quotient digits, each with a four-digit product, carries and borrows) with
 // Solution Help on, so that every key also lights digits and prints its hint lines, at zoom 1
-// and 2, through the tutor's key judge as the window calls it. Each problem is worked many
-// times; a key's time is its fastest over the runs, and the slowest key is reported.
+// and 2, through the tutor's key judge as the window calls it, until the window could show it. Each
+// problem is worked many times; a key's time is its fastest over the runs, and the slowest key is
+// reported.
 #include "division_tutor.h"
 #include "settings.h"
 #include "silent_context.h"
@@ -42,6 +43,7 @@ Figures workProblem(const QString &dividend, const QString &divisor, double zoom
             const int code = e.kind == StepKind::Letter ? e.letter : '0' + e.digit;
             const auto t0 = std::chrono::steady_clock::now();
             tutor.keyPressed(code);
+            (void)surface->image(); // the window shows the key's drawing
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count();

@@ -21,7 +21,7 @@ constexpr int runs = 300;
 constexpr double frameMs = 16.0;
 
 // Types the whole problem once; the time of every key in milliseconds.
-std::vector<double> typeProblem(MultiplicationTutor &tutor) {
+std::vector<double> typeProblem(MultiplicationTutor &tutor, const Surface &surface) {
     tutor.startProblem({QStringLiteral("99999"), QStringLiteral("99999")});
     tutor.solutionHelp();
     std::vector<double> times;
@@ -30,6 +30,7 @@ std::vector<double> typeProblem(MultiplicationTutor &tutor) {
         const int key = e.kind == StepKind::Letter ? e.letter : keyDigit0 + e.digit;
         const auto t0 = std::chrono::steady_clock::now();
         tutor.keyPressed(key);
+        (void)surface.image(); // the window shows the key's drawing
         const auto t1 = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
@@ -54,10 +55,10 @@ int main(int argc, char *argv[]) {
         settings.MulMode = 0;
         MultiplicationTutor tutor(
             *surface, sound, loadTutorSounds(), [] { return 0.5; }, settings);
-        typeProblem(tutor); // warm up
+        typeProblem(tutor, *surface); // warm up
         std::vector<std::vector<double>> byKey;
         for (int run = 0; run < runs; ++run) {
-            const std::vector<double> times = typeProblem(tutor);
+            const std::vector<double> times = typeProblem(tutor, *surface);
             byKey.resize(times.size());
             for (std::size_t k = 0; k < times.size(); ++k)
                 byKey[k].push_back(times[k]);

@@ -18,20 +18,20 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 # BUILD_DIR names an existing build to measure; by default the project is built in build/.
-build=${BUILD_DIR:-$top/build}
+build=$(realpath -m "${BUILD_DIR:-$top/build}")
 if [ -z "${BUILD_DIR:-}" ]; then "$top/scripts/setup.sh" -DQUORVIL_TESTS=OFF >/dev/null; fi
 cmake --build "$build" --target quorvil minimal_window first_frame >/dev/null
 
-display=:97
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+workdir=$(mktemp -d)
+# Xvfb takes the first free display (other programs may have one of their own) and names it
+# once it is ready.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$workdir"' EXIT
+for _ in $(seq 200); do [ -s "$workdir/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$workdir/display")"
 unset QT_QPA_PLATFORM
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
-
-workdir=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
 # measure <binary> <window title>: prints "<mapped ms> <first frame ms> <peak kB>"
 measure() {

@@ -19,18 +19,29 @@ const QColor bevelDark(128, 128, 128);
 const QColor bevelDarker(64, 64, 64);
 const QColor faceColor(212, 208, 200);
 
+// One pixel wide, from one end to the other, both included. At one device pixel to a pixel such
+// a line covers exactly the rectangle between its ends, which fills far faster than a line is
+// stroked; on a scaled device it is stroked as the pen scales it.
+void drawStraightLine(QPainter &p, QPoint from, QPoint to, const QColor &color) {
+    if (p.device()->devicePixelRatio() == 1.0 && p.transform().isIdentity()) {
+        p.fillRect(QRect(from, to).normalized(), color);
+    } else {
+        p.setPen(color);
+        p.drawLine(from, to);
+    }
+}
+
 // Two-pixel-deep bevel (scaled with the widget): raised or sunken.
 void drawBevel(QPainter &p, const QRect &r, bool raised, int depth) {
     const QColor topLeft = raised ? bevelLight : bevelDark;
     const QColor bottomRight = raised ? bevelDark : bevelLight;
     for (int i = 0; i < depth; ++i) {
         const QRect q = r.adjusted(i, i, -i - 1, -i - 1);
-        p.setPen(topLeft);
-        p.drawLine(q.topLeft(), q.topRight());
-        p.drawLine(q.topLeft(), q.bottomLeft());
-        p.setPen(i == 0 && raised ? bevelDarker : bottomRight);
-        p.drawLine(q.bottomLeft(), q.bottomRight());
-        p.drawLine(q.topRight(), q.bottomRight());
+        drawStraightLine(p, q.topLeft(), q.topRight(), topLeft);
+        drawStraightLine(p, q.topLeft(), q.bottomLeft(), topLeft);
+        const QColor &shade = i == 0 && raised ? bevelDarker : bottomRight;
+        drawStraightLine(p, q.bottomLeft(), q.bottomRight(), shade);
+        drawStraightLine(p, q.topRight(), q.bottomRight(), shade);
     }
 }
 

@@ -26,8 +26,9 @@ public:
     virtual void beep() = 0;
 };
 
-// The audio device (silent without one). The backend is started when the first sound plays.
-// It needs the QApplication and must end before it: the program makes one in main().
+// The audio device (silent without one). The sound backend is loaded and the device opened when
+// the first sound plays. It needs the QApplication and must end before it: the program makes one
+// in main().
 class AudioOutput final : public SoundOutput {
 public:
     AudioOutput();
@@ -40,8 +41,11 @@ public:
     void beep() override;
 
 private:
-    class Device;
-    std::unique_ptr<Device> device_;
+    // The device's output, opened on first use; none without the sound backend.
+    SoundOutput *device();
+
+    std::unique_ptr<SoundOutput> device_;
+    bool opened_ = false;
 };
 
 // Reads appDir() + name whole; when there is no such file, the built-in sound of that name (empty
@@ -55,8 +59,8 @@ bool loadWaveTo(const QString &path, SoundBuffer &buffer);
 // name (its built-in sound when there is no such file), on the given output.
 void playSoundFile(const QString &fileName, PlayMode mode, SoundOutput &output);
 
-// Decodes a wave image to interleaved 16-bit samples. Returns false for anything that is not a
-// sound libsndfile can read.
+// Decodes a wave image to interleaved 16-bit samples (through the sound backend). Returns false
+// for anything that is not a sound libsndfile can read.
 struct DecodedSound {
     int sampleRate = 0;
     int channels = 0;

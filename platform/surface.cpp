@@ -2,10 +2,14 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Laid-out texts kept before the store starts again (a tutor prints a few dozen different ones).
+constexpr qsizetype laidOutTextsKept = 1024;
 
 QPen makePen(QRgb color, int width, double zoom) {
     QPen pen{QColor::fromRgb(color)};
@@ -14,6 +18,28 @@ QPen makePen(QRgb color, int width, double zoom) {
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
 }
+
+// Characters whose text is drawn straight from its laid-out glyphs; the others (line breaks,
+// tabs, controls, right-to-left scripts) go through the painter's full text layout each time.
+bool drawnFromGlyphs(QChar c) {
+    if (c.unicode() < 0x20 || !c.isPrint() || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator)
+        return false;
+    switch (c.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+    case QChar::DirON:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
 
 } // namespace
 
@@ -26,6 +52,57 @@ Surface::Surface(QSize designSize, double zoom, QRgb background)
       backColor_(background | 0xff000000) {
     image_.fill(backColor_);
     setFont(QFont(QStringLiteral("Liberation Mono")));
+    pen_ = makePen(foreColor_, drawWidth_, zoom_);
+}
+
+Surface::~Surface() = default;
+
+QPainter &Surface::painter() {
+    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void Surface::finishPainting() const {
+    painter_.reset();
+}
+
+const QImage &Surface::image() const {
+    finishPainting();
+    return image_;
+}
+
+QImage &Surface::image() {
+    finishPainting();
+    return image_;
+}
+
+const QPen &Surface::pen(QRgb color) {
+    if (pen_.color().rgb() != color || pen_.widthF() != drawWidth_ * zoom_)
+        pen_ = makePen(color, drawWidth_, zoom_);
+    return pen_;
+}
+
+const Surface::LaidOutText &Surface::laidOut(const QString &text) const {
+    if (const auto found = texts_.constFind(text); found != texts_.cend()) return *found;
+    if (texts_.size() >= laidOutTextsKept) texts_.clear();
+    LaidOutText laid;
+    laid.advance = metrics_.horizontalAdvance(text);
+    laid.plain = std::all_of(text.begin(), text.end(), drawnFromGlyphs);
+    if (laid.plain) {
+        QTextLayout layout(text, scaledFont_, &image_);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::ManualWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(image_.width() * 2.0);
+            line.setPosition(QPointF(0, 0));
+        }
+        layout.endLayout();
+        laid.glyphs = layout.glyphRuns();
+    }
+    return *texts_.insert(text, std::move(laid));
 }
 
 void Surface::setScale(double left, double top, double right, double bottom) {
@@ -43,6 +120,8 @@ void Surface::setFont(const QFont &font) {
     scaledFont_.setPixelSize(std::max(1, static_cast<int>(std::lround(size * zoom_))));
     // Text is erased by drawing over it, so it is drawn without blending its edges.
     scaledFont_.setStyleStrategy(QFont::NoAntialias);
+    metrics_ = QFontMetricsF(scaledFont_);
+    texts_.clear();
 }
 
 double Surface::userToDesignX(double x) const {
@@ -75,6 +154,7 @@ void Surface::changed() {
 }
 
 void Surface::cls() {
+    finishPainting();
     image_.fill(backColor_);
     current_ = {left_, top_};
     record({.kind = DrawKind::Clear, .color = backColor_});
@@ -89,9 +169,8 @@ void Surface::pset(double x, double y, QRgb color) {
     color |= 0xff000000;
     const double size = drawWidth_ * zoom_;
     const QPointF c = centre(x, y);
-    QPainter painter(&image_);
-    painter.fillRect(QRectF(c.x() - size / 2, c.y() - size / 2, size, size),
-                     QColor::fromRgb(color));
+    painter().fillRect(QRectF(c.x() - size / 2, c.y() - size / 2, size, size),
+                       QColor::fromRgb(color));
     current_ = {x, y};
     record({.kind = DrawKind::Point, .from = {x, y}, .color = color, .width = drawWidth_});
     changed();
@@ -103,9 +182,9 @@ void Surface::line(double x1, double y1, double x2, double y2) {
 
 void Surface::line(double x1, double y1, double x2, double y2, QRgb color) {
     color |= 0xff000000;
-    QPainter painter(&image_);
-    painter.setPen(makePen(color, drawWidth_, zoom_));
-    painter.drawLine(centre(x1, y1), centre(x2, y2));
+    QPainter &p = painter();
+    p.setPen(pen(color));
+    p.drawLine(centre(x1, y1), centre(x2, y2));
     current_ = {x2, y2};
     record({.kind = DrawKind::Line,
             .from = {x1, y1},
@@ -121,10 +200,10 @@ void Surface::lineTo(double x, double y) {
 
 void Surface::box(double x1, double y1, double x2, double y2, QRgb color) {
     color |= 0xff000000;
-    QPainter painter(&image_);
-    painter.setPen(makePen(color, drawWidth_, zoom_));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(centre(x1, y1), centre(x2, y2)).normalized());
+    QPainter &p = painter();
+    p.setPen(pen(color));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(centre(x1, y1), centre(x2, y2)).normalized());
     current_ = {x2, y2};
     record({.kind = DrawKind::Box,
             .from = {x1, y1},
@@ -140,9 +219,8 @@ void Surface::fillBox(double x1, double y1, double x2, double y2, QRgb color) {
     const double dx2 = std::max(userToDesignX(x1), userToDesignX(x2)) + 1.0;
     const double dy1 = std::min(userToDesignY(y1), userToDesignY(y2));
     const double dy2 = std::max(userToDesignY(y1), userToDesignY(y2)) + 1.0;
-    QPainter painter(&image_);
-    painter.fillRect(QRectF(QPointF(dx1 * zoom_, dy1 * zoom_), QPointF(dx2 * zoom_, dy2 * zoom_)),
-                     QColor::fromRgb(color));
+    painter().fillRect(QRectF(QPointF(dx1 * zoom_, dy1 * zoom_), QPointF(dx2 * zoom_, dy2 * zoom_)),
+                       QColor::fromRgb(color));
     current_ = {x2, y2};
     record({.kind = DrawKind::FilledBox, .from = {x1, y1}, .to = {x2, y2}, .color = color});
     changed();
@@ -151,14 +229,13 @@ void Surface::fillBox(double x1, double y1, double x2, double y2, QRgb color) {
 void Surface::circle(double x, double y, double radius, QRgb color) {
     color |= 0xff000000;
     const double r = std::abs(radius / (right_ - left_) * designSize_.width() * zoom_);
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(makePen(color, drawWidth_, zoom_));
+    QPainter &p = painter();
+    p.setPen(pen(color));
     if (fillStyle_ == FillStyle::Solid)
-        painter.setBrush(QColor::fromRgb(fillColor_));
+        p.setBrush(QColor::fromRgb(fillColor_));
     else
-        painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre(x, y), r, r);
+        p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre(x, y), r, r);
     current_ = {x, y};
     record({.kind = DrawKind::Circle,
             .from = {x, y},
@@ -169,25 +246,77 @@ void Surface::circle(double x, double y, double radius, QRgb color) {
 }
 
 void Surface::print(const QString &text) {
-    QPainter painter(&image_);
-    painter.setFont(scaledFont_);
-    painter.setPen(QColor::fromRgb(foreColor_));
+    const LaidOutText &laid = laidOut(text);
+    QPainter &p = painter();
+    p.setPen(QColor::fromRgb(foreColor_));
     const QPointF topLeft = toPixels(current_.x(), current_.y());
-    painter.drawText(QRectF(topLeft, QSizeF(image_.width() * 2.0, image_.height() * 2.0)),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    if (laid.plain) {
+        for (const QGlyphRun &glyphs : laid.glyphs)
+            p.drawGlyphRun(topLeft, glyphs);
+    } else {
+        p.setFont(scaledFont_);
+        p.drawText(QRectF(topLeft, QSizeF(image_.width() * 2.0, image_.height() * 2.0)), textFlags,
+                   text);
+    }
     record({.kind = DrawKind::Text, .from = current_, .color = foreColor_, .text = text});
-    current_.rx() += textWidth(text);
+    current_.rx() += laid.advance / zoom_ / designSize_.width() * (right_ - left_);
+    changed();
+}
+
+void Surface::printInCells(const QString &text, double cellWidth) {
+    const QPointF start = current_;
+    QPainter &p = painter();
+    p.setPen(QColor::fromRgb(foreColor_));
+    // The characters' glyphs, gathered into one run for each font they are in.
+    std::vector<QGlyphRun> runs;
+    std::vector<QList<quint32>> indexes;
+    std::vector<QList<QPointF>> positions;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ')) continue;
+        const QString character = text.mid(i, 1);
+        const QPointF at(start.x() + cellWidth * static_cast<double>(i), start.y());
+        const LaidOutText &laid = laidOut(character);
+        const QPointF topLeft = toPixels(at.x(), at.y());
+        if (!laid.plain) {
+            p.setFont(scaledFont_);
+            p.drawText(QRectF(topLeft, QSizeF(image_.width() * 2.0, image_.height() * 2.0)),
+                       textFlags, character);
+        }
+        for (const QGlyphRun &glyphs : laid.glyphs) {
+            if (glyphs.flags() != QGlyphRun::GlyphRunFlags()) {
+                p.drawGlyphRun(topLeft, glyphs);
+                continue;
+            }
+            std::size_t run = 0;
+            while (run < runs.size() && runs[run].rawFont() != glyphs.rawFont())
+                ++run;
+            if (run == runs.size()) {
+                runs.push_back(glyphs);
+                indexes.emplace_back().reserve(text.size());
+                positions.emplace_back().reserve(text.size());
+            }
+            indexes[run] += glyphs.glyphIndexes();
+            for (const QPointF &position : glyphs.positions())
+                positions[run].push_back(topLeft + position);
+        }
+        record({.kind = DrawKind::Text, .from = at, .color = foreColor_, .text = character});
+    }
+    // Drawn from the picture's origin, each glyph lands where printing it alone puts it.
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        runs[run].setGlyphIndexes(indexes[run]);
+        runs[run].setPositions(positions[run]);
+        p.drawGlyphRun(QPointF(0, 0), runs[run]);
+    }
+    current_ = {start.x() + cellWidth * static_cast<double>(text.size()), start.y()};
     changed();
 }
 
 double Surface::textWidth(const QString &text) const {
-    const QFontMetricsF metrics(scaledFont_);
-    return metrics.horizontalAdvance(text) / zoom_ / designSize_.width() * (right_ - left_);
+    return laidOut(text).advance / zoom_ / designSize_.width() * (right_ - left_);
 }
 
 double Surface::textHeight() const {
-    const QFontMetricsF metrics(scaledFont_);
-    return metrics.height() / zoom_ / designSize_.height() * (bottom_ - top_);
+    return metrics_.height() / zoom_ / designSize_.height() * (bottom_ - top_);
 }
 
 void Surface::polygon(const QPolygon &points) {
@@ -196,10 +325,10 @@ void Surface::polygon(const QPolygon &points) {
     scaled.reserve(points.size());
     for (const QPoint &p : points)
         scaled << QPointF((p.x() + 0.5) * zoom_, (p.y() + 0.5) * zoom_);
-    QPainter painter(&image_);
-    painter.setPen(makePen(foreColor_, drawWidth_, zoom_));
-    painter.setBrush(QColor::fromRgb(fillColor_));
-    painter.drawPolygon(scaled);
+    QPainter &p = painter();
+    p.setPen(pen(foreColor_));
+    p.setBrush(QColor::fromRgb(fillColor_));
+    p.drawPolygon(scaled);
     record(
         {.kind = DrawKind::Polygon, .color = foreColor_, .width = drawWidth_, .polygon = points});
     changed();
@@ -235,10 +364,10 @@ void Surface::polygon(const QPolygonF &points, QRgb outline, QRgb fill) {
     scaled.reserve(points.size());
     for (const QPointF &p : points)
         scaled << centre(p.x(), p.y());
-    QPainter painter(&image_);
-    painter.setPen(makePen(outline | 0xff000000, drawWidth_, zoom_));
-    painter.setBrush(QColor::fromRgb(fill | 0xff000000));
-    painter.drawPolygon(scaled);
+    QPainter &paint = painter();
+    paint.setPen(pen(outline | 0xff000000));
+    paint.setBrush(QColor::fromRgb(fill | 0xff000000));
+    paint.drawPolygon(scaled);
     QPolygon design;
     for (const QPointF &p : points)
         design << QPoint(static_cast<int>(std::lround(userToDesignX(p.x()))),
@@ -260,6 +389,9 @@ void Surface::text(QPointF topLeft, const QString &text, QRgb color) {
 
 void Surface::bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
                      RasterOp op) {
+    // The pixels are read and written directly.
+    finishPainting();
+    source.finishPainting();
     const auto toPx = [](int v, double z) { return static_cast<int>(std::lround(v * z)); };
     int dx0 = toPx(x, zoom_);
     int dy0 = toPx(y, zoom_);
@@ -315,6 +447,7 @@ void Surface::bitBlt(int x, int y, int width, int height, const Surface &source,
 }
 
 QRgb Surface::pixel(double x, double y) const {
+    finishPainting();
     const QPointF c = centre(x, y);
     const int px = std::clamp(static_cast<int>(std::floor(c.x())), 0, image_.width() - 1);
     const int py = std::clamp(static_cast<int>(std::floor(c.y())), 0, image_.height() - 1);

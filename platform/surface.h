@@ -6,19 +6,30 @@
 //
 // For tests the surface can record every operation in the units it was given (ops()), and its
 // pixels can be read back (pixel(), image()).
+//
+// A burst of drawing calls shares one painter, which stays open until the pixels are read or
+// shown (image(), pixel(), a block transfer, clearing), and printed texts keep their layout, so
+// that a call costs little more than the pixels it changes.
 #pragma once
 
 #include "canvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QPen>
 #include <QPointF>
 #include <QPolygon>
 #include <QRgb>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 enum class RasterOp { Copy, And, Or };
 
@@ -44,6 +55,9 @@ class Surface final : public Canvas {
 public:
     explicit Surface(QSize designSize = {320, 200}, double zoom = 1.0,
                      QRgb background = 0xff000000);
+    ~Surface() override;
+    Surface(const Surface &) = delete;
+    Surface &operator=(const Surface &) = delete;
 
     QSize designSize() const { return designSize_; }
     double zoom() const { return zoom_; }
@@ -92,6 +106,10 @@ public:
     // Prints text in the pen colour with its top-left corner at the current point, then moves
     // the current point to the end of the text.
     void print(const QString &text);
+    // Prints one character to a cell of that width (user units), as on a text screen, whatever
+    // the font's own advance: each character as print() would at its cell's corner, blanks left
+    // as they are. The current point moves on by the cells.
+    void printInCells(const QString &text, double cellWidth);
     // Size of a text in user units.
     double textWidth(const QString &text) const override;
     double textHeight() const override;
@@ -121,9 +139,10 @@ public:
     void polygon(const QPolygonF &points, QRgb outline, QRgb fill) override;
     void text(QPointF topLeft, const QString &text, QRgb color) override;
 
-    // Read-back for tests and for the window that shows the surface.
-    const QImage &image() const { return image_; }
-    QImage &image() { return image_; }
+    // Read-back for tests and for the window that shows the surface; everything drawn so far is
+    // in it.
+    const QImage &image() const;
+    QImage &image();
     // The colour at the centre of the design pixel that holds this user point.
     QRgb pixel(double x, double y) const;
 
@@ -141,6 +160,22 @@ public:
     void setOnChanged(std::function<void()> callback) { onChanged_ = std::move(callback); }
 
 private:
+    // A text laid out once in the surface's font: its glyphs placed from its top-left corner,
+    // and its advance in screen pixels.
+    struct LaidOutText {
+        QList<QGlyphRun> glyphs;
+        double advance = 0;
+        bool plain = true; // no line breaks or tabs: drawn from the glyphs
+    };
+
+    // The painter of the current burst of calls, opened when needed.
+    QPainter &painter();
+    // Ends the burst: the pixels are all in the image.
+    void finishPainting() const;
+    // The pen of the given colour at the current width.
+    const QPen &pen(QRgb color);
+    const LaidOutText &laidOut(const QString &text) const;
+
     double userToDesignX(double x) const;
     double userToDesignY(double y) const;
     QPointF centre(double x, double y) const;
@@ -158,8 +193,13 @@ private:
     int drawWidth_ = 1;
     QFont font_;
     QFont scaledFont_;
+    QFontMetricsF metrics_{scaledFont_};
+    mutable QHash<QString, LaidOutText> texts_;
+    QPen pen_;
     QPointF current_;
     bool recording_ = false;
     std::vector<DrawOp> ops_;
     std::function<void()> onChanged_;
+    // Last, so that it ends before the image goes.
+    mutable std::unique_ptr<QPainter> painter_;
 };

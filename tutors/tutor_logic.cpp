@@ -210,12 +210,7 @@ void TutorLogic::print(const QString &text) {
         if ((palette::color(i) | 0xff000000) == rgb) color = i;
     if (surface_.recording()) printed_.push_back({text, x, y, color});
     // One character to a cell, as on a text screen, whatever the font's own advance.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char(' ')) continue;
-        surface_.setCurrent(x + cellUnits * static_cast<double>(i), y);
-        surface_.print(text.mid(i, 1));
-    }
-    surface_.setCurrent(x + cellUnits * static_cast<double>(text.size()), y);
+    surface_.printInCells(text, cellUnits);
 }
 
 void TutorLogic::printAt(int col, int row, int color, const QString &text, int lift) {

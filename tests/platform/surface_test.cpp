@@ -1,9 +1,12 @@
-// The drawing surface: sprites by mask AND then image OR, the user scale, and what it records.
+// The drawing surface: sprites by mask AND then image OR, the user scale, what it records, its
+// text exactly as the painter's own text layout draws it, and drawing in bursts.
 #include "surface.h"
 #include "surface_view.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -144,6 +147,185 @@ TEST(SurfaceCanvas, DrawsEachCallInItsOwnColourWithoutChangingThePen) {
     EXPECT_EQ(s.foreColor(), qRgb(1, 2, 3));
     canvas.clear(qRgb(0, 0, 128));
     EXPECT_EQ(s.pixel(3, 3), qRgb(0, 0, 128));
+}
+
+namespace {
+
+struct TextCase {
+    const char *family;
+    int pixels;
+    double zoom;
+};
+
+void PrintTo(const TextCase &c, std::ostream *out) {
+    *out << c.family << " " << c.pixels << " px at zoom " << c.zoom;
+}
+
+// The font in screen pixels, its edges not blended.
+QFont screenFont(const QFont &font, double zoom) {
+    QFont scaled = font;
+    scaled.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * zoom)));
+    scaled.setStyleStrategy(QFont::NoAntialias);
+    return scaled;
+}
+
+// What the painter draws for the text with its own layout, on a fresh picture like the surface's.
+QImage paintedText(const Surface &like, const QFont &font, QPointF user, const QString &text,
+                   QRgb color) {
+    QImage image(like.pixelSize(), QImage::Format_RGB32);
+    image.fill(black);
+    QPainter painter(&image);
+    painter.setFont(screenFont(font, like.zoom()));
+    painter.setPen(QColor::fromRgb(color));
+    painter.drawText(QRectF(like.toPixels(user.x(), user.y()), QSizeF(4000, 4000)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    return image;
+}
+
+} // namespace
+
+class SurfaceText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SurfaceText, IsWhatThePaintersOwnLayoutDraws) {
+    const TextCase c = GetParam();
+    QFont font{QString::fromLatin1(c.family)};
+    font.setPixelSize(c.pixels);
+    const QStringList texts = {
+        QStringLiteral("7"),
+        QStringLiteral("C"),
+        QStringLiteral("Carry the 1 to the next column."),
+        QStringLiteral("  Fuel: 12.5 %  "),
+        QStringLiteral("AV To fi ffl"),
+        QStringLiteral("\u00b0 \u00b2 \u00bd \u00d7 \u00f7 \u00e9\u00e8"),
+        QStringLiteral("two\nlines"),
+        QStringLiteral("tab\there"),
+        QStringLiteral("\u05e9\u05dc\u05d5\u05dd 12"),
+    };
+    // A scale that puts user points between screen pixels.
+    Surface s({301, 97}, c.zoom);
+    s.setScale(0, 0, 320, 100);
+    s.setFont(font);
+    for (const QPointF at : {QPointF(0, 0), QPointF(3.3, 7.9), QPointF(41.7, 52.2)}) {
+        for (const QString &text : texts) {
+            for (int pass = 0; pass < 2; ++pass) { // the second time from the kept layout
+                s.clear(black);
+                s.text(at, text, 0xffffff00);
+                ASSERT_EQ(s.image(), paintedText(s, font, at, text, 0xffffff00))
+                    << "at " << at.x() << "," << at.y() << ": " << text.toStdString();
+            }
+            // The current point moves on by the text's advance.
+            s.setCurrent(at.x(), at.y());
+            s.print(text);
+            const double advance =
+                QFontMetricsF(screenFont(font, c.zoom)).horizontalAdvance(text) / c.zoom;
+            EXPECT_NEAR(s.currentX() - at.x(), advance / 301 * 320, 1e-9) << text.toStdString();
+            EXPECT_NEAR(s.textWidth(text), advance / 301 * 320, 1e-9) << text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, SurfaceText,
+                         testing::Values(TextCase{"Liberation Mono", 8, 1.0},
+                                         TextCase{"Liberation Mono", 13, 1.0},
+                                         TextCase{"Liberation Mono", 13, 2.0},
+                                         TextCase{"Liberation Sans", 11, 1.5},
+                                         TextCase{"Liberation Serif", 9, 3.0}));
+
+// Calls drawn in one burst leave the same pixels as calls each drawn on their own (the picture
+// read after every call), whatever pen, fill and font state one call leaves for the next.
+TEST(SurfaceBurst, LeavesThePixelsOfSeparateCalls) {
+    for (const double zoom : {1.0, 2.0}) {
+        Surface burst({120, 90}, zoom);
+        Surface single({120, 90}, zoom);
+        std::mt19937 rng(17);
+        const auto pick = [&](double lo, double hi) {
+            return std::uniform_real_distribution<double>(lo, hi)(rng);
+        };
+        const auto colour = [&] { return static_cast<QRgb>(rng()) | 0xff000000; };
+        const auto both = [&](auto &&call) {
+            call(burst);
+            call(single);
+            (void)single.image();
+        };
+        for (int i = 0; i < 400; ++i) {
+            const int kind = static_cast<int>(rng() % 9);
+            const double x1 = pick(-5, 125), y1 = pick(-5, 95), x2 = pick(-5, 125),
+                         y2 = pick(-5, 95);
+            const QRgb c1 = colour(), c2 = colour();
+            const int width = 1 + static_cast<int>(rng() % 3);
+            const bool solid = rng() % 2 != 0;
+            const double radius = pick(0, 30);
+            both([&](Surface &s) {
+                s.setDrawWidth(width);
+                s.setFillStyle(solid ? FillStyle::Solid : FillStyle::Transparent);
+                s.setFillColor(c2);
+                s.setForeColor(c1);
+                switch (kind) {
+                case 0:
+                    s.line(x1, y1, x2, y2, c1);
+                    break;
+                case 1:
+                    s.box(x1, y1, x2, y2, c1);
+                    break;
+                case 2:
+                    s.fillBox(x1, y1, x2, y2, c1);
+                    break;
+                case 3:
+                    s.circle(x1, y1, radius, c1);
+                    break;
+                case 4:
+                    s.pset(x1, y1, c1);
+                    break;
+                case 5:
+                    s.polygon(QPolygon({QPoint(int(x1), int(y1)), QPoint(int(x2), int(y1)),
+                                        QPoint(int(x2), int(y2))}));
+                    break;
+                case 6:
+                    s.polygon(QPolygonF({{x1, y1}, {x2, y2}, {x1, y2}}), c1, c2);
+                    break;
+                case 7:
+                    s.setCurrent(x1, y1);
+                    s.print(QString::number(i) + QStringLiteral(" px"));
+                    break;
+                default:
+                    s.text({x2, y2}, QStringLiteral("Ok"), c2);
+                    break;
+                }
+            });
+        }
+        ASSERT_EQ(burst.image(), single.image()) << "zoom " << zoom;
+    }
+}
+
+// What was drawn is in every read of the pixels, and a picture taken earlier keeps what it had.
+TEST(SurfaceBurst, EveryReadSeesWhatWasDrawn) {
+    Surface s({20, 20}, 2.0);
+    s.fillBox(0, 0, 4, 4, red);
+    EXPECT_EQ(s.pixel(2, 2), red);
+    const QImage before = s.image();
+    s.fillBox(0, 0, 4, 4, blue);
+    EXPECT_EQ(s.image().pixel(4, 4), blue);
+    EXPECT_EQ(before.pixel(4, 4), red);
+    // A block transfer takes what was just drawn on its source.
+    Surface source({20, 20}, 2.0);
+    source.fillBox(5, 5, 9, 9, green);
+    s.bitBlt(0, 0, 20, 20, source, 0, 0, RasterOp::Or);
+    EXPECT_EQ(s.pixel(7, 7), green);
+    EXPECT_EQ(s.pixel(2, 2), blue);
+    // Clearing after drawing leaves only the back colour.
+    s.line(0, 10, 19, 10, white);
+    s.cls();
+    EXPECT_EQ(s.pixel(10, 10), black);
+    // Drawing on the picture itself (a scene painting its art) mixes with the surface's calls.
+    s.fillBox(0, 0, 19, 19, red);
+    {
+        QPainter painter(&s.image());
+        painter.fillRect(QRect(0, 0, 4, 4), QColor(Qt::white));
+    }
+    s.pset(19, 19, green);
+    EXPECT_EQ(s.pixel(0, 0), white);
+    EXPECT_EQ(s.pixel(10, 10), red);
+    EXPECT_EQ(s.pixel(19, 19), green);
 }
 
 // A window's model (with its surface) goes before the window's child widgets: the view must not
