@@ -13,6 +13,7 @@
 #include "multiplication_tutor.h"
 #include "pendulum_model.h"
 #include "settings.h"
+#include "silent_context.h"
 #include "sound.h"
 #include "subtraction_tutor.h"
 #include "surface.h"
@@ -39,13 +40,6 @@ long statusKb(const char *field) {
             return line.mid(prefix.size()).trimmed().split(' ')[0].toLong();
     return -1;
 }
-
-class SilentSound final : public SoundOutput {
-public:
-    void play(const SoundBuffer &, PlayMode) override {}
-    void stop() override {}
-    void beep() override {}
-};
 
 // Time passes only when the program waits.
 class StepClock final : public Clock {
