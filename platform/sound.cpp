@@ -15,15 +15,17 @@
 namespace {
 
 // The sound module: installed in the library directory, found from the program's own directory;
-// in the build tree where it was built.
+// where it was built, for the programs of the build tree only. An installed program never looks
+// into the folder it was built in, where someone else could have put a library of that name.
 const SoundBackend *loadSoundBackend() {
     const QString programDir = QCoreApplication::instance()
                                    ? QCoreApplication::applicationDirPath()
                                    : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    const QStringList places = {
-        QDir(programDir).filePath(QStringLiteral(QUORVIL_SOUND_MODULE_FROM_PROGRAM)),
-        QStringLiteral(QUORVIL_SOUND_MODULE_BUILT),
-    };
+    QStringList places = {
+        QDir(programDir).filePath(QStringLiteral(QUORVIL_SOUND_MODULE_FROM_PROGRAM))};
+    const QString buildDir = QDir(QStringLiteral(QUORVIL_BUILD_DIR)).canonicalPath();
+    if (!buildDir.isEmpty() && QDir(programDir).canonicalPath().startsWith(buildDir + u'/'))
+        places << QStringLiteral(QUORVIL_SOUND_MODULE_BUILT);
     for (const QString &path : places) {
         if (!QFileInfo::exists(path)) continue;
         // The library stays loaded when the QLibrary goes.

@@ -165,34 +165,27 @@ void CircuitScene::drawElement(int place, std::int16_t code, QRgb color, bool wi
         }
         break;
     case ElementKind::Switch: {
-        const bool closed = code == code::closedSwitch;
-        if (vertical) {
-            if (withBody) {
-                canvas_.fillBox({x + 34, y + 1}, {x + 38, y + 38}, background);
-                canvas_.fillBox({x + 13, y + 1}, {x + 33, y + 38}, blue);
-                dot(x + 23, y + 8, 1.5, red);
-                dot(x + 23, y + 32, 1.5, red);
-            }
-            if (closed)
-                line(x + 23, y + 8, x + 23, y + 32, color);
-            else
-                line(x + 23, y + 8, x + 35, y + 29, color);
-            line(x + 23, y - 1, x + 23, y + 8, color);
-            line(x + 23, y + 32, x + 23, y + 40, color);
-        } else {
-            if (withBody) {
-                canvas_.fillBox({x + 1, y + 1}, {x + 46, y + 11}, background);
-                canvas_.fillBox({x + 1, y + 11}, {x + 46, y + 27}, blue);
-                dot(x + 8, y + 19, 1.5, red);
-                dot(x + 39, y + 19, 1.5, red);
-            }
-            if (closed)
-                line(x + 8, y + 19, x + 39, y + 19, color);
-            else
-                line(x + 8, y + 19, x + 36, y + 3, color);
-            line(x - 2, y + 19, x + 8, y + 19, color);
-            line(x + 39, y + 19, x + 47, y + 19, color);
+        // Offsets from the element's origin, standing on a post or lying on the rail.
+        struct SwitchShape {
+            QPointF gapFrom, gapTo, bodyFrom, bodyTo; // the gap beside the body, the body
+            QPointF pivot, contact, openEnd;          // the lever turns on pivot
+            QPointF leadInFrom, leadOutTo;            // from the rail to pivot, contact to rail
+        };
+        static constexpr SwitchShape standing{{34, 1},  {38, 38}, {13, 1},  {33, 38}, {23, 8},
+                                              {23, 32}, {35, 29}, {23, -1}, {23, 40}};
+        static constexpr SwitchShape lying{{1, 1},   {46, 11}, {1, 11},  {46, 27}, {8, 19},
+                                           {39, 19}, {36, 3},  {-2, 19}, {47, 19}};
+        const SwitchShape &shape = vertical ? standing : lying;
+        if (withBody) {
+            canvas_.fillBox(o + shape.gapFrom, o + shape.gapTo, background);
+            canvas_.fillBox(o + shape.bodyFrom, o + shape.bodyTo, blue);
+            dot(o.x() + shape.pivot.x(), o.y() + shape.pivot.y(), 1.5, red);
+            dot(o.x() + shape.contact.x(), o.y() + shape.contact.y(), 1.5, red);
         }
+        const bool closed = code == code::closedSwitch;
+        canvas_.segment(o + shape.pivot, o + (closed ? shape.contact : shape.openEnd), color);
+        canvas_.segment(o + shape.leadInFrom, o + shape.pivot, color);
+        canvas_.segment(o + shape.contact, o + shape.leadOutTo, color);
         break;
     }
     case ElementKind::Wire:
