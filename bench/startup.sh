@@ -19,7 +19,8 @@ fi
 
 # BUILD_DIR names an existing build to measure; by default the project is built in build/.
 build=$(realpath -m "${BUILD_DIR:-$top/build}")
-if [ -z "${BUILD_DIR:-}" ]; then "$top/scripts/setup.sh" -DQUORVIL_TESTS=OFF >/dev/null; fi
+# (The build keeps its other settings: a build with the tests still has them afterwards.)
+if [ -z "${BUILD_DIR:-}" ]; then "$top/scripts/setup.sh" >/dev/null; fi
 cmake --build "$build" --target quorvil minimal_window first_frame >/dev/null
 
 workdir=$(mktemp -d)
