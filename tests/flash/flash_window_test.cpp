@@ -1,8 +1,8 @@
 // The flash-card window and its evaluation, driven as a child would: options, keys and the
 // keypad, Stop, the evaluation shown modally, OK, and the options moved for next time.
+#include "closing.h"
 #include "controls.h"
 #include "evaluation_window.h"
-#include "closing.h"
 #include "fakes.h"
 #include "flash_window.h"
 
