@@ -30,10 +30,9 @@ public:
     const std::optional<multiplication::Problem> &problem() const { return problem_; }
     const multiplication::Columns *columns() const { return columns_ ? &*columns_ : nullptr; }
 
-    // Erases the message area under the hint panel (the frame's option screen leaves it alone).
-    void clearMessageArea();
-
 protected:
+    // The explanations in the message area under the hint panel go with the worked problem.
+    void eraseForEntry() override { clearMessageArea(); }
     // Mode 0 takes the multiplicand and the multiplier from typed[0] and typed[1]; MulDigits
     // then follows the top number.
     QString takeTypedProblem(const QStringList &typed) override;
@@ -47,6 +46,8 @@ protected:
     void showFinished() override;
 
 private:
+    // Erases the message area under the hint panel.
+    void clearMessageArea();
     void printAtPoint(double x, double y, int color, const QString &text);
     void prompt(double x, double y);
     void smallDigit(double x, double y, int digit);

@@ -10,7 +10,6 @@ namespace {
 
 // Option frames centred on 82, the keypad at 96, the carry tool at 60.
 constexpr TutorWindowLayout windowLayout{82, 96, 60};
-constexpr int stopTool = 3;
 // The message area takes the whole width under the hint panel, so Help and Exit stand above it,
 // just under the keypad (which ends at 150).
 constexpr double helpAndExitTop = 152;
@@ -40,10 +39,6 @@ MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
     }
 
     loadTutor(*tutor_);
-    // Stop goes back to the option screen; the explanations go with the worked problem.
-    connect(cmdTool(), &ControlArray::clicked, this, [this](int index) {
-        if (index == stopTool) tutor_->clearMessageArea();
-    });
 
     const QRect fit =
         unitRect(windowLayout.optionCentreX - optionFrameWidth / 2, 0, optionFrameWidth, 1);

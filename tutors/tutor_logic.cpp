@@ -102,6 +102,7 @@ void TutorLogic::resetForEntry() {
     solutionHelpEnabled_ = false;
     eraseWorkArea();
     eraseHintPanel();
+    eraseForEntry();
     setState(TutorState::Entry);
 }
 

@@ -26,7 +26,8 @@
 //   - acceptLetter(letter): a step letter came; remember it (the judge erases the letter's
 //     reminder strip when help is off, plays the ding and calls showStep());
 //   - advanceStep(): on to the next step, then showStep() or showFinished();
-//   - showFinished(), helpSwitchedOn(): optional; the defaults are finishProblem() and nothing.
+//   - showFinished(), helpSwitchedOn(), eraseForEntry(): optional; the defaults are
+//     finishProblem() and nothing.
 // The frame's startProblem() calls them in this order: takeTypedProblem (mode 0; a refusal
 // stops here), the common start (option screen away, work area erased, digit colour drawn),
 // generateProblem (mode 1), drawProblem, startWork, then help off, problem active, showStep.
@@ -224,6 +225,9 @@ protected:
     virtual void showFinished();
     // Solution Help was switched on, just before showStep() runs again.
     virtual void helpSwitchedOn() {}
+    // When the option screen comes back: erase what the tutor drew outside the work area and
+    // the hint panel (the frame erases those two).
+    virtual void eraseForEntry() {}
 
     // Common part of showFinished: erase the hint panel, tada, hide the step tool and the
     // keypad, disable Solution Help, enable Next Problem; the problem is no longer active.
