@@ -12,6 +12,7 @@
 #include "lander_model.h"
 #include "multiplication_tutor.h"
 #include "pendulum_model.h"
+#include "process_memory.h"
 #include "settings.h"
 #include "silent_context.h"
 #include "sound.h"
@@ -30,16 +31,6 @@
 #include <type_traits>
 
 namespace {
-
-long statusKb(const char *field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ')[0].toLong();
-    return -1;
-}
 
 // Time passes only when the program waits.
 class StepClock final : public Clock {

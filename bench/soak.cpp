@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "help.h"
 #include "menu_window.h"
+#include "process_memory.h"
 #include "sound.h"
 #include "zoom.h"
 
@@ -19,17 +20,6 @@
 #include <malloc.h>
 
 namespace {
-
-// A field of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
-long statusKb(const char *field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ')[0].toLong();
-    return -1;
-}
 
 void settle() {
     for (int i = 0; i < 3; ++i) {
