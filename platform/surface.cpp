@@ -145,121 +145,136 @@ QPointF Surface::centre(double x, double y) const {
     return {(userToDesignX(x) + 0.5) * zoom_, (userToDesignY(y) + 0.5) * zoom_};
 }
 
-void Surface::record(DrawOp op) {
-    if (recording_) ops_.push_back(std::move(op));
-}
-
 void Surface::changed() {
     if (onChanged_) onChanged_();
 }
 
 void Surface::cls() {
+    clear(backColor_);
+}
+
+void Surface::clear(QRgb color) {
     finishPainting();
-    image_.fill(backColor_);
+    image_.fill(color | 0xff000000);
     current_ = {left_, top_};
-    record({.kind = DrawKind::Clear, .color = backColor_});
     changed();
 }
 
 void Surface::pset(double x, double y) {
-    pset(x, y, foreColor_);
+    point({x, y}, foreColor_);
 }
 
 void Surface::pset(double x, double y, QRgb color) {
-    color |= 0xff000000;
+    point({x, y}, color);
+}
+
+void Surface::point(QPointF at, QRgb color) {
     const double size = drawWidth_ * zoom_;
-    const QPointF c = centre(x, y);
+    const QPointF c = centre(at.x(), at.y());
     painter().fillRect(QRectF(c.x() - size / 2, c.y() - size / 2, size, size),
-                       QColor::fromRgb(color));
-    current_ = {x, y};
-    record({.kind = DrawKind::Point, .from = {x, y}, .color = color, .width = drawWidth_});
+                       QColor::fromRgb(color | 0xff000000));
+    current_ = at;
     changed();
 }
 
 void Surface::line(double x1, double y1, double x2, double y2) {
-    line(x1, y1, x2, y2, foreColor_);
+    segment({x1, y1}, {x2, y2}, foreColor_);
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, QRgb color) {
-    color |= 0xff000000;
-    QPainter &p = painter();
-    p.setPen(pen(color));
-    p.drawLine(centre(x1, y1), centre(x2, y2));
-    current_ = {x2, y2};
-    record({.kind = DrawKind::Line,
-            .from = {x1, y1},
-            .to = {x2, y2},
-            .color = color,
-            .width = drawWidth_});
-    changed();
+    segment({x1, y1}, {x2, y2}, color);
 }
 
 void Surface::lineTo(double x, double y) {
-    line(current_.x(), current_.y(), x, y, foreColor_);
+    segment(current_, {x, y}, foreColor_);
+}
+
+void Surface::segment(QPointF from, QPointF to, QRgb color) {
+    QPainter &p = painter();
+    p.setPen(pen(color | 0xff000000));
+    p.drawLine(centre(from.x(), from.y()), centre(to.x(), to.y()));
+    current_ = to;
+    changed();
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, QRgb color) {
-    color |= 0xff000000;
+    box(QPointF(x1, y1), QPointF(x2, y2), color);
+}
+
+void Surface::box(QPointF corner, QPointF opposite, QRgb color) {
     QPainter &p = painter();
-    p.setPen(pen(color));
+    p.setPen(pen(color | 0xff000000));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(centre(x1, y1), centre(x2, y2)).normalized());
-    current_ = {x2, y2};
-    record({.kind = DrawKind::Box,
-            .from = {x1, y1},
-            .to = {x2, y2},
-            .color = color,
-            .width = drawWidth_});
+    p.drawRect(
+        QRectF(centre(corner.x(), corner.y()), centre(opposite.x(), opposite.y())).normalized());
+    current_ = opposite;
     changed();
 }
 
 void Surface::fillBox(double x1, double y1, double x2, double y2, QRgb color) {
-    color |= 0xff000000;
-    const double dx1 = std::min(userToDesignX(x1), userToDesignX(x2));
-    const double dx2 = std::max(userToDesignX(x1), userToDesignX(x2)) + 1.0;
-    const double dy1 = std::min(userToDesignY(y1), userToDesignY(y2));
-    const double dy2 = std::max(userToDesignY(y1), userToDesignY(y2)) + 1.0;
+    fillBox(QPointF(x1, y1), QPointF(x2, y2), color);
+}
+
+void Surface::fillBox(QPointF corner, QPointF opposite, QRgb color) {
+    const double x1 = userToDesignX(corner.x()), x2 = userToDesignX(opposite.x());
+    const double y1 = userToDesignY(corner.y()), y2 = userToDesignY(opposite.y());
+    const double dx1 = std::min(x1, x2);
+    const double dx2 = std::max(x1, x2) + 1.0;
+    const double dy1 = std::min(y1, y2);
+    const double dy2 = std::max(y1, y2) + 1.0;
     painter().fillRect(QRectF(QPointF(dx1 * zoom_, dy1 * zoom_), QPointF(dx2 * zoom_, dy2 * zoom_)),
-                       QColor::fromRgb(color));
-    current_ = {x2, y2};
-    record({.kind = DrawKind::FilledBox, .from = {x1, y1}, .to = {x2, y2}, .color = color});
+                       QColor::fromRgb(color | 0xff000000));
+    current_ = opposite;
     changed();
 }
 
 void Surface::circle(double x, double y, double radius, QRgb color) {
-    color |= 0xff000000;
+    if (fillStyle_ == FillStyle::Solid)
+        fillCircle({x, y}, radius, color, fillColor_);
+    else
+        circle(QPointF(x, y), radius, color);
+}
+
+void Surface::circle(QPointF centre, double radius, QRgb color) {
+    drawCircle(centre, radius, color, nullptr);
+}
+
+void Surface::fillCircle(QPointF centre, double radius, QRgb outline, QRgb fill) {
+    drawCircle(centre, radius, outline, &fill);
+}
+
+void Surface::drawCircle(QPointF at, double radius, QRgb outline, const QRgb *fill) {
     const double r = std::abs(radius / (right_ - left_) * designSize_.width() * zoom_);
     QPainter &p = painter();
-    p.setPen(pen(color));
-    if (fillStyle_ == FillStyle::Solid)
-        p.setBrush(QColor::fromRgb(fillColor_));
+    p.setPen(pen(outline | 0xff000000));
+    if (fill)
+        p.setBrush(QColor::fromRgb(*fill | 0xff000000));
     else
         p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre(x, y), r, r);
-    current_ = {x, y};
-    record({.kind = DrawKind::Circle,
-            .from = {x, y},
-            .radius = radius,
-            .color = color,
-            .width = drawWidth_});
+    p.drawEllipse(centre(at.x(), at.y()), r, r);
+    current_ = at;
     changed();
 }
 
 void Surface::print(const QString &text) {
+    this->text(current_, text, foreColor_);
+}
+
+void Surface::text(QPointF topLeft, const QString &text, QRgb color) {
     const LaidOutText &laid = laidOut(text);
     QPainter &p = painter();
-    p.setPen(QColor::fromRgb(foreColor_));
-    const QPointF topLeft = toPixels(current_.x(), current_.y());
+    p.setPen(QColor::fromRgb(color | 0xff000000));
+    const QPointF at = toPixels(topLeft.x(), topLeft.y());
     if (laid.plain) {
         for (const QGlyphRun &glyphs : laid.glyphs)
-            p.drawGlyphRun(topLeft, glyphs);
+            p.drawGlyphRun(at, glyphs);
     } else {
         p.setFont(scaledFont_);
-        p.drawText(QRectF(topLeft, QSizeF(image_.width() * 2.0, image_.height() * 2.0)), textFlags,
+        p.drawText(QRectF(at, QSizeF(image_.width() * 2.0, image_.height() * 2.0)), textFlags,
                    text);
     }
-    record({.kind = DrawKind::Text, .from = current_, .color = foreColor_, .text = text});
-    current_.rx() += laid.advance / zoom_ / designSize_.width() * (right_ - left_);
+    current_ = {topLeft.x() + laid.advance / zoom_ / designSize_.width() * (right_ - left_),
+                topLeft.y()};
     changed();
 }
 
@@ -299,7 +314,6 @@ void Surface::printInCells(const QString &text, double cellWidth) {
             for (const QPointF &position : glyphs.positions())
                 positions[run].push_back(topLeft + position);
         }
-        record({.kind = DrawKind::Text, .from = at, .color = foreColor_, .text = character});
     }
     // Drawn from the picture's origin, each glyph lands where printing it alone puts it.
     for (std::size_t run = 0; run < runs.size(); ++run) {
@@ -319,45 +333,6 @@ double Surface::textHeight() const {
     return metrics_.height() / zoom_ / designSize_.height() * (bottom_ - top_);
 }
 
-void Surface::polygon(const QPolygon &points) {
-    if (points.size() < 2) return;
-    QPolygonF scaled;
-    scaled.reserve(points.size());
-    for (const QPoint &p : points)
-        scaled << QPointF((p.x() + 0.5) * zoom_, (p.y() + 0.5) * zoom_);
-    QPainter &p = painter();
-    p.setPen(pen(foreColor_));
-    p.setBrush(QColor::fromRgb(fillColor_));
-    p.drawPolygon(scaled);
-    record(
-        {.kind = DrawKind::Polygon, .color = foreColor_, .width = drawWidth_, .polygon = points});
-    changed();
-}
-
-void Surface::clear(QRgb color) {
-    const QRgb back = backColor_;
-    setBackColor(color);
-    cls();
-    backColor_ = back;
-}
-
-void Surface::circle(QPointF centre, double radius, QRgb color) {
-    const FillStyle style = fillStyle_;
-    fillStyle_ = FillStyle::Transparent;
-    circle(centre.x(), centre.y(), radius, color);
-    fillStyle_ = style;
-}
-
-void Surface::fillCircle(QPointF centre, double radius, QRgb outline, QRgb fill) {
-    const FillStyle style = fillStyle_;
-    const QRgb fillColor = fillColor_;
-    fillStyle_ = FillStyle::Solid;
-    setFillColor(fill);
-    circle(centre.x(), centre.y(), radius, outline);
-    fillStyle_ = style;
-    fillColor_ = fillColor;
-}
-
 void Surface::polygon(const QPolygonF &points, QRgb outline, QRgb fill) {
     if (points.size() < 2) return;
     QPolygonF scaled;
@@ -368,23 +343,7 @@ void Surface::polygon(const QPolygonF &points, QRgb outline, QRgb fill) {
     paint.setPen(pen(outline | 0xff000000));
     paint.setBrush(QColor::fromRgb(fill | 0xff000000));
     paint.drawPolygon(scaled);
-    QPolygon design;
-    for (const QPointF &p : points)
-        design << QPoint(static_cast<int>(std::lround(userToDesignX(p.x()))),
-                         static_cast<int>(std::lround(userToDesignY(p.y()))));
-    record({.kind = DrawKind::Polygon,
-            .color = outline | 0xff000000,
-            .width = drawWidth_,
-            .polygon = design});
     changed();
-}
-
-void Surface::text(QPointF topLeft, const QString &text, QRgb color) {
-    const QRgb pen = foreColor_;
-    setForeColor(color);
-    current_ = topLeft;
-    print(text);
-    foreColor_ = pen;
 }
 
 void Surface::bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
@@ -442,7 +401,6 @@ void Surface::bitBlt(int x, int y, int width, int height, const Surface &source,
             }
         }
     }
-    record({.kind = DrawKind::Blit, .from = QPointF(x, y), .to = QPointF(width, height), .op = op});
     changed();
 }
 

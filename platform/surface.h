@@ -1,11 +1,12 @@
 // The drawing surface every window draws on: a persistent picture (it keeps what was drawn, like
 // a bitmap) with a user coordinate scale, a current point, a pen (foreground colour and width), a
-// fill colour and a font. Lines, boxes, circles, points and text are given in user units; block
-// transfers and polygons in design pixels. The surface is designSize design pixels large and is
+// fill colour and a font. Lines, boxes, circles, polygons, points and text are given in user
+// units; block transfers in design pixels. The surface is designSize design pixels large and is
 // rendered at zoom screen pixels per design pixel, so what is drawn is sharp at any size.
 //
-// For tests the surface can record every operation in the units it was given (ops()), and its
-// pixels can be read back (pixel(), image()).
+// Every pixel drawn goes through the drawing interface (Canvas) or one of the two extras,
+// printInCells() and bitBlt(): the calls that use the pen state (pset, line, print and the like)
+// hand their colour and position on to it. Its pixels can be read back (pixel(), image()).
 //
 // A burst of drawing calls shares one painter, which stays open until the pixels are read or
 // shown (image(), pixel(), a block transfer, clearing), and printed texts keep their layout, so
@@ -21,13 +22,11 @@
 #include <QImage>
 #include <QPen>
 #include <QPointF>
-#include <QPolygon>
 #include <QRgb>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QPainter;
 
@@ -35,23 +34,7 @@ enum class RasterOp { Copy, And, Or };
 
 enum class FillStyle { Solid, Transparent };
 
-enum class DrawKind { Clear, Point, Line, Box, FilledBox, Circle, Text, Polygon, Blit };
-
-// One recorded drawing operation. Points are in user units for Point, Line, Box, FilledBox,
-// Circle and Text, and in design pixels for Polygon and Blit.
-struct DrawOp {
-    DrawKind kind = DrawKind::Clear;
-    QPointF from;      // start point, corner, centre or text position
-    QPointF to;        // end point or opposite corner; for a blit its width and height
-    double radius = 0; // circles
-    QRgb color = 0;    // pen colour (fill colour for filled boxes)
-    int width = 1;     // pen width in design pixels
-    QString text;      // printed text
-    QPolygon polygon;  // polygon points
-    RasterOp op = RasterOp::Copy;
-};
-
-class Surface final : public Canvas {
+class Surface : public Canvas {
 public:
     explicit Surface(QSize designSize = {320, 200}, double zoom = 1.0,
                      QRgb background = 0xff000000);
@@ -109,31 +92,25 @@ public:
     // Prints one character to a cell of that width (user units), as on a text screen, whatever
     // the font's own advance: each character as print() would at its cell's corner, blanks left
     // as they are. The current point moves on by the cells.
-    void printInCells(const QString &text, double cellWidth);
+    virtual void printInCells(const QString &text, double cellWidth);
     // Size of a text in user units.
     double textWidth(const QString &text) const override;
     double textHeight() const override;
-    // Draws and fills a closed polygon (design pixels) with the pen and the fill colour.
-    void polygon(const QPolygon &points);
     // Copies a width x height block at (sx, sy) of the source to (x, y) here, combining source
     // and destination pixels as the raster operation says. Design pixels; both surfaces must
     // have the same zoom.
-    void bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
-                RasterOp op);
+    virtual void bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
+                        RasterOp op);
 
-    // The drawing interface: the same operations with their colours given, in user units.
+    // The drawing interface: the same operations with their colours given, in user units. Each
+    // leaves the current point where the call of the pen state would (the end of a segment or
+    // text, a box's opposite corner, a point, a circle's centre, the top-left after clearing).
     void clear(QRgb color) override;
     void setPenWidth(int width) override { setDrawWidth(width); }
-    void point(QPointF at, QRgb color) override { pset(at.x(), at.y(), color); }
-    void segment(QPointF from, QPointF to, QRgb color) override {
-        line(from.x(), from.y(), to.x(), to.y(), color);
-    }
-    void box(QPointF corner, QPointF opposite, QRgb color) override {
-        box(corner.x(), corner.y(), opposite.x(), opposite.y(), color);
-    }
-    void fillBox(QPointF corner, QPointF opposite, QRgb color) override {
-        fillBox(corner.x(), corner.y(), opposite.x(), opposite.y(), color);
-    }
+    void point(QPointF at, QRgb color) override;
+    void segment(QPointF from, QPointF to, QRgb color) override;
+    void box(QPointF corner, QPointF opposite, QRgb color) override;
+    void fillBox(QPointF corner, QPointF opposite, QRgb color) override;
     void circle(QPointF centre, double radius, QRgb color) override;
     void fillCircle(QPointF centre, double radius, QRgb outline, QRgb fill) override;
     void polygon(const QPolygonF &points, QRgb outline, QRgb fill) override;
@@ -149,12 +126,6 @@ public:
     // Screen pixel position of a user point (its design pixel's top-left corner), and back.
     QPointF toPixels(double x, double y) const;
     QPointF toUser(QPointF pixels) const;
-
-    // Recording of operations for tests; off unless switched on.
-    void setRecording(bool on) { recording_ = on; }
-    bool recording() const { return recording_; }
-    const std::vector<DrawOp> &ops() const { return ops_; }
-    void clearOps() { ops_.clear(); }
 
     // Called after every change (the window showing the surface repaints).
     void setOnChanged(std::function<void()> callback) { onChanged_ = std::move(callback); }
@@ -179,7 +150,8 @@ private:
     double userToDesignX(double x) const;
     double userToDesignY(double y) const;
     QPointF centre(double x, double y) const;
-    void record(DrawOp op);
+    // A circle's outline, filled inside with the fill colour when one is given.
+    void drawCircle(QPointF at, double radius, QRgb outline, const QRgb *fill);
     void changed();
 
     QSize designSize_;
@@ -197,8 +169,6 @@ private:
     mutable QHash<QString, LaidOutText> texts_;
     QPen pen_;
     QPointF current_;
-    bool recording_ = false;
-    std::vector<DrawOp> ops_;
     std::function<void()> onChanged_;
     // Last, so that it ends before the image goes.
     mutable std::unique_ptr<QPainter> painter_;

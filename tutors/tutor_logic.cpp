@@ -33,13 +33,21 @@ QSizeF tutorCellSize() {
             std::max(1.0, std::round(metrics.height()))};
 }
 
-std::unique_ptr<Surface> makeTutorSurface(double zoom) {
+QSize tutorSurfaceSize() {
     const QSizeF cell = tutorCellSize();
-    const QSize design(static_cast<int>(cell.width()) * cellsAcross,
-                       static_cast<int>(cell.height()) * cellsDown);
-    auto surface = std::make_unique<Surface>(design, zoom, palette::color(palette::Black));
-    surface->setScale(0, 0, canvasWidth, canvasHeight);
-    surface->setFont(tutorFont());
+    return {static_cast<int>(cell.width()) * cellsAcross,
+            static_cast<int>(cell.height()) * cellsDown};
+}
+
+void prepareTutorSurface(Surface &surface) {
+    surface.setScale(0, 0, canvasWidth, canvasHeight);
+    surface.setFont(tutorFont());
+}
+
+std::unique_ptr<Surface> makeTutorSurface(double zoom) {
+    auto surface =
+        std::make_unique<Surface>(tutorSurfaceSize(), zoom, palette::color(palette::Black));
+    prepareTutorSurface(*surface);
     return surface;
 }
 
@@ -68,11 +76,6 @@ void TutorLogic::controlsChanged() {
 void TutorLogic::setState(TutorState state) {
     state_ = state;
     controlsChanged();
-}
-
-void TutorLogic::clearTranscript() {
-    printed_.clear();
-    drawn_.clear();
 }
 
 QString TutorLogic::startProblem(const QStringList &typed) {
@@ -203,13 +206,6 @@ void TutorLogic::locate(int col, int row, int lift) {
 }
 
 void TutorLogic::print(const QString &text) {
-    const double x = surface_.currentX();
-    const double y = surface_.currentY();
-    int color = 0;
-    const QRgb rgb = surface_.foreColor() | 0xff000000;
-    for (int i = 0; i < 16; ++i)
-        if ((palette::color(i) | 0xff000000) == rgb) color = i;
-    if (surface_.recording()) printed_.push_back({text, x, y, color});
     // One character to a cell, as on a text screen, whatever the font's own advance.
     surface_.printInCells(text, cellUnits);
 }
@@ -221,7 +217,6 @@ void TutorLogic::printAt(int col, int row, int color, const QString &text, int l
 }
 
 void TutorLogic::drawDigit(double top, double left, int digit) {
-    if (surface_.recording()) drawn_.push_back({top, left, digit, digitColor_});
     ::drawDigit(surface_, values_.digitSet, left, top, digit, digitColor_);
 }
 

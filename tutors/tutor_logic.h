@@ -134,24 +134,12 @@ TutorSounds loadTutorSounds();
 inline constexpr int keyBackspace = 8;
 inline constexpr int keyDigit0 = 48;
 
-// A text printed on the canvas, as a tutor printed it (kept for the tests and for anyone who
-// wants to know what the hint panel says).
-struct PrintedText {
-    QString text;
-    double x = 0, y = 0; // top-left corner, canvas units
-    int color = 0;       // palette index
-};
-
-// A big digit drawn into the worked problem.
-struct DrawnDigit {
-    double top = 0, left = 0;
-    int digit = 0;
-    int color = 0;
-};
-
 // The surface every tutor window draws on: 40 x 25 cells of "A" in the window's fixed-pitch
 // font, scaled so that the canvas runs from (0, 0) to (319, 199), with that font set.
 std::unique_ptr<Surface> makeTutorSurface(double zoom);
+// Its size in design pixels, and what makeTutorSurface() sets on it: the scale and the font.
+QSize tutorSurfaceSize();
+void prepareTutorSurface(Surface &surface);
 // The window's font (Liberation Mono for Courier New) at zoom 1; its pixel size is in design
 // pixels.
 QFont tutorFont();
@@ -200,12 +188,6 @@ public:
     // Called whenever the state or the Solution Help tool's state changes; the window shows
     // and hides its controls from state() and solutionHelpEnabled().
     void setOnControlsChanged(std::function<void()> callback);
-
-    // Everything printed and every big digit drawn since the last clear, kept only while the
-    // surface records (tests switch it on): the program, problem after problem, keeps none.
-    const std::vector<PrintedText> &printedTexts() const { return printed_; }
-    const std::vector<DrawnDigit> &drawnDigits() const { return drawn_; }
-    void clearTranscript();
 
 protected:
     // The tutor's hooks, in the order startProblem() calls them (see the top of this file).
@@ -277,6 +259,4 @@ private:
     int digitColor_ = 10;
     bool solutionHelpEnabled_ = false;
     std::function<void()> onControlsChanged_;
-    std::vector<PrintedText> printed_;
-    std::vector<DrawnDigit> drawn_;
 };

@@ -12,10 +12,56 @@ LanderScene::LanderScene(double zoom)
     trajectory_.setScale(plotLeft, plotTop, plotRight, plotBottom);
 }
 
-void LanderScene::drawSprite(int y, int x, const Surface &mask, const Surface &sprite) {
-    work_.bitBlt(x, y, mask.designSize().width(), mask.designSize().height(), mask, 0, 0,
+std::vector<LanderScene::Placed> LanderScene::sprites(const LanderModel &model) {
+    std::vector<Placed> placed{
+        {Sprite::Pad, {model.padX() - model.viewX(), model.padY() - model.viewY()}}};
+    const int x = model.landerX() - model.viewX();
+    const int y = model.landerY() - model.viewY();
+    const LanderModel::Flames flames = model.frameFlames();
+    if (flames.left) placed.push_back({Sprite::SideFlame, {x + 5, y + 40}});
+    if (flames.right)
+        placed.push_back(
+            {Sprite::SideFlame, {nearest(x + LanderModel::landerWidth - 32 - 5), y + 40}});
+    if (flames.up)
+        placed.push_back({Sprite::UpFlame,
+                          {nearest(x + (LanderModel::landerWidth - 24) / 2.0),
+                           nearest(y + LanderModel::landerHeight - 32)}});
+    placed.push_back({Sprite::Lander, {x, y}});
+    // A crashed lander lies in a burst of dust and fire until the next flight.
+    if (model.touchdown() == LanderModel::Touchdown::Crashed)
+        placed.push_back(
+            {Sprite::Dust,
+             {x + LanderModel::landerWidth / 2 - 80, LanderModel::groundY - 56 - model.viewY()}});
+    return placed;
+}
+
+void LanderScene::drawSprite(const Placed &placed) {
+    const Surface *mask = &art_.landerMask;
+    const Surface *image = &art_.landerImage;
+    switch (placed.sprite) {
+    case Sprite::Pad:
+        mask = &art_.padMask;
+        image = &art_.padImage;
+        break;
+    case Sprite::SideFlame:
+        mask = &art_.flameHMask;
+        image = &art_.flameHImage;
+        break;
+    case Sprite::UpFlame:
+        mask = &art_.flameVMask;
+        image = &art_.flameVImage;
+        break;
+    case Sprite::Lander:
+        break;
+    case Sprite::Dust:
+        mask = &art_.dustMask;
+        image = &art_.dustImage;
+        break;
+    }
+    const int x = placed.at.x(), y = placed.at.y();
+    work_.bitBlt(x, y, mask->designSize().width(), mask->designSize().height(), *mask, 0, 0,
                  RasterOp::And);
-    work_.bitBlt(x, y, sprite.designSize().width(), sprite.designSize().height(), sprite, 0, 0,
+    work_.bitBlt(x, y, image->designSize().width(), image->designSize().height(), *image, 0, 0,
                  RasterOp::Or);
 }
 
@@ -23,24 +69,8 @@ void LanderScene::drawView(const LanderModel &model) {
     constexpr QSize view = LanderModel::viewportSize;
     work_.bitBlt(0, 0, view.width(), view.height(), art_.world, model.viewX(), model.viewY(),
                  RasterOp::Copy);
-    drawSprite(model.padY() - model.viewY(), model.padX() - model.viewX(), art_.padMask,
-               art_.padImage);
-    const int x = model.landerX() - model.viewX();
-    const int y = model.landerY() - model.viewY();
-    const LanderModel::Flames flames = model.frameFlames();
-    if (flames.left) drawSprite(y + 40, x + 5, art_.flameHMask, art_.flameHImage);
-    if (flames.right)
-        drawSprite(y + 40, nearest(x + LanderModel::landerWidth - 32 - 5), art_.flameHMask,
-                   art_.flameHImage);
-    if (flames.up)
-        drawSprite(nearest(y + LanderModel::landerHeight - 32),
-                   nearest(x + (LanderModel::landerWidth - 24) / 2.0), art_.flameVMask,
-                   art_.flameVImage);
-    drawSprite(y, x, art_.landerMask, art_.landerImage);
-    // A crashed lander lies in a burst of dust and fire until the next flight.
-    if (model.touchdown() == LanderModel::Touchdown::Crashed)
-        drawSprite(LanderModel::groundY - 56 - model.viewY(), x + LanderModel::landerWidth / 2 - 80,
-                   art_.dustMask, art_.dustImage);
+    for (const Placed &placed : sprites(model))
+        drawSprite(placed);
     viewer_.bitBlt(0, 0, view.width(), view.height(), work_, 0, 0, RasterOp::Copy);
 }
 

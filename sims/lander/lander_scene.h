@@ -12,7 +12,9 @@
 #include "lander_art.h"
 #include "surface.h"
 
+#include <QPoint>
 #include <QSize>
+#include <vector>
 
 class LanderModel;
 
@@ -31,6 +33,17 @@ public:
     Surface &scanner() { return scanner_; }
     Surface &trajectory() { return trajectory_; }
     Surface &work() { return work_; }
+
+    // A sprite of the viewport and where its top-left corner goes, in viewport pixels.
+    enum class Sprite { Pad, SideFlame, UpFlame, Lander, Dust };
+    struct Placed {
+        Sprite sprite;
+        QPoint at;
+        bool operator==(const Placed &) const = default;
+    };
+    // The sprites of the frame in the order they are laid over the world: the pad, the flames of
+    // the frame, the lander, and after a crash the dust around it.
+    static std::vector<Placed> sprites(const LanderModel &model);
 
     // The frame of a step on the viewer and the scanner.
     void drawFrame(const LanderModel &model);
@@ -52,12 +65,12 @@ public:
     static constexpr double plotLeft = -450, plotTop = 580, plotRight = 100, plotBottom = 0;
 
 private:
-    // The viewport: the world at the view, the pad, the flames of the frame, the lander, and
-    // after a crash the dust around it, composed in the hidden buffer and copied to the viewer.
+    // The viewport: the world at the view and the frame's sprites, composed in the hidden buffer
+    // and copied to the viewer.
     void drawView(const LanderModel &model);
-    // The sprite with transparency at (x, y) of the hidden buffer: the mask ANDed, then the
+    // The sprite with transparency at its place in the hidden buffer: the mask ANDed, then the
     // sprite ORed.
-    void drawSprite(int y, int x, const Surface &mask, const Surface &sprite);
+    void drawSprite(const Placed &placed);
 
     LanderArt art_;
     Surface work_;

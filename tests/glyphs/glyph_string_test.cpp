@@ -2,7 +2,7 @@
 #include "glyph_string.h"
 #include "glyph_tables.h"
 #include "palette.h"
-#include "surface.h"
+#include "recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,15 @@ struct Segment {
 };
 
 std::vector<Segment> segments(std::string_view glyph, double x = 100, double y = 100) {
-    Surface s({320, 200});
+    RecordingSurface s({320, 200});
     s.setScale(0, 0, 320, 200);
     s.setForeColor(palette::color(palette::White));
     s.setCurrent(x, y);
-    s.setRecording(true);
     drawGlyphString(s, glyph);
     std::vector<Segment> out;
-    for (const DrawOp &op : s.ops())
-        if (op.kind == DrawKind::Line)
-            out.push_back({op.from.x(), op.from.y(), op.to.x(), op.to.y(), op.color});
+    for (const RecordingCanvas::Op &op : s.log.of(RecordingCanvas::Kind::Segment))
+        out.push_back(
+            {op.points[0].x(), op.points[0].y(), op.points[1].x(), op.points[1].y(), op.color});
     return out;
 }
 
@@ -72,15 +71,14 @@ TEST(GlyphString, UpperAndLowerCaseDrawTheSame) {
 }
 
 TEST(GlyphString, RectangleReturnsToItsStart) {
-    Surface s({320, 200});
+    RecordingSurface s({320, 200});
     s.setCurrent(20, 30);
-    s.setRecording(true);
     drawGlyphString(s, boxGlyph(15, 26, 40));
     EXPECT_EQ(boxGlyph(15, 26, 40), "c15r26d40l26u40");
     EXPECT_EQ(s.currentX(), 20);
     EXPECT_EQ(s.currentY(), 30);
-    ASSERT_EQ(s.ops().size(), 4u);
-    for (const DrawOp &op : s.ops())
+    ASSERT_EQ(s.log.ops.size(), 4u);
+    for (const RecordingCanvas::Op &op : s.log.ops)
         EXPECT_EQ(op.color, white);
     // Drawn on the pixels: the corners and the middle of each side are white, inside is not.
     EXPECT_EQ(s.pixel(20, 30), white);

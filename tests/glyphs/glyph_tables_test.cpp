@@ -3,11 +3,13 @@
 #include "glyph_string.h"
 #include "glyph_tables.h"
 #include "palette.h"
-#include "surface.h"
+#include "recording_surface.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using Kind = RecordingCanvas::Kind;
 
 struct Case {
     DigitSet set;
@@ -33,31 +35,30 @@ constexpr QRgb c(int i) {
 
 TEST_P(DigitSetTest, PreparesTheCellAndDrawsTheDigit) {
     const Case &k = GetParam();
-    Surface s({320, 200});
+    RecordingSurface s({320, 200});
     s.setCurrent(0, 0);
     s.setForeColor(c(palette::LightBlue));
-    s.setRecording(true);
     drawDigit(s, k.set, 40, 50, k.digit, k.digitColor);
 
     std::size_t i = 0;
-    const auto &ops = s.ops();
+    const auto &ops = s.log.ops;
     if (k.clears) {
         ASSERT_GT(ops.size(), i);
-        EXPECT_EQ(ops[i].kind, DrawKind::FilledBox);
-        EXPECT_EQ(QRectF(ops[i].from, ops[i].to), k.cleared);
+        EXPECT_EQ(ops[i].kind, Kind::FillBox);
+        EXPECT_EQ(QRectF(ops[i].points[0], ops[i].points[1]), k.cleared);
         EXPECT_EQ(ops[i].color, c(palette::Black));
         ++i;
     }
     ASSERT_GT(ops.size(), i);
-    EXPECT_EQ(ops[i].kind, DrawKind::Point);
-    EXPECT_EQ(ops[i].from, k.start);
+    EXPECT_EQ(ops[i].kind, Kind::Point);
+    EXPECT_EQ(ops[i].points[0], k.start);
     EXPECT_EQ(ops[i].color, k.startColor);
     ++i;
     std::size_t lines = 0;
     for (; i < ops.size(); ++i) {
-        EXPECT_EQ(ops[i].kind, DrawKind::Line);
+        EXPECT_EQ(ops[i].kind, Kind::Segment);
         EXPECT_EQ(ops[i].color, k.lineColor);
-        EXPECT_EQ(ops[i].width, k.width);
+        EXPECT_EQ(ops[i].penWidth, k.width);
         ++lines;
     }
     EXPECT_EQ(lines, k.segments);
@@ -122,28 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(DigitSets, SetEDrawsALeadingOneForTenToNineteen) {
-    Surface s({320, 200});
-    s.setRecording(true);
+    RecordingSurface s({320, 200});
     const GridPosition at = digitGridPosition(3, 2.5);
     EXPECT_EQ(at.x, 18);
     EXPECT_EQ(at.y, 20);
     drawDigit(s, DigitSet::E, at.x, at.y, 12);
-    const DrawOp &last = s.ops().back();
-    EXPECT_EQ(last.kind, DrawKind::Line);
-    EXPECT_EQ(last.from, QPointF(16, 20));
-    EXPECT_EQ(last.to, QPointF(16, 26));
+    const RecordingCanvas::Op &last = s.log.ops.back();
+    EXPECT_EQ(last.kind, Kind::Segment);
+    EXPECT_EQ(last.points, QPolygonF({{16, 20}, {16, 26}}));
     // Row 1.5 * 8 = 12 exactly; 0.0625 * 8 = 0.5 rounds to even.
     EXPECT_EQ(digitGridPosition(1, 1.5).y, 12);
     EXPECT_EQ(digitGridPosition(1, 0.0625).y, 0);
 }
 
 TEST(DigitSets, OutOfRangeDigitsDrawNothing) {
-    Surface s({320, 200});
-    s.setRecording(true);
+    RecordingSurface s({320, 200});
     drawDigit(s, DigitSet::A, 0, 0, 10);
     drawDigit(s, DigitSet::E, 0, 0, 20);
     drawDigit(s, DigitSet::B, 0, 0, -1);
-    EXPECT_TRUE(s.ops().empty());
+    EXPECT_TRUE(s.log.ops.empty());
 }
 
 TEST(DigitSets, EveryGlyphStaysNearItsCell) {
@@ -151,15 +149,13 @@ TEST(DigitSets, EveryGlyphStaysNearItsCell) {
     for (const DigitSet set : {DigitSet::A, DigitSet::B, DigitSet::C, DigitSet::D, DigitSet::E,
                                DigitSet::F, DigitSet::G}) {
         for (int d = 0; d <= 9; ++d) {
-            Surface s({320, 200});
-            s.setRecording(true);
+            RecordingSurface s({320, 200});
             drawDigit(s, set, 100, 100, d, 15);
-            for (const DrawOp &op : s.ops()) {
-                if (op.kind != DrawKind::Line) continue;
-                EXPECT_GE(op.to.x(), 99) << static_cast<int>(set) << d;
-                EXPECT_LE(op.to.x(), 121) << static_cast<int>(set) << d;
-                EXPECT_GE(op.to.y(), 99) << static_cast<int>(set) << d;
-                EXPECT_LE(op.to.y(), 141) << static_cast<int>(set) << d;
+            for (const RecordingCanvas::Op &op : s.log.of(Kind::Segment)) {
+                EXPECT_GE(op.points[1].x(), 99) << static_cast<int>(set) << d;
+                EXPECT_LE(op.points[1].x(), 121) << static_cast<int>(set) << d;
+                EXPECT_GE(op.points[1].y(), 99) << static_cast<int>(set) << d;
+                EXPECT_LE(op.points[1].y(), 141) << static_cast<int>(set) << d;
             }
         }
     }

@@ -1,5 +1,7 @@
-// The drawing surface: sprites by mask AND then image OR, the user scale, what it records, its
-// text exactly as the painter's own text layout draws it, and drawing in bursts.
+// The drawing surface: sprites by mask AND then image OR, the user scale, the pen state's calls
+// reaching the drawing interface, its text exactly as the painter's own text layout draws it,
+// and drawing in bursts.
+#include "recording_surface.h"
 #include "surface.h"
 #include "surface_view.h"
 
@@ -74,34 +76,72 @@ TEST(Surface, UserScaleMapsUnitsToDesignPixels) {
     EXPECT_NEAR(plot.toPixels(5, 5).y(), 25.0, 1e-9);
 }
 
-TEST(Surface, RecordsOperationsInUserUnits) {
+// The calls that use the pen state draw through the drawing interface, in user units and the pen
+// colour of the moment, so that whatever draws on the surface can be watched there.
+TEST(Surface, PenStateCallsGoThroughTheDrawingInterface) {
+    using Kind = RecordingCanvas::Kind;
+    RecordingSurface s({320, 200}, 3.0);
+    s.setScale(0, 0, 320, 200);
+    s.setForeColor(white);
+    s.setDrawWidth(2);
+    s.pset(10, 20);
+    s.lineTo(30, 20);
+    s.setDrawWidth(1);
+    s.box(1, 2, 3, 4, red);
+    s.fillBox(5, 6, 7, 8, blue);
+    s.setFillColor(green);
+    s.setFillStyle(FillStyle::Solid);
+    s.circle(50, 60, 5, red);
+    s.setFillStyle(FillStyle::Transparent);
+    s.circle(70, 60, 5, red);
+    s.setCurrent(8, 16);
+    s.print(QStringLiteral("?"));
+    s.cls();
+    const std::vector<RecordingCanvas::Op> &ops = s.log.ops;
+    ASSERT_EQ(ops.size(), 8u);
+    const Kind kinds[] = {Kind::Point,      Kind::Segment, Kind::Box,  Kind::FillBox,
+                          Kind::FillCircle, Kind::Circle,  Kind::Text, Kind::Clear};
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        EXPECT_EQ(ops[i].kind, kinds[i]) << i;
+    EXPECT_EQ(ops[0].points, QPolygonF({{10, 20}}));
+    EXPECT_EQ(ops[0].color, white);
+    EXPECT_EQ(ops[0].penWidth, 2);
+    EXPECT_EQ(ops[1].points, QPolygonF({{10, 20}, {30, 20}}));
+    EXPECT_EQ(ops[1].penWidth, 2);
+    EXPECT_EQ(ops[2].points, QPolygonF({{1, 2}, {3, 4}}));
+    EXPECT_EQ(ops[2].color, red);
+    EXPECT_EQ(ops[3].color, blue);
+    EXPECT_EQ(ops[4].fill, green);
+    EXPECT_EQ(ops[4].radius, 5);
+    EXPECT_EQ(ops[5].points, QPolygonF({{70, 60}}));
+    EXPECT_EQ(ops[6].text, QStringLiteral("?"));
+    EXPECT_EQ(ops[6].points, QPolygonF({{8, 16}}));
+    EXPECT_EQ(ops[7].color, black);
+    // Clearing leaves only the back colour and the current point at the top-left corner.
+    EXPECT_EQ(s.pixel(6, 7), black);
+    EXPECT_EQ(QPointF(s.currentX(), s.currentY()), QPointF(0, 0));
+}
+
+TEST(Surface, PenStateCallsDrawTheirPixelsAndMoveTheCurrentPoint) {
     Surface s({320, 200}, 3.0);
     s.setScale(0, 0, 320, 200);
-    s.setRecording(true);
     s.setForeColor(white);
     s.pset(10, 20);
     s.lineTo(30, 20);
+    EXPECT_EQ(s.pixel(20, 20), white);
+    EXPECT_EQ(s.currentX(), 30.0);
     s.setCurrent(8, 16);
     s.print(QStringLiteral("?"));
-    ASSERT_EQ(s.ops().size(), 3u);
-    EXPECT_EQ(s.ops()[0].kind, DrawKind::Point);
-    EXPECT_EQ(s.ops()[1].kind, DrawKind::Line);
-    EXPECT_EQ(s.ops()[1].from, QPointF(10, 20));
-    EXPECT_EQ(s.ops()[1].to, QPointF(30, 20));
-    EXPECT_EQ(s.ops()[2].text, QStringLiteral("?"));
-    EXPECT_EQ(s.ops()[2].from, QPointF(8, 16));
-    // The line's pixels are drawn, in the pen colour, and the current point follows the text.
-    EXPECT_EQ(s.pixel(20, 20), white);
     EXPECT_GT(s.currentX(), 8.0);
     EXPECT_EQ(s.currentY(), 16.0);
+    s.fillBox(40, 41, 42, 43, red);
+    EXPECT_EQ(s.pixel(41, 42), red);
+    EXPECT_EQ(QPointF(s.currentX(), s.currentY()), QPointF(42, 43));
 }
 
 TEST(Surface, PolygonIsFilled) {
     Surface s({20, 20}, 2.0);
-    s.setForeColor(white);
-    s.setFillColor(blue);
-    s.setFillStyle(FillStyle::Solid);
-    s.polygon(QPolygon({QPoint(2, 2), QPoint(17, 2), QPoint(17, 17), QPoint(2, 17)}));
+    s.polygon(QPolygonF({{2, 2}, {17, 2}, {17, 17}, {2, 17}}), white, blue);
     EXPECT_EQ(s.pixel(10, 10), blue);
     EXPECT_EQ(s.pixel(2, 10), white);
     EXPECT_EQ(s.pixel(0, 0), black);
@@ -248,7 +288,7 @@ TEST(SurfaceBurst, LeavesThePixelsOfSeparateCalls) {
             (void)single.image();
         };
         for (int i = 0; i < 400; ++i) {
-            const int kind = static_cast<int>(rng() % 9);
+            const int kind = static_cast<int>(rng() % 8);
             const double x1 = pick(-5, 125), y1 = pick(-5, 95), x2 = pick(-5, 125),
                          y2 = pick(-5, 95);
             const QRgb c1 = colour(), c2 = colour();
@@ -277,13 +317,9 @@ TEST(SurfaceBurst, LeavesThePixelsOfSeparateCalls) {
                     s.pset(x1, y1, c1);
                     break;
                 case 5:
-                    s.polygon(QPolygon({QPoint(int(x1), int(y1)), QPoint(int(x2), int(y1)),
-                                        QPoint(int(x2), int(y2))}));
-                    break;
-                case 6:
                     s.polygon(QPolygonF({{x1, y1}, {x2, y2}, {x1, y2}}), c1, c2);
                     break;
-                case 7:
+                case 6:
                     s.setCurrent(x1, y1);
                     s.print(QString::number(i) + QStringLiteral(" px"));
                     break;

@@ -1,10 +1,12 @@
-// A tutor's logic on its own: a recording tutor canvas, the fake settings and sound output, the
+// A tutor's logic on its own: a recording tutor surface, the fake settings and sound output, the
 // tutor's sounds and random numbers from a script (or from a function the test sets). Every
 // tutor's tests use it, with one sound alphabet; below it, what the tutors' window tests share.
 #pragma once
 
+#include "drawn_digits.h"
 #include "fakes.h"
-#include "surface.h"
+#include "palette.h"
+#include "recording_surface.h"
 #include "tutor_logic.h"
 #include "tutor_window.h"
 
@@ -40,24 +42,71 @@ inline std::string soundLetters(const RecordingSound &output, const TutorSounds 
     return s;
 }
 
+// A text the tutor printed on its canvas.
+struct PrintedText {
+    QString text;
+    double x = 0, y = 0; // top-left corner, canvas units
+    int color = 0;       // palette index
+};
+
+// A big digit of the tutor's digit set drawn into the worked problem.
+struct DrawnDigit {
+    double top = 0, left = 0;
+    int digit = 0;
+    int color = 0; // palette index
+};
+
+// A tutor's surface that keeps what was drawn on it.
+inline std::unique_ptr<RecordingSurface> makeRecordingTutorSurface() {
+    auto surface =
+        std::make_unique<RecordingSurface>(tutorSurfaceSize(), 1.0, palette::color(palette::Black));
+    prepareTutorSurface(*surface);
+    return surface;
+}
+
 template <class Tutor> struct TutorRig {
     explicit TutorRig(std::vector<double> randoms = {}) {
         random->script.assign(randoms.begin(), randoms.end());
-        surface->setRecording(true);
     }
 
     // The sounds played since the last clear.
     std::string sounds() const { return soundLetters(fake.sound, tutor.sounds()); }
-    // Forgets what was printed, drawn and played.
+    // What was printed, and the digits drawn, since the last clear.
+    std::vector<PrintedText> printedTexts() const {
+        std::vector<PrintedText> texts;
+        const std::vector<RecordingSurface::CellText> &cells = surface->cellTexts;
+        for (std::size_t i = printedFrom_; i < cells.size(); ++i)
+            texts.push_back(
+                {cells[i].text, cells[i].at.x(), cells[i].at.y(), paletteIndex(cells[i].color)});
+        return texts;
+    }
+    std::vector<DrawnDigit> drawnDigits() const {
+        std::vector<DrawnDigit> digits;
+        for (const DigitSeen &d : digitsIn(surface->log, tutor.frameValues().digitSet))
+            if (d.index >= drawnFrom_)
+                digits.push_back({d.at.y(), d.at.x(), d.digit, paletteIndex(d.color)});
+        return digits;
+    }
+    // Forgets what was printed and drawn (the surface keeps its log), or that and what was
+    // played.
+    void clearDrawing() {
+        printedFrom_ = surface->cellTexts.size();
+        drawnFrom_ = surface->log.ops.size();
+    }
     void clearRecords() {
-        tutor.clearTranscript();
+        clearDrawing();
         fake.sound.clear();
+    }
+    // Empties the surface's log as well.
+    void forgetSurface() {
+        surface->forget();
+        printedFrom_ = drawnFrom_ = 0;
     }
     // Texts printed from x = fromX rightwards (the hint panel) since the last clear, each once,
     // in the order first printed.
     std::vector<QString> hintTexts(double fromX) const {
         std::vector<QString> texts;
-        for (const PrintedText &t : tutor.printedTexts())
+        for (const PrintedText &t : printedTexts())
             if (t.x >= fromX && std::find(texts.begin(), texts.end(), t.text) == texts.end())
                 texts.push_back(t.text);
         return texts;
@@ -66,7 +115,7 @@ template <class Tutor> struct TutorRig {
     // the last clear; (0, 0) for none.
     std::pair<int, int> promptCell(double beforeX) const {
         std::pair<int, int> cell{0, 0};
-        for (const PrintedText &t : tutor.printedTexts())
+        for (const PrintedText &t : printedTexts())
             if (t.text == QStringLiteral("?") && t.x < beforeX)
                 cell = {static_cast<int>(t.x) / 8 + 1, static_cast<int>(t.y) / 8 + 1};
         return cell;
@@ -78,12 +127,16 @@ template <class Tutor> struct TutorRig {
     }
 
     FakeContext fake;
-    std::unique_ptr<Surface> surface = makeTutorSurface(1.0);
+    std::unique_ptr<RecordingSurface> surface = makeRecordingTutorSurface();
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     // Takes the place of the script when set.
     std::function<double()> numbers;
     Tutor tutor{*surface, fake.sound, loadTutorSounds(),
                 [this] { return numbers ? numbers() : (*random)(); }, fake.settings};
+
+private:
+    std::size_t printedFrom_ = 0;
+    std::size_t drawnFrom_ = 0;
 };
 
 // Window tests of the tutors.

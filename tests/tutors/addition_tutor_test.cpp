@@ -89,11 +89,11 @@ TEST_P(AdditionScript, KeysPromptsHintsAndSounds) {
         boxes << b;
     ASSERT_TRUE(rig.tutor.startProblem(boxes).isEmpty());
     std::string why;
-    EXPECT_TRUE(sameHints(rig.tutor.printedTexts(), c.atStart, why)) << "start:" << why;
+    EXPECT_TRUE(sameHints(rig.printedTexts(), c.atStart, why)) << "start:" << why;
     EXPECT_EQ(rig.tutor.expected().digit, c.expectedAtStart);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const Step &s = c.steps[i];
-        rig.tutor.clearTranscript();
+        rig.clearDrawing();
         rig.fake.sound.clear();
         if (s.key == '?')
             rig.tutor.solutionHelp();
@@ -106,7 +106,7 @@ TEST_P(AdditionScript, KeysPromptsHintsAndSounds) {
         }
         EXPECT_EQ(rig.sounds(), s.sounds) << at;
         why.clear();
-        EXPECT_TRUE(sameHints(rig.tutor.printedTexts(), s.printed, why)) << at << why;
+        EXPECT_TRUE(sameHints(rig.printedTexts(), s.printed, why)) << at << why;
     }
     EXPECT_EQ(rig.tutor.state(), c.end);
 }
@@ -265,7 +265,7 @@ TEST(AdditionTutor, TooFewAddendsAreRefusedAndNothingStarts) {
               QStringLiteral("Not enough non-blank addends."));
     EXPECT_EQ(rig.tutor.state(), TutorState::Entry);
     EXPECT_FALSE(rig.tutor.problemActive());
-    EXPECT_TRUE(rig.tutor.drawnDigits().empty());
+    EXPECT_TRUE(rig.drawnDigits().empty());
     EXPECT_TRUE(rig.fake.sound.played.empty());
     EXPECT_EQ(rig.fake.settings.AddCount, 4);
     EXPECT_EQ(rig.fake.settings.AddDigits, 5);
@@ -279,7 +279,7 @@ TEST(AdditionTutor, TypedProblemSetsCountAndWidthAndSwapsTheWidestFirst) {
     EXPECT_EQ(rig.fake.settings.AddDigits, 3);
     EXPECT_EQ(rig.tutor.addends(), (std::vector<QString>{"123", "  5"}));
     // The blanks of "  5" are not drawn: 3 + 1 digits.
-    EXPECT_EQ(rig.tutor.drawnDigits().size(), 4u);
+    EXPECT_EQ(rig.drawnDigits().size(), 4u);
 }
 
 TEST(AdditionTutor, LeadingZerosStayAndAreDrawn) {
@@ -287,9 +287,9 @@ TEST(AdditionTutor, LeadingZerosStayAndAreDrawn) {
     rig.fake.settings.AddMode = 0;
     ASSERT_TRUE(rig.tutor.startProblem({"007", "12"}).isEmpty());
     EXPECT_EQ(rig.tutor.addends(), (std::vector<QString>{"007", " 12"}));
-    ASSERT_EQ(rig.tutor.drawnDigits().size(), 5u);
-    EXPECT_EQ(rig.tutor.drawnDigits()[0].digit, 0);
-    EXPECT_EQ(rig.tutor.drawnDigits()[0].left, 8 * (22 - 9) + 4);
+    ASSERT_EQ(rig.drawnDigits().size(), 5u);
+    EXPECT_EQ(rig.drawnDigits()[0].digit, 0);
+    EXPECT_EQ(rig.drawnDigits()[0].left, 8 * (22 - 9) + 4);
 }
 
 TEST(AdditionTutor, KeysOnTheOptionScreenAndAfterTheFinishDoNothing) {
@@ -298,21 +298,21 @@ TEST(AdditionTutor, KeysOnTheOptionScreenAndAfterTheFinishDoNothing) {
         rig.tutor.keyPressed(key);
     rig.tutor.solutionHelp();
     EXPECT_TRUE(rig.fake.sound.played.empty());
-    EXPECT_TRUE(rig.tutor.printedTexts().empty());
+    EXPECT_TRUE(rig.printedTexts().empty());
     EXPECT_EQ(rig.tutor.state(), TutorState::Entry);
 
     rig.fake.settings.AddMode = 0;
     ASSERT_TRUE(rig.tutor.startProblem({"1", "2"}).isEmpty());
     rig.tutor.keyPressed('3');
     ASSERT_EQ(rig.tutor.state(), TutorState::Finished);
-    rig.tutor.clearTranscript();
+    rig.clearDrawing();
     rig.fake.sound.clear();
     for (int key : {int{'3'}, int{'0'}, int{'C'}, keyBackspace})
         rig.tutor.keyPressed(key);
     rig.tutor.solutionHelp();
     EXPECT_TRUE(rig.fake.sound.played.empty());
-    EXPECT_TRUE(rig.tutor.printedTexts().empty());
-    EXPECT_TRUE(rig.tutor.drawnDigits().empty());
+    EXPECT_TRUE(rig.printedTexts().empty());
+    EXPECT_TRUE(rig.drawnDigits().empty());
     EXPECT_FALSE(rig.tutor.solutionHelpEnabled());
 }
 
@@ -344,7 +344,7 @@ TEST(AdditionTutor, DigitColourComesFromThePaletteByTheFirstRandomNumber) {
         rig.fake.settings.AddMode = 0;
         ASSERT_TRUE(rig.tutor.startProblem({"1", "2"}).isEmpty());
         EXPECT_EQ(rig.tutor.digitColor(), palette[static_cast<std::size_t>(i)]);
-        for (const DrawnDigit &d : rig.tutor.drawnDigits())
+        for (const DrawnDigit &d : rig.drawnDigits())
             EXPECT_EQ(d.color, palette[static_cast<std::size_t>(i)]);
     }
 }
@@ -432,7 +432,7 @@ TEST(AdditionTutor, ScriptedChildFinishesEveryGeneratedProblemWithTheTrueSum) {
                     const StepKind kind = rig.tutor.stepKind();
                     const int expected = rig.tutor.expected().digit;
                     const int column = rig.tutor.columns()->column();
-                    const std::size_t drawn = rig.tutor.drawnDigits().size();
+                    const std::size_t drawn = rig.drawnDigits().size();
                     // A wrong key first: another digit, Backspace, or a letter that is not C.
                     const int wrongs[] = {
                         keyDigit0 + (expected + 1 + static_cast<int>(wrongKeys() % 9)) % 10,
@@ -443,13 +443,13 @@ TEST(AdditionTutor, ScriptedChildFinishesEveryGeneratedProblemWithTheTrueSum) {
                     ASSERT_EQ(rig.tutor.stepKind(), kind);
                     ASSERT_EQ(rig.tutor.expected().digit, expected);
                     ASSERT_EQ(rig.tutor.columns()->column(), column);
-                    ASSERT_EQ(rig.tutor.drawnDigits().size(), drawn);
+                    ASSERT_EQ(rig.drawnDigits().size(), drawn);
                     rig.tutor.keyPressed(kind == StepKind::Letter ? 'C' : keyDigit0 + expected);
                     ++keys;
                 }
                 ASSERT_EQ(rig.tutor.state(), TutorState::Finished);
                 std::vector<DrawnDigit> answer;
-                for (const DrawnDigit &d : rig.tutor.drawnDigits())
+                for (const DrawnDigit &d : rig.drawnDigits())
                     if (d.top == answerTop) answer.push_back(d);
                 std::sort(answer.begin(), answer.end(),
                           [](const DrawnDigit &a, const DrawnDigit &b) { return a.left < b.left; });

@@ -16,9 +16,9 @@ namespace {
 using Rig = TutorRig<DivisionTutor>;
 
 // The texts the frame printed, in order, from x = 166 rightwards (the hint panel).
-std::vector<std::string> hintTexts(const DivisionTutor &tutor) {
+std::vector<std::string> hintTexts(const Rig &rig) {
     std::vector<std::string> texts;
-    for (const PrintedText &t : tutor.printedTexts())
+    for (const PrintedText &t : rig.printedTexts())
         if (t.x >= 166) texts.push_back(t.text.toStdString());
     return texts;
 }
@@ -133,8 +133,8 @@ TEST(DivisionTutorTest, TheJudgeAsDivisionFillsItIn) {
     rig.clearRecords();
     rig.press("9"); // a digit in place of C: the reminder, no sound
     EXPECT_EQ(rig.sounds(), "");
-    ASSERT_FALSE(rig.tutor.printedTexts().empty());
-    const PrintedText &reminder = rig.tutor.printedTexts().back();
+    ASSERT_FALSE(rig.printedTexts().empty());
+    const PrintedText reminder = rig.printedTexts().back();
     EXPECT_EQ(reminder.text, QStringLiteral("Carry"));
     EXPECT_EQ(reminder.x, 176);
     EXPECT_EQ(reminder.y, 80);
@@ -158,7 +158,7 @@ TEST(DivisionTutorTest, SolutionHelpBeforeTheClickStartsTheWorkAndPrintsEveryLin
     Rig rig;
     rig.fake.settings.DivMode = 0;
     ASSERT_EQ(rig.tutor.startProblem({"5", "365"}), QString());
-    rig.tutor.clearTranscript();
+    rig.clearDrawing();
     rig.tutor.solutionHelp();
     EXPECT_FALSE(rig.tutor.solutionHelpEnabled());
     EXPECT_EQ(rig.tutor.expected(), Expectation::answerDigit(7));
@@ -166,7 +166,7 @@ TEST(DivisionTutorTest, SolutionHelpBeforeTheClickStartsTheWorkAndPrintsEveryLin
     EXPECT_EQ(rig.tutor.state(), TutorState::Finished);
     // Each line as the hint panel shows it, in order; the difference 0 of 15 - 15 is not
     // asked for.
-    EXPECT_EQ(hintTexts(rig.tutor),
+    EXPECT_EQ(hintTexts(rig),
               (std::vector<std::string>{"Step 1",    "-Divide", " 36/5=7", "Press 7", "Step 2",
                                         "-Multiply", " 7x5=35", "Press 5", "Press 3", "Step 3-",
                                         "Subtract",  " 6-5=1",  "Press 1", "Step 4-", "Digit Down",
@@ -182,9 +182,9 @@ TEST(DivisionTutorTest, HelpSwitchedOnAfterABorrowShowsTheBorrowedPlace) {
     clickStart(rig.tutor);
     rig.press("71C9B");
     ASSERT_EQ(rig.tutor.expected(), Expectation::answerDigit(9));
-    rig.tutor.clearTranscript();
+    rig.clearDrawing();
     rig.tutor.solutionHelp();
-    EXPECT_EQ(hintTexts(rig.tutor),
+    EXPECT_EQ(hintTexts(rig),
               (std::vector<std::string>{"Step 3-", "Subtract", " 10-1=9", "Press 9"}));
     EXPECT_EQ(rig.tutor.expected(), Expectation::answerDigit(9));
 }

@@ -65,43 +65,28 @@ struct Script {
     std::map<int, Line> lines; // by y
 };
 
-// The small digits visible on a canvas, decoded from its recorded drawing: each is a black 7 x 7
-// cell followed by the strokes of one glyph of set C; a larger black box erases those inside.
-std::map<std::pair<int, int>, int> smallDigits(const Surface &surface) {
+// The small digits visible on a canvas, read back from what was drawn on it: the digits of set C
+// drawn, less those a larger black box erased afterwards.
+std::map<std::pair<int, int>, int> smallDigits(const RecordingSurface &surface) {
     std::map<std::pair<int, int>, int> found;
-    const auto &ops = surface.ops();
+    const std::vector<RecordingCanvas::Op> &ops = surface.log.ops;
+    const std::vector<DigitSeen> digits = digitsIn(surface.log, DigitSet::C);
+    auto next = digits.begin();
     const QRgb black = palette::color(palette::Black);
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        const DrawOp &op = ops[i];
-        if (op.kind != DrawKind::FilledBox || (op.color | 0xff000000) != (black | 0xff000000))
-            continue;
-        const QPointF size = op.to - op.from;
-        if (size != QPointF(7, 7)) {
-            std::erase_if(found, [&](const auto &entry) {
-                const auto [x, y] = entry.first;
-                return x >= op.from.x() && x <= op.to.x() && y >= op.from.y() && y <= op.to.y();
-            });
+        if (next != digits.end() && next->index == i) {
+            found[{static_cast<int>(next->at.x()), static_cast<int>(next->at.y())}] = next->digit;
+            ++next;
             continue;
         }
-        std::vector<DrawOp> strokes;
-        for (std::size_t j = i + 1;
-             j < ops.size() && (ops[j].kind == DrawKind::Point || ops[j].kind == DrawKind::Line);
-             ++j)
-            strokes.push_back(ops[j]);
-        const int x = static_cast<int>(op.from.x());
-        const int y = static_cast<int>(op.from.y());
-        for (int d = 0; d <= 9; ++d) {
-            auto reference = makeTutorSurface(1.0);
-            reference->setRecording(true);
-            ::drawDigit(*reference, DigitSet::C, x, y, d, palette::White);
-            const auto &want = reference->ops();
-            if (want.size() > strokes.size() + 1) continue;
-            bool same = true;
-            for (std::size_t k = 0; k + 1 < want.size(); ++k)
-                same = same && want[k + 1].kind == strokes[k].kind &&
-                       want[k + 1].from == strokes[k].from && want[k + 1].to == strokes[k].to;
-            if (same) found[{x, y}] = d;
-        }
+        const RecordingCanvas::Op &op = ops[i];
+        if (op.kind != RecordingCanvas::Kind::FillBox || op.color != black) continue;
+        const QPointF from = op.points[0], to = op.points[1];
+        if (to - from == QPointF(7, 7)) continue; // a small digit's own cell
+        std::erase_if(found, [&](const auto &entry) {
+            const auto [x, y] = entry.first;
+            return x >= from.x() && x <= to.x() && y >= from.y() && y <= to.y();
+        });
     }
     return found;
 }
@@ -118,7 +103,7 @@ struct Session {
 
     std::vector<std::string> hints() const {
         std::vector<std::string> texts;
-        for (const PrintedText &t : tutor.printedTexts())
+        for (const PrintedText &t : rig.printedTexts())
             if (t.x >= 166 || t.y >= 160)
                 texts.push_back(hint(static_cast<int>(t.x) / 8 + 1, static_cast<int>(t.y) / 8 + 1,
                                      t.color, t.text.toStdString()));
@@ -127,7 +112,7 @@ struct Session {
 
     std::pair<int, int> prompt() const {
         std::pair<int, int> at = noPrompt;
-        for (const PrintedText &t : tutor.printedTexts())
+        for (const PrintedText &t : rig.printedTexts())
             if (t.text == QStringLiteral("?") && t.x < 166 && t.y < 160)
                 at = {static_cast<int>(t.x), static_cast<int>(t.y)};
         return at;
@@ -143,7 +128,8 @@ struct Session {
 
     // Keeps what was drawn so far, then forgets the records.
     void nextRecords() {
-        drawn.insert(drawn.end(), tutor.drawnDigits().begin(), tutor.drawnDigits().end());
+        const std::vector<DrawnDigit> now = rig.drawnDigits();
+        drawn.insert(drawn.end(), now.begin(), now.end());
         rig.clearRecords();
     }
 
@@ -354,10 +340,8 @@ TEST_F(MultiplicationTutorTest, ExplanationOneOnlyWhenHelpComesAtTheVeryFirstSte
     typeExpected(1);
     ASSERT_EQ(tutor.columns()->phase(), Phase::Sum);
     bool erased = false;
-    for (const DrawOp &op : rig.surface->ops())
-        if (op.kind == DrawKind::FilledBox && op.from == QPointF(0, 160) &&
-            op.to == QPointF(319, 199))
-            erased = true;
+    for (const RecordingCanvas::Op &op : rig.surface->log.of(RecordingCanvas::Kind::FillBox))
+        if (op.points == QPolygonF({{0, 160}, {319, 199}})) erased = true;
     EXPECT_TRUE(erased);
 
     // A one-digit multiplier has no explanation.

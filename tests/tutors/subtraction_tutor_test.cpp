@@ -91,15 +91,16 @@ protected:
     // Problem columns whose top digit a strike-through crosses.
     std::set<int> struckColumns() const {
         std::set<int> columns;
-        for (const DrawOp &op : surface->ops())
-            if (op.kind == DrawKind::Line && op.width == 3 && op.from.y() == 32 &&
-                op.to.y() == 55) {
-                const int left = static_cast<int>(op.from.x()) - 3; // 8(3k + 1)
+        for (const RecordingCanvas::Op &op : surface->log.of(RecordingCanvas::Kind::Segment)) {
+            const QPointF from = op.points[0], to = op.points[1];
+            if (op.penWidth == 3 && from.y() == 32 && to.y() == 55) {
+                const int left = static_cast<int>(from.x()) - 3; // 8(3k + 1)
                 EXPECT_EQ((152 - left) % 24, 0) << left;
                 columns.insert((152 - left) / 24 + 1);
-                EXPECT_EQ(op.to.x() - op.from.x(), 17);
+                EXPECT_EQ(to.x() - from.x(), 17);
                 EXPECT_EQ(op.color, palette::color(palette::White));
             }
+        }
         return columns;
     }
 
@@ -114,14 +115,15 @@ protected:
     }
 
     void keepTranscript() {
-        allPrinted.insert(allPrinted.end(), tutor.printedTexts().begin(),
-                          tutor.printedTexts().end());
-        allDrawn.insert(allDrawn.end(), tutor.drawnDigits().begin(), tutor.drawnDigits().end());
+        const std::vector<PrintedText> printed = rig.printedTexts();
+        const std::vector<DrawnDigit> drawn = rig.drawnDigits();
+        allPrinted.insert(allPrinted.end(), printed.begin(), printed.end());
+        allDrawn.insert(allDrawn.end(), drawn.begin(), drawn.end());
     }
 
     TutorRig<SubtractionTutor> rig;
     FakeContext &ctx = rig.fake;
-    std::unique_ptr<Surface> &surface = rig.surface;
+    std::unique_ptr<RecordingSurface> &surface = rig.surface;
     SubtractionTutor &tutor = rig.tutor;
     std::vector<PrintedText> allPrinted;
     std::vector<DrawnDigit> allDrawn;
@@ -301,15 +303,15 @@ TEST_F(SubtractionTutorTest, LayoutOfTheProblem) {
     ctx.settings.SubMode = 0;
     ASSERT_TRUE(tutor.startProblem({"321", "29"}).isEmpty());
     std::vector<std::pair<double, double>> places;
-    for (const DrawnDigit &d : tutor.drawnDigits())
+    for (const DrawnDigit &d : rig.drawnDigits())
         places.emplace_back(d.left, d.top);
     const std::vector<std::pair<double, double>> designed = {
         {104, 24}, {128, 24}, {128, 64}, {152, 24}, {152, 64}};
     EXPECT_EQ(places, designed);
     std::vector<std::pair<QPointF, QPointF>> boxes;
-    for (const DrawOp &op : surface->ops())
-        if (op.kind == DrawKind::FilledBox && op.color == palette::color(palette::White))
-            boxes.emplace_back(op.from, op.to);
+    for (const RecordingCanvas::Op &op : surface->log.of(RecordingCanvas::Kind::FillBox))
+        if (op.color == palette::color(palette::White))
+            boxes.emplace_back(op.points[0], op.points[1]);
     // minus sign and rule
     const std::vector<std::pair<QPointF, QPointF>> white = {{{86, 83}, {97, 84}},
                                                             {{80, 115}, {175, 116}}};
@@ -392,7 +394,7 @@ protected:
         const subtraction::Problem p = *tutor.problem();
         const std::string name = p.topText + " - " + p.bottomText;
         clearRecords();
-        surface->clearOps();
+        rig.forgetSurface();
         allPrinted.clear();
         allDrawn.clear();
         const auto asked = work();

@@ -191,32 +191,4 @@ TEST(TutorFrame, KeysTypedAnywhereInTheWindowReachTheJudge) {
     EXPECT_TRUE(window.isVisible());
 }
 
-// A child may work problem after problem for hours: what a tutor prints and draws is kept only
-// while its surface records (as in tests), so nothing grows in the program.
-TEST(TutorFrame, ProblemAfterProblemKeepsNoGrowingRecord) {
-    FakeContext fake;
-    fake.settings.AddMode = 1;
-    fake.settings.AddDigits = 3;
-    std::mt19937 engine(1);
-    const auto surface = makeTutorSurface(1.0); // not recording, as in the program
-    AdditionTutor tutor(
-        *surface, fake.sound, loadTutorSounds(),
-        [&engine] { return std::uniform_real_distribution<double>(0, 1)(engine); }, fake.settings);
-    const auto work = [&](int problems) {
-        for (int p = 0; p < problems; ++p) {
-            tutor.startProblem({});
-            for (int k = 0; k < 100 && tutor.problemActive(); ++k) {
-                const Expectation e = tutor.expected();
-                tutor.keyPressed(e.kind == StepKind::Letter ? e.letter : '0' + e.digit);
-            }
-            ASSERT_FALSE(tutor.problemActive());
-        }
-    };
-    work(10);
-    const std::size_t kept = tutor.printedTexts().size() + tutor.drawnDigits().size();
-    work(200);
-    EXPECT_LE(tutor.printedTexts().size() + tutor.drawnDigits().size(), kept);
-    fake.sound.clear();
-}
-
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -33,55 +34,44 @@ protected:
 };
 
 TEST_F(LanderSceneTest, FrameIsComposedWithMaskedSpritesAndCopiedOnceToTheViewer) {
+    using Sprite = LanderScene::Sprite;
     random.script = {0.2f};
     model.setLevel(3);
     model.start();
-    scene.work().setRecording(true);
-    scene.viewer().setRecording(true);
     model.fireLeft();
     model.fireRight();
     model.fireUp();
+    int viewerChanges = 0;
+    scene.viewer().setOnChanged([&] { ++viewerChanges; });
     step();
     const int x = model.landerX() - model.viewX();
     const int y = model.landerY() - model.viewY();
-    const double upX = std::nearbyint(x + 40.5); // centred: halves go to the even neighbour
-    struct Expected {
-        RasterOp op;
-        QPointF at;
-        QPointF size;
+    const int upX = static_cast<int>(std::nearbyint(x + 40.5)); // halves go to the even neighbour
+    const std::vector<LanderScene::Placed> expected = {
+        {Sprite::Pad, {model.padX() - model.viewX(), model.padY() - model.viewY()}},
+        {Sprite::SideFlame, {x + 5, y + 40}},
+        {Sprite::SideFlame, {x + 68, y + 40}},
+        {Sprite::UpFlame, {upX, y + 83}},
+        {Sprite::Lander, {x, y}},
     };
-    const Expected expected[] = {
-        {RasterOp::Copy, {0, 0}, {239, 339}},
-        {RasterOp::And,
-         QPointF(model.padX() - model.viewX(), model.padY() - model.viewY()),
-         {143, 64}},
-        {RasterOp::Or,
-         QPointF(model.padX() - model.viewX(), model.padY() - model.viewY()),
-         {143, 64}},
-        {RasterOp::And, QPointF(x + 5, y + 40), {32, 16}},
-        {RasterOp::Or, QPointF(x + 5, y + 40), {32, 16}},
-        {RasterOp::And, QPointF(x + 68, y + 40), {32, 16}},
-        {RasterOp::Or, QPointF(x + 68, y + 40), {32, 16}},
-        {RasterOp::And, QPointF(upX, y + 83), {24, 32}},
-        {RasterOp::Or, QPointF(upX, y + 83), {24, 32}},
-        {RasterOp::And, QPointF(x, y), {105, 115}},
-        {RasterOp::Or, QPointF(x, y), {105, 115}},
-    };
-    const auto &ops = scene.work().ops();
-    ASSERT_EQ(ops.size(), std::size(expected));
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        EXPECT_EQ(ops[i].kind, DrawKind::Blit) << i;
-        EXPECT_EQ(ops[i].op, expected[i].op) << i;
-        EXPECT_EQ(ops[i].from, expected[i].at) << i;
-        EXPECT_EQ(ops[i].to, expected[i].size) << i;
+    EXPECT_EQ(LanderScene::sprites(model), expected);
+    // Each sprite and its mask are the same size.
+    const LanderArt &art = scene.art();
+    for (const auto &[mask, image, size] : {std::tuple{&art.padMask, &art.padImage, QSize(143, 64)},
+                                            {&art.flameHMask, &art.flameHImage, QSize(32, 16)},
+                                            {&art.flameVMask, &art.flameVImage, QSize(24, 32)},
+                                            {&art.landerMask, &art.landerImage, QSize(105, 115)},
+                                            {&art.dustMask, &art.dustImage, QSize(160, 64)}}) {
+        EXPECT_EQ(mask->designSize(), size);
+        EXPECT_EQ(image->designSize(), size);
     }
-    ASSERT_EQ(scene.viewer().ops().size(), 1u);
-    EXPECT_EQ(scene.viewer().ops()[0].op, RasterOp::Copy);
+    // The viewer is changed once a frame, by the copy of the finished buffer.
+    EXPECT_EQ(viewerChanges, 1);
     EXPECT_EQ(scene.viewer().image(), scene.work().image());
     // The flames are drawn once: the next frame has none.
-    scene.work().clearOps();
     step();
-    EXPECT_EQ(scene.work().ops().size(), 5u);
+    EXPECT_EQ(LanderScene::sprites(model).size(), 2u);
+    EXPECT_EQ(viewerChanges, 2);
 }
 
 TEST_F(LanderSceneTest, SpritesLetTheWorldShowAroundThem) {
@@ -104,28 +94,25 @@ TEST_F(LanderSceneTest, NoFlamesOnTheFrameAfterATouchdown) {
     model.start();
     putOnGround(0, 1.0f);
     model.fireUp(); // velY 0.0, and after gravity 0.3: a soft touchdown
-    scene.work().setRecording(true);
     step();
     ASSERT_EQ(model.touchdown(), LanderModel::Touchdown::Landed);
-    EXPECT_EQ(scene.work().ops().size(), 5u); // world, pad, lander: no flame
+    EXPECT_EQ(LanderScene::sprites(model).size(), 2u); // pad and lander: no flame
 }
 
 TEST_F(LanderSceneTest, ACrashedLanderLiesInDustUntilTheNextFlight) {
     model.setLevel(3);
     model.start();
     putOnGround(0, 9.0f);
-    scene.work().setRecording(true);
     step();
     ASSERT_EQ(model.touchdown(), LanderModel::Touchdown::Crashed);
-    const auto &ops = scene.work().ops();
-    ASSERT_EQ(ops.size(), 7u); // world, pad, lander, dust
+    const std::vector<LanderScene::Placed> placed = LanderScene::sprites(model);
+    ASSERT_EQ(placed.size(), 3u); // pad, lander, dust
     const int x = model.landerX() - model.viewX();
-    EXPECT_EQ(ops[5].from, QPointF(x + 52 - 80, LanderModel::groundY - 56 - model.viewY()));
-    EXPECT_EQ(ops[5].to, QPointF(160, 64));
-    scene.work().clearOps();
+    const QPoint dustAt(x + 52 - 80, LanderModel::groundY - 56 - model.viewY());
+    EXPECT_EQ(placed[2], (LanderScene::Placed{LanderScene::Sprite::Dust, dustAt}));
     model.start();
     step();
-    EXPECT_EQ(scene.work().ops().size(), 5u);
+    EXPECT_EQ(LanderScene::sprites(model).size(), 2u);
 }
 
 TEST_F(LanderSceneTest, ScannerMarksTheLanderAndThePad) {

@@ -230,7 +230,6 @@ TEST_P(LanderTouchdownTest, WhileTheLandingSoundPlays) {
     approachGround(c.velY);
     const LanderModel &model = window->model();
     const QImage frameBefore = window->scene().viewer().image();
-    window->scene().trajectory().setRecording(true);
     bool crashShown = false, stillFlying = false, frameKept = false, pointAdded = false;
     QString elevation;
     fake.sound.wait.whileWaiting = [&](int) {
@@ -238,9 +237,14 @@ TEST_P(LanderTouchdownTest, WhileTheLandingSoundPlays) {
         stillFlying = window->btnStart()->text() == QStringLiteral("&Pause") &&
                       window->fraTrajectory()->isVisible();
         frameKept = window->scene().viewer().image() == frameBefore;
-        const std::vector<DrawOp> &plotted = window->scene().trajectory().ops();
-        pointAdded = !plotted.empty() && plotted.back().kind == DrawKind::Point &&
-                     plotted.back().from == QPointF(model.offset(), 0);
+        // The plot shown is the whole flight path, the touchdown's point included.
+        const Surface &shown = window->scene().trajectory();
+        Surface plot(LanderScene::trajectorySize, shown.zoom());
+        plot.setScale(LanderScene::plotLeft, LanderScene::plotTop, LanderScene::plotRight,
+                      LanderScene::plotBottom);
+        LanderScene::drawFlightPath(plot, model);
+        pointAdded =
+            model.track().back() == QPoint(model.offset(), 0) && plot.image() == shown.image();
         elevation = window->label("lblElevation")->text();
     };
     window->pacer().fire();

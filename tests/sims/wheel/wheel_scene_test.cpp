@@ -66,11 +66,10 @@ TEST(WheelSceneTest, TheWheelIsCopiedToTheVisiblePictureInOneTransfer) {
     WheelModel model;
     model.setLevel(0, 15);
     scene.setWheelScale(model);
-    scene.wheelPicture().setRecording(true);
+    int changes = 0;
+    scene.wheelPicture().setOnChanged([&] { ++changes; });
     scene.drawWheel(model);
-    const auto &ops = scene.wheelPicture().ops();
-    ASSERT_EQ(ops.size(), 1u);
-    EXPECT_EQ(ops[0].kind, DrawKind::Blit);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(scene.wheelPicture().image(), scene.wheelBuffer().image());
     // Can 1 is full, near the top and just left of the middle.
     EXPECT_EQ(scene.wheelPicture().pixel(model.canX(0), model.canY(0) - 7.5), colour(11));
@@ -129,36 +128,28 @@ TEST_F(WheelChartTest, SpeedsBeyondTheChartAreDrawnAtItsEdge) {
     EXPECT_EQ(WheelScene::chartSpeed(-50), -50.0f);
     model.setState(91, 300);
     scene.restartTraces(model);
-    scene.speedChart().setRecording(true);
     scene.advanceCharts(model);
-    const auto &ops = scene.speedChart().ops();
-    ASSERT_FALSE(ops.empty());
-    EXPECT_EQ(ops.back().kind, DrawKind::Line);
-    EXPECT_EQ(ops.back().from, QPointF(w - 2, 0));
-    EXPECT_EQ(ops.back().to, QPointF(w - 1, 0));
+    // The trace runs along the top row into the newest column.
+    const QRgb white = colour(palette::White);
+    EXPECT_EQ(scene.speedChart().pixel(w - 2, 0), white);
+    EXPECT_EQ(scene.speedChart().pixel(w - 1, 0), white);
+    EXPECT_EQ(scene.speedChart().pixel(w - 1, 1), colour(palette::Black));
     model.setState(91, -300);
     scene.advanceCharts(model);
-    EXPECT_EQ(ops.back().from, QPointF(w - 2, 0));
-    EXPECT_EQ(ops.back().to, QPointF(w - 1, h - 1));
-    EXPECT_EQ(scene.speedChart().pixel(w - 1, h - 1), colour(palette::White));
+    // Then from the top row down to the bottom one.
+    EXPECT_EQ(scene.speedChart().pixel(w - 2, 0), white);
+    EXPECT_EQ(scene.speedChart().pixel(w - 1, h - 1), white);
+    EXPECT_EQ(scene.speedChart().pixel(w - 1, 0), colour(palette::Black));
 }
 
 TEST_F(WheelChartTest, ChartsScrollOnePixelAndKeepTheirTraces) {
     const QRgb mark = qRgb(1, 2, 3);
     scene.levelChart().point({100, 30}, mark);
     scene.restartTraces(model);
-    for (Surface *chart : {&scene.speedChart(), &scene.heightChart(), &scene.levelChart()})
-        chart->setRecording(true);
     scene.advanceCharts(model);
+    // What a chart shows moves left by one pixel, a mark the chart never drew included.
     EXPECT_EQ(scene.levelChart().pixel(99, 30), mark);
     EXPECT_EQ(scene.levelChart().pixel(100, 30), colour(palette::Black));
-    // Each chart moves by a transfer of itself, not by drawing again.
-    for (Surface *chart : {&scene.speedChart(), &scene.heightChart(), &scene.levelChart()}) {
-        const auto &ops = chart->ops();
-        ASSERT_FALSE(ops.empty());
-        EXPECT_EQ(ops[0].kind, DrawKind::Blit);
-        EXPECT_EQ(ops[0].to, QPointF(w - 1, h));
-    }
     for (int i = 0; i < 50; ++i)
         scene.advanceCharts(model);
     EXPECT_EQ(scene.levelChart().pixel(49, 30), mark);
