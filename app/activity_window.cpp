@@ -44,8 +44,9 @@ public:
     float secondsSinceMidnight() override { return window_.context_.clock.secondsSinceMidnight(); }
     void delay(float seconds) override {
         if (window_.closing()) return;
-        NestedWait wait(window_);
-        window_.context_.clock.delay(seconds);
+        Clock &clock = window_.context_.clock;
+        NestedWait wait(window_, [&clock] { clock.cutShort(); });
+        clock.delay(seconds);
     }
 
 private:

@@ -13,7 +13,7 @@
 //     through (processEvents, a QEventLoop) runs inside a NestedWait.
 //  2. While any of these waits runs, the window is never deleted. A close asked for meanwhile is
 //     deferred: the window hides and stops its activity (stopActivity) at once, the running
-//     waits are cut short where they can be (the sound stops, the box is dismissed), any further
+//     waits are cut short (the sound stops, the pause ends, the box is dismissed), any further
 //     wait returns at once, and the window really closes (exited, deleted) from the event loop
 //     once the outermost wait has returned.
 //  3. After every wait, ask whether to go on: playSync(), pause() and inform() return false, and

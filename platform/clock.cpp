@@ -29,15 +29,19 @@ public:
         QElapsedTimer waited;
         waited.start();
         const auto wanted = static_cast<qint64>(std::ceil(seconds * 1000.0f));
-        while (waited.elapsed() < wanted) {
+        const unsigned cuts = cuts_;
+        while (waited.elapsed() < wanted && cuts_ == cuts) {
             if (QCoreApplication::instance())
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
             QThread::msleep(2);
         }
     }
 
+    void cutShort() override { ++cuts_; }
+
 private:
     QElapsedTimer started_;
+    unsigned cuts_ = 0; // cutShort() calls so far: a delay ends when it changes
 };
 
 } // namespace

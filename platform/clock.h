@@ -14,6 +14,9 @@ public:
     virtual float secondsSinceMidnight() = 0;
     // Waits until at least this many seconds have passed, handling no user input meanwhile.
     virtual void delay(float seconds) = 0;
+    // Ends every delay that runs now at once (a window closing during its pause). A clock whose
+    // delays cannot be ended early ignores it.
+    virtual void cutShort() {}
 };
 
 // The real clock.

@@ -144,15 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Closing, FlashCardsDuringThePauseAfterAProblem) {
-    fake.clock.wait.milliseconds = 300;
+    fake.clock.wait.milliseconds = 5000;
     fake.clock.wait.whileWaiting = [this](int) { closing.closeNow(); };
     ASSERT_NE(open("Flash Card Math"), nullptr);
     child("cmdSolve")->click();
+    QElapsedTimer took;
+    took.start();
     // Any answer: three wrong digits end the problem as surely as the right ones.
     for (int i = 0; i < 12 && window() && fake.clock.wait.waits == 0; ++i)
         for (int d = 0; d <= 9 && window() && fake.clock.wait.waits == 0; ++d)
             child(qPrintable(QStringLiteral("cmdKey%1").arg(d)))->click();
     EXPECT_EQ(fake.clock.wait.waits, 1);
+    // The pause ends with the close, so the menu comes back at once.
+    EXPECT_EQ(fake.clock.wait.cutShorts, 1);
+    EXPECT_LT(took.elapsed(), 2500) << "the pause was not cut short";
     closing.expectClosedAfterwards();
 }
 

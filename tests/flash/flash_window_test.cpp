@@ -308,11 +308,15 @@ TEST_F(ClosingDuringAWait, TheTadaAfterTheLastDigit) {
 }
 
 TEST_F(ClosingDuringAWait, ThePauseAfterAProblem) {
-    fake.clock.wait.milliseconds = 100;
+    fake.clock.wait.milliseconds = 5000;
     closeDuring(fake.clock.wait);
     openAndStart();
+    QElapsedTimer took;
+    took.start();
     typeAnswer();
+    EXPECT_LT(took.elapsed(), 2500) << "the pause was not cut short";
     EXPECT_EQ(fake.clock.wait.waits, 1);
+    EXPECT_EQ(fake.clock.wait.cutShorts, 1);
     EXPECT_EQ(problemAtClose, 1);
     expectClosedAfterwards();
     EXPECT_EQ(fake.clock.wait.waits, 1);

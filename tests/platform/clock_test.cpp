@@ -1,6 +1,7 @@
 #include "clock.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(Clock, SecondsBetweenReadingsAcrossMidnight) {
@@ -21,4 +22,26 @@ TEST(Clock, TickCountMovesForward) {
     const std::uint32_t a = systemClock().tickCount();
     systemClock().delay(0.02f);
     EXPECT_GE(static_cast<std::uint32_t>(systemClock().tickCount() - a), 19u);
+}
+
+// A delay, and one running inside it (a timer that pauses as well), end together when cut short;
+// the delays after that wait their whole time again.
+TEST(Clock, CutShortEndsTheRunningDelays) {
+    QElapsedTimer outer, inner;
+    qint64 innerTook = -1;
+    QTimer::singleShot(10, [&] {
+        QTimer::singleShot(20, [] { systemClock().cutShort(); });
+        inner.start();
+        systemClock().delay(5.0f);
+        innerTook = inner.elapsed();
+    });
+    outer.start();
+    systemClock().delay(5.0f);
+    EXPECT_LT(outer.elapsed(), 2000);
+    EXPECT_GE(innerTook, 15);
+    EXPECT_LT(innerTook, 2000);
+    QElapsedTimer after;
+    after.start();
+    systemClock().delay(0.05f);
+    EXPECT_GE(after.elapsed(), 49);
 }

@@ -65,8 +65,10 @@ class FakeClock final : public Clock {
 public:
     std::uint32_t tickCount() override { return ticks; }
     float secondsSinceMidnight() override { return seconds; }
-    // Delays move the clock on; they pass at once unless wait is switched on.
+    // Delays move the clock on; they pass at once unless wait is switched on, and cutShort()
+    // ends the running one.
     void delay(float s) override;
+    void cutShort() override { wait.cutShort(); }
     void advance(std::uint32_t milliseconds);
 
     std::uint32_t ticks = 0;
