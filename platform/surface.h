@@ -4,9 +4,10 @@
 // units; block transfers in design pixels. The surface is designSize design pixels large and is
 // rendered at zoom screen pixels per design pixel, so what is drawn is sharp at any size.
 //
-// Every pixel drawn goes through the drawing interface (Canvas) or one of the two extras,
+// Every drawing call goes through the drawing interface (Canvas) or one of the two extras,
 // printInCells() and bitBlt(): the calls that use the pen state (pset, line, print and the like)
-// hand their colour and position on to it. Its pixels can be read back (pixel(), image()).
+// hand their colour and position on to it, so that a surface made to watch its drawing (in tests)
+// sees all of it. Its pixels can be read back, and painted on directly (pixel(), image()).
 //
 // A burst of drawing calls shares one painter, which stays open until the pixels are read or
 // shown (image(), pixel(), a block transfer, clearing), and printed texts keep their layout, so
@@ -99,8 +100,8 @@ public:
     // Copies a width x height block at (sx, sy) of the source to (x, y) here, combining source
     // and destination pixels as the raster operation says. Design pixels; both surfaces must
     // have the same zoom.
-    virtual void bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
-                        RasterOp op);
+    void bitBlt(int x, int y, int width, int height, const Surface &source, int sx, int sy,
+                RasterOp op);
 
     // The drawing interface: the same operations with their colours given, in user units. Each
     // leaves the current point where the call of the pen state would (the end of a segment or
