@@ -12,16 +12,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 namespace {
 
-// The option frames stand in the narrower work area; the keypad stands where it does in the
-// other tutors, under the block of step tools.
-constexpr TutorWindowLayout divisionLayout{82, 120, 84};
+// The option frames stand in the narrower work area, a unit clear of its left edge; the keypad
+// stands where it does in the other tutors, under the block of step tools.
+constexpr TutorWindowLayout divisionLayout{
+    .optionCentreX = 82, .keypadTop = 120, .stepToolTop = 84, .optionWidth = 2 * (82 - 1)};
 constexpr double toolBlockGap = 2; // between the block of step tools and the keypad
-// The option frames are narrowed to the work area, a unit clear of its left edge.
-constexpr double optionWidth = 2 * (divisionLayout.optionCentreX - 1);
 constexpr int firstStepTool = 3;
 
 } // namespace
@@ -37,7 +35,6 @@ DivisionWindow::DivisionWindow(ActivityContext &context)
                              });
     buildInputFrame();
     loadTutor(*tutor_);
-    fitOptionFrames();
 
     imgArrow_ = new DivisionArrow(
         [this] { return tutor_->state() == TutorState::Solving && !tutor_->arrow().isEmpty(); },
@@ -135,29 +132,6 @@ void DivisionWindow::placeTools() {
         const double x = left + width * (i % 2);
         const double y = bottom - height * (2 - i / 2);
         cmdTool()->at(firstStepTool + i)->setGeometry(unitRect(x, y, width, height));
-    }
-}
-
-void DivisionWindow::fitOptionFrames() {
-    const QRect area = unitRect(divisionLayout.optionCentreX - optionWidth / 2, 0, optionWidth, 1);
-    for (QWidget *frame : {static_cast<QWidget *>(fraMode()), static_cast<QWidget *>(fraDig()),
-                           static_cast<QWidget *>(fraRem()), static_cast<QWidget *>(fraInput()),
-                           static_cast<QWidget *>(fraChoice())}) {
-        frame->setFixedWidth(area.width());
-        frame->move(area.left(), frame->y());
-        // An option too long for the narrower frame gets a slightly smaller font.
-        for (QRadioButton *option : frame->findChildren<QRadioButton *>()) {
-            const int room = frame->contentsRect().right() - option->x() -
-                             option->fontMetrics().averageCharWidth();
-            for (int step = 0; step < 4 && option->sizeHint().width() > room; ++step) {
-                QFont font = option->font();
-                if (font.pixelSize() > 0)
-                    font.setPixelSize(font.pixelSize() * 19 / 20);
-                else
-                    font.setPointSizeF(font.pointSizeF() * 0.95);
-                option->setFont(font);
-            }
-        }
     }
 }
 

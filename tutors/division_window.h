@@ -37,8 +37,6 @@ private:
     void buildInputFrame();
     int bracketWidth() const;
     void placeBracket();
-    // The frame's option frames are as wide as the other tutors' work area: narrower here.
-    void fitOptionFrames();
     void placeArrow();
 
     std::unique_ptr<DivisionTutor> tutor_;

@@ -10,6 +10,7 @@
 #include "tool_tips.h"
 #include "zoom.h"
 
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -32,9 +34,9 @@ constexpr double titleRightMarginTwips = 300;
 constexpr double nextWidth = 84, nextHeight = 12, nextTop = 20;
 constexpr double toolWidth = 26, toolHeight = 14, toolRowTop = 35;
 constexpr double keypadWidth = 82, keypadHeight = 54;
-constexpr double exitTop = 181, exitWidth = 40, exitHeight = 13;
+constexpr double exitWidth = 40, exitHeight = 13;
 // Option frames in the work area.
-constexpr double optionWidth = 172, optionTop = 3, optionGap = 3;
+constexpr double optionTop = 3, optionGap = 3;
 constexpr double canvasWidth = 320, canvasHeight = 200;
 constexpr int tipDelayMs = 1000;
 
@@ -196,12 +198,13 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setFont(buttonFont);
-    cmdHelp_->setGeometry(unitRect(centre - 2 - exitWidth, exitTop, exitWidth, exitHeight));
+    cmdHelp_->setGeometry(
+        unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
     cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));
     cmdexit_->setFont(buttonFont);
-    cmdexit_->setGeometry(unitRect(centre + 2, exitTop, exitWidth, exitHeight));
+    cmdexit_->setGeometry(unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
     connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -371,8 +374,20 @@ void TutorWindow::loadTutor(TutorLogic &logic) {
 }
 
 void TutorWindow::placeOptionFrames() {
-    const double left = layout_.optionCentreX - optionWidth / 2;
-    const int widthPx = unitRect(left, 0, optionWidth, 1).width();
+    const double left = layout_.optionCentreX - layout_.optionWidth / 2;
+    const int widthPx = unitRect(left, 0, layout_.optionWidth, 1).width();
+    // The mode frame holds the longest caption of the option screen ("Computer Selects
+    // Problem"). Where it does not fit, the text of every frame is set a pixel smaller, a few
+    // times at most, so that the frames still read alike.
+    std::vector<QGroupBox *> frames{fraMode_, fraDig_, fraInput_, fraChoice_};
+    for (const OptionFrame &f : tutorFrames_)
+        frames.push_back(f.frame);
+    for (int step = 0; step < 3 && fraMode_->minimumSizeHint().width() > widthPx; ++step) {
+        QFont font = fraMode_->font();
+        font.setPixelSize(std::max(6, QFontInfo(font).pixelSize() - 1));
+        for (QGroupBox *frame : frames)
+            frame->setFont(font);
+    }
     const double leftPx = unitsToPixelsX(left);
     const double gapPx = unitsToPixelsY(optionGap);
     double top = unitsToPixelsY(optionTop);

@@ -66,6 +66,10 @@ struct TutorWindowLayout {
     double optionCentreX = 90; // the option frames are centred on this x
     double keypadTop = 120;
     double stepToolTop = 84; // top of the step letter's tool (index 1 of the default tools)
+    // The option frames' width; where their captions do not fit it, the text of every option
+    // frame is set a little smaller, alike.
+    double optionWidth = 172;
+    double helpAndExitTop = 181;
 };
 
 class TutorWindow : public ActivityWindow {

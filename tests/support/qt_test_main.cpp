@@ -1,4 +1,6 @@
-// One QApplication for the whole test binary, on the offscreen platform.
+// One QApplication for the whole test binary, on the offscreen platform, in the program's own
+// style.
+#include "app_style.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setStyle(createAppStyle());
     // Fixed sizes, whatever screen the tests run on.
     zoom::setFactor(1.0);
     testing::InitGoogleTest(&argc, argv);

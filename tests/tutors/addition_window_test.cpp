@@ -1,7 +1,6 @@
 // The addition tutor's real window under the offscreen platform: a child's whole session, and
 // pictures of the window for looking at.
 #include "addition_window.h"
-#include "app_style.h"
 #include "controls.h"
 #include "fakes.h"
 #include "shots.h"
@@ -155,8 +154,6 @@ TEST(AdditionWindow, OptionsWriteTheSettingsAtOnceAndTooFewAddendsAreRefused) {
 // and 2.
 TEST(AdditionWindow, Pictures) {
     if (!shotsWanted()) GTEST_SKIP() << "QUORVIL_SHOTS not set";
-    // The program's own style, as the real program shows the window.
-    QApplication::setStyle(createAppStyle());
     for (double z : {1.0, 2.0}) {
         zoom::setFactor(z);
         FakeContext fake{"Addition Tutor"};

@@ -1,7 +1,6 @@
 // The division tutor's real window under the offscreen platform: a child's session with typed
 // and computer problems, the starting-column click, the tools, closing the window during its
 // waits, and pictures of the window for looking at.
-#include "app_style.h"
 #include "closing.h"
 #include "controls.h"
 #include "division_arrow.h"
@@ -257,7 +256,6 @@ TEST(DivisionWindowClosing, InTheMiddleOfTheWorkAndAfterTheFinish) {
 
 TEST(DivisionWindow, Pictures) {
     if (!shotsWanted()) GTEST_SKIP() << "QUORVIL_SHOTS not set";
-    QApplication::setStyle(createAppStyle());
     for (double z : {1.0, 2.0}) {
         zoom::setFactor(z);
         FakeContext fake{"Division Tutor"};

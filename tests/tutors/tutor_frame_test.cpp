@@ -1,5 +1,6 @@
 // The common tutor frame: the canvas and its cells, the key filter of the problem boxes, the
 // tool tips and the separator.
+#include "activities.h"
 #include "addition_tutor.h"
 #include "addition_window.h"
 #include "controls.h"
@@ -13,9 +14,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -189,6 +193,42 @@ TEST(TutorFrame, KeysTypedAnywhereInTheWindowReachTheJudge) {
     QTest::keyClick(&window, Qt::Key_Backspace);
     EXPECT_EQ(fake.sound.count(window.logic().sounds().uhOh, PlayMode::Sync), 1);
     EXPECT_TRUE(window.isVisible());
+}
+
+// The option frames of every tutor, at zoom 1 and 2: each caption fits its frame, and where a
+// tutor's narrower frames take smaller text, every frame takes the same, so that they read alike.
+TEST(TutorFrame, OptionFramesFitTheirCaptionsAndReadAlike) {
+    for (const char *caption :
+         {"Addition Tutor", "Subtraction Tutor", "Multiplication Tutor", "Division Tutor"}) {
+        for (const double z : {1.0, 2.0}) {
+            zoom::setFactor(z);
+            FakeContext fake{caption};
+            ASSERT_NE(fake.context.activity, nullptr) << caption;
+            std::unique_ptr<ActivityWindow> window(fake.context.activity->create(fake.context));
+            auto *tutor = qobject_cast<TutorWindow *>(window.get());
+            ASSERT_NE(tutor, nullptr) << caption;
+            const std::string where = std::string(caption) + " at zoom " + std::to_string(z);
+            const int fontPixels = QFontInfo(tutor->fraMode()->font()).pixelSize();
+            for (const QGroupBox *frame : window->findChildren<QGroupBox *>()) {
+                const QList<QRadioButton *> options = frame->findChildren<QRadioButton *>();
+                if (options.isEmpty()) continue;
+                EXPECT_EQ(QFontInfo(frame->font()).pixelSize(), fontPixels)
+                    << where << ": " << frame->objectName().toStdString();
+                for (const QRadioButton *option : options)
+                    EXPECT_EQ(QFontInfo(option->font()).pixelSize(), fontPixels)
+                        << where << ": " << option->text().toStdString();
+            }
+            EXPECT_LE(tutor->fraMode()->minimumSizeHint().width(), tutor->fraMode()->width())
+                << where;
+            // Text is made smaller only where the frames are narrower than the usual ones.
+            const bool usualWidth = std::string(caption) == "Addition Tutor" ||
+                                    std::string(caption) == "Subtraction Tutor";
+            if (usualWidth) {
+                EXPECT_EQ(fontPixels, QFontInfo(window->font()).pixelSize()) << where;
+            }
+        }
+    }
+    zoom::setFactor(1.0);
 }
 
 } // namespace
