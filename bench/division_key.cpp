@@ -50,7 +50,6 @@ Figures workProblem(const QString &dividend, const QString &divisor, double zoom
             if (key >= fastest.size()) fastest.push_back(ms);
             fastest[key] = std::min(fastest[key], ms);
         }
-        tutor.clearTranscript();
     }
     Figures f;
     f.keys = static_cast<int>(fastest.size());

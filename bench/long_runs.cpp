@@ -282,8 +282,7 @@ template <class Tutor> bool tutorProblems(const char *name, std::int16_t Setting
         if (tutor.problemActive()) ++unfinished;
     }
     return run.report(std::to_string(keys) + " keys, " + std::to_string(unfinished) +
-                      " problems left unfinished, " + std::to_string(tutor.printedTexts().size()) +
-                      " texts kept");
+                      " problems left unfinished");
 }
 
 bool circuitSolves() {

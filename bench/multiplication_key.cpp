@@ -62,7 +62,6 @@ int main(int argc, char *argv[]) {
             byKey.resize(times.size());
             for (std::size_t k = 0; k < times.size(); ++k)
                 byKey[k].push_back(times[k]);
-            tutor.clearTranscript();
         }
         std::vector<std::pair<double, std::size_t>> medians;
         double total = 0;
