@@ -214,12 +214,15 @@ TEST(TutorFrame, OptionFramesFitTheirCaptionsAndReadAlike) {
                 if (options.isEmpty()) continue;
                 EXPECT_EQ(QFontInfo(frame->font()).pixelSize(), fontPixels)
                     << where << ": " << frame->objectName().toStdString();
-                for (const QRadioButton *option : options)
+                for (const QRadioButton *option : options) {
                     EXPECT_EQ(QFontInfo(option->font()).pixelSize(), fontPixels)
                         << where << ": " << option->text().toStdString();
+                    // The whole caption shows inside the frame.
+                    const QRect place(option->mapTo(frame, QPoint(0, 0)), option->sizeHint());
+                    EXPECT_LE(place.right(), frame->contentsRect().right())
+                        << where << ": " << option->text().toStdString();
+                }
             }
-            EXPECT_LE(tutor->fraMode()->minimumSizeHint().width(), tutor->fraMode()->width())
-                << where;
             // Text is made smaller only where the frames are narrower than the usual ones.
             const bool usualWidth = std::string(caption) == "Addition Tutor" ||
                                     std::string(caption) == "Subtraction Tutor";
