@@ -345,9 +345,9 @@ Operands borrowPracticeWith(const Random &random, bool zeroUnits) {
     return {fromDigits(t), fromDigits(b)};
 }
 
-// Borrows: half the time a round number such as 1000 - 680, else as borrowPracticeWith.
+// Borrows: one time in four a round number such as 1000 - 680, else as borrowPracticeWith.
 Operands borrowPractice(const Random &random) {
-    if (randomBelow(random, 2) == 0) {
+    if (randomBelow(random, 4) == 0) {
         const int digits = pick(random, 3, 4);
         const std::int32_t top =
             pick(random, 1, 9) * static_cast<std::int32_t>(powerOfTen(digits - 1));
@@ -364,18 +364,21 @@ Operands zeroTopPractice(const Random &random) {
     return borrowPracticeWith(random, true);
 }
 
-// Two borrows, the first from a digit that is not 0, the second across a 0 (5073 - 1298: the 7
-// lends to the units, then the 0 of the hundreds to the tens).
+// Two borrows, the first from a digit that is not 0, the second across one or two zeros (5073 -
+// 1298: the 7 lends to the units, then the 0 of the hundreds to the tens).
 Operands lendingPractice(const Random &random) {
-    std::vector<int> t(4), b(4);
+    const std::size_t digits = randomBelow(random, 2) == 0 ? 4 : 5;
+    std::vector<int> t(digits), b(digits);
     t[0] = pick(random, 0, 8);
     b[0] = pick(random, t[0] + 1, 9);
     t[1] = pick(random, 1, 8);
     b[1] = pick(random, t[1], 9);
-    t[2] = 0;
-    b[2] = pick(random, 0, 9);
-    t[3] = pick(random, 2, 9);
-    b[3] = pick(random, 1, t[3] - 1);
+    for (std::size_t k = 2; k + 1 < digits; ++k) {
+        t[k] = 0;
+        b[k] = pick(random, 0, 9);
+    }
+    t.back() = pick(random, 2, 9);
+    b.back() = pick(random, 1, t.back() - 1);
     return {fromDigits(t), fromDigits(b)};
 }
 

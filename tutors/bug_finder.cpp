@@ -16,14 +16,34 @@ bool linesUp(const ProblemTrace &problem, const std::vector<WalkStep> &walk) {
     return true;
 }
 
-Reading read(const std::vector<Prediction> &predictions, const ProblemTrace &problem,
-             std::size_t walkSize) {
+// The key each bug of the problem's operation predicts at each step (noKey where none), by
+// catalogue index; empty for the bugs of other operations.
+using KeyTable = std::vector<std::vector<char>>;
+KeyTable predictedKeys(const ProblemTrace &problem, const std::vector<WalkStep> &walk) {
+    const std::vector<Bug> &bugs = catalogue();
+    KeyTable keys(bugs.size());
+    for (std::size_t b = 0; b < bugs.size(); ++b) {
+        if (bugs[b].operation != problem.operation) continue;
+        keys[b].assign(walk.size(), noKey);
+        for (const Prediction &p : bugs[b].predict(problem.operands, walk))
+            if (p.step >= 0 && static_cast<std::size_t>(p.step) < walk.size())
+                keys[b][static_cast<std::size_t>(p.step)] = p.key;
+    }
+    return keys;
+}
+
+// Whether another bug than `bug` predicts this key at step i.
+bool rivalPredicts(const KeyTable &keys, std::size_t bug, std::size_t i, char key) {
+    for (std::size_t b = 0; b < keys.size(); ++b)
+        if (b != bug && !keys[b].empty() && keys[b][i] == key) return true;
+    return false;
+}
+
+Reading read(const KeyTable &keys, std::size_t bug, const ProblemTrace &problem) {
     Reading reading;
-    std::vector<char> predicted(walkSize, noKey);
-    for (const Prediction &p : predictions)
-        if (p.step >= 0 && static_cast<std::size_t>(p.step) < walkSize)
-            predicted[static_cast<std::size_t>(p.step)] = p.key;
+    const std::vector<char> &predicted = keys[bug];
     bool contradicted = false;
+    int rival = 0; // wrong keys another bug predicts and this one does not
     for (std::size_t i = 0; i < problem.steps.size(); ++i) {
         const TraceStep &s = problem.steps[i];
         if (s.help || s.firstKey == noKey) continue;
@@ -35,11 +55,13 @@ Reading read(const std::vector<Prediction> &predictions, const ProblemTrace &pro
             contradicted = true;
         } else if (s.firstKey != s.expected) {
             ++reading.unexplained;
+            if (rivalPredicts(keys, bug, i, s.firstKey)) ++rival;
         }
     }
+    reading.score = reading.matched - rival;
     if (contradicted)
         reading.verdict = Verdict::Contradict;
-    else if (reading.matched > 0)
+    else if (reading.matched > rival)
         reading.verdict = Verdict::Support;
     return reading;
 }
@@ -50,7 +72,8 @@ Reading readProblem(const Bug &bug, const ProblemTrace &problem) {
     if (problem.operation != bug.operation) return {};
     const std::vector<WalkStep> walk = walkOf(problem.operation, problem.operands);
     if (!linesUp(problem, walk)) return {};
-    return read(bug.predict(problem.operands, walk), problem, walk.size());
+    const auto b = static_cast<std::size_t>(&bug - catalogue().data());
+    return read(predictedKeys(problem, walk), b, problem);
 }
 
 Finder::Finder() : states_(catalogue().size()) {}
@@ -59,18 +82,18 @@ void Finder::addProblem(const ProblemTrace &problem) {
     const std::vector<WalkStep> walk = walkOf(problem.operation, problem.operands);
     if (!linesUp(problem, walk)) return;
     const std::vector<Bug> &bugs = catalogue();
+    const KeyTable keys = predictedKeys(problem, walk);
     for (std::size_t b = 0; b < bugs.size(); ++b) {
-        const Bug &bug = bugs[b];
-        if (bug.operation != problem.operation) continue;
+        if (bugs[b].operation != problem.operation) continue;
         State &st = states_[b];
-        const Reading reading = read(bug.predict(problem.operands, walk), problem, walk.size());
+        const Reading reading = read(keys, b, problem);
         switch (reading.verdict) {
         case Verdict::Silent:
             break;
         case Verdict::Support:
             ++st.supports;
             st.matched += reading.matched;
-            st.score += reading.matched - reading.unexplained;
+            st.score += reading.score;
             if (st.streak.size() < 2) st.streak.push_back({problem, reading.wrongSteps});
             st.against = 0;
             if (!st.noticed && st.supports >= supportsNeeded && st.matched >= wrongKeysNeeded) {
@@ -81,16 +104,7 @@ void Finder::addProblem(const ProblemTrace &problem) {
         case Verdict::Contradict:
             st.supports = st.matched = st.score = 0;
             st.streak.clear();
-            if (st.noticed && ++st.against >= contradictionsToLose) {
-                st.noticed = false;
-                st.against = 0;
-                if (st.finding >= 0) {
-                    Finding &f = findings_[static_cast<std::size_t>(st.finding)];
-                    f.gone = true;
-                    f.goneAt = problem.time;
-                    st.finding = -1;
-                }
-            }
+            if (st.noticed && ++st.against >= contradictionsToLose) forget(b, problem.time);
             break;
         }
     }
@@ -126,6 +140,21 @@ void Finder::nameFor(Operation operation, std::int64_t time) {
         st.finding = static_cast<int>(findings_.size());
         findings_.push_back({&bugs[static_cast<std::size_t>(best)], time, false, 0, st.evidence});
     }
+    // The named bug explains the child's keys better than the others noticed with it: their
+    // evidence is its own, and they start again from nothing.
+    for (std::size_t b = 0; b < bugs.size(); ++b)
+        if (bugs[b].operation == operation && static_cast<int>(b) != best && states_[b].noticed)
+            forget(b, time);
+}
+
+void Finder::forget(std::size_t b, std::int64_t time) {
+    State &st = states_[b];
+    if (st.finding >= 0) {
+        Finding &f = findings_[static_cast<std::size_t>(st.finding)];
+        f.gone = true;
+        f.goneAt = time;
+    }
+    st = State{};
 }
 
 const Bug *Finder::named(Operation operation) const {

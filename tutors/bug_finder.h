@@ -4,17 +4,19 @@
 // uh-oh, never a step worked with Solution Help on) with what each bug of the catalogue predicts.
 //
 // For one bug, a problem
-//   - supports it when the child typed at least one of the wrong keys it predicts and at no step
-//     typed the right key where it predicts a wrong one;
+//   - supports it when the child typed at least one of the wrong keys it predicts, more of them
+//     than wrong keys that only other bugs predict, and at no step the right key where it
+//     predicts a wrong one;
 //   - contradicts it when at some step where it predicts a wrong key the child typed the right
 //     one (the child worked that step by the right procedure);
 //   - says nothing otherwise (the problem gave the bug no chance to show, or only slips came).
 // A bug is noticed after two supporting problems with no contradicting one between them and at
-// least three of its wrong keys typed; a wrong key it does not predict (a slip) neither helps nor
-// harms it, so slips alone never make a diagnosis. A noticed bug is lost again after two
+// least three of its wrong keys typed. Slips (wrong keys no bug predicts) neither help nor harm
+// it, so slips alone never make a diagnosis. A noticed bug is lost again after two
 // contradicting problems with no supporting one between them: the child has moved on (bugs
 // migrate). Of the noticed bugs of one operation the one that explains the child's keys best is
-// named; while two explain them equally well, neither is named yet.
+// named, and the others noticed with it are dropped (its evidence is theirs); while two explain
+// them equally well, neither is named yet.
 #pragma once
 
 #include "bug_catalogue.h"
@@ -33,6 +35,7 @@ struct Reading {
     Verdict verdict = Verdict::Silent;
     int matched = 0;             // steps where the child typed the bug's wrong key first
     int unexplained = 0;         // wrong first keys the bug does not predict
+    int score = 0;               // matched, less the wrong keys only other bugs predict
     std::vector<int> wrongSteps; // the steps of `matched`
 };
 
@@ -80,7 +83,7 @@ private:
     struct State {
         int supports = 0;
         int matched = 0;
-        int score = 0; // wrong keys explained less those not, over the supporting problems
+        int score = 0; // the supporting problems' scores added
         bool noticed = false;
         int against = 0; // contradicting problems since it was noticed, none supporting between
         std::vector<Example> streak;
@@ -88,6 +91,8 @@ private:
         int finding = -1;              // the open finding
     };
     void nameFor(Operation operation, std::int64_t time);
+    // The bug is no longer noticed: its finding (if any) has gone, its evidence is dropped.
+    void forget(std::size_t bug, std::int64_t time);
 
     std::vector<State> states_; // by catalogue index
     std::array<int, 4> named_{-1, -1, -1, -1};
