@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bug_catalogue.h"
+#include "tutors/bug_catalogue.h"
 
-#include "division_problem.h"
-#include "numbers.h"
+#include "platform/numbers.h"
+#include "tutors/division_problem.h"
 
 #include <algorithm>
 

@@ -14,9 +14,9 @@
 // row of the table through its tutor.
 #pragma once
 
-#include "bug_trace.h"
-#include "bug_walk.h"
-#include "random.h"
+#include "platform/random.h"
+#include "tutors/bug_trace.h"
+#include "tutors/bug_walk.h"
 
 #include <array>
 #include <cstdint>

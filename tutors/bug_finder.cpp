@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bug_finder.h"
+#include "tutors/bug_finder.h"
 
 namespace bugs {
 

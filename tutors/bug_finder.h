@@ -19,8 +19,8 @@
 // them equally well, neither is named yet.
 #pragma once
 
-#include "bug_catalogue.h"
-#include "bug_trace.h"
+#include "tutors/bug_catalogue.h"
+#include "tutors/bug_trace.h"
 
 #include <array>
 #include <cstdint>

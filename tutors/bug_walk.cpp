@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bug_walk.h"
+#include "tutors/bug_walk.h"
 
-#include "addition_columns.h"
-#include "division_steps.h"
-#include "multiplication_columns.h"
-#include "numbers.h"
-#include "subtraction_columns.h"
+#include "platform/numbers.h"
+#include "tutors/addition_columns.h"
+#include "tutors/division_steps.h"
+#include "tutors/multiplication_columns.h"
+#include "tutors/subtraction_columns.h"
 
 #include <string>
 

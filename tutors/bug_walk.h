@@ -7,7 +7,7 @@
 // mistake types at each step.
 #pragma once
 
-#include "bug_trace.h"
+#include "tutors/bug_trace.h"
 
 #include <cstdint>
 #include <vector>

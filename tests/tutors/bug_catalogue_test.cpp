@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of systematic mistakes: each procedure's predictions on small problems worked by
 // hand, the practice problems exercising their bug, and the child's hint texts.
-#include "bug_catalogue.h"
+#include "tutors/bug_catalogue.h"
 
 #include <gtest/gtest.h>
 

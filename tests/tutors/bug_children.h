@@ -5,13 +5,13 @@
 // the tutor's walk step by step.
 #pragma once
 
-#include "addition_tutor.h"
-#include "bug_catalogue.h"
-#include "bug_trace.h"
-#include "division_tutor.h"
-#include "multiplication_tutor.h"
-#include "subtraction_tutor.h"
-#include "tutor_rig.h"
+#include "tests/support/tutor_rig.h"
+#include "tutors/addition_tutor.h"
+#include "tutors/bug_catalogue.h"
+#include "tutors/bug_trace.h"
+#include "tutors/division_tutor.h"
+#include "tutors/multiplication_tutor.h"
+#include "tutors/subtraction_tutor.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // practice problems, and named right; a thousand children who know the right procedure and slip
 // at 5 to 10 % of the steps get no diagnosis; a child who moves on to the right procedure loses
 // the diagnosis again within five problems.
-#include "bug_children.h"
-#include "bug_finder.h"
+#include "tests/tutors/bug_children.h"
+#include "tutors/bug_finder.h"
 
-#include "addition_problem.h"
-#include "division_problem.h"
-#include "multiplication_problem.h"
-#include "subtraction_problem.h"
+#include "tutors/addition_problem.h"
+#include "tutors/division_problem.h"
+#include "tutors/multiplication_problem.h"
+#include "tutors/subtraction_problem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The finder on small hand-made histories: when a bug is noticed and named, what never names
 // one, when it is lost again, and what the report is given.
-#include "bug_finder.h"
+#include "tutors/bug_finder.h"
 
 #include <gtest/gtest.h>
 
