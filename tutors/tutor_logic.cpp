@@ -41,12 +41,22 @@ QString TutorLogic::startProblem(const QStringList &typed) {
         if (!refusal.isEmpty()) return refusal;
     }
     beginProblem();
-    if (mode() != 0) generateProblem();
+    if (mode() != 0) {
+        bool practice = false;
+        if (coach_ && coach_->named())
+            if (const std::optional<bugs::Operands> numbers = coach_->nextProblem(random_))
+                practice = takePracticeProblem(*numbers);
+        if (!practice) generateProblem();
+    }
     drawProblem();
     startWork();
     helpOn_ = false;
     problemActive_ = true;
+    step_ = 0;
+    coachHintShown_ = false;
+    if (coach_) coach_->beginProblem(operation(), workedNumbers());
     showStep();
+    showCoachHint();
     return {};
 }
 
@@ -62,6 +72,7 @@ void TutorLogic::resetForEntry() {
     solutionHelpEnabled_ = false;
     eraseWorkArea();
     eraseHintPanel();
+    coachHintShown_ = false;
     eraseForEntry();
     setState(TutorState::Entry);
 }
@@ -81,8 +92,11 @@ void TutorLogic::keyPressed(int keyCode) {
                 erase(info->strip);
             acceptLetter(now.letter);
             playDing();
+            ++step_;
             showStep();
+            showCoachHint();
         } else {
+            hideCoachHint();
             showReminder(now.letter);
         }
         return;
@@ -102,7 +116,9 @@ void TutorLogic::judgeDigit(int keyCode, const Expectation &now) {
     if (keyCode == keyDigit0 + now.digit) {
         acceptDigit(now.digit);
         playDing();
+        ++step_;
         advanceStep();
+        showCoachHint();
     } else {
         playUhOh(judging.wrongWaits);
     }
@@ -119,8 +135,28 @@ void TutorLogic::solutionHelp() {
     helpOn_ = true;
     solutionHelpEnabled_ = false;
     controlsChanged();
+    hideCoachHint();
     helpSwitchedOn();
     showStep();
+}
+
+void TutorLogic::hideCoachHint() {
+    if (!coachHintShown_) return;
+    erase(values_.coachStrip);
+    coachHintShown_ = false;
+}
+
+void TutorLogic::showCoachHint() {
+    const bool awaitingKey = problemActive_ && !helpOn_ && expected().kind != StepKind::None;
+    const bugs::Bug *bug = coach_ && awaitingKey ? coach_->hintAt(step_) : nullptr;
+    if (!bug && !coachHintShown_) return;
+    erase(values_.coachStrip);
+    coachHintShown_ = bug != nullptr;
+    if (!bug) return;
+    for (std::size_t k = 0; k < bug->hint.size(); ++k)
+        printAt(
+            values_.coachColumn, values_.coachRow + static_cast<int>(k), values_.coachColor,
+            QString::fromLatin1(bug->hint[k].data(), static_cast<qsizetype>(bug->hint[k].size())));
 }
 
 void TutorLogic::drawSeparator() {
@@ -143,6 +179,7 @@ void TutorLogic::beginProblem() {
 
 void TutorLogic::finishProblem() {
     eraseHintPanel();
+    coachHintShown_ = false;
     playTada();
     solutionHelpEnabled_ = false;
     problemActive_ = false;
