@@ -194,7 +194,7 @@ std::vector<WalkStep> divisionWalk(const std::vector<std::int32_t> &operands) {
         problem.dividendDigits() > division::MaxDividendDigits ||
         problem.divisorDigits() > division::MaxDivisorDigits)
         return {};
-    division::Steps steps(problem, true, division::lightGreen);
+    division::Steps steps(problem, true, 10); // the digit colour does not matter here
     steps.start();
     steps.click(8.0 * (steps.qColumn() - 1) + 3, 6);
     const int quotientDigits = problem.quotientDigits();
@@ -218,8 +218,8 @@ std::vector<WalkStep> divisionWalk(const std::vector<std::int32_t> &operands) {
     int placeInRow = 0; // digits typed in the current product or difference
     division::Stage lastStage = division::Stage::Start;
     while (steps.stage() != division::Stage::Finished && walk.size() < 400) {
-        const division::Awaited now = steps.awaited();
-        if (now.kind == division::Awaited::Kind::None) break;
+        const Expectation now = steps.awaited();
+        if (now.kind == ::StepKind::None) break;
         const division::Stage stage = steps.stage();
         if (stage == division::Stage::Divide) ++digitIndex;
         if (stage != lastStage &&
@@ -243,8 +243,7 @@ std::vector<WalkStep> divisionWalk(const std::vector<std::int32_t> &operands) {
             s.column += placeInRow++;
             break;
         case division::Stage::MultiplyCarry:
-            s.kind =
-                now.kind == division::Awaited::Kind::Digit ? StepKind::Carry : StepKind::Letter;
+            s.kind = now.kind == ::StepKind::Digit ? StepKind::Carry : StepKind::Letter;
             s.column += placeInRow;
             break;
         case division::Stage::BringDown:
@@ -253,15 +252,14 @@ std::vector<WalkStep> divisionWalk(const std::vector<std::int32_t> &operands) {
             break;
         case division::Stage::Borrow:
         case division::Stage::Remainder:
-            s.kind =
-                now.kind == division::Awaited::Kind::Digit ? StepKind::Digit : StepKind::Letter;
+            s.kind = now.kind == ::StepKind::Digit ? StepKind::Digit : StepKind::Letter;
             if (stage == division::Stage::Remainder) s.row = quotientDigits + 1;
             break;
         case division::Stage::Start:
         case division::Stage::Finished:
             break;
         }
-        s.expected = now.kind == division::Awaited::Kind::Digit ? digitKey(now.digit) : now.letter;
+        s.expected = now.kind == ::StepKind::Digit ? digitKey(now.digit) : now.letter;
         walk.push_back(s);
         lastStage = stage;
         steps.press(s.expected);

@@ -103,12 +103,6 @@ bool MultiplicationTutor::takePracticeProblem(const bugs::Operands &operands) {
     return problem_.has_value();
 }
 
-void MultiplicationTutor::printAtPoint(double x, double y, int color, const QString &s) {
-    surface().setCurrent(x, y);
-    setColor(color);
-    print(s);
-}
-
 void MultiplicationTutor::prompt(double x, double y) {
     printAtPoint(x, y, palette::White, QStringLiteral("?"));
 }
