@@ -2,6 +2,11 @@
 // The finder on small hand-made histories: when a bug is noticed and named, what never names
 // one, when it is lost again, and what the report is given.
 #include "tutors/bug_finder.h"
+#include "tutors/bug_record.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +223,69 @@ TEST(Finder, TheReportReplaysTheHistory) {
     EXPECT_EQ(findings[0].goneAt, 40);
     ASSERT_EQ(findings[0].examples.size(), 2u);
     EXPECT_EQ(findings[0].examples[1].problem.time, 20);
+}
+
+// The shape of the record's tutor items (frame/work_record.h), as the adapter reads them.
+namespace record {
+enum class StepKind { Digit, Carry, Borrow, BringDown, Letter, Place };
+struct WorkStep {
+    StepKind kind = StepKind::Digit;
+    int row = 0;
+    int column = 0;
+    QString expected, first;
+    QStringList wrong;
+    bool help = false;
+};
+struct WorkItem {
+    QString activity;
+    QDateTime start;
+    std::int64_t durationMs = 0;
+    std::vector<std::int64_t> operands;
+    std::vector<WorkStep> steps;
+};
+} // namespace record
+
+// A division as the record keeps it: the divisor first, the starting-column click, columns from
+// 0. 408 / 4 by a child who leaves the 0 out of the quotient (types 2 where 0 belongs).
+TEST(RecordAdapter, MakesTheFinderTraceOfATutorItem) {
+    const std::vector<WalkStep> walk = walkOf(Operation::Division, {408, 4});
+    const std::vector<Prediction> predicted = predictionsOf(bug("div-zero-left-out"), {408, 4});
+    ASSERT_EQ(predicted.size(), 1u);
+    record::WorkItem item;
+    item.activity = QStringLiteral("division");
+    item.start = QDateTime::fromSecsSinceEpoch(1000000, QTimeZone::utc());
+    item.durationMs = 42000;
+    item.operands = {4, 408};
+    item.steps.push_back({record::StepKind::Place, 0, 2, "@2", "@2", {}, false});
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        const WalkStep &w = walk[i];
+        record::WorkStep s;
+        s.kind = w.kind == StepKind::BringDown ? record::StepKind::BringDown
+                 : w.kind == StepKind::Letter  ? record::StepKind::Letter
+                 : w.kind == StepKind::Carry   ? record::StepKind::Carry
+                                               : record::StepKind::Digit;
+        s.row = w.row;
+        s.column = w.column - 1;
+        s.expected = QString(QLatin1Char(w.expected));
+        const bool wrong = static_cast<int>(i) == predicted[0].step;
+        s.first = wrong ? QString(QLatin1Char(predicted[0].key)) : s.expected.toLower();
+        if (wrong) s.wrong = {s.first};
+        item.steps.push_back(s);
+    }
+    const std::optional<ProblemTrace> trace = traceFromRecord(item);
+    ASSERT_TRUE(trace.has_value());
+    EXPECT_EQ(trace->operation, Operation::Division);
+    EXPECT_EQ(trace->operands, (Operands{408, 4}));
+    EXPECT_EQ(trace->time, 1000042);
+    ASSERT_EQ(trace->steps.size(), walk.size());
+    EXPECT_EQ(trace->steps[static_cast<std::size_t>(predicted[0].step)].wrongKeys, 1);
+    const Reading reading = readProblem(bug("div-zero-left-out"), *trace);
+    EXPECT_EQ(reading.verdict, Verdict::Support);
+    EXPECT_EQ(reading.matched, 1);
+    EXPECT_EQ(reading.unexplained, 0) << "letters typed in small count as the capitals";
+
+    item.activity = QStringLiteral("lander");
+    EXPECT_FALSE(traceFromRecord(item).has_value());
 }
 
 } // namespace
