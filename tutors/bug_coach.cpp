@@ -2,8 +2,27 @@
 #include "tutors/bug_coach.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace bugs {
+
+void Coach::problemWorked(ProblemTrace trace) {
+    if (!finder_) return;
+    if (trace.time == 0)
+        trace.time = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const std::vector<WalkStep> walk = walkOf(trace.operation, trace.operands);
+    for (std::size_t i = 0; i < trace.steps.size() && i < walk.size(); ++i) {
+        TraceStep &s = trace.steps[i];
+        if (s.expected != walk[i].expected) break;
+        s.kind = walk[i].kind;
+        s.row = walk[i].row;
+        s.column = walk[i].column;
+    }
+    finder_->addProblem(trace);
+    setNamed(finder_->named(trace.operation));
+}
 
 void Coach::setNamed(const Bug *bug) {
     if (bug != named_) practiceDue_ = true;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "tutors/bug_catalogue.h"
+#include "tutors/bug_finder.h"
 
 #include <optional>
 #include <vector>
@@ -15,6 +16,13 @@ namespace bugs {
 
 class Coach {
 public:
+    // The child's finder (their whole history read into it): every problem worked at the tutor
+    // goes on into it, and the bug it names for the operation is the coach's.
+    void setFinder(Finder *finder) { finder_ = finder; }
+    // A problem has ended (or was left): the finder reads it and names again. A trace without
+    // a time gets the clock's; its steps get their kinds and places from the tutor's walk.
+    void problemWorked(ProblemTrace trace);
+
     // The bug named for the child in the tutor's operation (nullptr: none).
     void setNamed(const Bug *bug);
     const Bug *named() const { return named_; }
@@ -27,6 +35,7 @@ public:
     const Bug *hintAt(int step) const;
 
 private:
+    Finder *finder_ = nullptr;
     const Bug *named_ = nullptr;
     bool practiceDue_ = true;
     std::vector<int> troubled_; // the steps where the named bug shows, in order

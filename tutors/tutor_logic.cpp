@@ -40,6 +40,7 @@ QString TutorLogic::startProblem(const QStringList &typed) {
         const QString refusal = takeTypedProblem(typed);
         if (!refusal.isEmpty()) return refusal;
     }
+    if (problemActive_) traceEnded(); // a problem left for a new one
     beginProblem();
     if (mode() != 0) {
         bool practice = false;
@@ -54,6 +55,7 @@ QString TutorLogic::startProblem(const QStringList &typed) {
     problemActive_ = true;
     step_ = 0;
     coachHintShown_ = false;
+    trace_ = {operation(), workedNumbers(), {}, 0};
     if (coach_) coach_->beginProblem(operation(), workedNumbers());
     showStep();
     showCoachHint();
@@ -68,6 +70,7 @@ void TutorLogic::nextProblem() {
 }
 
 void TutorLogic::resetForEntry() {
+    if (problemActive_) traceEnded(); // a problem left half way
     problemActive_ = false;
     solutionHelpEnabled_ = false;
     eraseWorkArea();
@@ -87,6 +90,7 @@ void TutorLogic::keyPressed(int keyCode) {
         return;
     case StepKind::Letter: {
         const int upper = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
+        noteKey(upper, now, upper == now.letter);
         if (upper == now.letter) {
             if (const StepLetter *info = letterInfo(now.letter); info && !helpOn_)
                 erase(info->strip);
@@ -113,6 +117,7 @@ void TutorLogic::judgeDigit(int keyCode, const Expectation &now) {
     const bool judged =
         digit || judging.anyKeyIsWrong || (keyCode == keyBackspace && judging.backspaceIsWrong);
     if (!judged) return;
+    noteKey(keyCode, now, keyCode == keyDigit0 + now.digit);
     if (keyCode == keyDigit0 + now.digit) {
         acceptDigit(now.digit);
         playDing();
@@ -138,6 +143,24 @@ void TutorLogic::solutionHelp() {
     hideCoachHint();
     helpSwitchedOn();
     showStep();
+}
+
+void TutorLogic::noteKey(int keyCode, const Expectation &now, bool right) {
+    const auto step = static_cast<std::size_t>(step_);
+    if (trace_.steps.size() == step) {
+        bugs::TraceStep s;
+        s.kind = now.kind == StepKind::Letter ? bugs::StepKind::Letter : bugs::StepKind::Digit;
+        s.expected =
+            now.kind == StepKind::Letter ? now.letter : static_cast<char>(keyDigit0 + now.digit);
+        s.firstKey = static_cast<char>(keyCode);
+        s.help = helpOn_;
+        trace_.steps.push_back(s);
+    }
+    if (!right && step < trace_.steps.size()) ++trace_.steps[step].wrongKeys;
+}
+
+void TutorLogic::traceEnded() {
+    if (coach_ && !trace_.steps.empty()) coach_->problemWorked(trace_);
 }
 
 void TutorLogic::hideCoachHint() {
@@ -180,6 +203,7 @@ void TutorLogic::beginProblem() {
 void TutorLogic::finishProblem() {
     eraseHintPanel();
     coachHintShown_ = false;
+    traceEnded();
     playTada();
     solutionHelpEnabled_ = false;
     problemActive_ = false;

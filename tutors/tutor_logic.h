@@ -154,6 +154,10 @@ public:
     void setCoach(bugs::Coach *coach) { coach_ = coach; }
     // The steps of the current problem accepted so far (the walk's step index).
     int stepIndex() const { return step_; }
+    // The current (or last) problem as worked so far: each step's right key, the first key typed
+    // there, the wrong keys and Solution Help; the coach gets it when the problem ends or is
+    // left.
+    const bugs::ProblemTrace &trace() const { return trace_; }
     // Whether the coach's hint stands in the hint panel now.
     bool coachHintShown() const { return coachHintShown_; }
     // The tutor's operation, and the numbers of the problem as worked (for the coach and the
@@ -241,7 +245,12 @@ private:
     int digitColor_ = 10;
     bool solutionHelpEnabled_ = false;
     std::function<void()> onControlsChanged_;
+    // Notes a judged key at the current step in the trace.
+    void noteKey(int keyCode, const Expectation &now, bool right);
+    void traceEnded();
+
     bugs::Coach *coach_ = nullptr;
     int step_ = 0;
+    bugs::ProblemTrace trace_;
     bool coachHintShown_ = false;
 };

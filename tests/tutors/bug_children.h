@@ -106,6 +106,15 @@ private:
             ++i;
         }
         EXPECT_FALSE(rig.tutor.problemActive()) << "left at step " << i;
+        // The tutor's own trace says the same.
+        const ProblemTrace &own = rig.tutor.trace();
+        EXPECT_EQ(own.operands, operands);
+        EXPECT_EQ(own.steps.size(), trace.steps.size());
+        for (std::size_t k = 0; k < own.steps.size() && k < trace.steps.size(); ++k) {
+            EXPECT_EQ(own.steps[k].expected, trace.steps[k].expected) << k;
+            EXPECT_EQ(own.steps[k].firstKey, trace.steps[k].firstKey) << k;
+            EXPECT_EQ(own.steps[k].wrongKeys, trace.steps[k].wrongKeys) << k;
+        }
         return trace;
     }
 

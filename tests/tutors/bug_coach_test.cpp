@@ -155,6 +155,43 @@ TEST(Coach, TheHintMakesWayForAReminderAndForSolutionHelp) {
     EXPECT_FALSE(rig.tutor.coachHintShown());
 }
 
+// The whole loop at the tutor: a child who takes the smaller digit from the larger works two
+// problems of their own; the coach's finder names the mistake, and the computer's next problem
+// practises it, with the hint at its first step.
+TEST(Coach, TheTutorsOwnTracesNameTheBugAndBringPractice) {
+    TutorRig<SubtractionTutor> rig;
+    std::mt19937 engine(9);
+    rig.numbers = [&] { return std::uniform_real_distribution<double>(0, 1)(engine); };
+    Finder finder;
+    Coach coach;
+    coach.setFinder(&finder);
+    rig.tutor.setCoach(&coach);
+    const Bug *bug = bugById("sub-smaller-from-larger");
+    SimulatedChild child{bug, 0.0, std::mt19937(3)};
+    for (const Operands &numbers : {Operands{53, 27}, Operands{64, 38}}) {
+        rig.tutor.startProblem({QString::number(numbers[0]), QString::number(numbers[1])});
+        const std::vector<WalkStep> walk = walkOf(Operation::Subtraction, numbers);
+        const std::vector<char> predicted =
+            child.predictedKeys(Operation::Subtraction, numbers, walk);
+        for (std::size_t i = 0; rig.tutor.problemActive(); ++i) {
+            const char right = walk[i].expected;
+            if (predicted[i] != noKey) rig.tutor.keyPressed(predicted[i]);
+            rig.tutor.keyPressed(right);
+        }
+        ASSERT_EQ(rig.tutor.trace().steps.size(), walk.size());
+    }
+    EXPECT_EQ(coach.named(), bug);
+    ASSERT_EQ(finder.findings().size(), 1u);
+    EXPECT_EQ(finder.findings().front().examples.size(), 2u);
+    EXPECT_EQ(finder.findings().front().examples[0].problem.steps[0].kind, bugs::StepKind::Letter);
+
+    rig.fake.settings.SubMode = 1;
+    rig.fake.settings.SubBorrow = 0;
+    rig.tutor.nextProblem();
+    EXPECT_FALSE(predictionsOf(*bug, rig.tutor.workedNumbers()).empty()) << "a practice problem";
+    EXPECT_TRUE(rig.tutor.coachHintShown());
+}
+
 class CoachPictures : public testing::TestWithParam<double> {
 protected:
     void TearDown() override {
