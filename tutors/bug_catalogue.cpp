@@ -482,7 +482,7 @@ const std::vector<Bug> table = {
     {"sub-borrow-unneeded",
      Operation::Subtraction,
      "borrows in columns that need no borrow",
-     {"Top digit big", "enough? Then no", "borrow is needed."},
+     {"Nothing was", "borrowed here:", "the top stays."},
      borrowUnneeded,
      noBorrowPractice},
 
