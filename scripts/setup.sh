@@ -19,6 +19,7 @@ packages=(
     libsndfile1-dev libgtest-dev
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
+    python3-debian # the package's copyright file is checked
     fonts-liberation2
 )
 # The fuzzer's build (-DQUORVIL_FUZZ=ON) needs clang and libFuzzer.
