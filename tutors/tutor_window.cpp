@@ -338,7 +338,7 @@ void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
     for (int i = 0; i < rows; ++i)
         layout->addWidget(box(i), i, 2);
     layout->setColumnStretch(0, 1);
-    layout->setVerticalSpacing(std::max(1, zoom::px(60)));
+    layout->setVerticalSpacing(std::max(1, zoom::px(spec.rowSpacing)));
 }
 
 QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
