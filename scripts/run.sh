@@ -13,4 +13,4 @@ if [ ${#configure[@]} -gt 0 ]; then exit 0; fi
 home_dir="${XDG_DATA_HOME:-$HOME/.local/share}/quorvil"
 mkdir -p "$home_dir"
 cd "$home_dir"
-exec "$user_build/app/quorvil"
+exec "$user_build/shell/quorvil"
