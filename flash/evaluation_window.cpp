@@ -26,10 +26,7 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     setWindowTitle(QStringLiteral("Your Evaluation"));
     setModal(true);
     setFixedSize(zoom::px(clientWidth, clientHeight));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    setPalette(pal);
+    setColours(this, background);
 
     const QFont textFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 15.75);
     label1_ =
@@ -40,11 +37,7 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
                           zoom::font(QString::fromLatin1(zoom::sansFamily), 36, true),
                           QStringLiteral("lblScore"));
     lblScore_->setAlignment(Qt::AlignCenter);
-    lblScore_->setAutoFillBackground(true);
-    QPalette scorePal = lblScore_->palette();
-    scorePal.setColor(QPalette::Window, Qt::white);
-    scorePal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblScore_->setPalette(scorePal);
+    setColours(lblScore_, Qt::white, QColor(0, 0, 255));
 
     lblComment_ = makeLabel(this, zoom::rect(120, 1680, 5295, 375), {}, textFont,
                             QStringLiteral("lblComment"));

@@ -96,10 +96,7 @@ private:
 FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
     setObjectName(QStringLiteral("frmFlash"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    setPalette(pal);
+    setColours(this, background);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -68,11 +68,7 @@ QPixmap nextScreenPicture(QSize size) {
 }
 
 void paintAsFrame(QWidget *frame) {
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, frameFace);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    frame->setPalette(pal);
+    setColours(frame, frameFace, Qt::black);
 }
 
 // The tools' tips, tools 1 to 3.
@@ -165,10 +161,9 @@ void LeverWindow::buildControls() {
     const QString sans = QString::fromLatin1(zoom::sansFamily);
 
     // The topics.
-    fraMain_ = new QGroupBox(QStringLiteral("Levers Topics"), this);
-    fraMain_->setObjectName(QStringLiteral("fraMain"));
+    fraMain_ = place(new QGroupBox(QStringLiteral("Levers Topics"), this), "fraMain",
+                     unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
     paintAsFrame(fraMain_);
-    fraMain_->setGeometry(unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
     auto *mainLayout = new QVBoxLayout(fraMain_);
     const QStringList choices = {QStringLiteral("Learn About Levers"),
                                  QStringLiteral("Work With Levers")};
@@ -183,10 +178,9 @@ void LeverWindow::buildControls() {
     connect(&cmdChoice_, &ControlArray::clicked, this, &LeverWindow::chooseTopic);
 
     // The class and the values.
-    fraValues_ = new QGroupBox(this);
-    fraValues_->setObjectName(QStringLiteral("fraValues"));
+    fraValues_ = place(new QGroupBox(this), "fraValues",
+                       unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
     paintAsFrame(fraValues_);
-    fraValues_->setGeometry(unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
     auto *grid = new QGridLayout(fraValues_);
     const QStringList names = {QStringLiteral("Effort"), QStringLiteral("D Effort"),
                                QStringLiteral("Load"), QStringLiteral("D Load")};
@@ -230,10 +224,9 @@ void LeverWindow::buildControls() {
     connect(hsbCLoad_, &QScrollBar::valueChanged, this, &LeverWindow::changeLoad);
     connect(hsbAEffort_, &QScrollBar::valueChanged, this, &LeverWindow::applyEffort);
 
-    cmdOptions_ = new QPushButton(QStringLiteral("Apply Effort"), this);
-    cmdOptions_->setObjectName(QStringLiteral("cmdOptions"));
-    cmdOptions_->setGeometry(
-        unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
+    cmdOptions_ =
+        place(new QPushButton(QStringLiteral("Apply Effort"), this), "cmdOptions",
+              unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
     cmdOptions_->setEnabled(false);
     cmdOptions_->hide();
     connect(cmdOptions_, &QPushButton::clicked, this, &LeverWindow::toggleRun);
@@ -269,13 +262,11 @@ void LeverWindow::buildControls() {
                     -1, unitRect(0, 0, 0, 1).height());
     tips_->setAbove(true);
 
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
+    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp",
+                     unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, &ActivityWindow::showHelp);
-    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setGeometry(unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
+    cmdexit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
+                     unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
     connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
 }
 

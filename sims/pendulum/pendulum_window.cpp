@@ -106,11 +106,8 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
-        value->setAutoFillBackground(true);
         value->setMargin(std::max(1, zoom::px(30)));
-        QPalette white = value->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        value->setPalette(white);
+        setColours(value, Qt::white);
         lblValue_[index(row)] = value;
 
         auto *spinner = new SpinButton(this);

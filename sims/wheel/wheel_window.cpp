@@ -50,10 +50,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmWheel"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     setDesignSize(clientWidth, clientHeight);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setColours(this, QColor(192, 192, 192));
 
     ding_ = loadWave(QStringLiteral("ding.wav"));
 
