@@ -29,9 +29,9 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     setColours(this, background);
 
     const QFont textFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 15.75);
-    label1_ =
+    lblCaption_ =
         makeLabel(this, zoom::rect(120, 120, 4095, 375), {}, textFont, QStringLiteral("Label1"));
-    label1_->setText(QStringLiteral("Your final score was:"));
+    lblCaption_->setText(QStringLiteral("Your final score was:"));
 
     lblScore_ = makeLabel(this, zoom::rect(1680, 600, 2175, 855), {},
                           zoom::font(QString::fromLatin1(zoom::sansFamily), 36, true),

@@ -47,11 +47,11 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));
     setColours(this, QColor(224, 224, 224));
 
-    image1_ = place(new QLabel(this), "Image1", pictureLeft, pictureTop, pictureWidth,
-                    pictureHeight + extra);
+    picture_ = place(new QLabel(this), "Image1", pictureLeft, pictureTop, pictureWidth,
+                     pictureHeight + extra);
     // The picture is drawn just after the window's first frame, so that the menu shows at once.
-    connect(this, &MenuWindow::firstFrameShown, image1_,
-            [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
+    connect(this, &MenuWindow::firstFrameShown, picture_,
+            [this] { picture_->setPixmap(drawMenuPicture(picture_->size())); });
 
     cmdChoice_ = new ControlArray(this);
     const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);

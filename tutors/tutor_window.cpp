@@ -195,10 +195,10 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
               unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     cmdHelp_->setFont(buttonFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
-    cmdexit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
+    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
                      unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
-    cmdexit_->setFont(buttonFont);
-    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+    cmdExit_->setFont(buttonFont);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {

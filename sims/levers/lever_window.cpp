@@ -188,15 +188,16 @@ void LeverWindow::buildControls() {
     const std::array<const char *, 4> valueNames = {"lblEffort", "lblDEffort", "lblLoad",
                                                     "lblDLoad"};
     for (int i = 0; i < 4; ++i) {
-        label1_[static_cast<std::size_t>(i)] = new QLabel(names[i], fraValues_);
-        label1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        valueCaptions_[static_cast<std::size_t>(i)] = new QLabel(names[i], fraValues_);
+        valueCaptions_[static_cast<std::size_t>(i)]->setObjectName(
+            QStringLiteral("Label1_%1").arg(i));
         QLabel *value = new QLabel(fraValues_);
         value->setObjectName(QString::fromLatin1(valueNames[static_cast<std::size_t>(i)]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         *values[static_cast<std::size_t>(i)] = value;
-        grid->addWidget(label1_[static_cast<std::size_t>(i)], i, 0);
+        grid->addWidget(valueCaptions_[static_cast<std::size_t>(i)], i, 0);
         grid->addWidget(value, i, 1);
     }
     fraValues_->hide();
@@ -265,9 +266,9 @@ void LeverWindow::buildControls() {
     cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp",
                      unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, &ActivityWindow::showHelp);
-    cmdexit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
+    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
                      unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
-    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void LeverWindow::chooseTopic(int topic) {
