@@ -95,8 +95,8 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     setDesignSize(clientWidth, clientHeight);
     const double zoomFactor = zoom::factor();
 
-    soundDing_ = loadWave(QStringLiteral("ding.wav"));
-    soundUhOh_ = loadWave(QStringLiteral("uhoh.wav"));
+    dingSound_ = loadWave(QStringLiteral("ding.wav"));
+    uhOhSound_ = loadWave(QStringLiteral("uhoh.wav"));
 
     // The board: its units run 0..319 across and 0..120 down, on black.
     surface_ = std::make_unique<Surface>(
@@ -232,7 +232,7 @@ void CircuitWindow::clickBoard(QPointF at) {
     const int place = placeAt(at.x(), at.y());
     if (place == 0) return;
     selectedPlace_ = place;
-    context().sound.play(soundDing_, PlayMode::Async);
+    context().sound.play(dingSound_, PlayMode::Async);
     std::int16_t &c = codes()[static_cast<std::size_t>(place)];
     if (editMode_) {
         openChooser(place);
@@ -251,7 +251,7 @@ void CircuitWindow::clickBoard(QPointF at) {
         solveAndShow();
         break;
     default:
-        context().sound.play(soundUhOh_, PlayMode::Async);
+        context().sound.play(uhOhSound_, PlayMode::Async);
         break;
     }
 }
@@ -319,7 +319,7 @@ void CircuitWindow::solveAndShow() {
     display_ = display(codes(), solution_);
     if (solution_.shortCircuit) {
         lblShort_->show();
-        context().sound.play(soundUhOh_, PlayMode::Async);
+        context().sound.play(uhOhSound_, PlayMode::Async);
     }
     for (int post = 0; post < 5; ++post)
         lblVolt(post)->setText(

@@ -79,11 +79,11 @@ constexpr std::array<const char *, 3> tips = {" Next Screen ", " Help ", " Stop 
 LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), surface_(makeTutorSurface(zoom::factor())),
       scene_(*surface_), savedBackColor_(windowBackground),
-      stepTimer_(
+      pacer_(
           clock(), LeverModel::stepPeriodMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmLever"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    soundMove_ = loadWave(QStringLiteral("move.wav"));
+    moveSound_ = loadWave(QStringLiteral("move.wav"));
 
     // 40 x 25 cells of the tutors' font, the canvas filling the client area.
     view_ = new SurfaceView(*surface_, this);
@@ -316,7 +316,7 @@ void LeverWindow::toggleRun() {
         scene_.erase(0, 0, 319, 80);
         model_.level();
         scene_.drawScene(model_);
-        stepTimer_.stop();
+        pacer_.stop();
         drawDimensions();
         editing_ = true;
         cmdOptions_->move(cmdOptions_->x(), fraMFulcrum_->geometry().bottom() + 1 + gap);
@@ -339,12 +339,12 @@ void LeverWindow::toggleRun() {
     fraMFulcrum_->hide();
     model_.release();
     scene_.redrawTurned(model_);
-    stepTimer_.start();
+    pacer_.start();
 }
 
 void LeverWindow::backToTopics() {
     tips_->hide();
-    stepTimer_.stop();
+    pacer_.stop();
     for (int i = 3; i >= 1; --i)
         cmdTool(i)->hide();
     fraValues_->hide();
@@ -468,12 +468,12 @@ void LeverWindow::tick() {
     if (!model_.step()) return;
     // A tick for the new degree, then the lever drawn at it (unless the window closed while the
     // tick sounded).
-    if (!playSync(soundMove_)) return;
+    if (!playSync(moveSound_)) return;
     scene_.redrawTurned(model_);
 }
 
 void LeverWindow::stopActivity() {
-    stepTimer_.stop();
+    pacer_.stop();
     tips_->hide();
 }
 

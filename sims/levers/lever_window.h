@@ -39,7 +39,7 @@ public:
     LeverModel &model() { return model_; }
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
-    Pacer &stepTimer() { return stepTimer_; }
+    Pacer &pacer() { return pacer_; }
     QTimer &tipTimer();
 
     // The controls by their names.
@@ -106,9 +106,9 @@ private:
     SurfaceView *view_ = nullptr;
     LeverModel model_;
     LeverScene scene_;
-    SoundBuffer soundMove_;
+    SoundBuffer moveSound_;
     QRgb savedBackColor_;
-    Pacer stepTimer_;
+    Pacer pacer_;
     ToolTips *tips_ = nullptr;
 
     int topic_ = 0;

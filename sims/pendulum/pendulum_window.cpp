@@ -68,7 +68,7 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     setDesignSize(clientWidth, clientHeight);
 
     pictures_ = std::make_unique<PendulumPictures>(model_, zoom::factor());
-    timer_ = std::make_unique<Pacer>(
+    pacer_ = std::make_unique<Pacer>(
         context.clock, tickMs, [this] { tick(); }, this);
 
     picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
@@ -185,7 +185,7 @@ void PendulumWindow::startClick() {
 }
 
 void PendulumWindow::reset() {
-    timer_->stop();
+    pacer_->stop();
     model_.reset();
     showTime();
     const PendulumSetup setup = parameters_.setup();
@@ -210,7 +210,7 @@ void PendulumWindow::start() {
     model_.start(parameters_.setup());
     pictures_->redrawGraphs(parameters_.setup());
     showTime();
-    timer_->start();
+    pacer_->start();
 }
 
 void PendulumWindow::tick() {
@@ -225,7 +225,7 @@ void PendulumWindow::tick() {
 
 void PendulumWindow::stopRun() {
     model_.stop();
-    timer_->stop();
+    pacer_->stop();
     cmdStart_->move(finishedButtonLeft(), cmdStart_->y());
     cmdStart_->setText(QStringLiteral("&Reset"));
     cmdStart_->setEnabled(true);
@@ -274,7 +274,7 @@ void PendulumWindow::paintEvent(QPaintEvent *event) {
 
 void PendulumWindow::stopActivity() {
     if (model_.state() == PendulumModel::State::Running) model_.stop();
-    timer_->stop();
+    pacer_->stop();
 }
 
 ActivityWindow *createPendulumWindow(ActivityContext &context) {
