@@ -18,7 +18,7 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvil"));
-    QApplication::setApplicationVersion(QStringLiteral("3.1"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVIL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quorvil"));
 
     // --help and --version answer on the command line; there is nothing else to set there.
