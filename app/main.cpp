@@ -5,6 +5,7 @@
 #include "app_style.h"
 #include "clock.h"
 #include "help.h"
+#include "language.h"
 #include "menu_window.h"
 #include "settings_file.h"
 #include "sound.h"
@@ -36,6 +37,12 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     setAppDir(QDir::currentPath());
+    // The language chosen on the menu, else the desktop's. English loads nothing; another
+    // language's texts are built in and read in place.
+    const QString language =
+        pickLanguage(readLanguageChoice(appDir() + QLatin1String(languageFileName)),
+                     desktopLanguage(), availableLanguages());
+    if (language != QLatin1String("en")) setLanguage(language);
     Settings settings;
     readSettingsFile(appDir() + QLatin1String(settingsFileName), settings);
 

@@ -3,12 +3,15 @@
 #include "activity_window.h"
 #include "controls.h"
 #include "help.h"
+#include "language.h"
 #include "menu_picture.h"
 #include "settings_file.h"
 #include "zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -30,7 +33,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                        QString settingsPath, QWidget *parent)
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
-    setWindowTitle(QStringLiteral("Quorvil, Version 3.1"));
+    setWindowTitle(tr("Quorvil, Version 3.1"));
     setFixedSize(zoom::px(clientWidth, clientHeight));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -49,7 +52,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     for (std::size_t i = 0; i < activities_.size() && i < 10; ++i) {
         const Activity &a = activities_[i];
         const int index = static_cast<int>(i) + 1;
-        auto *button = new ThreeDButton(QString::fromLatin1(a.caption), this);
+        auto *button = new ThreeDButton(shownCaption(a), this);
         button->setObjectName(QStringLiteral("cmdChoice%1").arg(index));
         button->setFont(choiceFont);
         const bool left = i < 5;
@@ -61,19 +64,52 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
 
     const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
-    cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit_ = new QPushButton(tr("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setGeometry(zoom::rect(360, 3240, 975, 495));
     cmdExit_->setFont(plainFont);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
-    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp_ = new QPushButton(tr("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(zoom::rect(1560, 3240, 975, 495));
     cmdHelp_->setFont(plainFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
 
+    // The language, in a corner of the picture: each language named in itself.
+    cboLanguage_ = new QComboBox(this);
+    cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    for (const QString &code : availableLanguages())
+        cboLanguage_->addItem(languageName(code), code);
+    cboLanguage_->setCurrentIndex(std::max(0, cboLanguage_->findData(currentLanguage())));
+    cboLanguage_->setGeometry(zoom::rect(1740, 2760, 1020, 300));
+    connect(cboLanguage_, &QComboBox::activated, this,
+            [this](int index) { chooseLanguage(cboLanguage_->itemData(index).toString()); });
+    showTexts();
+
     zoom::centreOnScreen(*this);
+}
+
+void MenuWindow::showTexts() {
+    setWindowTitle(tr("Quorvil, Version 3.1"));
+    for (std::size_t i = 0; i < activities_.size() && i < 10; ++i)
+        if (auto *button = cmdChoice_->at(static_cast<int>(i) + 1))
+            button->setText(shownCaption(activities_[i]));
+    cmdExit_->setText(tr("E&xit"));
+    cmdHelp_->setText(tr("&Help"));
+    cboLanguage_->setToolTip(tr("Language"));
+    cboLanguage_->setAccessibleName(tr("Language"));
+}
+
+void MenuWindow::chooseLanguage(const QString &code) {
+    if (active_ || code == currentLanguage()) return;
+    setLanguage(code);
+    // Kept beside the settings file, in a file of its own.
+    writeLanguageChoice(QFileInfo(settingsPath_).absolutePath() + QLatin1Char('/') +
+                            QLatin1String(languageFileName),
+                        currentLanguage());
+    showTexts();
 }
 
 void MenuWindow::choose(int index) {
@@ -109,9 +145,12 @@ void MenuWindow::saveSettings() {
     saved_ = true;
     QString reason;
     if (!writeSettingsFile(settingsPath_, context_.settings, &reason)) {
-        QMessageBox::warning(this, QStringLiteral("Quorvil"),
-                             QStringLiteral("Your choices could not be saved to %1.\n\n%2")
-                                 .arg(settingsPath_, reason));
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Quorvil"),
+            tr("Your choices could not be saved to %1.\n\n%2").arg(settingsPath_, reason),
+            QMessageBox::Ok, this);
+        translateButtons(box);
+        box.exec();
     }
 }
 

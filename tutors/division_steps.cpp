@@ -1,5 +1,7 @@
 #include "division_steps.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <utility>
 
@@ -26,6 +28,11 @@ bool isLetterKey(int key, char capital) {
 constexpr const char *placeBoxShown = "c15r8d33l8u33";
 constexpr const char *placeBoxRemoved = "c0r8d33l8u33";
 
+// A text of the walk in the program's language, as the canvas prints it (UTF-8).
+std::string stepText(const char *english) {
+    return QCoreApplication::translate("Tutor", english).toStdString();
+}
+
 } // namespace
 
 const LetterReminder &reminderOf(char letter) {
@@ -46,7 +53,7 @@ std::string subtractLine(int minuend, int subtrahend, int value) {
     return spaced(minuend) + "-" + plain(subtrahend) + "=" + plain(value);
 }
 std::string pressLine(int digit) {
-    return "Press" + spaced(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit).toStdString();
 }
 
 Steps::Steps(const Problem &problem, bool remainders, int digitColor)
@@ -66,7 +73,7 @@ void Steps::text(double x, double y, int color, std::string s) {
 
 void Steps::titleAt(int col, int row, const std::string &title, const std::string &word) {
     textAt(col, row, lightCyan, title);
-    textAt(col + static_cast<int>(title.size()), row, brightWhite, word);
+    textAt(col + static_cast<int>(QString::fromStdString(title).size()), row, brightWhite, word);
 }
 
 void Steps::question(double x, double y) {
@@ -147,9 +154,9 @@ void Steps::drawProblem() {
         medium(x, dividendTop, digitOf(problem_.dividend, k), digitColor_);
     }
     drawDivisor(digitColor_);
-    textAt(23, 8, lightCyan, "    Click On");
-    textAt(23, 9, lightCyan, "    Starting");
-    textAt(23, 10, lightCyan, "     Column");
+    textAt(23, 8, lightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "    Click On")));
+    textAt(23, 9, lightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "    Starting")));
+    textAt(23, 10, lightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "     Column")));
 }
 
 void Steps::startStep() {
@@ -189,7 +196,8 @@ void Steps::divideStep() {
     if (help_) {
         drawDivisor(brightWhite);
         drawPartial(brightWhite);
-        titleAt(23, 8, "Step 1", "-Divide");
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 1")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "-Divide")));
         textAt(22, 9, brightWhite, divideLine(partial_, problem_.divisor, v));
         textAt(23, 10, lightCyan, pressLine(v));
     }
@@ -236,7 +244,8 @@ void Steps::multiplyStep() {
         medium(divisorUnitsX() - 8.0 * (mulIndex_ - 1), dividendTop, d, brightWhite);
         medium(cellX(qColumn_), quotientTop, qDigit_, brightWhite);
         highlighted_ = true;
-        titleAt(23, 8, "Step 2", "-Multiply");
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 2")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "-Multiply")));
         textAt(22, 9, brightWhite, multiplyLine(qDigit_, d, carry, v));
     }
     if (v >= 10) {
@@ -274,7 +283,7 @@ void Steps::afterProductDigit() {
 
 void Steps::carryStep() {
     if (!carryAsked_) {
-        if (help_) textAt(23, 11, yellow, "Carry");
+        if (help_) textAt(23, 11, yellow, stepText(QT_TRANSLATE_NOOP("Tutor", "Carry")));
         return; // waits for C
     }
     const int carry = mulCarry_[mulIndex_ + 1];
@@ -355,13 +364,14 @@ void Steps::subtractStep() {
     if (help_) {
         removeOutline();
         outline(subIndex_, true);
-        titleAt(23, 8, "Step 3-", "Subtract");
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 3-")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "Subtract")));
     }
     if (m < s && !borrowed_) {
         borrowed_ = true;
         stage_ = Stage::Borrow;
         borrowAsked_ = false;
-        if (help_) textAt(23, 9, lightGreen, "Borrow");
+        if (help_) textAt(23, 9, lightGreen, stepText(QT_TRANSLATE_NOOP("Tutor", "Borrow")));
         return; // waits for B
     }
     borrowAsked_ = false;
@@ -428,7 +438,8 @@ void Steps::bringDownStep() {
     if (!help_) return; // waits for D
     paints_.push_back({PaintKind::ShowArrow, cellX(qColumn_) - 2, 38, 8, 20, 0, black, {}});
     arrowShown_ = true;
-    titleAt(23, 8, "Step 4-", "Digit Down");
+    titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 4-")),
+            stepText(QT_TRANSLATE_NOOP("Tutor", "Digit Down")));
 }
 
 void Steps::bringDigitDown() {
@@ -450,7 +461,7 @@ void Steps::remainderStep() {
     if (!remAsked_) {
         remIndex_ = 1;
         remDigits_ = digitCount(problem_.remainder);
-        if (help_) textAt(23, 8, lightRed, "Remainder");
+        if (help_) textAt(23, 8, lightRed, stepText(QT_TRANSLATE_NOOP("Tutor", "Remainder")));
         return; // waits for R
     }
     expected_ = digitFromLeft(problem_.remainder, remIndex_);
@@ -583,7 +594,7 @@ void Steps::acceptLetter() {
         downAsked_ = true;
         break;
     case Stage::Remainder:
-        textAt(15, 1, brightWhite, "R");
+        textAt(15, 1, brightWhite, stepText(QT_TRANSLATE_NOOP("Tutor", "R")));
         remAsked_ = true;
         break;
     default:
@@ -595,7 +606,7 @@ void Steps::remind() {
     const Awaited now = awaited();
     if (now.kind != Awaited::Kind::Letter) return;
     const LetterReminder &r = reminderOf(now.letter);
-    textAt(r.col, r.row, r.color, r.word);
+    textAt(r.col, r.row, r.color, stepText(r.word));
 }
 
 // --- Solution Help ----------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "division_problem.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,10 +48,10 @@ struct LetterReminder {
     double stripX1, stripY1, stripX2, stripY2;
 };
 inline constexpr std::array<LetterReminder, 4> letterReminders = {{
-    {carryLetter, "Carry", 23, 11, yellow, 176, 80, 319, 92},
-    {borrowLetter, "Borrow", 23, 9, lightGreen, 176, 64, 319, 76},
-    {downLetter, "Digit Down", 23, 9, lightMagenta, 176, 64, 319, 76},
-    {remainderLetter, "Remainder", 23, 8, lightRed, 176, 56, 319, 68},
+    {carryLetter, QT_TRANSLATE_NOOP("Tutor", "Carry"), 23, 11, yellow, 176, 80, 319, 92},
+    {borrowLetter, QT_TRANSLATE_NOOP("Tutor", "Borrow"), 23, 9, lightGreen, 176, 64, 319, 76},
+    {downLetter, QT_TRANSLATE_NOOP("Tutor", "Digit Down"), 23, 9, lightMagenta, 176, 64, 319, 76},
+    {remainderLetter, QT_TRANSLATE_NOOP("Tutor", "Remainder"), 23, 8, lightRed, 176, 56, 319, 68},
 }};
 const LetterReminder &reminderOf(char letter);
 

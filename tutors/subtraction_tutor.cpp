@@ -5,6 +5,8 @@
 #include "settings.h"
 #include "surface.h"
 
+#include <QCoreApplication>
+
 namespace subtraction {
 
 namespace {
@@ -16,7 +18,8 @@ long long placeValue(int column) {
 } // namespace
 
 QString columnLabelText(int column) {
-    return spacedNumber(placeValue(column)) + QStringLiteral("'s Column:");
+    return QCoreApplication::translate("Tutor", "%1's Column:")
+        .arg(spacedNumber(placeValue(column)));
 }
 
 QString columnSubtractionText(int top, int bottom, int difference) {
@@ -25,7 +28,7 @@ QString columnSubtractionText(int top, int bottom, int difference) {
 }
 
 QString pressText(int digit) {
-    return QStringLiteral("Press") + spacedNumber(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit);
 }
 
 } // namespace subtraction
@@ -62,8 +65,8 @@ constexpr CanvasRect pressStrip{200, 80, 319, 92};
 TutorFrameValues SubtractionTutor::frameValues() {
     TutorFrameValues values;
     values.digitSet = DigitSet::B;
-    values.stepLetters = {{'B', QStringLiteral("Borrow"), 26, 10, 0, palette::LightRed,
-                           CanvasRect{192, 72, 319, 84}}};
+    values.stepLetters = {{'B', QCoreApplication::translate("Tutor", "Borrow"), 26, 10, 0,
+                           palette::LightRed, CanvasRect{192, 72, 319, 84}}};
     return values;
 }
 
@@ -135,9 +138,10 @@ void SubtractionTutor::printInBorrowRow(int cell, const QString &text) {
 void SubtractionTutor::showColumnHelp() {
     const int column = columns_->column();
     drawGlyphAt(cellUnits * columns_->columnCell() - 1, 4, columnFrameGlyph);
-    printAt(labelCell, labelRow, palette::LightCyan, columnLabelText(column));
-    const auto placeLength = QString::number(placeValue(column)).size() + 1;
-    fillBox(184, 67, 255 + cellUnits * static_cast<double>(placeLength), 68, palette::Yellow);
+    const QString label = columnLabelText(column);
+    printAt(labelCell, labelRow, palette::LightCyan, label);
+    // Underlined to the end of its last cell.
+    fillBox(184, 67, 175 + cellUnits * static_cast<double>(label.size()), 68, palette::Yellow);
 }
 
 void SubtractionTutor::showStep() {

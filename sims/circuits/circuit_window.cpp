@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "circuit_scene.h"
 #include "help.h"
+#include "language.h"
 #include "palette.h"
 #include "surface.h"
 #include "surface_view.h"
@@ -83,7 +84,11 @@ QPixmap arrowPicture(QSize size) {
     return pixmap;
 }
 
-const char *const elementNames[5] = {"Battery", "Battery, turned round", "Lamp", "Switch", "Wire"};
+const char *const elementNames[5] = {QT_TRANSLATE_NOOP("CircuitWindow", "Battery"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Battery, turned round"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Lamp"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Switch"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Wire")};
 
 } // namespace
 
@@ -123,7 +128,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
                           static_cast<int>(topRailY * unitPx.y()) - labelHeight - zoom::px(30));
     for (int post = 0; post < 5; ++post) {
         const int x = static_cast<int>(postX[static_cast<std::size_t>(post + 1)] * unitPx.x());
-        auto *label = new QLabel(QStringLiteral("3.00 V"), view_);
+        auto *label = new QLabel(formatVolts(3.0f), view_);
         label->setObjectName(QStringLiteral("lblVolt%1").arg(post));
         label->setFont(voltFont);
         label->setAlignment(Qt::AlignCenter);
@@ -154,12 +159,12 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     for (int i = 0; i < 5; ++i) {
         auto *b = new ThreeDButton({}, chooser);
         b->setObjectName(QStringLiteral("cmdElement%1").arg(i));
-        b->setAccessibleName(QString::fromLatin1(elementNames[i]));
-        b->setToolTip(QString::fromLatin1(elementNames[i]));
+        b->setAccessibleName(tr(elementNames[i]));
+        b->setToolTip(tr(elementNames[i]));
         b->setGeometry(pad + i * (button + pad / 2), pad, button, buttonHeight);
         cmdElement_.add(i, b);
     }
-    cmdCancelE_ = new QPushButton(QStringLiteral("Cancel"), chooser);
+    cmdCancelE_ = new QPushButton(tr("Cancel"), chooser);
     cmdCancelE_->setObjectName(QStringLiteral("cmdCancelE"));
     const int chooserWidth = 2 * pad + 5 * button + 4 * (pad / 2);
     cmdCancelE_->setGeometry((chooserWidth - zoom::px(1200)) / 2, 2 * pad + buttonHeight,
@@ -171,14 +176,13 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdCancelE_, &QPushButton::clicked, chooser, &QWidget::hide);
 
     // The row below the board.
-    cmdSim_ = new QPushButton(QStringLiteral("&Simulate Circuit"), this);
+    cmdSim_ = new QPushButton(tr("&Simulate Circuit"), this);
     cmdSim_->setObjectName(QStringLiteral("cmdSim"));
     cmdSim_->setGeometry(zoom::rect(120, rowTop, 1800, rowHeight));
-    cmdClear_ = new QPushButton(QStringLiteral("&Clear Circuit"), this);
+    cmdClear_ = new QPushButton(tr("&Clear Circuit"), this);
     cmdClear_->setObjectName(QStringLiteral("cmdClear"));
     cmdClear_->setGeometry(zoom::rect(2040, rowTop, 1560, rowHeight));
-    txtMessage_ = new QLabel(
-        QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this);
+    txtMessage_ = new QLabel(tr("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setGeometry(zoom::rect(3720, rowTop - 30, 2640, rowHeight + 60));
     txtMessage_->setAlignment(Qt::AlignCenter);
@@ -188,13 +192,13 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     messagePal.setColor(QPalette::Window, Qt::white);
     txtMessage_->setPalette(messagePal);
     txtMessage_->hide();
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_ = new ThreeDButton(tr("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(zoom::rect(6480, rowTop, 960, rowHeight));
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_ = new ThreeDButton(tr("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setGeometry(zoom::rect(7560, rowTop, 960, rowHeight));
-    lblShort_ = new QLabel(QStringLiteral("Short Circuit!"), this);
+    lblShort_ = new QLabel(tr("Short Circuit!"), this);
     lblShort_->setObjectName(QStringLiteral("lblShort"));
     lblShort_->setFont(zoom::font(sans(), 12, true));
     lblShort_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
@@ -315,13 +319,13 @@ void CircuitWindow::startSimulating() {
     cmdSim_->setEnabled(false);
     cmdClear_->setEnabled(false);
     txtMessage_->show();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     for (int place = 1; place <= placeCount; ++place)
         scene_->drawSelectionFrame(place, false);
     counts_ = countElements(codes());
     drawBoard();
     for (int post = 0; post < 5; ++post) {
-        lblVolt(post)->setText(QStringLiteral("0.00 V"));
+        lblVolt(post)->setText(formatVolts(0.0f));
         lblVolt(post)->show();
         imgArrow(post)->show();
     }
@@ -351,7 +355,7 @@ void CircuitWindow::stopSimulating() {
     txtMessage_->hide();
     cmdSim_->setEnabled(true);
     cmdClear_->setEnabled(true);
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
     restoreBuiltBoard();
     surface_->clear(palette::color(palette::Black));
     drawBoard();
@@ -374,10 +378,10 @@ void CircuitWindow::askToClear() {
     if (clearQuestion_) return;
     // Asked without a nested wait: the answer comes back as a signal, and the box goes with
     // the window should the window close first.
-    auto *box =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("Clear Circuit"),
-                        QStringLiteral("Are you sure you want to clear the entire circuit?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Clear Circuit"),
+                                tr("Are you sure you want to clear the entire circuit?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    translateButtons(*box);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);

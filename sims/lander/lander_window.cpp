@@ -27,9 +27,19 @@ constexpr int controlTop = 2550, controlHeight = 2700;
 constexpr int buttonTop = 5322, buttonWidth = 1110, buttonHeight = 450, buttonGap = 120;
 constexpr int thrusterSize = 540;
 
-const char *const levelCaptions[6] = {"Auto-Pilot", "Beginner", "Novice",
-                                      "Junior",     "Senior",   "Advanced"};
-const char *const unitCaptions[2] = {"US (English)", "Metric"};
+const char *const levelCaptions[6] = {
+    QT_TRANSLATE_NOOP("LanderWindow", "Auto-Pilot"), QT_TRANSLATE_NOOP("LanderWindow", "Beginner"),
+    QT_TRANSLATE_NOOP("LanderWindow", "Novice"),     QT_TRANSLATE_NOOP("LanderWindow", "Junior"),
+    QT_TRANSLATE_NOOP("LanderWindow", "Senior"),     QT_TRANSLATE_NOOP("LanderWindow", "Advanced")};
+const char *const unitCaptions[2] = {QT_TRANSLATE_NOOP("LanderWindow", "US (English)"),
+                                     QT_TRANSLATE_NOOP("LanderWindow", "Metric")};
+// The level's name as the control frame's title shows it ("Novice Level").
+const char *const levelTitles[6] = {QT_TRANSLATE_NOOP("LanderWindow", "Auto-Pilot Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Beginner Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Novice Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Junior Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Senior Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Advanced Level")};
 
 QLabel *makeLabel(const QString &text, QWidget *parent, QRect where,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -99,7 +109,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     viewerView_->move((border->width() - viewerView_->width()) / 2,
                       (border->height() - viewerView_->height()) / 2);
 
-    txtCrash_ = named(new QLabel(QStringLiteral("Crash!!"), this), "txtCrash");
+    txtCrash_ = named(new QLabel(tr("Crash!!"), this), "txtCrash");
     txtCrash_->setAlignment(Qt::AlignCenter);
     txtCrash_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 28, true));
     txtCrash_->setAutoFillBackground(true);
@@ -117,26 +127,26 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     scannerView_->move(zoom::px(viewerLeft), zoom::px(scannerTop));
 
     // Level and units, sharing their place with the trajectory plot.
-    fraMode_ = new QGroupBox(QStringLiteral("Level"), this);
+    fraMode_ = new QGroupBox(tr("Level"), this);
     fraMode_->setObjectName(QStringLiteral("fraMode"));
     fraMode_->setGeometry(zoom::rect(columnLeft, framesTop, columnWidth, 1290));
     for (int i = 0; i < 6; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(levelCaptions[i]), fraMode_);
+        auto *option = new QRadioButton(tr(levelCaptions[i]), fraMode_);
         option->setObjectName(QStringLiteral("optMode%1").arg(i));
         option->setGeometry(
             zoom::rect(i < 3 ? 240 : 1920, 300 + (i % 3) * 300, i < 3 ? 1560 : 1500, 285));
         optMode_.add(i, option);
     }
-    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits_ = new QGroupBox(tr("Units"), this);
     fraUnits_->setObjectName(QStringLiteral("fraUnits"));
     fraUnits_->setGeometry(zoom::rect(columnLeft, framesTop + 1380, columnWidth, 930));
     for (int i = 0; i < 2; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[i]), fraUnits_);
+        auto *option = new QRadioButton(tr(unitCaptions[i]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(i));
         option->setGeometry(zoom::rect(240, 300 + i * 300, 2400, 285));
         optUnits_.add(i, option);
     }
-    fraTrajectory_ = new QGroupBox(QStringLiteral("Trajectory to Pad"), this);
+    fraTrajectory_ = new QGroupBox(tr("Trajectory to Pad"), this);
     fraTrajectory_->setObjectName(QStringLiteral("fraTrajectory"));
     fraTrajectory_->setGeometry(zoom::rect(columnLeft, framesTop, columnWidth, 2310));
     trajectoryView_ = new SurfaceView(scene_.trajectory(), fraTrajectory_);
@@ -148,27 +158,27 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     fraControl_ = new QGroupBox(this);
     fraControl_->setObjectName(QStringLiteral("fraControl"));
     fraControl_->setGeometry(zoom::rect(columnLeft, controlTop, columnWidth, controlHeight));
-    makeLabel(QStringLiteral("Time:"), fraControl_, zoom::rect(150, 255, 900, 330));
+    makeLabel(tr("Time:"), fraControl_, zoom::rect(150, 255, 900, 330));
     lblTime_ = named(makeReadout(fraControl_, zoom::rect(1080, 255, 1170, 330)), "lblTime");
     lblVUnits_ = named(
         makeLabel({}, fraControl_, zoom::rect(1080, 630, 1170, 255), Qt::AlignCenter), "lblVUnits");
     lblSUnits_ = named(
         makeLabel({}, fraControl_, zoom::rect(2310, 630, 1140, 255), Qt::AlignCenter), "lblSUnits");
-    makeLabel(QStringLiteral("Altitude"), fraControl_, zoom::rect(150, 900, 900, 330));
+    makeLabel(tr("Altitude"), fraControl_, zoom::rect(150, 900, 900, 330));
     lblElevation_ =
         named(makeReadout(fraControl_, zoom::rect(1080, 900, 1170, 330)), "lblElevation");
     lblDescent_ = named(makeReadout(fraControl_, zoom::rect(2310, 900, 1140, 330)), "lblDescent");
-    makeLabel(QStringLiteral("Position"), fraControl_, zoom::rect(150, 1275, 900, 330));
+    makeLabel(tr("Position"), fraControl_, zoom::rect(150, 1275, 900, 330));
     lblTargetLoc_ =
         named(makeReadout(fraControl_, zoom::rect(1080, 1275, 1170, 330)), "lblTargetLoc");
     lblLateral_ = named(makeReadout(fraControl_, zoom::rect(2310, 1275, 1140, 330)), "lblLateral");
-    makeLabel(QStringLiteral("Fuel:"), fraControl_, zoom::rect(150, 1665, 900, 330));
+    makeLabel(tr("Fuel:"), fraControl_, zoom::rect(150, 1665, 900, 330));
     panFuel_ = new ThreeDPanel(fraControl_);
     panFuel_->setObjectName(QStringLiteral("panFuel"));
     panFuel_->setGeometry(zoom::rect(1080, 1665, 2370, 330));
     panFuel_->setFloodColor(QColor(30, 160, 60));
     panFuel_->setShowPercent(true);
-    lblThrust_ = named(makeLabel(QStringLiteral("Thrusters:"), fraControl_,
+    lblThrust_ = named(makeLabel(tr("Thrusters:"), fraControl_,
                                  zoom::rect(150, 2040 + (thrusterSize - 330) / 2, 900, 330)),
                        "lblThrust");
     const char *const thrusterNames[3] = {"btnLeft", "btnUp", "btnRight"};
@@ -182,16 +192,16 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         *thrusters[i] = button;
     }
-    btnLeft_->setToolTip(QStringLiteral("Left thruster: pushes to the right"));
-    btnUp_->setToolTip(QStringLiteral("Up thruster: slows the fall"));
-    btnRight_->setToolTip(QStringLiteral("Right thruster: pushes to the left"));
+    btnLeft_->setToolTip(tr("Left thruster: pushes to the right"));
+    btnUp_->setToolTip(tr("Up thruster: slows the fall"));
+    btnRight_->setToolTip(tr("Right thruster: pushes to the left"));
     for (ThreeDButton *b : {btnLeft_, btnUp_, btnRight_})
         b->setAccessibleName(b->toolTip().section(QLatin1Char(':'), 0, 0));
 
     // Start, Help, Exit.
-    btnStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    btnStart_ = new ThreeDButton(tr("&Start"), this);
+    cmdHelp_ = new ThreeDButton(tr("&Help"), this);
+    cmdExit_ = new ThreeDButton(tr("E&xit"), this);
     btnStart_->setObjectName(QStringLiteral("btnStart"));
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
@@ -238,8 +248,7 @@ void LanderWindow::showUnitCaptions() {
 }
 
 void LanderWindow::showLevelCaption() {
-    fraControl_->setTitle(QString::fromLatin1(levelCaptions[model_.level()]) +
-                          QStringLiteral(" Level"));
+    fraControl_->setTitle(tr(levelTitles[model_.level()]));
 }
 
 void LanderWindow::showCrash(bool visible) {
@@ -254,10 +263,8 @@ void LanderWindow::showState() {
     const LanderModel &m = model_;
     const bool stopped = m.state() == LanderModel::State::Stopped;
     const bool flying = m.state() == LanderModel::State::Flying;
-    btnStart_->setText(stopped  ? QStringLiteral("&Start")
-                       : flying ? QStringLiteral("&Pause")
-                                : QStringLiteral("&Resume"));
-    cmdExit_->setText(m.inFlight() ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
+    btnStart_->setText(stopped ? tr("&Start") : flying ? tr("&Pause") : tr("&Resume"));
+    cmdExit_->setText(m.inFlight() ? tr("&Stop") : tr("E&xit"));
     fraMode_->setVisible(!m.inFlight());
     fraUnits_->setVisible(!m.inFlight());
     fraTrajectory_->setVisible(m.inFlight());

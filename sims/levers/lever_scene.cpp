@@ -272,10 +272,8 @@ void LeverScene::drawLessonSteps(const LessonScreen &screen) {
             erase(step.x, step.y, step.x + step.x2 - 1, step.y + step.y2 - 1);
             break;
         case LessonStep::Kind::Text:
-            canvas_.text(
-                {cell * (step.x - 1), cell * (step.y - 1) - step.raise},
-                QString::fromLatin1(step.text.data(), static_cast<qsizetype>(step.text.size())),
-                color);
+            canvas_.text({cell * (step.x - 1), cell * (step.y - 1) - step.raise},
+                         QString::fromStdString(step.text), color);
             break;
         case LessonStep::Kind::Line:
             canvas_.segment(QPointF(step.x, step.y), QPointF(step.x2, step.y2), color);

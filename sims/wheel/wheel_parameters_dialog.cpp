@@ -56,17 +56,17 @@ int characterCode(const QKeyEvent &key) {
 WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent)
     : QDialog(parent), settings_(settings), rows_(wheelParameters(settings), settings.WheelUnits) {
     setObjectName(QStringLiteral("optWheel"));
-    setWindowTitle(QStringLiteral("Water Wheel Parameters"));
+    setWindowTitle(tr("Water Wheel Parameters"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));
     setFixedSize(zoom::px(dialogWidth, dialogHeight));
 
-    const char *headers[3] = {"Parameter", "Value", "Limits"};
+    const char *headers[3] = {QT_TR_NOOP("Parameter"), QT_TR_NOOP("Value"), QT_TR_NOOP("Limits")};
     const int headerLeft[3] = {captionLeft, boxLeft, limitsLeft};
     const int headerWidth[3] = {captionWidth, boxWidth, limitsWidth};
     QFont bold = font();
     bold.setBold(true);
     for (int c = 0; c < 3; ++c) {
-        auto *header = new QLabel(QString::fromLatin1(headers[c]), this);
+        auto *header = new QLabel(tr(headers[c]), this);
         header->setFont(bold);
         header->setGeometry(zoom::rect(headerLeft[c], headerTop, headerWidth[c], 360));
         header->setAlignment(c == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -95,14 +95,14 @@ WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent
         lblMinMax_[static_cast<unsigned>(i)] = limits;
     }
 
-    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits_ = new QGroupBox(tr("Units"), this);
     fraUnits_->setObjectName(QStringLiteral("fraUnits"));
     fraUnits_->setGeometry(zoom::rect(unitsLeft, unitsTop, unitsWidth, unitsHeight));
-    const char *unitCaptions[2] = {"US (English)", "Metric"};
+    const char *unitCaptions[2] = {QT_TR_NOOP("US (English)"), QT_TR_NOOP("Metric")};
     const int unitLeft[2] = {150, 1650};
     const int unitWidth[2] = {1500, 1000};
     for (int u = 0; u < 2; ++u) {
-        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[u]), fraUnits_);
+        auto *option = new QRadioButton(tr(unitCaptions[u]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(u));
         option->setGeometry(zoom::rect(unitLeft[u], 300, unitWidth[u], 300));
         option->setFocusPolicy(Qt::ClickFocus);
@@ -113,7 +113,7 @@ WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent
         connect(optUnits_[static_cast<unsigned>(u)], &QRadioButton::clicked, this,
                 [this, u] { unitsClicked(u); });
 
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_ = new QPushButton(tr("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(zoom::rect(okLeft, okTop, okWidth, okHeight));
     cmdOK_->setAutoDefault(false);
