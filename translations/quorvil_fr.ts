@@ -5,501 +5,514 @@
     <name>Activity</name>
     <message>
         <source>Addition Tutor</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Subtraction Tutor</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <source>Multiplication Tutor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <source>Division Tutor</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Flash Card Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul éclair</translation>
     </message>
     <message>
         <source>Circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuits électriques</translation>
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Leviers</translation>
     </message>
     <message>
         <source>Moon Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunissage</translation>
     </message>
     <message>
         <source>Pendulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendule</translation>
     </message>
     <message>
         <source>Water Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roue à eau</translation>
     </message>
 </context>
 <context>
     <name>AdditionWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>How Many Numbers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de nombres ?</translation>
     </message>
     <message>
         <source>Enter up to 6 non-blank addends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris jusqu’à 6 nombres :</translation>
     </message>
 </context>
 <context>
     <name>CircuitWindow</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile</translation>
     </message>
     <message>
         <source>Battery, turned round</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile retournée</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampoule</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupteur</translation>
     </message>
     <message>
         <source>Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Simulate Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester le circuit</translation>
     </message>
     <message>
         <source>&amp;Clear Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;effacer</translation>
     </message>
     <message>
         <source>Click Lamp to Burn Out/Repair
 Click Switch to Open/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic sur l’ampoule : grillée/réparée
+Clic sur l’interrupteur : ouvert/fermé</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>Short Circuit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Court-circuit !</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>Clear Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le circuit</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the entire circuit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veux-tu vraiment effacer tout le circuit ?</translation>
     </message>
 </context>
 <context>
     <name>DivisionWindow</name>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Remainders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec reste ?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviseur</translation>
     </message>
     <message>
         <source>Dividend</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividende</translation>
     </message>
     <message>
         <source> Solution Help </source>
-        <translation type="unfinished"></translation>
+        <translation> Aide au calcul </translation>
     </message>
     <message>
         <source> Program Help </source>
-        <translation type="unfinished"></translation>
+        <translation> Aide du programme </translation>
     </message>
     <message>
         <source> Stop </source>
-        <translation type="unfinished"></translation>
+        <translation> Arrêter </translation>
     </message>
     <message>
         <source> Carry to Next Column </source>
-        <translation type="unfinished"></translation>
+        <translation> Retenue dans la colonne suivante </translation>
     </message>
     <message>
         <source> Borrow from Next Column </source>
-        <translation type="unfinished"></translation>
+        <translation> Emprunter à la colonne suivante </translation>
     </message>
     <message>
         <source> Bring Digit Down </source>
-        <translation type="unfinished"></translation>
+        <translation> Abaisser le chiffre </translation>
     </message>
     <message>
         <source> Enter Remainder </source>
-        <translation type="unfinished"></translation>
+        <translation> Écrire le reste </translation>
     </message>
 </context>
 <context>
     <name>Evaluation</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>additions</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>soustractions</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>multiplications</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>divisions</translation>
     </message>
     <message>
-        <source>That&apos;s Excellent!!</source>
-        <translation type="unfinished"></translation>
+        <source>That's Excellent!!</source>
+        <translation>Excellent !!</translation>
     </message>
     <message>
         <source>You should move on to: %1, Level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe à la suite : %1, niveau %2</translation>
     </message>
     <message>
-        <source>That&apos;s Good.</source>
-        <translation type="unfinished"></translation>
+        <source>That's Good.</source>
+        <translation>C’est bien.</translation>
     </message>
     <message>
         <source>Keep trying until you score an excellent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue jusqu’à obtenir « Excellent ».</translation>
     </message>
     <message>
-        <source>That&apos;s Fair.</source>
-        <translation type="unfinished"></translation>
+        <source>That's Fair.</source>
+        <translation>C’est assez bien.</translation>
     </message>
     <message>
         <source>Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essaie encore.</translation>
     </message>
     <message>
         <source>Next time, try: %1, Level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine fois, essaie : %1, niveau %2</translation>
     </message>
 </context>
 <context>
     <name>EvaluationWindow</name>
     <message>
         <source>Your Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton résultat</translation>
     </message>
     <message>
         <source>Your final score was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton score final :</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>FlashDrill</name>
     <message>
         <source>Problem %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul %1 :</translation>
     </message>
 </context>
 <context>
     <name>FlashWindow</name>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Problem Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de calcul</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Additions</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustractions</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplications</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisions</translation>
     </message>
     <message>
         <source>Difficulty Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>(1-Easy, 6-Hard)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 facile, 6 difficile)</translation>
     </message>
     <message>
         <source>Timer On?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronomètre ?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>&amp;Solve Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;C’est parti</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Quorvil Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quorvil</translation>
     </message>
 </context>
 <context>
     <name>LanderModel</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Value (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur (m)</translation>
     </message>
     <message>
         <source>Value (ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur (ft)</translation>
     </message>
     <message>
         <source>Speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (m/s)</translation>
     </message>
     <message>
         <source>Speed (ft/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (ft/s)</translation>
     </message>
     <message>
         <source>Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessus</translation>
     </message>
 </context>
 <context>
     <name>LanderWindow</name>
     <message>
         <source>Auto-Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote auto</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprenti</translation>
     </message>
     <message>
         <source>Junior</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmé</translation>
     </message>
     <message>
         <source>Senior</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Champion</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces et pieds</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>Auto-Pilot Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau pilote auto</translation>
     </message>
     <message>
         <source>Beginner Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau débutant</translation>
     </message>
     <message>
         <source>Novice Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau apprenti</translation>
     </message>
     <message>
         <source>Junior Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau confirmé</translation>
     </message>
     <message>
         <source>Senior Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau expert</translation>
     </message>
     <message>
         <source>Advanced Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau champion</translation>
     </message>
     <message>
         <source>Crash!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash !!</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Trajectory to Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajectoire vers la base</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps :</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant :</translation>
     </message>
     <message>
         <source>Thrusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteurs :</translation>
     </message>
     <message>
         <source>Left thruster: pushes to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur gauche : pousse vers la droite</translation>
     </message>
     <message>
         <source>Up thruster: slows the fall</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur du bas : freine la chute</translation>
     </message>
     <message>
         <source>Right thruster: pushes to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur droit : pousse vers la gauche</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Départ</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Left thruster</source>
+        <translation>Moteur gauche</translation>
+    </message>
+    <message>
+        <source>Up thruster</source>
+        <translation>Moteur du bas</translation>
+    </message>
+    <message>
+        <source>Right thruster</source>
+        <translation>Moteur droit</translation>
     </message>
 </context>
 <context>
     <name>LeverLessons</name>
     <message>
         <source>Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Effort</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Levier</translation>
     </message>
     <message>
         <source>D Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>D effort</translation>
     </message>
     <message>
         <source>D Load</source>
-        <translation type="unfinished"></translation>
+        <translation>D charge</translation>
     </message>
     <message>
         <source>Levers are simple devices that help
@@ -507,10 +520,18 @@ you do work. By applying an effort,
 the lever rotates about a fulcrum to
 move a load. If the effort applied  
 is less than the load moved, you    
-have a &quot;mechanical advantage.&quot; The  
+have a "mechanical advantage." The  
 farther from the fulcrum a force is 
 applied, the greater the advantage. </source>
-        <translation type="unfinished"></translation>
+        <translation>Les leviers sont des outils simples
+qui t’aident à travailler. Quand tu
+fais un effort, le levier tourne
+autour d’un point d’appui et soulève
+une charge. Si ton effort est plus
+petit que la charge, tu as un
+« avantage mécanique ». Plus
+l’effort est loin du point d’appui,
+plus l’avantage est grand.</translation>
     </message>
     <message>
         <source>If we call the distance from the  
@@ -518,7 +539,11 @@ effort to the fulcrum D Effort and
 the distance from the load to the 
 fulcrum D Load, we find a lever is
 balanced when:</source>
-        <translation type="unfinished"></translation>
+        <translation>Appelons D effort la distance entre
+l’effort et le point d’appui, et
+D charge celle entre la charge et le
+point d’appui. Le levier est en
+équilibre quand :</translation>
     </message>
     <message>
         <source>If this is equal to 1, there is no  
@@ -526,7 +551,12 @@ advantage (Effort=Load), if greater
 than 1, an advantage (Effort&lt;Load), 
 and if less than 1, we call it a    
 disadvantage (Effort&gt;Load).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si c’est égal à 1, il n’y a pas
+d’avantage (Effort=Charge). Si c’est
+plus grand que 1, c’est un avantage
+(Effort&lt;Charge). Si c’est plus petit
+que 1, c’est un désavantage
+(Effort&gt;Charge).</translation>
     </message>
     <message>
         <source>There are three classes of levers
@@ -536,15 +566,22 @@ load. Study the terms above and then
 continue to see each lever class. In
 each example and throughout this
 program, the lever is 10 units long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a trois genres de leviers
+(premier, deuxième, troisième),
+selon la place de l’effort, du point
+d’appui et de la charge. Apprends
+les mots ci-dessus, puis continue
+pour voir chaque genre. Dans chaque
+exemple et dans tout ce programme,
+le levier mesure 10 unités.</translation>
     </message>
     <message>
         <source>1st Class Lever: </source>
-        <translation type="unfinished"></translation>
+        <translation>1er genre : </translation>
     </message>
     <message>
         <source>fulcrum between the</source>
-        <translation type="unfinished"></translation>
+        <translation>point d’appui entre</translation>
     </message>
     <message>
         <source>effort and the load. When load and
@@ -555,15 +592,22 @@ farther from the fulcrum, or the
 load nearer, creates an advantage. 
 Pliers, scissors, shears, and      
 crowbars are all first class levers.</source>
-        <translation type="unfinished"></translation>
+        <translation>l’effort et la charge. Quand la
+charge et l’effort sont à la même
+distance du point d’appui, il n’y a
+pas d’avantage mécanique. Un effort
+plus loin du point d’appui, ou une
+charge plus près, donne un avantage.
+Pinces, ciseaux, balançoire et
+pied-de-biche sont du 1er genre.</translation>
     </message>
     <message>
         <source>2nd Class Lever: </source>
-        <translation type="unfinished"></translation>
+        <translation>2e genre : </translation>
     </message>
     <message>
         <source>load between the</source>
-        <translation type="unfinished"></translation>
+        <translation>charge entre</translation>
     </message>
     <message>
         <source>effort and fulcrum.  Although load, 
@@ -574,15 +618,22 @@ load, giving it a mechanical
 advantage equal to 2. Screwdrivers,
 nutcrackers, and wheel barrows are
 all second-class levers.</source>
-        <translation type="unfinished"></translation>
+        <translation>l’effort et le point d’appui. Ici,
+charge, point d’appui et effort sont
+à égale distance, mais l’effort est
+deux fois plus loin du point d’appui
+que la charge : l’avantage mécanique
+vaut 2. Le casse-noix, la brouette
+et le décapsuleur sont des leviers
+du 2e genre.</translation>
     </message>
     <message>
         <source>3rd Class Lever: </source>
-        <translation type="unfinished"></translation>
+        <translation>3e genre : </translation>
     </message>
     <message>
         <source>effort between the</source>
-        <translation type="unfinished"></translation>
+        <translation>effort entre</translation>
     </message>
     <message>
         <source>load and fulcrum. Again load, effort
@@ -593,559 +644,611 @@ giving it a disadvantage. This is
 useful when you need a delicate    
 grip. Your lower arm, tweezers, and
 tongs are all third class levers.</source>
-        <translation type="unfinished"></translation>
+        <translation>la charge et le point d’appui. Ici
+encore, tout est à égale distance,
+mais cette fois l’effort est deux
+fois moins loin du point d’appui que
+la charge : c’est un désavantage.
+C’est utile pour saisir en douceur.
+Ton avant-bras, la pince à épiler et
+les pinces à sucre sont du 3e genre.</translation>
+    </message>
+    <message>
+        <source>Fulcrum</source>
+        <translation>Point d’appui</translation>
+    </message>
+    <message>
+        <source> Effort x D Effort = Load x D Load</source>
+        <translation>Effort x D effort = Charge x D charge</translation>
+    </message>
+    <message>
+        <source>Mechanical advantage is defined as:</source>
+        <translation>L’avantage mécanique se calcule :</translation>
+    </message>
+    <message>
+        <source>         D Effort / D Load</source>
+        <translation>         D effort : D charge</translation>
     </message>
 </context>
 <context>
     <name>LeverWindow</name>
     <message>
         <source> Next Screen </source>
-        <translation type="unfinished"></translation>
+        <translation> Page suivante </translation>
     </message>
     <message>
         <source> Help </source>
-        <translation type="unfinished"></translation>
+        <translation> Aide </translation>
     </message>
     <message>
         <source> Stop </source>
-        <translation type="unfinished"></translation>
+        <translation> Arrêter </translation>
     </message>
     <message>
         <source>Levers Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Leviers</translation>
     </message>
     <message>
         <source>Learn About Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrir les leviers</translation>
     </message>
     <message>
         <source>Work With Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer les leviers</translation>
     </message>
     <message>
         <source>Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Effort</translation>
     </message>
     <message>
         <source>D Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>D effort</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>D Load</source>
-        <translation type="unfinished"></translation>
+        <translation>D charge</translation>
     </message>
     <message>
         <source>Change Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la charge</translation>
     </message>
     <message>
         <source>Move Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’effort</translation>
     </message>
     <message>
         <source>Move Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la charge</translation>
     </message>
     <message>
         <source>Move Fulcrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le point d’appui</translation>
     </message>
     <message>
         <source>Apply Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l’effort</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>Change Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer les valeurs</translation>
     </message>
     <message>
         <source>1st Class Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Levier du 1er genre</translation>
     </message>
     <message>
         <source>2nd Class Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Levier du 2e genre</translation>
     </message>
     <message>
         <source>3rd Class Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Levier du 3e genre</translation>
     </message>
 </context>
 <context>
     <name>MenuWindow</name>
     <message>
         <source>Quorvil, Version 3.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvil, version 3.1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Your choices could not be saved to %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes choix n’ont pas pu être enregistrés dans %1.
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MultiplicationWindow</name>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <source>Multiplicand</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur 1</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur 2</translation>
     </message>
 </context>
 <context>
     <name>PendulumModel</name>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secondes</translation>
     </message>
 </context>
 <context>
     <name>PendulumParameters</name>
     <message>
         <source>Angle (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle (degrés)</translation>
     </message>
     <message>
         <source>Mass (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (g)</translation>
     </message>
     <message>
         <source>Mass (oz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (oz)</translation>
     </message>
     <message>
         <source>Length (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur (cm)</translation>
     </message>
     <message>
         <source>Length (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur (po)</translation>
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished"></translation>
+        <translation>Frottement</translation>
     </message>
 </context>
 <context>
     <name>PendulumWindow</name>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces et pieds</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>ANGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANGLE</translation>
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VITESSE</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Départ</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer</translation>
     </message>
 </context>
 <context>
     <name>SubtractionWindow</name>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <source> Borrow from Next Column </source>
-        <translation type="unfinished"></translation>
+        <translation> Emprunter à la colonne suivante </translation>
     </message>
     <message>
         <source>Borrowing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec emprunt ?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Minuend</source>
-        <translation type="unfinished"></translation>
+        <translation>1er terme</translation>
     </message>
     <message>
         <source>Subtrahend</source>
-        <translation type="unfinished"></translation>
+        <translation>2e terme</translation>
     </message>
 </context>
 <context>
     <name>Tutor</name>
     <message>
         <source>Press %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape %1</translation>
     </message>
     <message>
         <source>Carry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1&apos;s Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenue (C)</translation>
     </message>
     <message>
         <source>Borrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt (B)</translation>
     </message>
     <message>
         <source>Form the subproducts by
 multiplying the top number by
 each digit of the bottom number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule les produits partiels :
+multiplie le nombre du haut par
+chaque chiffre du nombre du bas.</translation>
     </message>
     <message>
         <source>Sum the subproducts to find
 the completed product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Additionne les produits partiels
+pour trouver le résultat.</translation>
     </message>
     <message>
         <source>    Click On</source>
-        <translation type="unfinished"></translation>
+        <translation>  Clique sur la</translation>
     </message>
     <message>
         <source>    Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>  colonne où tu</translation>
     </message>
     <message>
         <source>     Column</source>
-        <translation type="unfinished"></translation>
+        <translation>  commences</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1. </translation>
     </message>
     <message>
         <source>-Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. </translation>
     </message>
     <message>
         <source>-Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Step 3-</source>
-        <translation type="unfinished"></translation>
+        <translation>3. </translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraire</translation>
     </message>
     <message>
         <source>Step 4-</source>
-        <translation type="unfinished"></translation>
+        <translation>4. </translation>
     </message>
     <message>
         <source>Digit Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaisser (D)</translation>
     </message>
     <message>
         <source>Remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste (R)</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source> 1's Column:</source>
+        <translation> Unités :</translation>
+    </message>
+    <message>
+        <source> 10's Column:</source>
+        <translation> Dizaines :</translation>
+    </message>
+    <message>
+        <source> 100's Column:</source>
+        <translation> Centaines :</translation>
+    </message>
+    <message>
+        <source> 1000's Column:</source>
+        <translation> Milliers :</translation>
+    </message>
+    <message>
+        <source> 10000's Column:</source>
+        <translation> Diz. de mille :</translation>
+    </message>
+    <message>
+        <source> 100000's Column:</source>
+        <translation> Cent. de mille :</translation>
+    </message>
+    <message>
+        <source> 1000000's Column:</source>
+        <translation> Millions :</translation>
     </message>
 </context>
 <context>
     <name>TutorWindow</name>
     <message>
         <source>&amp;Next Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul &amp;suivant</translation>
     </message>
     <message>
         <source>Problem Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui choisit le calcul ?</translation>
     </message>
     <message>
         <source>You Input Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu l’écris toi-même</translation>
     </message>
     <message>
         <source>Computer Selects Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur choisit</translation>
     </message>
     <message>
         <source>Number of Digits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de chiffres ?</translation>
     </message>
     <message>
         <source>Input Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton calcul</translation>
     </message>
     <message>
         <source>&amp;Solve Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source> Solution Help </source>
-        <translation type="unfinished"></translation>
+        <translation> Aide au calcul </translation>
     </message>
     <message>
         <source> Program Help </source>
-        <translation type="unfinished"></translation>
+        <translation> Aide du programme </translation>
     </message>
     <message>
         <source> Stop </source>
-        <translation type="unfinished"></translation>
+        <translation> Arrêter </translation>
     </message>
     <message>
         <source>Re-Enter Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris un autre calcul</translation>
     </message>
     <message>
         <source> Carry to Next Column </source>
-        <translation type="unfinished"></translation>
+        <translation> Retenue dans la colonne suivante </translation>
     </message>
     <message>
         <source>Not enough non-blank addends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut au moins deux nombres à additionner.</translation>
     </message>
     <message>
         <source>You need two numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il te faut deux nombres.</translation>
     </message>
     <message>
-        <source>You didn&apos;t enter two numbers.</source>
-        <translation type="unfinished"></translation>
+        <source>You didn't enter two numbers.</source>
+        <translation>Tu n’as pas écrit deux nombres.</translation>
     </message>
     <message>
-        <source>Quotient will have more than 4 digits - won&apos;t fit on the screen!</source>
-        <translation type="unfinished"></translation>
+        <source>Quotient will have more than 4 digits - won't fit on the screen!</source>
+        <translation>Le quotient aurait plus de 4 chiffres : il ne tiendrait pas sur l’écran !</translation>
     </message>
     <message>
-        <source>You can&apos;t divide by 0. Please enter a divisor that is not 0.</source>
-        <translation type="unfinished"></translation>
+        <source>You can't divide by 0. Please enter a divisor that is not 0.</source>
+        <translation>On ne peut pas diviser par 0. Écris un diviseur qui n’est pas 0.</translation>
     </message>
 </context>
 <context>
     <name>WheelParameterRows</name>
     <message>
         <source>N Cans</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pots</translation>
     </message>
     <message>
         <source>L Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur bâton</translation>
     </message>
     <message>
         <source>M Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse bâton</translation>
     </message>
     <message>
         <source>D Can</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur pot</translation>
     </message>
     <message>
         <source>H Can</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur pot</translation>
     </message>
     <message>
         <source>M Can</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse pot</translation>
     </message>
     <message>
         <source>T Empty (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidange (s)</translation>
     </message>
     <message>
         <source>T Fill (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage (s)</translation>
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished"></translation>
+        <translation>Frottement</translation>
     </message>
     <message>
         <source>%1 (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cm)</translation>
     </message>
     <message>
         <source>%1 (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (po)</translation>
     </message>
     <message>
         <source>%1 (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g)</translation>
     </message>
     <message>
         <source>%1 (oz)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (oz)</translation>
     </message>
 </context>
 <context>
     <name>WheelParametersDialog</name>
     <message>
         <source>Water Wheel Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la roue</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces et pieds</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>WheelWindow</name>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VITESSE</translation>
     </message>
     <message>
         <source>HEIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>HAUTEUR</translation>
     </message>
     <message>
         <source>LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>NIVEAU</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Départ</translation>
     </message>
     <message>
         <source>&amp;Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>g/s</source>
-        <translation type="unfinished"></translation>
+        <translation>g/s</translation>
     </message>
     <message>
         <source>oz/s</source>
-        <translation type="unfinished"></translation>
+        <translation>oz/s</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relancer</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 </TS>

@@ -127,8 +127,7 @@ void AdditionTutor::showColumnHelp() {
     const Columns &columns = *columns_;
     const int column = columns.column();
     drawColumnFrame(columns.columnCell(), palette::White);
-    const QString place = spacedNumber(powerOfTen(column - 1));
-    const QString label = QCoreApplication::translate("Tutor", "%1's Column:").arg(place);
+    const QString label = columnLabelText(column);
     printAt(labelCell, labelRow, palette::LightCyan, label);
     // Underlined to just short of its last cell.
     fillBox(184, 64, 172 + 8 * static_cast<int>(label.size()), 65, palette::Yellow);

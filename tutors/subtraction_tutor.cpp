@@ -9,19 +9,6 @@
 
 namespace subtraction {
 
-namespace {
-
-long long placeValue(int column) {
-    return powerOfTen(column - 1);
-}
-
-} // namespace
-
-QString columnLabelText(int column) {
-    return QCoreApplication::translate("Tutor", "%1's Column:")
-        .arg(spacedNumber(placeValue(column)));
-}
-
 QString columnSubtractionText(int top, int bottom, int difference) {
     return spacedNumber(top) + QStringLiteral(" -") + spacedNumber(bottom) + QStringLiteral(" =") +
            spacedNumber(difference);

@@ -1,12 +1,15 @@
 #include "tutor_logic.h"
 
 #include "glyph_string.h"
+#include "numbers.h"
 #include "palette.h"
 #include "surface.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -25,6 +28,19 @@ QFont tutorFont() {
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(tutorFontPixels);
     return font;
+}
+
+QString columnLabelText(int column) {
+    static const char *const labels[] = {QT_TRANSLATE_NOOP("Tutor", " 1's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 10's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 100's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 1000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 10000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 100000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 1000000's Column:")};
+    if (column >= 1 && column <= static_cast<int>(std::size(labels)))
+        return QCoreApplication::translate("Tutor", labels[column - 1]);
+    return spacedNumber(powerOfTen(column - 1)) + QStringLiteral("'s Column:");
 }
 
 QSizeF tutorCellSize() {

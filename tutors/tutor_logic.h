@@ -146,6 +146,10 @@ QFont tutorFont();
 // Size of one text cell in design pixels (the width and height of "A" in the tutor font).
 QSizeF tutorCellSize();
 
+// The Solution Help label of column c (1 for the units), " 10's Column:" in English; each of the
+// first seven columns is a text of its own, so that a language can name its places ("Zehner").
+QString columnLabelText(int column);
+
 class TutorLogic {
 public:
     TutorLogic(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,

@@ -195,8 +195,9 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     btnLeft_->setToolTip(tr("Left thruster: pushes to the right"));
     btnUp_->setToolTip(tr("Up thruster: slows the fall"));
     btnRight_->setToolTip(tr("Right thruster: pushes to the left"));
-    for (ThreeDButton *b : {btnLeft_, btnUp_, btnRight_})
-        b->setAccessibleName(b->toolTip().section(QLatin1Char(':'), 0, 0));
+    btnLeft_->setAccessibleName(tr("Left thruster"));
+    btnUp_->setAccessibleName(tr("Up thruster"));
+    btnRight_->setAccessibleName(tr("Right thruster"));
 
     // Start, Help, Exit.
     btnStart_ = new ThreeDButton(tr("&Start"), this);

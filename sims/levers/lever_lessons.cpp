@@ -21,7 +21,7 @@ constexpr LeverSetup thirdClass{
     .fulcrum = 0.0f, .effort = 5.0f, .load = 10.0f, .weight = lessonLoad};
 
 // A text of the lessons in the program's language (UTF-8).
-std::string tr(const char *english) {
+std::string shown(const char *english) {
     return QCoreApplication::translate("LeverLessons", english).toStdString();
 }
 
@@ -73,10 +73,10 @@ const char *const dLoadLabel = QT_TRANSLATE_NOOP("LeverLessons", "D Load");
 
 LessonScreen partsOfALever() {
     LessonScreen screen{firstClass, false, {}};
-    screen.steps = {text(3, 4, headingColor, tr(effortLabel)),
-                    text(34, 3, headingColor, tr(loadLabel)),
-                    text(23, 10, headingColor, tr(QT_TRANSLATE_NOOP("LeverLessons", "Fulcrum"))),
-                    text(18, 7, headingColor, tr(leverLabel))};
+    screen.steps = {text(3, 4, headingColor, shown(effortLabel)),
+                    text(34, 3, headingColor, shown(loadLabel)),
+                    text(23, 10, headingColor, shown(QT_TRANSLATE_NOOP("LeverLessons", "Fulcrum"))),
+                    text(18, 7, headingColor, shown(leverLabel))};
     addBody(screen.steps, 14,
             QT_TRANSLATE_NOOP("LeverLessons", "Levers are simple devices that help\n"
                                               "you do work. By applying an effort,\n"
@@ -94,11 +94,11 @@ LessonScreen balanceRule() {
     constexpr auto Left = LessonStep::Kind::ArrowheadLeft;
     LessonScreen screen;
     // "Fulcrum" stays; the other labels go, the distances come.
-    screen.steps = {eraseCell(3, 4, 8 * cells(tr(effortLabel))),
-                    eraseCell(34, 3, 8 * cells(tr(loadLabel))),
-                    eraseCell(18, 7, 8 * cells(tr(leverLabel))),
-                    text(8, 7, headingColor, tr(effortLabel)),
-                    text(28, 7, headingColor, tr(loadLabel)),
+    screen.steps = {eraseCell(3, 4, 8 * cells(shown(effortLabel))),
+                    eraseCell(34, 3, 8 * cells(shown(loadLabel))),
+                    eraseCell(18, 7, 8 * cells(shown(leverLabel))),
+                    text(8, 7, headingColor, shown(effortLabel)),
+                    text(28, 7, headingColor, shown(loadLabel)),
                     line(160, 3, 160, 56),
                     line(280, 3, 280, 33),
                     line(40, 3, 40, 36),
@@ -108,10 +108,10 @@ LessonScreen balanceRule() {
                     arrowhead(Right, 279, 11),
                     arrowhead(Left, 41, 11),
                     arrowhead(Left, 161, 11),
-                    eraseCell(9, 2, 8 * cells(tr(dEffortLabel))),
-                    text(9, 2, markColor, tr(dEffortLabel)),
-                    eraseCell(25, 2, 8 * cells(tr(dLoadLabel))),
-                    text(25, 2, markColor, tr(dLoadLabel))};
+                    eraseCell(9, 2, 8 * cells(shown(dEffortLabel))),
+                    text(9, 2, markColor, shown(dEffortLabel)),
+                    eraseCell(25, 2, 8 * cells(shown(dLoadLabel))),
+                    text(25, 2, markColor, shown(dLoadLabel))};
     addBody(screen.steps, 14,
             QT_TRANSLATE_NOOP("LeverLessons", "If we call the distance from the  \n"
                                               "effort to the fulcrum D Effort and\n"
@@ -120,7 +120,7 @@ LessonScreen balanceRule() {
                                               "balanced when:"));
     screen.steps.push_back(
         text(3, 20, headingColor,
-             tr(QT_TRANSLATE_NOOP("LeverLessons", " Effort x D Effort = Load x D Load"))));
+             shown(QT_TRANSLATE_NOOP("LeverLessons", " Effort x D Effort = Load x D Load"))));
     return screen;
 }
 
@@ -128,9 +128,9 @@ LessonScreen mechanicalAdvantage() {
     LessonScreen screen;
     screen.steps = {
         text(3, 14, bodyColor,
-             tr(QT_TRANSLATE_NOOP("LeverLessons", "Mechanical advantage is defined as:"))),
+             shown(QT_TRANSLATE_NOOP("LeverLessons", "Mechanical advantage is defined as:"))),
         text(3, 16, headingColor,
-             tr(QT_TRANSLATE_NOOP("LeverLessons", "         D Effort / D Load")), 4)};
+             shown(QT_TRANSLATE_NOOP("LeverLessons", "         D Effort / D Load")), 4)};
     addBody(screen.steps, 17,
             QT_TRANSLATE_NOOP("LeverLessons", "If this is equal to 1, there is no  \n"
                                               "advantage (Effort=Load), if greater \n"
@@ -158,10 +158,10 @@ LessonScreen threeClasses() {
 LessonScreen classScreen(const LeverSetup &lever, const char *heading, const char *first,
                          const char *rest) {
     LessonScreen screen{lever, true, {}};
-    std::string shownHeading = tr(heading);
+    std::string shownHeading = shown(heading);
     const int firstColumn = 3 + cells(shownHeading);
     screen.steps = {text(3, 14, headingColor, std::move(shownHeading)),
-                    text(firstColumn, 14, bodyColor, tr(first))};
+                    text(firstColumn, 14, bodyColor, shown(first))};
     addBody(screen.steps, 15, rest);
     return screen;
 }

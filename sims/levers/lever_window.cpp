@@ -275,6 +275,19 @@ void LeverWindow::buildControls() {
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));
     cmdexit_->setGeometry(unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
     connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+    // A caption longer than the designed button (another language's) widens the button to the
+    // left, moving Help along.
+    const auto room = [](const QPushButton *b) {
+        QString plain = b->text();
+        plain.remove(QLatin1Char('&'));
+        return b->fontMetrics().horizontalAdvance(plain) + 6 - b->width();
+    };
+    if (const int more = room(cmdexit_); more > 0) {
+        cmdexit_->setGeometry(cmdexit_->geometry().adjusted(-more, 0, 0, 0));
+        cmdHelp_->move(cmdHelp_->x() - more, cmdHelp_->y());
+    }
+    if (const int more = room(cmdHelp_); more > 0)
+        cmdHelp_->setGeometry(cmdHelp_->geometry().adjusted(-more, 0, 0, 0));
 }
 
 void LeverWindow::chooseTopic(int topic) {
