@@ -1,8 +1,8 @@
-#include "help.h"
+#include "platform/help.h"
 
-#include "app_dir.h"
-#include "language.h"
-#include "zoom.h"
+#include "platform/app_dir.h"
+#include "platform/language.h"
+#include "platform/zoom.h"
 
 #include <QCoreApplication>
 #include <QDialog>

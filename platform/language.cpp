@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language.h"
+#include "platform/language.h"
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,17 +4,17 @@
 // language comes from the menu's choice, else from the desktop; and every window of the registry
 // with its message boxes, tips and lesson screens shows, in every language, only texts of that
 // language's file, each whole at zoom 1 and 2.
-#include "activities.h"
-#include "activity_window.h"
-#include "controls.h"
-#include "fakes.h"
-#include "language.h"
-#include "lever_lessons.h"
-#include "menu_window.h"
-#include "numbers.h"
-#include "shots.h"
-#include "tool_tips.h"
-#include "zoom.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/language.h"
+#include "platform/numbers.h"
+#include "platform/tool_tips.h"
+#include "platform/zoom.h"
+#include "shell/activities.h"
+#include "shell/menu_window.h"
+#include "sims/levers/lever_lessons.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QAbstractButton>
 #include <QApplication>

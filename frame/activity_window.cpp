@@ -1,10 +1,10 @@
-#include "activity_window.h"
+#include "frame/activity_window.h"
 
-#include "activity.h"
-#include "controls.h"
-#include "help.h"
-#include "language.h"
-#include "zoom.h"
+#include "frame/activity.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/language.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
