@@ -5,7 +5,9 @@
 // with its message boxes, tips and lesson screens shows, in every language, only texts of that
 // language's file, each whole at zoom 1 and 2.
 #include "frame/activity_window.h"
+#include "platform/app_dir.h"
 #include "platform/controls.h"
+#include "platform/help.h"
 #include "platform/language.h"
 #include "platform/numbers.h"
 #include "platform/tool_tips.h"
@@ -233,6 +235,45 @@ TEST(Language, MenuChoiceSpeaksAtOnceAndIsKeptBesideTheSettings) {
               QStringLiteral("de"));
     // The settings file is not touched by the choice.
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("quorvil.ini"))));
+    setLanguage(QStringLiteral("en"));
+}
+
+QStringList anchorsAndLinks(const QString &html) {
+    QStringList found;
+    static const QRegularExpression mark(QStringLiteral("(?:name|href)=\"#?([a-z0-9]+)\""));
+    for (auto it = mark.globalMatch(html); it.hasNext();)
+        found << it.next().captured(1);
+    return found;
+}
+
+TEST(Language, EachLanguageHasAWholeHelpPageOfItsOwn) {
+    QTemporaryDir dir; // no help file of the school's there
+    setAppDir(dir.path());
+    setLanguage(QStringLiteral("en"));
+    const QString english = helpDocument(QStringLiteral("quorvil.hlp"));
+    ASSERT_TRUE(english.contains(QLatin1String("Back to Contents")));
+    // What English says on every topic, which no other page may keep.
+    const QStringList englishOnly = {QStringLiteral("Back to Contents"),
+                                     QStringLiteral("For teachers"),
+                                     QStringLiteral("Solving it"),
+                                     QStringLiteral("Choosing a problem"),
+                                     QStringLiteral("Then click"),
+                                     QStringLiteral(" the "),
+                                     QStringLiteral(" and ")};
+    for (const QString &code : translatedLanguages()) {
+        setLanguage(code);
+        const QString page = helpDocument(QStringLiteral("quorvil.hlp"));
+        ASSERT_FALSE(page.isEmpty()) << code.toStdString();
+        // The same contents page and topics, linked alike.
+        EXPECT_EQ(anchorsAndLinks(page), anchorsAndLinks(english)) << code.toStdString();
+        for (const QString &words : englishOnly)
+            EXPECT_FALSE(page.contains(words))
+                << code.toStdString() << ": \"" << words.toStdString() << "\"";
+        // The activities' names on it are the menu's.
+        for (const Activity &a : activities())
+            EXPECT_TRUE(page.contains(QLatin1Char('>') + shownCaption(a) + QLatin1Char('<')))
+                << code.toStdString() << ": " << shownCaption(a).toStdString();
+    }
     setLanguage(QStringLiteral("en"));
 }
 
