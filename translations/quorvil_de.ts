@@ -377,7 +377,7 @@ Schalter anklicken: auf/zu</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation>Zoll und Fuß</translation>
+        <translation>US-Maße</translation>
     </message>
     <message>
         <source>Metric</source>
@@ -715,15 +715,15 @@ und Grillzangen sind Hebel 3. Art.</translation>
     </message>
     <message>
         <source>Move Effort</source>
-        <translation>Kraft verschieben</translation>
+        <translation>Kraft setzen</translation>
     </message>
     <message>
         <source>Move Load</source>
-        <translation>Last verschieben</translation>
+        <translation>Last setzen</translation>
     </message>
     <message>
         <source>Move Fulcrum</source>
-        <translation>Drehpunkt verschieben</translation>
+        <translation>Drehpunkt setzen</translation>
     </message>
     <message>
         <source>Apply Effort</source>
@@ -849,7 +849,7 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <name>PendulumWindow</name>
     <message>
         <source>US (English)</source>
-        <translation>Zoll und Fuß</translation>
+        <translation>US-Maße</translation>
     </message>
     <message>
         <source>Metric</source>
@@ -1186,7 +1186,7 @@ dann hast du das Ergebnis.</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation>Zoll und Fuß</translation>
+        <translation>US-Maße</translation>
     </message>
     <message>
         <source>Metric</source>

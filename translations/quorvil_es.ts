@@ -377,7 +377,7 @@ Pulsa el interruptor: abrir/cerrar</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation>Pulgadas y pies</translation>
+        <translation>EE. UU.</translation>
     </message>
     <message>
         <source>Metric</source>
@@ -745,15 +745,15 @@ son palancas de tercer grado.</translation>
     </message>
     <message>
         <source>1st Class Lever</source>
-        <translation>Palanca de 1.er grado</translation>
+        <translation>Primer grado</translation>
     </message>
     <message>
         <source>2nd Class Lever</source>
-        <translation>Palanca de 2.º grado</translation>
+        <translation>Segundo grado</translation>
     </message>
     <message>
         <source>3rd Class Lever</source>
-        <translation>Palanca de 3.er grado</translation>
+        <translation>Tercer grado</translation>
     </message>
 </context>
 <context>
@@ -851,7 +851,7 @@ son palancas de tercer grado.</translation>
     <name>PendulumWindow</name>
     <message>
         <source>US (English)</source>
-        <translation>Pulgadas y pies</translation>
+        <translation>EE. UU.</translation>
     </message>
     <message>
         <source>Metric</source>
@@ -1188,7 +1188,7 @@ para obtener el resultado.</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation>Pulgadas y pies</translation>
+        <translation>EE. UU.</translation>
     </message>
     <message>
         <source>Metric</source>

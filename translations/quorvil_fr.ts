@@ -377,7 +377,7 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation>Pouces et pieds</translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>Metric</source>
@@ -726,11 +726,11 @@ les pinces à sucre sont du 3e genre.</translation>
     </message>
     <message>
         <source>Move Fulcrum</source>
-        <translation>Déplacer le point d’appui</translation>
+        <translation>Déplacer l’appui</translation>
     </message>
     <message>
         <source>Apply Effort</source>
-        <translation>Appliquer l’effort</translation>
+        <translation>Faire l’effort</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -746,15 +746,15 @@ les pinces à sucre sont du 3e genre.</translation>
     </message>
     <message>
         <source>1st Class Lever</source>
-        <translation>Levier du 1er genre</translation>
+        <translation>Premier genre</translation>
     </message>
     <message>
         <source>2nd Class Lever</source>
-        <translation>Levier du 2e genre</translation>
+        <translation>Deuxième genre</translation>
     </message>
     <message>
         <source>3rd Class Lever</source>
-        <translation>Levier du 3e genre</translation>
+        <translation>Troisième genre</translation>
     </message>
 </context>
 <context>
@@ -852,7 +852,7 @@ les pinces à sucre sont du 3e genre.</translation>
     <name>PendulumWindow</name>
     <message>
         <source>US (English)</source>
-        <translation>Pouces et pieds</translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>Metric</source>
@@ -1189,7 +1189,7 @@ pour trouver le résultat.</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation>Pouces et pieds</translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>Metric</source>

@@ -3,6 +3,7 @@
 #include "frame/settings.h"
 #include "platform/surface.h"
 
+#include <QCoreApplication>
 #include <variant>
 
 TutorFrameValues DivisionTutor::frameValues() {
@@ -14,8 +15,8 @@ TutorFrameValues DivisionTutor::frameValues() {
     values.digitSet = DigitSet::F;
     values.stepLetters.clear();
     for (const division::LetterReminder &r : division::letterReminders)
-        values.stepLetters.push_back({r.letter, QString::fromLatin1(r.word), r.col, r.row, 0,
-                                      r.color,
+        values.stepLetters.push_back({r.letter, QCoreApplication::translate("Tutor", r.word), r.col,
+                                      r.row, 0, r.color,
                                       CanvasRect{r.stripX1, r.stripY1, r.stripX2, r.stripY2}});
     // A wrong digit gets the uh-oh without waiting for it; Backspace is not judged.
     values.answerDigits = {false, false, false};

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +108,19 @@ WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent
         option->setGeometry(zoom::rect(unitLeft[u], 300, unitWidth[u], 300));
         option->setFocusPolicy(Qt::ClickFocus);
         optUnits_[static_cast<unsigned>(u)] = option;
+    }
+    // A caption longer than designed (another language's) moves the second option left, as far
+    // as the first one leaves room, so that it shows whole inside the frame.
+    for (int u = 0; u < 2; ++u) {
+        QRadioButton *option = optUnits_[static_cast<unsigned>(u)];
+        const int overhang = option->x() + option->sizeHint().width() -
+                             fraUnits_->contentsRect().right() + zoom::px(60);
+        if (overhang <= 0) continue;
+        const int leftmost =
+            u == 0 ? option->x()
+                   : optUnits_[0]->x() + optUnits_[0]->sizeHint().width() + zoom::px(60);
+        const int left = std::max(leftmost, option->x() - overhang);
+        option->setGeometry(left, option->y(), option->sizeHint().width(), option->height());
     }
     optUnits_[static_cast<unsigned>(rows_.units())]->setChecked(true);
     for (int u = 0; u < 2; ++u)

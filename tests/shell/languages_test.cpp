@@ -16,6 +16,7 @@
 #include "shell/menu_window.h"
 #include "sims/levers/lever_lessons.h"
 #include "tests/support/fakes.h"
+#include "tests/support/language_texts.h"
 #include "tests/support/shots.h"
 
 #include <QAbstractButton>
@@ -39,51 +40,7 @@
 
 namespace {
 
-struct Message {
-    QString context, source, translation;
-    bool unfinished = false;
-};
-
-std::vector<Message> readCatalogue(const QString &code) {
-    QFile file(QStringLiteral(QUORVIL_TRANSLATIONS_DIR "/quorvil_%1.ts").arg(code));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << code.toStdString();
-    std::vector<Message> messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message m;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            m = Message{context, {}, {}, false};
-        } else if (xml.name() == QLatin1String("source")) {
-            m.source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            m.unfinished =
-                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            m.translation = xml.readElementText();
-            messages.push_back(m);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return messages;
-}
-
-QStringList translatedLanguages() {
-    QStringList codes = availableLanguages();
-    codes.removeAll(QStringLiteral("en"));
-    return codes;
-}
-
-std::multiset<QString> placeholders(const QString &text) {
-    std::multiset<QString> found;
-    static const QRegularExpression marker(QStringLiteral("%L?\\d"));
-    for (auto it = marker.globalMatch(text); it.hasNext();)
-        found.insert(it.next().captured());
-    return found;
-}
+using namespace language_texts;
 
 bool hasAccelerator(const QString &text) {
     return text.contains(QRegularExpression(QStringLiteral("&[^& ]")));
@@ -279,60 +236,6 @@ TEST(Language, EachLanguageHasAWholeHelpPageOfItsOwn) {
 
 // --- every window in every language --------------------------------------------------------
 
-// The texts of one language: its translations, each whole and each of its lines, as patterns in
-// which a placeholder stands for a text that must itself be of the language (or wordless).
-class LanguageTexts {
-public:
-    explicit LanguageTexts(const QString &code) {
-        for (const Message &m : readCatalogue(code)) {
-            add(m.translation);
-            if (m.translation.contains(QLatin1Char('\n')))
-                for (const QString &line : m.translation.split(QLatin1Char('\n')))
-                    add(line);
-        }
-    }
-
-    // A text without a word (digits, signs, units of one letter such as V) needs no translation.
-    static bool wordless(const QString &text) {
-        static const QRegularExpression word(QStringLiteral("\\p{L}\\p{L}"));
-        return !word.match(text).hasMatch();
-    }
-
-    bool speaks(const QString &text, int depth = 0) const {
-        if (wordless(text)) return true;
-        if (exact_.count(text)) return true;
-        if (depth > 2) return false;
-        for (const QRegularExpression &p : patterns_) {
-            const QRegularExpressionMatch m = p.match(text);
-            if (!m.hasMatch()) continue;
-            bool all = true;
-            for (int i = 1; i <= m.lastCapturedIndex() && all; ++i)
-                all = speaks(m.captured(i).trimmed(), depth + 1);
-            if (all) return true;
-        }
-        return false;
-    }
-
-private:
-    void add(const QString &text) {
-        if (text.trimmed().isEmpty()) return;
-        exact_.insert(text);
-        exact_.insert(text.trimmed());
-        if (!placeholders(text).empty()) {
-            static const QRegularExpression marker(QStringLiteral("%L?\\d"));
-            QStringList pieces;
-            for (const QString &piece : text.trimmed().split(marker))
-                pieces << QRegularExpression::escape(piece);
-            const QString re = pieces.join(QStringLiteral("(.*)"));
-            patterns_.emplace_back(QStringLiteral("^\\s*") + re + QStringLiteral("\\s*$"),
-                                   QRegularExpression::DotMatchesEverythingOption);
-        }
-    }
-
-    std::set<QString> exact_;
-    std::vector<QRegularExpression> patterns_;
-};
-
 // A stacked caption ("S\nP\nE\nE\nD") reads as its word.
 QString asRead(const QString &text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -485,18 +388,53 @@ TEST_P(EveryWindow, SpeaksOnlyItsLanguageAndEveryCaptionShowsWhole) {
                 }
             }
 
+            // A moment further on: a problem worked with Solution Help, the drill, a lesson, a
+            // flight, a swing, a lit circuit, the wheel's parameters.
+            static const std::map<std::string, std::vector<const char *>> onwards = {
+                {"Addition Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
+                {"Subtraction Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
+                {"Multiplication Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
+                {"Division Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
+                {"Flash Card Math", {}}, // its drill began with Solve above
+                {"Circuits", {"cmdSim"}},
+                {"Levers", {"cmdChoice2"}},
+                {"Moon Lander", {"btnStart"}},
+                {"Pendulum", {"cmdStart"}},
+                {"Water Wheel", {"cmdParameters"}},
+            };
+            for (const char *name : onwards.at(activity.caption)) {
+                auto *b = window->findChild<QAbstractButton *>(QLatin1String(name));
+                ASSERT_TRUE(b && b->isVisible() && b->isEnabled())
+                    << activity.caption << " " << name;
+                b->click();
+                QCoreApplication::processEvents();
+            }
+            saveShot(*window, code + QLatin1Char('_') + name + QStringLiteral("_onwards"));
+            addNow();
+            std::vector<QWidget *> checked{window.get()};
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != window.get() && w->isVisible() && !qobject_cast<QMessageBox *>(w) &&
+                    window->isAncestorOf(w)) {
+                    saveShot(*w, code + QLatin1Char('_') + name + QStringLiteral("_dialog"));
+                    for (const Shown &s : textsOf(*w))
+                        texts.push_back(s);
+                    checked.push_back(w);
+                }
+
             const std::string where = code.toStdString() + " " + activity.caption + " at zoom " +
                                       std::to_string(static_cast<int>(z));
             for (const Shown &s : texts)
                 EXPECT_TRUE(language.speaks(s.text))
                     << where << ": " << s.where.toStdString() << " \"" << s.text.toStdString()
                     << "\" is not of the language";
-            for (QWidget *w : window->findChildren<QWidget *>()) {
-                if (!w->isVisibleTo(window.get())) continue;
-                QString why;
-                EXPECT_TRUE(showsWhole(*w, &why))
-                    << where << ": " << w->objectName().toStdString() << " " << why.toStdString();
-            }
+            for (QWidget *top : checked)
+                for (QWidget *w : top->findChildren<QWidget *>()) {
+                    if (!w->isVisibleTo(top)) continue;
+                    QString why;
+                    EXPECT_TRUE(showsWhole(*w, &why))
+                        << where << ": " << w->objectName().toStdString() << " "
+                        << why.toStdString();
+                }
             window->close();
         }
     }
