@@ -11,11 +11,10 @@
 #include "tutors/multiplication_window.h"
 #include "tutors/subtraction_window.h"
 
-#include <array>
-
 namespace {
 
-constexpr std::array<Activity, 10> table = {{
+// The menu's buttons in this order; each row is an activity's caption, help topic and factory.
+constexpr Activity table[] = {
     {QT_TRANSLATE_NOOP("Activity", "Addition Tutor"), 1, createAddWindow},
     {QT_TRANSLATE_NOOP("Activity", "Subtraction Tutor"), 2, createSubWindow},
     {QT_TRANSLATE_NOOP("Activity", "Multiplication Tutor"), 3, createMulWindow},
@@ -26,7 +25,7 @@ constexpr std::array<Activity, 10> table = {{
     {QT_TRANSLATE_NOOP("Activity", "Moon Lander"), 8, createLanderWindow},
     {QT_TRANSLATE_NOOP("Activity", "Pendulum"), 9, createPendulumWindow},
     {QT_TRANSLATE_NOOP("Activity", "Water Wheel"), 10, createWheelWindow},
-}};
+};
 
 } // namespace
 

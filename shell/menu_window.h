@@ -1,4 +1,5 @@
-// frmMenu, the main menu: ten activity buttons in two columns, Help and Exit. Choosing an
+// frmMenu, the main menu: a button for each activity of the registry in two columns (five rows
+// for ten activities, a row more for every two beyond), Help and Exit. Choosing an
 // activity hides the menu and shows the activity's window; when that window closes the menu
 // comes back. Exit, or closing the menu in any other way, writes the settings file and ends the
 // program.
@@ -33,7 +34,8 @@ public:
     QPushButton *cmdHelp() const { return cmdHelp_; }
     QComboBox *cboLanguage() const { return cboLanguage_; }
 
-    // Opens activity k (1 to 10); an activity that is not built yet does nothing.
+    // Opens activity k (1 for the registry's first); an activity that is not built yet does
+    // nothing.
     void choose(int index);
     // Speaks this language from now on (kept for the next start), the menu's texts first; the
     // activities show it when next opened. Nothing happens while an activity is open.
