@@ -4,6 +4,7 @@
 #include "glyphs/glyph_tables.h"
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
+#include "platform/numbers.h"
 
 #include <QString>
 #include <algorithm>
@@ -209,6 +210,9 @@ void LeverScene::drawLabel(double lastDigitX, double lineY, int tenths) {
     const double top = lineY - 3;
     drawSmallDigit(top, lastDigitX, tenths % 10);
     canvas_.point({lastDigitX - 2, lineY + 3}, lightMagenta);
+    // A decimal comma: the point with a tail down to the left.
+    if (decimalSeparator() == QLatin1Char(','))
+        canvas_.point({lastDigitX - 3, lineY + 4}, lightMagenta);
     drawSmallDigit(top, lastDigitX - 7, tenths / 10 % 10);
     if (tenths >= 100) drawSmallDigit(top, lastDigitX - 11, 1);
 }

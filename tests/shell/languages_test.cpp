@@ -414,7 +414,7 @@ TEST_P(EveryWindow, SpeaksOnlyItsLanguageAndEveryCaptionShowsWhole) {
             std::vector<QWidget *> checked{window.get()};
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w != window.get() && w->isVisible() && !qobject_cast<QMessageBox *>(w) &&
-                    window->isAncestorOf(w)) {
+                    w->parentWidget() == window.get()) {
                     saveShot(*w, code + QLatin1Char('_') + name + QStringLiteral("_dialog"));
                     for (const Shown &s : textsOf(*w))
                         texts.push_back(s);
