@@ -29,11 +29,6 @@ QString languageOf(const QString &locale) {
     return code;
 }
 
-bool isPlainLocale(const QString &locale) {
-    return locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX") ||
-           locale.startsWith(QLatin1String("C."));
-}
-
 QString environment(const char *name) {
     return QString::fromLocal8Bit(qgetenv(name));
 }
@@ -60,11 +55,9 @@ QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
     const QString messages = !desktop.lcAll.isEmpty()        ? desktop.lcAll
                              : !desktop.lcMessages.isEmpty() ? desktop.lcMessages
                                                              : desktop.lang;
-    if (!isPlainLocale(messages)) {
-        for (const QString &entry : desktop.language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-            const QString code = languageOf(entry);
-            if (available.contains(code)) return code;
-        }
+    for (const QString &entry : desktop.language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString code = languageOf(entry);
+        if (available.contains(code)) return code;
     }
     const QString code = languageOf(messages);
     return available.contains(code) ? code : english;

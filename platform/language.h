@@ -25,9 +25,9 @@ struct DesktopLanguage {
 DesktopLanguage desktopLanguage();
 
 // The language to speak: the user's choice when the program has it; else the first language of
-// LANGUAGE's list that it has (LANGUAGE counts only where the messages' locale is not "C" or
-// "POSIX", as gettext has it); else the language of the first of LC_ALL, LC_MESSAGES and LANG
-// that is set, when the program has it; else English. "de_DE.UTF-8" and "de" both name German.
+// LANGUAGE's list that it has (also in the "C" locale, where gettext would pass it over: a child's
+// LANGUAGE=de is meant); else the language of the first of LC_ALL, LC_MESSAGES and LANG that is
+// set, when the program has it; else English. "de_DE.UTF-8" and "de" both name German.
 QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
                      const QStringList &available);
 

@@ -760,7 +760,7 @@ son palancas de tercer grado.</translation>
     <name>MenuWindow</name>
     <message>
         <source>Quorvil, Version 3.1</source>
-        <translation>Quorvil, versión 3.1</translation>
+        <translation>Quorvil, Version 3.1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

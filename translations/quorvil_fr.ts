@@ -761,7 +761,7 @@ les pinces à sucre sont du 3e genre.</translation>
     <name>MenuWindow</name>
     <message>
         <source>Quorvil, Version 3.1</source>
-        <translation>Quorvil, version 3.1</translation>
+        <translation>Quorvil, Version 3.1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
