@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,10 +48,18 @@ bool hasAccelerator(const QString &text) {
 }
 
 TEST(Translations, EveryLanguageIsBuiltInAndFinished) {
+    // One compiled in for each Linguist file; these three at least.
     const QStringList codes = translatedLanguages();
-    EXPECT_EQ(codes,
-              (QStringList{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")}));
-    const std::vector<Message> english = readCatalogue(QStringLiteral("de"));
+    QStringList files;
+    for (const QString &f :
+         QDir(QStringLiteral(QUORVIL_TRANSLATIONS_DIR))
+             .entryList({QStringLiteral("quorvil_*.ts")}, QDir::Files, QDir::Name))
+        files << f.mid(8, f.size() - 8 - 3);
+    EXPECT_EQ(codes, files);
+    for (const char *code : {"de", "es", "fr"})
+        EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
+    // Every file holds the same texts (lupdate writes them all from the sources).
+    const std::vector<Message> english = readCatalogue(codes.value(0));
     for (const QString &code : codes) {
         const std::vector<Message> messages = readCatalogue(code);
         // The same texts in every file, each translated.
@@ -481,9 +490,7 @@ TEST_P(EveryWindow, LessonScreensSpeakItsLanguageAndFitTheCanvas) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow,
-                         testing::Values(QStringLiteral("de"), QStringLiteral("es"),
-                                         QStringLiteral("fr")),
+INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, testing::ValuesIn(translatedLanguages()),
                          [](const testing::TestParamInfo<QString> &info) {
                              return info.param.toStdString();
                          });

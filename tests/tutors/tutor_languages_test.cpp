@@ -80,9 +80,7 @@ TEST_P(TutorLanguages, EveryHintAndReminderIsOfTheLanguageAndFitsTheCanvas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorLanguages,
-                         testing::Values(QStringLiteral("de"), QStringLiteral("es"),
-                                         QStringLiteral("fr")),
+INSTANTIATE_TEST_SUITE_P(Languages, TutorLanguages, testing::ValuesIn(translatedLanguages()),
                          [](const testing::TestParamInfo<QString> &info) {
                              return info.param.toStdString();
                          });
