@@ -15,10 +15,10 @@ namespace {
 
 // The menu's buttons in this order; each row is an activity's caption, help topic and factory.
 constexpr Activity table[] = {
-    {QT_TRANSLATE_NOOP("Activity", "Addition Tutor"), 1, createAddWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Subtraction Tutor"), 2, createSubWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Multiplication Tutor"), 3, createMulWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Division Tutor"), 4, createDivWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Addition Tutor"), 1, createAdditionWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Subtraction Tutor"), 2, createSubtractionWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Multiplication Tutor"), 3, createMultiplicationWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Division Tutor"), 4, createDivisionWindow},
     {QT_TRANSLATE_NOOP("Activity", "Flash Card Math"), 5, createFlashWindow},
     {QT_TRANSLATE_NOOP("Activity", "Circuits"), 6, createCircuitWindow},
     {QT_TRANSLATE_NOOP("Activity", "Levers"), 7, createLeverWindow},

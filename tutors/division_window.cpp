@@ -147,6 +147,6 @@ void DivisionWindow::placeArrow() {
     imgArrow_->update();
 }
 
-ActivityWindow *createDivWindow(ActivityContext &context) {
+ActivityWindow *createDivisionWindow(ActivityContext &context) {
     return new DivisionWindow(context);
 }
