@@ -51,16 +51,31 @@ DesktopLanguage desktopLanguage() {
 
 QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
                      const QStringList &available) {
-    if (available.contains(choice)) return choice;
+    return pickLanguage(choice, desktop,
+                        [&](const QString &code) { return available.contains(code); });
+}
+
+bool hasLanguage(const QString &code) {
+    return code == english ||
+           (!code.isEmpty() && QFile::exists(compiledFolder + QStringLiteral("/quorvil_") + code +
+                                             QStringLiteral(".qm")));
+}
+
+QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
+                     const std::function<bool(const QString &)> &has) {
+    const auto available = [&](const QString &code) {
+        return code == english || (!code.isEmpty() && has(code));
+    };
+    if (available(choice)) return choice;
     const QString messages = !desktop.lcAll.isEmpty()        ? desktop.lcAll
                              : !desktop.lcMessages.isEmpty() ? desktop.lcMessages
                                                              : desktop.lang;
     for (const QString &entry : desktop.language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QString code = languageOf(entry);
-        if (available.contains(code)) return code;
+        if (available(code)) return code;
     }
     const QString code = languageOf(messages);
-    return available.contains(code) ? code : english;
+    return available(code) ? code : english;
 }
 
 bool setLanguage(const QString &code) {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QMessageBox;
 
@@ -30,6 +31,12 @@ DesktopLanguage desktopLanguage();
 // set, when the program has it; else English. "de_DE.UTF-8" and "de" both name German.
 QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
                      const QStringList &available);
+// The same, asking has(code) of each language named (English is always had): at start-up only
+// the languages the choice and the desktop name are looked for, none at all for English.
+QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
+                     const std::function<bool(const QString &)> &has);
+// Whether the program has this language: English, or a translation built in.
+bool hasLanguage(const QString &code);
 
 // Speaks this language from now on: installs its translator (none for English, which needs no
 // loading), sets its decimal separator and makes it the default locale. Windows made afterwards

@@ -45,7 +45,7 @@ int main(int argc, char *argv[]) {
     // language's texts are built in and read in place.
     const QString language =
         pickLanguage(readLanguageChoice(appDir() + QLatin1String(languageFileName)),
-                     desktopLanguage(), availableLanguages());
+                     desktopLanguage(), hasLanguage);
     if (language != QLatin1String("en")) setLanguage(language);
     Settings settings;
     readSettingsFile(appDir() + QLatin1String(settingsFileName), settings);

@@ -88,9 +88,12 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     cboLanguage_ = new QComboBox(this);
     cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
     cboLanguage_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    for (const QString &code : availableLanguages())
-        cboLanguage_->addItem(languageName(code), code);
-    cboLanguage_->setCurrentIndex(std::max(0, cboLanguage_->findData(currentLanguage())));
+    // The language spoken at once; the others once the first frame is on the screen.
+    cboLanguage_->addItem(languageName(currentLanguage()), currentLanguage());
+    connect(this, &MenuWindow::firstFrameShown, cboLanguage_, [this] {
+        for (const QString &code : availableLanguages())
+            if (cboLanguage_->findData(code) < 0) cboLanguage_->addItem(languageName(code), code);
+    });
     cboLanguage_->setGeometry(zoom::rect(1740, 2760, 1020, 300));
     connect(cboLanguage_, &QComboBox::activated, this,
             [this](int index) { chooseLanguage(cboLanguage_->itemData(index).toString()); });

@@ -268,6 +268,19 @@ void LeverWindow::buildControls() {
     cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdexit",
                      unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    // A caption longer than the designed button (another language's) widens the button to the
+    // left, moving Help along.
+    const auto room = [](const QPushButton *b) {
+        QString plain = b->text();
+        plain.remove(QLatin1Char('&'));
+        return b->fontMetrics().horizontalAdvance(plain) + 6 - b->width();
+    };
+    if (const int more = room(cmdExit_); more > 0) {
+        cmdExit_->setGeometry(cmdExit_->geometry().adjusted(-more, 0, 0, 0));
+        cmdHelp_->move(cmdHelp_->x() - more, cmdHelp_->y());
+    }
+    if (const int more = room(cmdHelp_); more > 0)
+        cmdHelp_->setGeometry(cmdHelp_->geometry().adjusted(-more, 0, 0, 0));
 }
 
 void LeverWindow::chooseTopic(int topic) {

@@ -187,6 +187,9 @@ TEST(Language, MenuChoiceSpeaksAtOnceAndIsKeptBesideTheSettings) {
     MenuWindow menu(fake.context, activities(), dir.filePath(QStringLiteral("quorvil.ini")));
     QComboBox *box = menu.cboLanguage();
     ASSERT_NE(box, nullptr);
+    // The language spoken at first; all of them once the menu is on the screen.
+    EXPECT_EQ(box->count(), 1);
+    emit menu.firstFrameShown();
     EXPECT_EQ(box->count(), availableLanguages().size());
     EXPECT_EQ(box->currentText(), QStringLiteral("English"));
     EXPECT_EQ(menu.cmdExit()->text(), QStringLiteral("E&xit"));
