@@ -210,7 +210,7 @@ private:
     std::vector<bool> generationFrame_;
     std::vector<QLineEdit *> boxes_;
     std::vector<ToolSpec> toolSpecs_;
-    QString stepTip_ = QStringLiteral(" Carry to Next Column ");
+    QString stepTip_ = tr(" Carry to Next Column ");
     ToolPicture stepPicture_ = ToolPicture::Carry;
     TutorState shownState_ = TutorState::Entry;
     bool loaded_ = false;
