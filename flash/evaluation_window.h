@@ -29,7 +29,6 @@ public:
     // "Practise:"; none (the guest's drill, or nothing missed) hides the list.
     void setMissedFacts(const QStringList &facts);
 
-    const Evaluation &lastEvaluation() const { return evaluation_; }
     QLabel *lblScore() const { return lblScore_; }
     QLabel *lblComment() const { return lblComment_; }
     QLabel *lblSuggest() const { return lblSuggest_; }
@@ -42,7 +41,7 @@ private:
     ActivityContext &context_;
     QWidget *owner_;
     Evaluation evaluation_;
-    QLabel *label1_ = nullptr;
+    QLabel *lblCaption_ = nullptr;
     QLabel *lblScore_ = nullptr;
     QLabel *lblComment_ = nullptr;
     QLabel *lblSuggest_ = nullptr;

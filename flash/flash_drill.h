@@ -79,7 +79,7 @@ public:
 struct DrillSounds {
     SoundBuffer ding;
     SoundBuffer tada;
-    SoundBuffer uhoh;
+    SoundBuffer uhOh;
 };
 
 class FlashDrill {

@@ -43,7 +43,8 @@ struct Bug {
     std::string_view id;
     Operation operation;
     // What the child does, for the grown-ups, after the child's name: "subtracts the smaller
-    // digit from the larger instead of borrowing".
+    // digit from the larger instead of borrowing". This and the hint are in English; their
+    // translations are looked up in the context "Mistakes".
     std::string_view description;
     // The extra hint at the troubled step, in the tutor's own voice.
     std::array<std::string_view, 3> hint;

@@ -135,7 +135,7 @@ std::vector<WalkStep> multiplicationWalk(const std::vector<std::int32_t> &operan
         s.top = columns.topDigit();
         s.bottom = columns.bottomDigit();
         s.carry = columns.carryIn();
-        s.sum = columns.total();
+        s.sum = s.top * s.bottom + s.carry; // the product's total
         switch (columns.step()) {
         case Step::ProductDigit:
             s.kind = StepKind::Digit;
@@ -173,7 +173,9 @@ std::vector<WalkStep> multiplicationWalk(const std::vector<std::int32_t> &operan
             s.column = columns.sumCol();
             s.top = s.bottom = 0;
             s.carry = columns.carryIn();
-            s.sum = columns.total() - columns.carryIn();
+            s.sum = 0; // the column's digits added
+            for (const int d : columns.columnDigits(columns.sumCol()))
+                s.sum += d;
             s.sumPhase = true;
             s.expected = digitKey(columns.expected());
             walk.push_back(s);
