@@ -44,7 +44,6 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                        QString settingsPath, QWidget *parent)
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
-    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
     const int rows = rowsFor(activities_.size());
     const int extra = (rows - designRows) * rowStep;
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));
@@ -103,8 +102,8 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
 }
 
 void MenuWindow::showTexts() {
-    setWindowTitle(tr("Quorvil, Version 3.1"));
-    for (std::size_t i = 0; i < activities_.size() && i < 10; ++i)
+    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
+    for (std::size_t i = 0; i < activities_.size(); ++i)
         if (auto *button = cmdChoice_->at(static_cast<int>(i) + 1))
             button->setText(shownCaption(activities_[i]));
     cmdExit_->setText(tr("E&xit"));
