@@ -128,3 +128,15 @@ void DivisionTutor::placeArrow(const QRectF &where) {
     arrow_ = where;
     if (onArrowChanged_) onArrowChanged_();
 }
+
+QString DivisionTutor::problemText() const {
+    if (!problem_) return {};
+    return QStringLiteral("%1 divided by %2").arg(problem_->dividend).arg(problem_->divisor);
+}
+
+QString DivisionTutor::stepText() const {
+    if (problemActive() && steps_ && steps_->awaitingStart())
+        return QStringLiteral("Choose the place of the answer's first digit: the Left and Right "
+                              "arrows, then Enter.");
+    return TutorLogic::stepText();
+}

@@ -266,3 +266,8 @@ void MultiplicationTutor::showFinished() {
     clearMessageArea();
     finishProblem();
 }
+
+QString MultiplicationTutor::problemText() const {
+    if (!problem_) return {};
+    return QStringLiteral("%1 times %2").arg(problem_->top).arg(problem_->bottom);
+}

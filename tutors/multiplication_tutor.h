@@ -43,6 +43,7 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    QString problemText() const override;
     void showFinished() override;
 
 private:

@@ -9,10 +9,12 @@
 #include "zoom.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <vector>
 
 using namespace circuits;
 
@@ -114,6 +116,9 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(view_, &SurfaceView::mousePressed, this, [this](QPointF at, Qt::MouseButton button) {
         if (button == Qt::LeftButton) clickBoard(at);
     });
+    // Tab reaches the board after the buttons below it; a click leaves the focus where it is.
+    view_->setFocusPolicy(Qt::TabFocus);
+    view_->setAccessibleName(QStringLiteral("Circuit board"));
 
     // The voltage labels at the top edge of the board, each with its arrow down to its post.
     const QFont voltFont = zoom::font(sans(), 8.25, true);
@@ -168,7 +173,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     chooser->hide();
     fraElement_ = chooser;
     connect(&cmdElement_, &ControlArray::clicked, this, &CircuitWindow::putElement);
-    connect(cmdCancelE_, &QPushButton::clicked, chooser, &QWidget::hide);
+    connect(cmdCancelE_, &QPushButton::clicked, this, &CircuitWindow::closeChooser);
 
     // The row below the board.
     cmdSim_ = new QPushButton(QStringLiteral("&Simulate Circuit"), this);
@@ -205,6 +210,9 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
     connect(cmdExit_, &QPushButton::clicked, this, &CircuitWindow::exitClicked);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
+
+    QWidget::setTabOrder(cmdExit_, view_);
+    moveCursor(1);
 
     // The board as it was left: lamps whole, switches open, unknown codes empty.
     restoreBuiltBoard();
@@ -306,7 +314,14 @@ void CircuitWindow::putElement(int button) {
     codes()[static_cast<std::size_t>(place)] = c;
     counts_ = countElements(codes());
     scene_->drawElement(place, c, palette::color(palette::Yellow));
+    closeChooser();
+}
+
+void CircuitWindow::closeChooser() {
+    // The keyboard goes back to the board when it was in the chooser.
+    const bool keyboard = fraElement_->isAncestorOf(focusWidget());
     fraElement_->hide();
+    if (keyboard) view_->setFocus(Qt::TabFocusReason);
 }
 
 void CircuitWindow::startSimulating() {
@@ -367,6 +382,78 @@ void CircuitWindow::exitClicked() {
         close();
     else
         stopSimulating();
+}
+
+void CircuitWindow::moveCursor(int place) {
+    cursorPlace_ = std::clamp(place, 1, placeCount);
+    const Corner c = placeCorners[static_cast<std::size_t>(cursorPlace_)];
+    view_->setKeyCursor(QRectF(c.x - 2, c.y - 2, placeWidth + 4, placeHeight + 4), true);
+}
+
+bool CircuitWindow::takeKey(QKeyEvent &event, QWidget &target) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (fraElement_->isVisible() && fraElement_->isAncestorOf(&target))
+        return chooserKey(event, target);
+    if (&target != view_) return false;
+    const int p = cursorPlace_;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        moveCursor(p - 1);
+        return true;
+    case Qt::Key_Right:
+        moveCursor(p + 1);
+        return true;
+    case Qt::Key_Up:
+        // From a post up to the rail beside it.
+        if (isVertical(p)) moveCursor(p < placeCount ? p + 1 : p - 1);
+        return true;
+    case Qt::Key_Down:
+        if (!isVertical(p)) moveCursor(p - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        const Corner c = placeCorners[static_cast<std::size_t>(p)];
+        clickBoard(QPointF(c.x + placeWidth / 2.0, c.y + placeHeight / 2.0));
+        if (fraElement_->isVisible()) {
+            for (int i = 0; i < 5; ++i)
+                if (cmdElement(i)->isEnabled()) {
+                    cmdElement(i)->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CircuitWindow::chooserKey(QKeyEvent &event, QWidget &target) {
+    std::vector<QWidget *> order;
+    for (int i = 0; i < 5; ++i)
+        if (cmdElement(i)->isEnabled()) order.push_back(cmdElement(i));
+    order.push_back(cmdCancelE_);
+    const auto at = std::find(order.begin(), order.end(), &target);
+    const int index = at == order.end() ? 0 : static_cast<int>(at - order.begin());
+    const int count = static_cast<int>(order.size());
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        order[static_cast<std::size_t>((index + count - 1) % count)]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        order[static_cast<std::size_t>((index + 1) % count)]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Escape:
+        fraElement_->hide();
+        view_->setFocus(Qt::TabFocusReason);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CircuitWindow::askToClear() {

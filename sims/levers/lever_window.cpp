@@ -155,6 +155,9 @@ QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
     // The load's weight follows the thumb while it is dragged; the others change when it is let
     // go.
     bar->setTracking(tracking);
+    // Tab reaches the bar and the arrows move it; a click leaves the focus where it is.
+    bar->setFocusPolicy(Qt::TabFocus);
+    bar->setAccessibleName(caption);
     layout->addWidget(bar);
     frame->setFixedSize(unitRect(0, 0, barFrameWidth, barFrameHeight).size());
     frame->hide();
@@ -249,7 +252,7 @@ void LeverWindow::buildControls() {
         tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
         tool->setPicture(pictures[static_cast<std::size_t>(i - 1)]);
         tool->setFixedSize(toolSize);
-        tool->setFocusPolicy(Qt::NoFocus);
+        tool->setFocusPolicy(Qt::TabFocus);
         tool->installEventFilter(this);
         tool->hide();
         cmdTool_.add(i, tool);
