@@ -44,6 +44,7 @@ protected:
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
     QString problemText() const override;
+    QString stepText() const override;
     void showFinished() override;
 
 private:

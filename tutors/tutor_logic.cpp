@@ -112,6 +112,7 @@ void TutorLogic::resetForEntry() {
 
 void TutorLogic::keyPressed(int keyCode) {
     if (!problemActive_) return;
+    lastKey_ = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
     const Expectation now = expected();
     switch (now.kind) {
     case StepKind::Digit:
@@ -236,12 +237,14 @@ void TutorLogic::erase(const CanvasRect &r) {
 }
 
 void TutorLogic::playDing() {
-    outcome_ = QStringLiteral("Right.");
+    outcome_ = lastKey_ > 32 ? QStringLiteral("%1 is right.").arg(QChar(lastKey_))
+                             : QStringLiteral("Right.");
     sound_.play(sounds_.ding, PlayMode::Async);
 }
 
 void TutorLogic::playUhOh(bool wait) {
-    outcome_ = QStringLiteral("Not right, try again.");
+    outcome_ = lastKey_ > 32 ? QStringLiteral("%1 is not right, try again.").arg(QChar(lastKey_))
+                             : QStringLiteral("Not right, try again.");
     sound_.play(sounds_.uhOh, wait ? PlayMode::Sync : PlayMode::Async);
 }
 

@@ -246,6 +246,8 @@ protected:
     void eraseWorkArea() { erase(values_.workArea); }
     void eraseHintPanel() { erase(values_.hintPanel); }
 
+    // The next sound answers a click, not a key.
+    void noteClick() { lastKey_ = 0; }
     void playDing();
     void playUhOh(bool wait);
     void playTada();
@@ -255,6 +257,7 @@ protected:
 private:
     void beginProblem();
     QString outcome_; // how the last judged key or click was taken
+    int lastKey_ = 0; // the last key judged (0 after a click)
     void judgeKey(int keyCode);
     void judgeDigit(int keyCode, const Expectation &now);
     const StepLetter *letterInfo(char letter) const;

@@ -157,6 +157,8 @@ QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
     bar->setTracking(tracking);
     // Tab reaches the bar and the arrows move it; a click leaves the focus where it is.
     bar->setFocusPolicy(Qt::TabFocus);
+    // The right arrow moves the thumb to the right (a scroll bar's keys run the other way).
+    bar->setInvertedControls(false);
     bar->setAccessibleName(caption);
     layout->addWidget(bar);
     frame->setFixedSize(unitRect(0, 0, barFrameWidth, barFrameHeight).size());

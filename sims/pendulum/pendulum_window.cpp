@@ -161,8 +161,16 @@ void PendulumWindow::showParameters() {
     for (PendulumParameter p : pendulumParameters) {
         const int row = static_cast<int>(p);
         lblCaption_[index(row)]->setText(parameters_.caption(p));
-        lblValue_[index(row)]->setText(parameters_.valueText(p));
+        showValue(p);
     }
+}
+
+void PendulumWindow::showValue(PendulumParameter p) {
+    const int row = static_cast<int>(p);
+    lblValue_[index(row)]->setText(parameters_.valueText(p));
+    // A screen reader says the value with its spin button's name.
+    spnValue_[index(row)]->setAccessibleName(parameters_.caption(p).trimmed() + QLatin1Char(' ') +
+                                             parameters_.valueText(p));
 }
 
 void PendulumWindow::showTime() {
@@ -257,7 +265,7 @@ void PendulumWindow::spin(int row, bool up) {
     if (model_.state() != PendulumModel::State::Ready) return;
     const auto p = static_cast<PendulumParameter>(row);
     if (!(up ? parameters_.stepUp(p) : parameters_.stepDown(p))) return;
-    lblValue_[index(row)]->setText(parameters_.valueText(p));
+    showValue(p);
     lblValue_[index(row)]->repaint();
     const PendulumSetup setup = parameters_.setup();
     pictures_->showPendulum(setup.angle, setup);

@@ -63,6 +63,7 @@ private:
     void spin(int row, bool up);
     // The rows' captions and values as the parameters hold them.
     void showParameters();
+    void showValue(PendulumParameter parameter);
     // Ready: the graphs cleared, Start where it was laid out, the parameters shown.
     void reset();
     void start();

@@ -75,6 +75,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
         ->setFont(bold);
     spnFlow_ = new SpinButton(pnlFlow_);
     spnFlow_->setObjectName(QStringLiteral("spnFlow"));
+    spnFlow_->setAccessibleName(QStringLiteral("Flow"));
     spnFlow_->setGeometry(zoom::rect(720, 45, 255, panelHeight - 90));
     lblFlow_ =
         panelLabel({}, pnlFlow_, zoom::rect(1020, 0, 780, panelHeight), Qt::AlignRight | middle);
