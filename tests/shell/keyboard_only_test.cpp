@@ -4,21 +4,21 @@
 // keys, and the digits. Only the windows' timers are fired by hand. Each run finishes its
 // window's main task: a sum worked, a drill ended, a board simulated, a lever tipped, a lander
 // landed on auto-pilot, a pendulum and a water wheel run.
-#include "addition_window.h"
-#include "circuit_window.h"
-#include "division_window.h"
-#include "evaluation_window.h"
-#include "fakes.h"
-#include "flash_window.h"
-#include "lander_window.h"
-#include "lever_scene.h"
-#include "lever_window.h"
-#include "multiplication_window.h"
-#include "pacer.h"
-#include "pendulum_window.h"
-#include "subtraction_window.h"
-#include "surface_view.h"
-#include "wheel_window.h"
+#include "flash/evaluation_window.h"
+#include "flash/flash_window.h"
+#include "platform/pacer.h"
+#include "platform/surface_view.h"
+#include "sims/circuits/circuit_window.h"
+#include "sims/lander/lander_window.h"
+#include "sims/levers/lever_scene.h"
+#include "sims/levers/lever_window.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "sims/wheel/wheel_window.h"
+#include "tests/support/fakes.h"
+#include "tutors/addition_window.h"
+#include "tutors/division_window.h"
+#include "tutors/multiplication_window.h"
+#include "tutors/subtraction_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
