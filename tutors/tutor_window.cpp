@@ -1,5 +1,6 @@
 #include "tutors/tutor_window.h"
 #include "platform/random.h"
+#include "platform/spoken.h"
 
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -526,7 +527,7 @@ void TutorWindow::toolClicked(int index) {
 }
 
 void TutorWindow::describeCanvas() {
-    if (logic_) view_->setAccessibleDescription(logic_->description());
+    if (logic_) describeForScreenReader(*view_, logic_->description());
 }
 
 bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {

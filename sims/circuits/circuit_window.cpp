@@ -3,6 +3,7 @@
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
+#include "platform/spoken.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
@@ -247,6 +248,61 @@ void CircuitWindow::restoreBuiltBoard() {
 
 void CircuitWindow::drawBoard() {
     scene_->drawBoard(codes(), editMode_);
+    describeBoard();
+}
+
+QString CircuitWindow::placeText(int place) {
+    const std::int16_t c = codes()[static_cast<std::size_t>(place)];
+    QString what;
+    switch (kindOf(c)) {
+    case ElementKind::Empty:
+        what = QStringLiteral("empty");
+        break;
+    case ElementKind::Battery:
+        what = c < 0 ? QStringLiteral("battery, turned round") : QStringLiteral("battery");
+        break;
+    case ElementKind::Lamp:
+        what = c == code::burntLamp ? QStringLiteral("lamp, burnt out")
+               : !editMode_ && display_.lit[static_cast<std::size_t>(place)]
+                   ? QStringLiteral("lamp, lit")
+                   : QStringLiteral("lamp");
+        break;
+    case ElementKind::Switch:
+        what = c == code::closedSwitch ? QStringLiteral("switch, closed")
+                                       : QStringLiteral("switch, open");
+        break;
+    case ElementKind::Wire:
+        what = QStringLiteral("wire");
+        break;
+    }
+    if (!editMode_ && display_.flowing[static_cast<std::size_t>(place)])
+        what += QStringLiteral(", current flows");
+    return QStringLiteral("place %1 (%2): %3")
+        .arg(place)
+        .arg(isVertical(place) ? QStringLiteral("on a post") : QStringLiteral("on the rail"))
+        .arg(what);
+}
+
+void CircuitWindow::describeBoard() {
+    QStringList parts;
+    parts << QStringLiteral("Cursor on %1.").arg(placeText(cursorPlace_));
+    QStringList places;
+    for (int place = 1; place <= placeCount; ++place)
+        if (kindOf(codes()[static_cast<std::size_t>(place)]) != ElementKind::Empty)
+            places << placeText(place);
+    parts << (places.isEmpty() ? QStringLiteral("The board is empty.")
+                               : QStringLiteral("Board: ") + places.join(QStringLiteral("; ")) +
+                                     QLatin1Char('.'));
+    if (!editMode_) {
+        QStringList volts;
+        for (int post = 1; post <= 5; ++post)
+            volts << QStringLiteral("post %1: %2")
+                         .arg(post)
+                         .arg(formatVolts(display_.postVoltage[static_cast<std::size_t>(post)]));
+        parts << QStringLiteral("Voltages: ") + volts.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (solution_.shortCircuit) parts << QStringLiteral("Short Circuit!");
+    }
+    describeForScreenReader(*view_, parts.join(QLatin1Char(' ')));
 }
 
 void CircuitWindow::clickBoard(QPointF at) {
@@ -314,6 +370,7 @@ void CircuitWindow::putElement(int button) {
     codes()[static_cast<std::size_t>(place)] = c;
     counts_ = countElements(codes());
     scene_->drawElement(place, c, palette::color(palette::Yellow));
+    describeBoard();
     closeChooser();
 }
 
@@ -354,6 +411,7 @@ void CircuitWindow::solveAndShow() {
         lblVolt(post)->setText(
             formatVolts(display_.postVoltage[static_cast<std::size_t>(post + 1)]));
     scene_->showSolution(codes(), display_);
+    describeBoard();
 }
 
 void CircuitWindow::stopSimulating() {
@@ -388,6 +446,7 @@ void CircuitWindow::moveCursor(int place) {
     cursorPlace_ = std::clamp(place, 1, placeCount);
     const Corner c = placeCorners[static_cast<std::size_t>(cursorPlace_)];
     view_->setKeyCursor(QRectF(c.x - 2, c.y - 2, placeWidth + 4, placeHeight + 4), true);
+    if (scene_) describeBoard();
 }
 
 bool CircuitWindow::takeKey(QKeyEvent &event, QWidget &target) {

@@ -79,6 +79,9 @@ private:
     // Lamps repaired and switches opened: the board as it is built and stored.
     void restoreBuiltBoard();
     void moveCursor(int place);
+    // Tells a screen reader the cursor's place, the board and, while simulating, the voltages.
+    void describeBoard();
+    QString placeText(int place);
     void closeChooser();
     bool chooserKey(QKeyEvent &event, QWidget &target);
 

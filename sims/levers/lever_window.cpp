@@ -3,6 +3,7 @@
 #include "glyphs/palette.h"
 #include "platform/help.h"
 #include "platform/numbers.h"
+#include "platform/spoken.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/tool_pictures.h"
@@ -91,6 +92,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
 
     // 40 x 25 cells of the tutors' font, the canvas filling the client area.
     view_ = new SurfaceView(*surface_, this);
+    view_->setAccessibleName(QStringLiteral("Lever"));
     view_->setObjectName(QStringLiteral("picCanvas"));
     view_->move(0, 0);
     setFixedSize(surface_->pixelSize());
@@ -352,6 +354,7 @@ void LeverWindow::toggleRun() {
     fraMFulcrum_->hide();
     model_.release();
     scene_.redrawTurned(model_);
+    describeLever();
     stepTimer_.start();
 }
 
@@ -409,6 +412,32 @@ void LeverWindow::showClass() {
 void LeverWindow::showDistances() {
     lblDEffort_->setText(distanceText(model_.setup().effort));
     lblDLoad_->setText(distanceText(model_.setup().load));
+    describeLever();
+}
+
+void LeverWindow::describeLever() {
+    const LeverSetup &s = model_.setup();
+    const auto side = [](float at) {
+        return at < 0 ? QStringLiteral("left of it") : QStringLiteral("right of it");
+    };
+    const float angle = model_.angle();
+    const QString tips = angle == 0.0f  ? QStringLiteral("The lever is level.")
+                         : angle < 0.0f ? QStringLiteral("The lever tips down on the right.")
+                                        : QStringLiteral("The lever tips down on the left.");
+    describeForScreenReader(
+        *view_,
+        QStringLiteral("%1 Class Lever. Fulcrum at %2; effort %3 %4, %5; load %6 %7, weight "
+                       "%8. %9")
+            .arg(QString::fromLatin1(className(model_.leverClass()).data(), 3))
+            .arg(static_cast<double>(s.fulcrum))
+            .arg(static_cast<double>(std::abs(s.effort)))
+            .arg(side(s.effort), lblEffort_->text().isEmpty()
+                                     ? QStringLiteral("no effort")
+                                     : QStringLiteral("effort ") + lblEffort_->text())
+            .arg(static_cast<double>(std::abs(s.load)))
+            .arg(side(s.load))
+            .arg(static_cast<double>(s.weight))
+            .arg(tips));
 }
 
 void LeverWindow::storeSettings() {
@@ -483,6 +512,7 @@ void LeverWindow::tick() {
     // tick sounded).
     if (!playSync(soundMove_)) return;
     scene_.redrawTurned(model_);
+    describeLever();
 }
 
 void LeverWindow::stopActivity() {

@@ -1,12 +1,14 @@
 #include "sims/pendulum/pendulum_window.h"
 
 #include "platform/help.h"
+#include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 
 #include <QFrame>
 #include <QPaintEvent>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -73,6 +75,7 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
 
     picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
     picPend_->setObjectName(QStringLiteral("picPend"));
+    picPend_->setAccessibleName(QStringLiteral("Pendulum"));
     picAngle_ = pictureBox(pictures_->angleGraph(), this, angleLeft, angleTop);
     picAngle_->setObjectName(QStringLiteral("picAngle"));
     picPhase_ = pictureBox(pictures_->phaseGraph(), this, phaseLeft, phaseTop);
@@ -176,6 +179,19 @@ void PendulumWindow::showValue(PendulumParameter p) {
 void PendulumWindow::showTime() {
     lblTime_->setText(timeCaption(model_.simTime()));
     lblTime_->repaint();
+    // In whole seconds and degrees, so that a screen reader is told of a change, not of every
+    // tick.
+    const int degrees = static_cast<int>(std::lround(model_.theta() * 180.0 / 3.14159265358979));
+    const QString state =
+        model_.state() == PendulumModel::State::Running    ? QStringLiteral("Swinging")
+        : model_.state() == PendulumModel::State::Finished ? QStringLiteral("Stopped")
+                                                           : QStringLiteral("Ready to start");
+    describeForScreenReader(*picPend_, QStringLiteral("%1: %2 seconds, angle %3 degrees.")
+                                           .arg(state)
+                                           .arg(static_cast<int>(std::lround(model_.simTime())))
+                                           .arg(model_.state() == PendulumModel::State::Ready
+                                                    ? static_cast<int>(parameters_.setup().angle)
+                                                    : degrees));
 }
 
 void PendulumWindow::showEvent(QShowEvent *event) {

@@ -31,6 +31,7 @@ public:
     const PendulumParameters &parameters() const { return parameters_; }
     PendulumPictures &pictures() { return *pictures_; }
     Pacer &timer() { return *timer_; }
+    SurfaceView *picture() const { return picPend_; }
 
     // The controls, for tests that click them (rows 1 to 4, unit options 0 and 1).
     SpinButton *spnValue(int row) const { return spnValue_[index(row)]; }

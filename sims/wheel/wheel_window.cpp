@@ -1,12 +1,14 @@
 #include "sims/wheel/wheel_window.h"
 
 #include "platform/help.h"
+#include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 #include "sims/wheel/wheel_parameters_dialog.h"
 #include "sims/wheel/wheel_settings.h"
 
 #include <QPalette>
+#include <cmath>
 
 namespace {
 
@@ -86,6 +88,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     lblUnits_->setObjectName(QStringLiteral("lblUnits"));
 
     picWheel_ = new SurfaceView(scene_.wheelPicture(), this);
+    picWheel_->setAccessibleName(QStringLiteral("Water wheel"));
     picWheel_->setObjectName(QStringLiteral("picWheel"));
     picWheel_->move(zoom::px(wheelLeft), zoom::px(wheelTop));
 
@@ -177,6 +180,20 @@ void WheelWindow::tick() {
         scene_.drawWheel(model_);
     }
     scene_.advanceCharts(model_);
+    describeWheel();
+}
+
+void WheelWindow::describeWheel() {
+    // In whole degrees a second, so that a screen reader is told of a change, not of every tick.
+    const int speed = static_cast<int>(std::lround(model_.speed()));
+    QString turning = !running_ ? QStringLiteral("The wheel stands still.")
+                      : speed == 0
+                          ? QStringLiteral("The wheel is at rest.")
+                          : QStringLiteral("The wheel turns %1 at %2 degrees a second.")
+                                .arg(speed > 0 ? QStringLiteral("one way") : QStringLiteral("back"))
+                                .arg(std::abs(speed));
+    describeForScreenReader(*picWheel_,
+                            QStringLiteral("%1 Flow %2.").arg(turning, lblFlow_->text().trimmed()));
 }
 
 void WheelWindow::startClicked() {
@@ -214,6 +231,7 @@ void WheelWindow::stopRunning() {
     cmdParameters_->show();
     cmdParameters_->setEnabled(true);
     cmdExit_->setText(QStringLiteral("E&xit"));
+    describeWheel();
 }
 
 void WheelWindow::exitClicked() {

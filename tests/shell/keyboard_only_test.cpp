@@ -88,8 +88,9 @@ template <class W> struct Opened {
     }
 };
 
-// Types what the tutor expects until the problem is finished; the canvas tells a screen reader
-// something new after every key. The division's starting place is chosen with the arrows.
+// Types what the tutor expects until the problem is finished; the canvas has something new to
+// tell a screen reader after every key (the events that carry it are read in the AT-SPI test). The
+// division's starting place is chosen with the arrows.
 void workByKeys(TutorWindow &window, TutorLogic &logic, const DivisionTutor *division = nullptr) {
     int keys = 0;
     while (logic.problemActive() && keys < 400) {
@@ -205,6 +206,7 @@ TEST(KeyboardOnly, FlashDrillEndedAndEvaluated) {
     for (int i = 0; i < 100 && w.evaluationWindow()->isVisible(); ++i)
         QTest::qWait(20);
     EXPECT_TRUE(evaluated);
+    EXPECT_TRUE(w.drillArea()->accessibleDescription().contains(QStringLiteral("Points")));
     EXPECT_FALSE(w.drill().running());
     EXPECT_FALSE(w.evaluationWindow()->isVisible());
 }
@@ -252,6 +254,9 @@ TEST(KeyboardOnly, CircuitBuiltOnTheBoardAndSimulated) {
     accessKey(w, Qt::Key_S); // Simulate Circuit
     ASSERT_FALSE(w.building());
     EXPECT_TRUE(w.shown().lit[3]);
+    EXPECT_TRUE(w.picCirc()->accessibleDescription().contains(QStringLiteral("lamp, lit")));
+    EXPECT_TRUE(w.picCirc()->accessibleDescription().contains(QStringLiteral("post 2: 1.50 V")))
+        << w.picCirc()->accessibleDescription().toStdString();
     // While it runs the keys reach the lamp: Enter burns it out.
     ASSERT_TRUE(tabTo(w, w.picCirc()));
     while (w.cursorPlace() != 3)
@@ -282,6 +287,9 @@ TEST(KeyboardOnly, LeverSetUpWithTheBarsAndTipped) {
         w.stepTimer().fire();
     // Tipped onto the load's side.
     EXPECT_EQ(w.model().angle(), w.model().angleMin());
+    EXPECT_TRUE(w.canvas()->accessibleDescription().contains(QStringLiteral("1st Class Lever")));
+    EXPECT_TRUE(
+        w.canvas()->accessibleDescription().contains(QStringLiteral("tips down on the right")));
     // The tools are reached by Tab too: the effort is applied with its bar.
     ASSERT_TRUE(tabTo(w, w.hsbAEffort()));
     press(w, Qt::Key_PageUp);
@@ -299,6 +307,12 @@ TEST(KeyboardOnly, LanderLandedOnAutoPilot) {
     for (int ticks = 0; model.inFlight() && ticks < 1000; ++ticks)
         w.pacer().fire();
     EXPECT_EQ(model.touchdown(), LanderModel::Touchdown::Landed);
+    EXPECT_TRUE(w.viewer()->accessibleDescription().startsWith(QStringLiteral("Landed safely.")));
+    // I asks for the readouts.
+    typeText(w, QStringLiteral("i"));
+    EXPECT_EQ(w.viewer()->accessibleDescription(), w.spokenReadouts());
+    EXPECT_TRUE(w.spokenReadouts().contains(QStringLiteral("Altitude 0 feet")))
+        << w.spokenReadouts().toStdString();
 }
 
 TEST(KeyboardOnly, PendulumRunToItsEndAndReset) {
@@ -311,6 +325,8 @@ TEST(KeyboardOnly, PendulumRunToItsEndAndReset) {
         w.timer().fire();
     EXPECT_FALSE(w.timer().isActive());
     EXPECT_GT(w.model().simTime(), 19.0f);
+    EXPECT_TRUE(w.picture()->accessibleDescription().startsWith(QStringLiteral("Stopped: 20")))
+        << w.picture()->accessibleDescription().toStdString();
     // The keyboard is on Reset, which Enter presses.
     EXPECT_TRUE(w.cmdStart()->hasFocus());
     press(w, Qt::Key_Return);
@@ -334,6 +350,8 @@ TEST(KeyboardOnly, WaterWheelFlowSetAndRun) {
     for (int i = 0; i < 30; ++i)
         w.pacer().fire();
     EXPECT_NE(w.model().angle(), angle);
+    EXPECT_TRUE(w.picWheel()->accessibleDescription().contains(QStringLiteral("The wheel turns")))
+        << w.picWheel()->accessibleDescription().toStdString();
     accessKey(w, Qt::Key_S); // Stop
     EXPECT_FALSE(w.running());
 }
