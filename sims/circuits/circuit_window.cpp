@@ -94,15 +94,12 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
     setObjectName(QStringLiteral("frmCircuit"));
     setFont(zoom::font(sans(), 8.25));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(pal);
+    setColours(this, QColor(255, 255, 192));
     setDesignSize(clientWidth, clientHeight);
     const double zoomFactor = zoom::factor();
 
-    soundDing_ = loadWave(QStringLiteral("ding.wav"));
-    soundUhOh_ = loadWave(QStringLiteral("uhoh.wav"));
+    dingSound_ = loadWave(QStringLiteral("ding.wav"));
+    uhOhSound_ = loadWave(QStringLiteral("uhoh.wav"));
 
     // The board: its units run 0..319 across and 0..120 down, on black.
     surface_ = std::make_unique<Surface>(
@@ -151,10 +148,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     chooser->setObjectName(QStringLiteral("fraElement"));
     chooser->setFrameShape(QFrame::Panel);
     chooser->setFrameShadow(QFrame::Raised);
-    chooser->setAutoFillBackground(true);
-    QPalette chooserPal = chooser->palette();
-    chooserPal.setColor(QPalette::Window, QColor(192, 192, 192));
-    chooser->setPalette(chooserPal);
+    setColours(chooser, QColor(192, 192, 192));
     const int pad = zoom::px(60), button = static_cast<int>(chooserButton * zoomFactor);
     const int buttonHeight = static_cast<int>((faceHeight + 8) * zoomFactor);
     for (int i = 0; i < 5; ++i) {
@@ -177,35 +171,27 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdCancelE_, &QPushButton::clicked, this, &CircuitWindow::closeChooser);
 
     // The row below the board.
-    cmdSim_ = new QPushButton(QStringLiteral("&Simulate Circuit"), this);
-    cmdSim_->setObjectName(QStringLiteral("cmdSim"));
-    cmdSim_->setGeometry(zoom::rect(120, rowTop, 1800, rowHeight));
-    cmdClear_ = new QPushButton(QStringLiteral("&Clear Circuit"), this);
-    cmdClear_->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear_->setGeometry(zoom::rect(2040, rowTop, 1560, rowHeight));
-    txtMessage_ = new QLabel(
-        QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this);
-    txtMessage_->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage_->setGeometry(zoom::rect(3720, rowTop - 30, 2640, rowHeight + 60));
+    cmdSim_ = place(new QPushButton(QStringLiteral("&Simulate Circuit"), this), "cmdSim", 120,
+                    rowTop, 1800, rowHeight);
+    cmdClear_ = place(new QPushButton(QStringLiteral("&Clear Circuit"), this), "cmdClear", 2040,
+                      rowTop, 1560, rowHeight);
+    txtMessage_ = place(
+        new QLabel(QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"),
+                   this),
+        "txtMessage", 3720, rowTop - 30, 2640, rowHeight + 60);
     txtMessage_->setAlignment(Qt::AlignCenter);
     txtMessage_->setFrameShape(QFrame::Box);
-    txtMessage_->setAutoFillBackground(true);
-    QPalette messagePal = txtMessage_->palette();
-    messagePal.setColor(QPalette::Window, Qt::white);
-    txtMessage_->setPalette(messagePal);
+    setColours(txtMessage_, Qt::white);
     txtMessage_->hide();
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(zoom::rect(6480, rowTop, 960, rowHeight));
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(zoom::rect(7560, rowTop, 960, rowHeight));
-    lblShort_ = new QLabel(QStringLiteral("Short Circuit!"), this);
-    lblShort_->setObjectName(QStringLiteral("lblShort"));
+    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp", 6480, rowTop, 960,
+                     rowHeight);
+    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdExit", 7560, rowTop, 960,
+                     rowHeight);
+    lblShort_ = place(new QLabel(QStringLiteral("Short Circuit!"), this), "lblShort", 2040,
+                      shortTop, 4320, 400);
     lblShort_->setFont(zoom::font(sans(), 12, true));
     lblShort_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblShort_->setAlignment(Qt::AlignCenter);
-    lblShort_->setGeometry(zoom::rect(2040, shortTop, 4320, 400));
     lblShort_->hide();
     connect(cmdSim_, &QPushButton::clicked, this, &CircuitWindow::startSimulating);
     connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
@@ -310,7 +296,7 @@ void CircuitWindow::clickBoard(QPointF at) {
     const int place = placeAt(at.x(), at.y());
     if (place == 0) return;
     selectedPlace_ = place;
-    context().sound.play(soundDing_, PlayMode::Async);
+    context().sound.play(dingSound_, PlayMode::Async);
     std::int16_t &c = codes()[static_cast<std::size_t>(place)];
     if (editMode_) {
         openChooser(place);
@@ -329,7 +315,7 @@ void CircuitWindow::clickBoard(QPointF at) {
         solveAndShow();
         break;
     default:
-        context().sound.play(soundUhOh_, PlayMode::Async);
+        context().sound.play(uhOhSound_, PlayMode::Async);
         break;
     }
 }
@@ -405,7 +391,7 @@ void CircuitWindow::solveAndShow() {
     display_ = display(codes(), solution_);
     if (solution_.shortCircuit) {
         lblShort_->show();
-        context().sound.play(soundUhOh_, PlayMode::Async);
+        context().sound.play(uhOhSound_, PlayMode::Async);
     }
     for (int post = 0; post < 5; ++post)
         lblVolt(post)->setText(

@@ -101,8 +101,8 @@ private:
     QLabel *txtMessage_ = nullptr;
     QPointer<QMessageBox> clearQuestion_;
 
-    SoundBuffer soundDing_;
-    SoundBuffer soundUhOh_;
+    SoundBuffer dingSound_;
+    SoundBuffer uhOhSound_;
     bool editMode_ = true;
     int selectedPlace_ = 1;
     int cursorPlace_ = 1;

@@ -70,7 +70,7 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     setDesignSize(clientWidth, clientHeight);
 
     pictures_ = std::make_unique<PendulumPictures>(model_, zoom::factor());
-    timer_ = std::make_unique<Pacer>(
+    pacer_ = std::make_unique<Pacer>(
         context.clock, tickMs, [this] { tick(); }, this);
 
     picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
@@ -109,11 +109,8 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
-        value->setAutoFillBackground(true);
         value->setMargin(std::max(1, zoom::px(30)));
-        QPalette white = value->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        value->setPalette(white);
+        setColours(value, Qt::white);
         lblValue_[index(row)] = value;
 
         auto *spinner = new SpinButton(this);
@@ -212,7 +209,7 @@ void PendulumWindow::startClick() {
 }
 
 void PendulumWindow::reset() {
-    timer_->stop();
+    pacer_->stop();
     model_.reset();
     showTime();
     const PendulumSetup setup = parameters_.setup();
@@ -237,7 +234,7 @@ void PendulumWindow::start() {
     model_.start(parameters_.setup());
     pictures_->redrawGraphs(parameters_.setup());
     showTime();
-    timer_->start();
+    pacer_->start();
 }
 
 void PendulumWindow::tick() {
@@ -252,7 +249,7 @@ void PendulumWindow::tick() {
 
 void PendulumWindow::stopRun() {
     model_.stop();
-    timer_->stop();
+    pacer_->stop();
     cmdStart_->move(finishedButtonLeft(), cmdStart_->y());
     cmdStart_->setText(QStringLiteral("&Reset"));
     cmdStart_->setEnabled(true);
@@ -301,7 +298,7 @@ void PendulumWindow::paintEvent(QPaintEvent *event) {
 
 void PendulumWindow::stopActivity() {
     if (model_.state() == PendulumModel::State::Running) model_.stop();
-    timer_->stop();
+    pacer_->stop();
 }
 
 ActivityWindow *createPendulumWindow(ActivityContext &context) {

@@ -284,7 +284,7 @@ TEST(KeyboardOnly, LeverSetUpWithTheBarsAndTipped) {
     press(w, Qt::Key_Space);
     ASSERT_FALSE(w.editing());
     for (int i = 0; i < 50; ++i)
-        w.stepTimer().fire();
+        w.pacer().fire();
     // Tipped onto the load's side.
     EXPECT_EQ(w.model().angle(), w.model().angleMin());
     EXPECT_TRUE(w.canvas()->accessibleDescription().contains(QStringLiteral("1st Class Lever")));
@@ -320,10 +320,10 @@ TEST(KeyboardOnly, PendulumRunToItsEndAndReset) {
     PendulumWindow &w = o.open();
     ASSERT_TRUE(tabTo(w, w.cmdStart()));
     press(w, Qt::Key_Return);
-    ASSERT_TRUE(w.timer().isActive());
-    for (int i = 0; i < 1000 && w.timer().isActive(); ++i)
-        w.timer().fire();
-    EXPECT_FALSE(w.timer().isActive());
+    ASSERT_TRUE(w.pacer().isActive());
+    for (int i = 0; i < 1000 && w.pacer().isActive(); ++i)
+        w.pacer().fire();
+    EXPECT_FALSE(w.pacer().isActive());
     EXPECT_GT(w.model().simTime(), 19.0f);
     EXPECT_TRUE(w.picture()->accessibleDescription().startsWith(QStringLiteral("Stopped: 20")))
         << w.picture()->accessibleDescription().toStdString();
