@@ -119,6 +119,8 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     evaluationWindow_ = new EvaluationWindow(context, this);
     setRunning(false);
     selectOptions();
+    describeForScreenReader(
+        *drillArea_, QStringLiteral("Choose the problems and the level, then Solve Problems."));
 }
 
 FlashWindow::~FlashWindow() = default;

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/spoken.h"
+
 #include <QLabel>
 
 #include "platform/numbers.h"
@@ -181,6 +183,7 @@ void ThreeDPanel::paintEvent(QPaintEvent *) {
 }
 
 SpinButton::SpinButton(QWidget *parent) : QWidget(parent) {
+    installAccessibleRoles();
     // Tab reaches it; a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
     repeat_.setInterval(120);

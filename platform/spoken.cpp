@@ -2,6 +2,7 @@
 #include "platform/spoken.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
 #include <QWidget>
 
@@ -10,4 +11,26 @@ void describeForScreenReader(QWidget &widget, const QString &description) {
     widget.setAccessibleDescription(description);
     QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+
+QAccessibleInterface *ownControlRoles(const QString &className, QObject *object) {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget) return nullptr;
+    if (className == QLatin1String("SurfaceView"))
+        return new QAccessibleWidget(widget, QAccessible::Canvas);
+    if (className == QLatin1String("SpinButton"))
+        return new QAccessibleWidget(widget, QAccessible::SpinBox);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ownControlRoles);
+        return true;
+    }();
+    (void)installed;
 }

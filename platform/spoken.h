@@ -9,3 +9,7 @@ class QWidget;
 // Sets the widget's accessible description and, when it changed, tells the screen reader (an
 // accessibility event, which reaches it through AT-SPI on Linux).
 void describeForScreenReader(QWidget &widget, const QString &description);
+
+// The roles a screen reader announces for the program's own drawn controls: a SurfaceView is a
+// canvas, a SpinButton a spin box. Called once by each of them as they are made.
+void installAccessibleRoles();

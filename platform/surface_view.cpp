@@ -1,5 +1,7 @@
 #include "platform/surface_view.h"
 
+#include "platform/spoken.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -7,6 +9,7 @@
 #include <algorithm>
 
 SurfaceView::SurfaceView(Surface &surface, QWidget *parent) : QWidget(parent), surface_(surface) {
+    installAccessibleRoles();
     setFixedSize(surface_.pixelSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -93,6 +93,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
 
     scannerView_ = new SurfaceView(scene_.scanner(), this);
     scannerView_->setObjectName(QStringLiteral("picScanner"));
+    scannerView_->setAccessibleName(QStringLiteral("Scanner"));
     scannerView_->move(zoom::px(viewerLeft), zoom::px(scannerTop));
 
     // Level and units, sharing their place with the trajectory plot.
@@ -117,6 +118,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
                            "fraTrajectory", columnLeft, framesTop, columnWidth, 2310);
     trajectoryView_ = new SurfaceView(scene_.trajectory(), fraTrajectory_);
     trajectoryView_->setObjectName(QStringLiteral("picTrajectory"));
+    trajectoryView_->setAccessibleName(QStringLiteral("Trajectory to Pad"));
     trajectoryView_->move((fraTrajectory_->width() - trajectoryView_->width()) / 2, zoom::px(285));
     fraTrajectory_->hide();
 
@@ -188,6 +190,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
 
     scene_.drawFrame(model_);
     showState();
+    tellReadouts();
 }
 
 ThreeDButton *LanderWindow::thruster(int index) const {

@@ -117,6 +117,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     hsbMEffort_->setValue(model_.effortBar());
     hsbMFulcrum_->setValue(model_.fulcrumBar());
     initialising_ = false;
+    describeLever();
 }
 
 LeverWindow::~LeverWindow() {

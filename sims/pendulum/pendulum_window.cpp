@@ -78,8 +78,10 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     picPend_->setAccessibleName(QStringLiteral("Pendulum"));
     picAngle_ = pictureBox(pictures_->angleGraph(), this, angleLeft, angleTop);
     picAngle_->setObjectName(QStringLiteral("picAngle"));
+    picAngle_->setAccessibleName(QStringLiteral("Angle against time"));
     picPhase_ = pictureBox(pictures_->phaseGraph(), this, phaseLeft, phaseTop);
     picPhase_->setObjectName(QStringLiteral("picPhase"));
+    picPhase_->setAccessibleName(QStringLiteral("Speed against angle"));
 
     stackedCaption(QStringLiteral("ANGLE"), this,
                    twipRect(angleLeft - 360, angleTop, 300, angleHeight));

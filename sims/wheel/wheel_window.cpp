@@ -57,6 +57,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
 
     picFlow_ = new SurfaceView(scene_.flowStrip(), this);
+    picFlow_->setAccessibleName(QStringLiteral("Water flowing in"));
     picFlow_->setObjectName(QStringLiteral("picFlow"));
     picFlow_->move(zoom::px(flowLeft), zoom::px(flowTop));
     pnlFlow_ = new ThreeDPanel(picFlow_);
@@ -95,6 +96,8 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     for (unsigned c = 0; c < 3; ++c) {
         auto *view = new SurfaceView(*chartSurfaces[c], this);
         view->setObjectName(QString::fromLatin1(chartNames[c]));
+        view->setAccessibleName(QString::fromLatin1(chartWords[c]).toLower() +
+                                QStringLiteral(" chart"));
         view->move(zoom::px(chartLeft), zoom::px(chartTops[c]));
         charts_[c] = view;
         auto *letters = new QLabel(stacked(chartWords[c]), this);
@@ -134,6 +137,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     scene_.clearCharts();
     drawFlow();
     activate();
+    describeWheel();
 }
 
 WheelWindow::~WheelWindow() {
