@@ -21,6 +21,7 @@ packages=(
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
     python3-debian # the package's copyright file is checked
+    xvfb xauth dbus at-spi2-core python3-pyatspi # the screen-reader test reads the windows over AT-SPI
     fonts-liberation2
 )
 # The fuzzer's build (-DQUORVIL_FUZZ=ON) needs clang and libFuzzer.

@@ -8,6 +8,7 @@
 #include "platform/zoom.h"
 #include "shell/menu_picture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -69,6 +70,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                             zoom::px(left ? leftColumnWidth : rightColumnWidth),
                             zoom::px(buttonHeight));
         cmdChoice_->add(index, button);
+        button->installEventFilter(this);
     }
     connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
 
@@ -175,6 +177,44 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
 void MenuWindow::keyPressEvent(QKeyEvent *event) {
     if (pressFocusedButton(*event, focusWidget())) return;
     QWidget::keyPressEvent(event);
+}
+
+bool MenuWindow::moveAmongChoices(const QKeyEvent &key) {
+    // The activity buttons stand in columns of five: the arrows go up and down a column and
+    // across to the button beside.
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    int index = 0;
+    for (const auto &[i, button] : cmdChoice_->buttons())
+        if (button == focusWidget()) index = i;
+    if (index == 0) return false;
+    const int count = static_cast<int>(cmdChoice_->buttons().size());
+    const int row = (index - 1) % 5, column = (index - 1) / 5;
+    int next = index;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        next = row > 0 ? index - 1 : std::min(count, index + 4);
+        break;
+    case Qt::Key_Down:
+        next = row < 4 && index < count ? index + 1 : column * 5 + 1;
+        break;
+    case Qt::Key_Left:
+        next = index > 5 ? index - 5 : std::min(count, index + 5);
+        break;
+    case Qt::Key_Right:
+        next = index + 5 <= count ? index + 5 : (index > 5 ? index - 5 : index);
+        break;
+    default:
+        return false;
+    }
+    if (QAbstractButton *b = cmdChoice_->at(next)) b->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool MenuWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && watched == focusWidget() &&
+        moveAmongChoices(static_cast<const QKeyEvent &>(*event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool MenuWindow::event(QEvent *event) {

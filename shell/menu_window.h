@@ -50,11 +50,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Enter on the focused button presses it (a button outside a dialog only answers Space).
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void saveSettings();
     // The captions in the language spoken.
     void showTexts();
+    // The arrow keys between the activity buttons; true when the key moved the focus.
+    bool moveAmongChoices(const QKeyEvent &key);
 
     ActivityContext &context_;
     std::span<const Activity> activities_;
