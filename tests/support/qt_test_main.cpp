@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for the whole test binary, on the offscreen platform, in the program's own
 // style.
 #include "platform/app_style.h"
