@@ -17,6 +17,7 @@
 class ControlArray;
 class QLabel;
 class ThreeDButton;
+class QAction;
 class QPushButton;
 
 class MenuWindow : public QWidget {
@@ -36,6 +37,13 @@ public:
     // nothing.
     void choose(int index);
 
+    // Reads the access options from this file, applies them and offers them in the window's
+    // context menu (a right click, the Menu key or Shift+F10), saving every change there.
+    void setAccessFile(const QString &path);
+    // The context menu's choices, for tests: colours as designed, for colour-blind eyes, high
+    // contrast, larger text, reduced motion.
+    QList<QAction *> accessActions() const { return accessActions_; }
+
 signals:
     // The menu's first frame is on the screen: the time for what can come a moment later.
     void firstFrameShown();
@@ -49,6 +57,7 @@ protected:
 
 private:
     void saveSettings();
+    void accessChosen();
     // The arrow keys between the activity buttons; true when the key moved the focus.
     bool moveAmongChoices(const QKeyEvent &key);
 
@@ -56,6 +65,8 @@ private:
     std::span<const Activity> activities_;
     QString settingsPath_;
     QLabel *picture_ = nullptr;
+    QString accessPath_;
+    QList<QAction *> accessActions_;
     bool firstFrameShown_ = false;
     ControlArray *cmdChoice_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
