@@ -15,6 +15,7 @@
 #include <span>
 
 class ControlArray;
+class QComboBox;
 class QLabel;
 class ThreeDButton;
 class QAction;
@@ -32,10 +33,14 @@ public:
     ControlArray &cmdChoice() { return *cmdChoice_; }
     QPushButton *cmdExit() const { return cmdExit_; }
     QPushButton *cmdHelp() const { return cmdHelp_; }
+    QComboBox *cboLanguage() const { return cboLanguage_; }
 
     // Opens activity k (1 for the registry's first); an activity that is not built yet does
     // nothing.
     void choose(int index);
+    // Speaks this language from now on (kept for the next start), the menu's texts first; the
+    // activities show it when next opened. Nothing happens while an activity is open.
+    void chooseLanguage(const QString &code);
 
     // Reads the access options from this file, applies them and offers them in the window's
     // context menu (a right click, the Menu key or Shift+F10), saving every change there.
@@ -58,6 +63,8 @@ protected:
 private:
     void saveSettings();
     void accessChosen();
+    // The captions in the language spoken.
+    void showTexts();
     // The arrow keys between the activity buttons; true when the key moved the focus.
     bool moveAmongChoices(const QKeyEvent &key);
 
@@ -71,6 +78,7 @@ private:
     ControlArray *cmdChoice_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;
+    QComboBox *cboLanguage_ = nullptr;
     QPointer<ActivityWindow> active_;
     std::unique_ptr<ActivityContext> activeContext_;
     bool saved_ = false;

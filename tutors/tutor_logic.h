@@ -94,6 +94,9 @@ struct TutorSounds {
 // tada.wav, uhoh.wav and ding.wav.
 TutorSounds loadTutorSounds();
 
+// The Solution Help label of column c (1 for the units), " 10's Column:" in English; each of the
+// first seven columns is a text of its own, so that a language can name its places ("Zehner").
+QString columnLabelText(int column);
 // "Units", "Tens", "Hundreds"... for column 1, 2, 3...
 QString columnName(int column);
 

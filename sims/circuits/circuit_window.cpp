@@ -4,6 +4,7 @@
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "platform/spoken.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
@@ -87,7 +88,11 @@ QPixmap arrowPicture(QSize size) {
     return pixmap;
 }
 
-const char *const elementNames[5] = {"Battery", "Battery, turned round", "Lamp", "Switch", "Wire"};
+const char *const elementNames[5] = {QT_TRANSLATE_NOOP("CircuitWindow", "Battery"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Battery, turned round"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Lamp"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Switch"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Wire")};
 
 } // namespace
 
@@ -127,7 +132,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
                           static_cast<int>(topRailY * unitPx.y()) - labelHeight - zoom::px(30));
     for (int post = 0; post < 5; ++post) {
         const int x = static_cast<int>(postX[static_cast<std::size_t>(post + 1)] * unitPx.x());
-        auto *label = new QLabel(QStringLiteral("3.00 V"), view_);
+        auto *label = new QLabel(formatVolts(3.0f), view_);
         label->setObjectName(QStringLiteral("lblVolt%1").arg(post));
         label->setFont(voltFont);
         label->setAlignment(Qt::AlignCenter);
@@ -155,12 +160,12 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     for (int i = 0; i < 5; ++i) {
         auto *b = new ThreeDButton({}, chooser);
         b->setObjectName(QStringLiteral("cmdElement%1").arg(i));
-        b->setAccessibleName(QString::fromLatin1(elementNames[i]));
-        b->setToolTip(QString::fromLatin1(elementNames[i]));
+        b->setAccessibleName(tr(elementNames[i]));
+        b->setToolTip(tr(elementNames[i]));
         b->setGeometry(pad + i * (button + pad / 2), pad, button, buttonHeight);
         cmdElement_.add(i, b);
     }
-    cmdCancelE_ = new QPushButton(QStringLiteral("Cancel"), chooser);
+    cmdCancelE_ = new QPushButton(tr("Cancel"), chooser);
     cmdCancelE_->setObjectName(QStringLiteral("cmdCancelE"));
     const int chooserWidth = 2 * pad + 5 * button + 4 * (pad / 2);
     cmdCancelE_->setGeometry((chooserWidth - zoom::px(1200)) / 2, 2 * pad + buttonHeight,
@@ -172,24 +177,21 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdCancelE_, &QPushButton::clicked, this, &CircuitWindow::closeChooser);
 
     // The row below the board.
-    cmdSim_ = place(new QPushButton(QStringLiteral("&Simulate Circuit"), this), "cmdSim", 120,
-                    rowTop, 1800, rowHeight);
-    cmdClear_ = place(new QPushButton(QStringLiteral("&Clear Circuit"), this), "cmdClear", 2040,
-                      rowTop, 1560, rowHeight);
-    txtMessage_ = place(
-        new QLabel(QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"),
-                   this),
-        "txtMessage", 3720, rowTop - 30, 2640, rowHeight + 60);
+    cmdSim_ = place(new QPushButton(tr("&Simulate Circuit"), this), "cmdSim", 120, rowTop, 1800,
+                    rowHeight);
+    cmdClear_ = place(new QPushButton(tr("&Clear Circuit"), this), "cmdClear", 2040, rowTop, 1560,
+                      rowHeight);
+    txtMessage_ =
+        place(new QLabel(tr("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this),
+              "txtMessage", 3720, rowTop - 30, 2640, rowHeight + 60);
     txtMessage_->setAlignment(Qt::AlignCenter);
     txtMessage_->setFrameShape(QFrame::Box);
     setColours(txtMessage_, Qt::white);
     txtMessage_->hide();
-    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp", 6480, rowTop, 960,
-                     rowHeight);
-    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdExit", 7560, rowTop, 960,
-                     rowHeight);
-    lblShort_ = place(new QLabel(QStringLiteral("Short Circuit!"), this), "lblShort", 2040,
-                      shortTop, 4320, 400);
+    cmdHelp_ = place(new ThreeDButton(tr("&Help"), this), "cmdHelp", 6480, rowTop, 960, rowHeight);
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdExit", 7560, rowTop, 960, rowHeight);
+    lblShort_ =
+        place(new QLabel(tr("Short Circuit!"), this), "lblShort", 2040, shortTop, 4320, 400);
     lblShort_->setFont(zoom::font(sans(), 12, true));
     lblShort_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblShort_->setAlignment(Qt::AlignCenter);
@@ -374,13 +376,13 @@ void CircuitWindow::startSimulating() {
     cmdSim_->setEnabled(false);
     cmdClear_->setEnabled(false);
     txtMessage_->show();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     for (int place = 1; place <= placeCount; ++place)
         scene_->drawSelectionFrame(place, false);
     counts_ = countElements(codes());
     drawBoard();
     for (int post = 0; post < 5; ++post) {
-        lblVolt(post)->setText(QStringLiteral("0.00 V"));
+        lblVolt(post)->setText(formatVolts(0.0f));
         lblVolt(post)->show();
         imgArrow(post)->show();
     }
@@ -411,7 +413,7 @@ void CircuitWindow::stopSimulating() {
     txtMessage_->hide();
     cmdSim_->setEnabled(true);
     cmdClear_->setEnabled(true);
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
     restoreBuiltBoard();
     surface_->clear(palette::color(palette::Black));
     drawBoard();
@@ -507,10 +509,10 @@ void CircuitWindow::askToClear() {
     if (clearQuestion_) return;
     // Asked without a nested wait: the answer comes back as a signal, and the box goes with
     // the window should the window close first.
-    auto *box =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("Clear Circuit"),
-                        QStringLiteral("Are you sure you want to clear the entire circuit?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Clear Circuit"),
+                                tr("Are you sure you want to clear the entire circuit?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    translateButtons(*box);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);

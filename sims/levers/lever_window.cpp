@@ -73,7 +73,9 @@ void paintAsFrame(QWidget *frame) {
 }
 
 // The tools' tips, tools 1 to 3.
-constexpr std::array<const char *, 3> tips = {" Next Screen ", " Help ", " Stop "};
+constexpr std::array<const char *, 3> tips = {QT_TRANSLATE_NOOP("LeverWindow", " Next Screen "),
+                                              QT_TRANSLATE_NOOP("LeverWindow", " Help "),
+                                              QT_TRANSLATE_NOOP("LeverWindow", " Stop ")};
 
 } // namespace
 
@@ -171,12 +173,11 @@ void LeverWindow::buildControls() {
     const QString sans = QString::fromLatin1(zoom::sansFamily);
 
     // The topics.
-    fraMain_ = place(new QGroupBox(QStringLiteral("Levers Topics"), this), "fraMain",
+    fraMain_ = place(new QGroupBox(tr("Levers Topics"), this), "fraMain",
                      unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
     paintAsFrame(fraMain_);
     auto *mainLayout = new QVBoxLayout(fraMain_);
-    const QStringList choices = {QStringLiteral("Learn About Levers"),
-                                 QStringLiteral("Work With Levers")};
+    const QStringList choices = {tr("Learn About Levers"), tr("Work With Levers")};
     for (int i = 1; i <= 2; ++i) {
         auto *choice = new ThreeDButton(choices[i - 1], fraMain_);
         choice->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
@@ -192,8 +193,7 @@ void LeverWindow::buildControls() {
                        unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
     paintAsFrame(fraValues_);
     auto *grid = new QGridLayout(fraValues_);
-    const QStringList names = {QStringLiteral("Effort"), QStringLiteral("D Effort"),
-                               QStringLiteral("Load"), QStringLiteral("D Load")};
+    const QStringList names = {tr("Effort"), tr("D Effort"), tr("Load"), tr("D Load")};
     std::array<QLabel **, 4> values = {&lblEffort_, &lblDEffort_, &lblLoad_, &lblDLoad_};
     const std::array<const char *, 4> valueNames = {"lblEffort", "lblDEffort", "lblLoad",
                                                     "lblDLoad"};
@@ -213,16 +213,14 @@ void LeverWindow::buildControls() {
     fraValues_->hide();
 
     // The set-up frames in two columns about the column line, the effort frame on it.
-    hsbCLoad_ =
-        addBarFrame(fraCLoad_, "fraCLoad", QStringLiteral("Change Load"), "hsbCLoad", 200, true);
-    hsbMEffort_ = addBarFrame(fraMEffort_, "fraMEffort", QStringLiteral("Move Effort"),
-                              "hsbMEffort", 100, false);
-    hsbMLoad_ =
-        addBarFrame(fraMLoad_, "fraMLoad", QStringLiteral("Move Load"), "hsbMLoad", 100, false);
-    hsbMFulcrum_ = addBarFrame(fraMFulcrum_, "fraMFulcrum", QStringLiteral("Move Fulcrum"),
-                               "hsbMFulcrum", 100, false);
-    hsbAEffort_ = addBarFrame(fraAEffort_, "fraAEffort", QStringLiteral("Apply Effort"),
-                              "hsbAEffort", 200, false);
+    hsbCLoad_ = addBarFrame(fraCLoad_, "fraCLoad", tr("Change Load"), "hsbCLoad", 200, true);
+    hsbMEffort_ =
+        addBarFrame(fraMEffort_, "fraMEffort", tr("Move Effort"), "hsbMEffort", 100, false);
+    hsbMLoad_ = addBarFrame(fraMLoad_, "fraMLoad", tr("Move Load"), "hsbMLoad", 100, false);
+    hsbMFulcrum_ =
+        addBarFrame(fraMFulcrum_, "fraMFulcrum", tr("Move Fulcrum"), "hsbMFulcrum", 100, false);
+    hsbAEffort_ =
+        addBarFrame(fraAEffort_, "fraAEffort", tr("Apply Effort"), "hsbAEffort", 200, false);
     const double lowerTop = valuesTop + barFrameHeight + barFrameGap;
     placeAt(fraCLoad_, columnLine - barFrameWidth, valuesTop);
     placeAt(fraMEffort_, columnLine - barFrameWidth, lowerTop);
@@ -236,7 +234,7 @@ void LeverWindow::buildControls() {
     connect(hsbAEffort_, &QScrollBar::valueChanged, this, &LeverWindow::applyEffort);
 
     cmdOptions_ =
-        place(new QPushButton(QStringLiteral("Apply Effort"), this), "cmdOptions",
+        place(new QPushButton(tr("Apply Effort"), this), "cmdOptions",
               unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
     cmdOptions_->setEnabled(false);
     cmdOptions_->hide();
@@ -266,19 +264,31 @@ void LeverWindow::buildControls() {
     // The tips stand centred above their tools, one canvas unit over them.
     tips_->setTools([this](int i) { return cmdTool_.at(i); },
                     [](int i) {
-                        return i >= 1 && i <= 3
-                                   ? QString::fromLatin1(tips[static_cast<std::size_t>(i - 1)])
-                                   : QString();
+                        return i >= 1 && i <= 3 ? tr(tips[static_cast<std::size_t>(i - 1)])
+                                                : QString();
                     },
                     -1, unitRect(0, 0, 0, 1).height());
     tips_->setAbove(true);
 
-    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp",
+    cmdHelp_ = place(new ThreeDButton(tr("&Help"), this), "cmdHelp",
                      unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, &ActivityWindow::showHelp);
-    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdexit",
                      unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    // A caption longer than the designed button (another language's) widens the button to the
+    // left, moving Help along.
+    const auto room = [](const QPushButton *b) {
+        QString plain = b->text();
+        plain.remove(QLatin1Char('&'));
+        return b->fontMetrics().horizontalAdvance(plain) + 6 - b->width();
+    };
+    if (const int more = room(cmdExit_); more > 0) {
+        cmdExit_->setGeometry(cmdExit_->geometry().adjusted(-more, 0, 0, 0));
+        cmdHelp_->move(cmdHelp_->x() - more, cmdHelp_->y());
+    }
+    if (const int more = room(cmdHelp_); more > 0)
+        cmdHelp_->setGeometry(cmdHelp_->geometry().adjusted(-more, 0, 0, 0));
 }
 
 void LeverWindow::chooseTopic(int topic) {
@@ -330,7 +340,7 @@ void LeverWindow::toggleRun() {
         drawDimensions();
         editing_ = true;
         cmdOptions_->move(cmdOptions_->x(), fraMFulcrum_->geometry().bottom() + 1 + gap);
-        cmdOptions_->setText(QStringLiteral("Apply Effort"));
+        cmdOptions_->setText(tr("Apply Effort"));
         fraAEffort_->hide();
         fraCLoad_->show();
         fraMLoad_->show();
@@ -341,7 +351,7 @@ void LeverWindow::toggleRun() {
     scene_.removeDimensions(model_);
     editing_ = false;
     cmdOptions_->move(cmdOptions_->x(), fraAEffort_->geometry().bottom() + 1 + gap);
-    cmdOptions_->setText(QStringLiteral("Change Values"));
+    cmdOptions_->setText(tr("Change Values"));
     fraAEffort_->show();
     fraCLoad_->hide();
     fraMLoad_->hide();
@@ -400,8 +410,17 @@ void LeverWindow::showLessonScreen() {
 }
 
 void LeverWindow::showClass() {
-    fraValues_->setTitle(QString::fromLatin1(className(model_.leverClass()).data(), 3) +
-                         QStringLiteral(" Class Lever"));
+    switch (model_.leverClass()) {
+    case LeverClass::First:
+        fraValues_->setTitle(tr("1st Class Lever"));
+        break;
+    case LeverClass::Second:
+        fraValues_->setTitle(tr("2nd Class Lever"));
+        break;
+    case LeverClass::Third:
+        fraValues_->setTitle(tr("3rd Class Lever"));
+        break;
+    }
 }
 
 void LeverWindow::showDistances() {
