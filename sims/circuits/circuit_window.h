@@ -37,6 +37,7 @@ public:
     Surface &board() { return *surface_; }
 
     // The controls by their names, for tests.
+    SurfaceView *picCirc() const { return view_; }
     QWidget *fraElement() const { return fraElement_; }
     ThreeDButton *cmdElement(int i) const { return cmdElement_.as<ThreeDButton>(i); }
     QPushButton *cmdCancelE() const { return cmdCancelE_; }
