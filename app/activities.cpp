@@ -16,16 +16,16 @@
 namespace {
 
 constexpr std::array<Activity, 10> table = {{
-    {"Addition Tutor", 1, createAddWindow},
-    {"Subtraction Tutor", 2, createSubWindow},
-    {"Multiplication Tutor", 3, createMulWindow},
-    {"Division Tutor", 4, createDivWindow},
-    {"Flash Card Math", 5, createFlashWindow},
-    {"Circuits", 6, createCircuitWindow},
-    {"Levers", 7, createLeverWindow},
-    {"Moon Lander", 8, createLanderWindow},
-    {"Pendulum", 9, createPendulumWindow},
-    {"Water Wheel", 10, createWheelWindow},
+    {"Addition Tutor", 1, createAddWindow, "addition"},
+    {"Subtraction Tutor", 2, createSubWindow, "subtraction"},
+    {"Multiplication Tutor", 3, createMulWindow, "multiplication"},
+    {"Division Tutor", 4, createDivWindow, "division"},
+    {"Flash Card Math", 5, createFlashWindow, "flash"},
+    {"Circuits", 6, createCircuitWindow, "circuits"},
+    {"Levers", 7, createLeverWindow, "levers"},
+    {"Moon Lander", 8, createLanderWindow, "lander"},
+    {"Pendulum", 9, createPendulumWindow, "pendulum"},
+    {"Water Wheel", 10, createWheelWindow, "wheel"},
 }};
 
 } // namespace

@@ -10,4 +10,6 @@ struct Activity {
     const char *caption;                                 // the menu button and the window title
     int helpTopic;                                       // the help file's context number
     ActivityWindow *(*create)(ActivityContext &context); // null while the activity is not built
+    // The activity's key in the children's record (work::WorkItem::activity); never changes.
+    const char *key = "";
 };

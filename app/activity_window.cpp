@@ -206,3 +206,11 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+work::WorkRecorder &ActivityWindow::recorder() {
+    return context_.recorder ? *context_.recorder : work::noRecorder();
+}
+
+QString ActivityWindow::activityKey() const {
+    return context_.activity ? QString::fromLatin1(context_.activity->key) : QString();
+}

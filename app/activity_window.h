@@ -30,6 +30,7 @@
 
 #include "activity_context.h"
 #include "clock.h"
+#include "frame/work_record.h"
 #include "sound.h"
 
 #include <QMessageBox>
@@ -50,6 +51,10 @@ public:
 
     ActivityContext &context() { return context_; }
     Settings &settings() { return context_.settings; }
+    // Where this window's finished items go (the guest's records nothing), and the activity's
+    // key they are filed under (empty without a registry entry).
+    work::WorkRecorder &recorder();
+    QString activityKey() const;
 
     // Opens help on this activity's topic (the contents when the window has no registry entry).
     void showHelp();
