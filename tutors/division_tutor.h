@@ -55,6 +55,8 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    work::StepPlace stepPlace() const override;
+    void describeProblem(work::WorkItem &item) const override;
 
 private:
     // Puts the work's new paints on the canvas; finishes the problem once the work is done.

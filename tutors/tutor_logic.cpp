@@ -83,14 +83,49 @@ QString TutorLogic::startProblem(const QStringList &typed) {
         const QString refusal = takeTypedProblem(typed);
         if (!refusal.isEmpty()) return refusal;
     }
+    item_.begin(activity_);
     beginProblem();
     if (mode() != 0) generateProblem();
     drawProblem();
     startWork();
+    describeProblem(item_.item());
     helpOn_ = false;
     problemActive_ = true;
     showStep();
     return {};
+}
+
+void TutorLogic::setRecorder(work::WorkRecorder &recorder, const QString &activity) {
+    recorder_ = &recorder;
+    activity_ = activity;
+}
+
+void TutorLogic::leaveProblem() {
+    if (!problemActive_ || !recorder_) return;
+    const Expectation now = expected();
+    if (now.kind == StepKind::Letter)
+        item_.awaiting(stepPlace(), work::keyText(now.letter));
+    else if (now.kind != StepKind::None)
+        item_.awaiting(stepPlace(), work::keyText(keyDigit0 + now.digit));
+    item_.endInto(*recorder_, work::Outcome::Left);
+}
+
+work::StepPlace TutorLogic::stepPlace() const {
+    switch (expected().kind) {
+    case StepKind::Letter:
+        return {work::StepKind::Letter, QString(), 0, 0};
+    case StepKind::StepDigit:
+        return {work::StepKind::Carry, QString(), 0, 0};
+    default:
+        return {work::StepKind::Digit, QString(), 0, 0};
+    }
+}
+
+void TutorLogic::describeProblem(work::WorkItem &) const {}
+
+void TutorLogic::noteKey(const work::StepPlace &place, const QString &expected, const QString &key,
+                         bool right) {
+    item_.key(place, expected, key, right, helpOn_);
 }
 
 void TutorLogic::nextProblem() {
@@ -101,6 +136,7 @@ void TutorLogic::nextProblem() {
 }
 
 void TutorLogic::resetForEntry() {
+    leaveProblem();
     problemActive_ = false;
     solutionHelpEnabled_ = false;
     eraseWorkArea();
@@ -119,6 +155,7 @@ void TutorLogic::keyPressed(int keyCode) {
         return;
     case StepKind::Letter: {
         const int upper = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
+        noteKey(stepPlace(), work::keyText(now.letter), work::keyText(upper), upper == now.letter);
         if (upper == now.letter) {
             if (const StepLetter *info = letterInfo(now.letter); info && !helpOn_)
                 erase(info->strip);
@@ -142,6 +179,8 @@ void TutorLogic::judgeDigit(int keyCode, const Expectation &now) {
     const bool judged =
         digit || judging.anyKeyIsWrong || (keyCode == keyBackspace && judging.backspaceIsWrong);
     if (!judged) return;
+    noteKey(stepPlace(), work::keyText(keyDigit0 + now.digit), work::keyText(keyCode),
+            keyCode == keyDigit0 + now.digit);
     if (keyCode == keyDigit0 + now.digit) {
         acceptDigit(now.digit);
         playDing();
@@ -185,6 +224,7 @@ void TutorLogic::beginProblem() {
 }
 
 void TutorLogic::finishProblem() {
+    if (recorder_) item_.endInto(*recorder_, work::Outcome::Finished);
     eraseHintPanel();
     playTada();
     solutionHelpEnabled_ = false;

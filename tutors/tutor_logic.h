@@ -27,7 +27,9 @@
 //     reminder strip when help is off, plays the ding and calls showStep());
 //   - advanceStep(): on to the next step, then showStep() or showFinished();
 //   - showFinished(), helpSwitchedOn(), eraseForEntry(): optional; the defaults are
-//     finishProblem() and nothing.
+//     finishProblem() and nothing;
+//   - stepPlace() and describeProblem(): where the current step stands and what the problem is,
+//     for the child's record (work_record.h); the frame records every judged key itself.
 // The frame's startProblem() calls them in this order: takeTypedProblem (mode 0; a refusal
 // stops here), the common start (option screen away, work area erased, digit colour drawn),
 // generateProblem (mode 1), drawProblem, startWork, then help off, problem active, showStep.
@@ -35,6 +37,7 @@
 // that waits for something other than a key (a click) answers Expectation::nothing().
 #pragma once
 
+#include "frame/item_builder.h"
 #include "glyph_tables.h"
 #include "random.h"
 #include "sound.h"
@@ -189,6 +192,11 @@ public:
     // and hides its controls from state() and solutionHelpEnabled().
     void setOnControlsChanged(std::function<void()> callback);
 
+    // Where every worked problem goes when it ends, filed under this activity's key.
+    void setRecorder(work::WorkRecorder &recorder, const QString &activity);
+    // The open problem is left (the window closes): it goes to the record as left.
+    void leaveProblem();
+
 protected:
     // The tutor's hooks, in the order startProblem() calls them (see the top of this file).
     virtual QString takeTypedProblem(const QStringList &typed) = 0;
@@ -210,6 +218,14 @@ protected:
     // When the option screen comes back: erase what the tutor drew outside the work area and
     // the hint panel (the frame erases those two).
     virtual void eraseForEntry() {}
+    // For the record: where the step the judge waits on stands (kind, stage, row, place value),
+    // and the problem just started (its options as key=value text, the problem as written,
+    // its operands). The defaults: the expectation's kind in row 0, column 0; nothing.
+    virtual work::StepPlace stepPlace() const;
+    virtual void describeProblem(work::WorkItem &item) const;
+    // A key judged by the tutor itself (not through keyPressed), such as a click on a place.
+    void noteKey(const work::StepPlace &place, const QString &expected, const QString &key,
+                 bool right);
 
     // Common part of showFinished: erase the hint panel, tada, hide the step tool and the
     // keypad, disable Solution Help, enable Next Problem; the problem is no longer active.
@@ -259,4 +275,7 @@ private:
     int digitColor_ = 10;
     bool solutionHelpEnabled_ = false;
     std::function<void()> onControlsChanged_;
+    work::WorkRecorder *recorder_ = nullptr;
+    QString activity_;
+    work::ItemBuilder item_;
 };

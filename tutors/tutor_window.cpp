@@ -360,6 +360,7 @@ QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
 
 void TutorWindow::loadTutor(TutorLogic &logic) {
     logic_ = &logic;
+    logic_->setRecorder(recorder(), activityKey());
     buildTools();
     placeOptionFrames();
     logic_->setOnControlsChanged([this] { controlsChanged(); });
@@ -573,6 +574,7 @@ void TutorWindow::showEvent(QShowEvent *event) {
 
 void TutorWindow::stopActivity() {
     tips_->hide();
+    if (logic_) logic_->leaveProblem();
 }
 
 QLabel *TutorWindow::lblTip() const {

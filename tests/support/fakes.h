@@ -4,6 +4,8 @@
 // runs a nested event loop for its length, and a test can act from inside it (close the window).
 #pragma once
 
+#include "frame/work_record.h"
+
 #include "activity_context.h"
 #include "clock.h"
 #include "help.h"
@@ -87,6 +89,12 @@ public:
 // A settings record and fakes bundled as an activity's context; given an activity's caption,
 // the context carries that activity's registry entry (its window's title and help topic), as
 // the menu hands it in.
+// A child's record that keeps every item handed to it.
+struct RecordingRecorder : work::WorkRecorder {
+    void record(const work::WorkItem &item) override { items.push_back(item); }
+    std::vector<work::WorkItem> items;
+};
+
 struct FakeContext {
     FakeContext() = default;
     explicit FakeContext(const char *activityCaption);
@@ -97,5 +105,6 @@ struct FakeContext {
     RecordingSound sound;
     FakeClock clock;
     RecordingHelp help;
-    ActivityContext context{settings, sound, clock, help};
+    RecordingRecorder recorder;
+    ActivityContext context{settings, sound, clock, help, nullptr, &recorder};
 };
