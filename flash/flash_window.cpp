@@ -111,6 +111,7 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
                            loadWave(QStringLiteral("tada.wav")),
                            loadWave(QStringLiteral("uhoh.wav"))},
         clockSeededRandom(context.clock));
+    drill_->setRecorder(recorder(), activityKey());
     drill_->setOnChange([this] { showDrill(); });
     connect(timer1_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
 

@@ -311,6 +311,14 @@ void CircuitWindow::putElement(int button) {
 
 void CircuitWindow::startSimulating() {
     editMode_ = false;
+    run_.begin(activityKey());
+    {
+        QStringList board;
+        for (int place = 1; place <= placeCount; ++place)
+            board << QString::number(settings().CircuitSetting[static_cast<std::size_t>(place)]);
+        run_.item().summary =
+            work::keyValues({{QStringLiteral("board"), board.join(QLatin1Char(','))}});
+    }
     fraElement_->hide();
     cmdSim_->setEnabled(false);
     cmdClear_->setEnabled(false);
@@ -342,6 +350,7 @@ void CircuitWindow::solveAndShow() {
 }
 
 void CircuitWindow::stopSimulating() {
+    run_.endInto(recorder(), work::Outcome::Finished);
     editMode_ = true;
     for (int post = 0; post < 5; ++post) {
         lblVolt(post)->hide();
@@ -358,6 +367,7 @@ void CircuitWindow::stopSimulating() {
 }
 
 void CircuitWindow::stopActivity() {
+    run_.endInto(recorder(), work::Outcome::Left);
     // Closing while simulating stores the board as built: lamps whole, switches open.
     if (!editMode_) restoreBuiltBoard();
 }

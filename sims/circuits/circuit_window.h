@@ -6,6 +6,8 @@
 // again next time.
 #pragma once
 
+#include "frame/item_builder.h"
+
 #include "activity_window.h"
 #include "circuit_board.h"
 #include "circuit_solver.h"
@@ -96,6 +98,8 @@ private:
     circuits::Counts counts_;
     circuits::Solution solution_;
     circuits::BoardDisplay display_;
+    // The simulation on the child's record, with the board tried.
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createCircuitWindow(ActivityContext &context);

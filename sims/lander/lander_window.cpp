@@ -307,6 +307,7 @@ bool LanderWindow::playEvents() {
             break;
         case LanderModel::Event::Landed:
         case LanderModel::Event::Crashed:
+            endFlight(work::Outcome::Finished, event == LanderModel::Event::Crashed);
             if (!touchDown(event == LanderModel::Event::Crashed)) return false;
             break;
         }
@@ -339,12 +340,38 @@ void LanderWindow::fire(void (LanderModel::*thruster)()) {
 }
 
 void LanderWindow::startClicked() {
+    const bool newFlight = !model_.inFlight();
     model_.startPauseResume();
+    if (newFlight && model_.inFlight()) {
+        flight_.begin(activityKey());
+        flight_.item().options =
+            work::keyValues({{QStringLiteral("units"), QString::number(model_.units())},
+                             {QStringLiteral("level"), QString::number(model_.level())}});
+    }
     showState();
+}
+
+void LanderWindow::endFlight(work::Outcome outcome, bool crashed) {
+    if (!flight_.active()) return;
+    std::vector<std::pair<QString, QString>> summary = {
+        {QStringLiteral("level"), QString::number(model_.level())},
+        {QStringLiteral("start_altitude"), QString::number(model_.startAltitude())},
+        {QStringLiteral("start_offset"), QString::number(model_.startOffset())},
+        {QStringLiteral("seconds"), QString::number(model_.flightTime())},
+        {QStringLiteral("fuel"), QString::number(model_.fuel())},
+        {QStringLiteral("offset"), QString::number(model_.offset())},
+        {QStringLiteral("speed_x"), QString::number(model_.velX())},
+        {QStringLiteral("speed_y"), QString::number(model_.velY())}};
+    if (outcome == work::Outcome::Finished)
+        summary.insert(summary.begin() + 1, {QStringLiteral("landed"),
+                                             crashed ? QStringLiteral("0") : QStringLiteral("1")});
+    flight_.item().summary = work::keyValues(summary);
+    flight_.endInto(recorder(), outcome);
 }
 
 void LanderWindow::exitClicked() {
     if (model_.inFlight()) {
+        endFlight(work::Outcome::Left, false);
         model_.stopFlight();
         showState();
     } else {
@@ -369,6 +396,7 @@ void LanderWindow::unitsClicked(int units) {
 }
 
 void LanderWindow::stopActivity() {
+    endFlight(work::Outcome::Left, false);
     if (model_.inFlight()) model_.stopFlight();
     pacer_.stop();
 }

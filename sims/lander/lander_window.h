@@ -13,6 +13,8 @@
 // zoom::rect (places in twips) and loadWaveTo (platform/sound.h).
 #pragma once
 
+#include "frame/item_builder.h"
+
 #include "activity_window.h"
 #include "controls.h"
 #include "lander_model.h"
@@ -109,6 +111,9 @@ private:
     ThreeDButton *btnStart_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
     ThreeDButton *cmdExit_ = nullptr;
+    // The flight on the child's record.
+    void endFlight(work::Outcome outcome, bool crashed);
+    work::ItemBuilder flight_;
 };
 
 ActivityWindow *createLanderWindow(ActivityContext &context);

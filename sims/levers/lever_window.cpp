@@ -319,9 +319,21 @@ void LeverWindow::chooseTopic(int topic) {
     toggleRun(); // into the set-up
 }
 
+void LeverWindow::endRun(work::Outcome outcome) {
+    if (!run_.active()) return;
+    const Settings &s = settings();
+    run_.item().summary =
+        work::keyValues({{QStringLiteral("fulcrum"), QString::number(s.LeverValue1)},
+                         {QStringLiteral("effort_at"), QString::number(s.LeverValue2)},
+                         {QStringLiteral("load_at"), QString::number(s.LeverValue3)},
+                         {QStringLiteral("load"), QString::number(s.LeverValue4)}});
+    run_.endInto(recorder(), outcome);
+}
+
 void LeverWindow::toggleRun() {
     const int gap = unitRect(0, 0, 0, barFrameGap).height();
     if (!editing_) {
+        endRun(work::Outcome::Finished);
         scene_.erase(0, 0, 319, 80);
         model_.level();
         scene_.drawScene(model_);
@@ -339,6 +351,7 @@ void LeverWindow::toggleRun() {
     }
     scene_.removeDimensions(model_);
     editing_ = false;
+    run_.begin(activityKey());
     cmdOptions_->move(cmdOptions_->x(), fraAEffort_->geometry().bottom() + 1 + gap);
     cmdOptions_->setText(QStringLiteral("Change Values"));
     fraAEffort_->show();
@@ -482,6 +495,7 @@ void LeverWindow::tick() {
 }
 
 void LeverWindow::stopActivity() {
+    endRun(work::Outcome::Left);
     stepTimer_.stop();
     tips_->hide();
 }

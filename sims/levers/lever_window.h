@@ -6,6 +6,8 @@
 // keeps the lever's four settings.
 #pragma once
 
+#include "frame/item_builder.h"
+
 #include "activity_window.h"
 #include "controls.h"
 #include "lever_model.h"
@@ -140,6 +142,9 @@ private:
     ControlArray cmdTool_;
     ThreeDButton *cmdHelp_ = nullptr;
     ThreeDButton *cmdexit_ = nullptr;
+    // The experiment on the child's record (from Apply Effort to Change Values).
+    void endRun(work::Outcome outcome);
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createLeverWindow(ActivityContext &context);

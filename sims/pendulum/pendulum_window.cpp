@@ -211,6 +211,9 @@ void PendulumWindow::start() {
     fraUnits_->hide();
     cmdExit_->setText(QStringLiteral("&Stop"));
     model_.start(parameters_.setup());
+    run_.begin(activityKey());
+    run_.item().options =
+        work::keyValues({{QStringLiteral("units"), QString::number(settings().PendUnits)}});
     pictures_->redrawGraphs(parameters_.setup());
     showTime();
     timer_->start();
@@ -219,6 +222,7 @@ void PendulumWindow::start() {
 void PendulumWindow::tick() {
     // A closed window's run has been stopped: its tick only ends it.
     if (model_.tick() == PendulumModel::TickResult::Ended) {
+        endRun(work::Outcome::Finished);
         stopRun();
         return;
     }
@@ -226,7 +230,20 @@ void PendulumWindow::tick() {
     showTime();
 }
 
+void PendulumWindow::endRun(work::Outcome outcome) {
+    if (!run_.active()) return;
+    const Settings &s = settings();
+    run_.item().summary = work::keyValues(
+        {{QStringLiteral("mass"), QString::number(s.PendValue1)},
+         {QStringLiteral("length"), QString::number(s.PendValue2)},
+         {QStringLiteral("friction"), QString::number(s.PendValue3)},
+         {QStringLiteral("angle"), QString::number(s.PendValue4)},
+         {QStringLiteral("seconds"), QString::number(run_.elapsedMs() / 1000.0, 'f', 1)}});
+    run_.endInto(recorder(), outcome);
+}
+
 void PendulumWindow::stopRun() {
+    endRun(work::Outcome::Left);
     model_.stop();
     timer_->stop();
     cmdStart_->move(finishedButtonLeft(), cmdStart_->y());
@@ -276,6 +293,7 @@ void PendulumWindow::paintEvent(QPaintEvent *event) {
 }
 
 void PendulumWindow::stopActivity() {
+    endRun(work::Outcome::Left);
     if (model_.state() == PendulumModel::State::Running) model_.stop();
     timer_->stop();
 }

@@ -6,6 +6,8 @@
 // and shows what they hold.
 #pragma once
 
+#include "frame/item_builder.h"
+
 #include "activity_window.h"
 #include "controls.h"
 #include "pacer.h"
@@ -89,6 +91,9 @@ private:
     ThreeDButton *cmdHelp_ = nullptr;
     QLabel *lblTime_ = nullptr;
     int startButtonLeft_ = 0;
+    // The run on the child's record.
+    void endRun(work::Outcome outcome);
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createPendulumWindow(ActivityContext &context);

@@ -179,7 +179,12 @@ void WheelWindow::tick() {
 }
 
 void WheelWindow::startClicked() {
+    endRun(work::Outcome::Finished); // Restart ends the run before
     running_ = true;
+    run_.begin(activityKey());
+    run_.item().options =
+        work::keyValues({{QStringLiteral("units"), QString::number(settings().WheelUnits)},
+                         {QStringLiteral("cans"), QString::number(settings().WheelSetting)}});
     spnFlow_->setEnabled(true);
     cmdStart_->setText(QStringLiteral("&Restart"));
     cmdStart_->move(picWheel_->x() + (picWheel_->width() - cmdStart_->width()) / 2, cmdStart_->y());
@@ -200,7 +205,23 @@ void WheelWindow::startClicked() {
     pacer_.start();
 }
 
+void WheelWindow::endRun(work::Outcome outcome) {
+    if (!run_.active()) return;
+    const Settings &s = settings();
+    run_.item().summary = work::keyValues(
+        {{QStringLiteral("cans"), QString::number(s.WheelSetting)},
+         {QStringLiteral("flow"), QString::number(model_.flowSetting())},
+         {QStringLiteral("stick"), QString::number(s.WheelValue1)},
+         {QStringLiteral("emptying"), QString::number(s.WheelValue6)},
+         {QStringLiteral("filling"), QString::number(s.WheelValue7)},
+         {QStringLiteral("friction"), QString::number(s.WheelValue8)},
+         {QStringLiteral("speed"), QString::number(model_.speed(), 'f', 1)},
+         {QStringLiteral("seconds"), QString::number(run_.elapsedMs() / 1000.0, 'f', 1)}});
+    run_.endInto(recorder(), outcome);
+}
+
 void WheelWindow::stopRunning() {
+    endRun(work::Outcome::Finished);
     running_ = false;
     model_.setFlowSetting(0);
     drawFlow();
@@ -249,6 +270,7 @@ void WheelWindow::closeDialog() {
 }
 
 void WheelWindow::stopActivity() {
+    endRun(work::Outcome::Left);
     pacer_.stop();
     running_ = false;
     closeDialog();

@@ -6,6 +6,8 @@
 // drawn by a WheelScene; the window runs the step timer.
 #pragma once
 
+#include "frame/item_builder.h"
+
 #include "activity_window.h"
 #include "controls.h"
 #include "pacer.h"
@@ -82,6 +84,9 @@ private:
     ThreeDButton *cmdParameters_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
     ThreeDButton *cmdExit_ = nullptr;
+    // The run on the child's record.
+    void endRun(work::Outcome outcome);
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createWheelWindow(ActivityContext &context);
