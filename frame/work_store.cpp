@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/work_store.h"
 
-#include "settings_file.h"
+#include "frame/settings_file.h"
 
 #include <QAtomicInt>
 #include <QDateTime>

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "frame/work_record.h"
-#include "settings.h"
+#include "frame/settings.h"
 
 #include <QString>
 #include <cstdint>

@@ -14,13 +14,12 @@
 #pragma once
 
 #include "frame/item_builder.h"
-
-#include "activity_window.h"
-#include "controls.h"
-#include "lander_model.h"
-#include "lander_scene.h"
-#include "pacer.h"
-#include "sound.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/lander/lander_model.h"
+#include "sims/lander/lander_scene.h"
 
 #include <QGroupBox>
 #include <QLabel>

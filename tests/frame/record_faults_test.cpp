@@ -3,7 +3,7 @@
 // writing at once, a full disk, a home that cannot be written. Each runs a real second program
 // (record_fault_helper).
 #include "frame/work_store.h"
-#include "settings_file.h"
+#include "frame/settings_file.h"
 
 #include <QFile>
 #include <QProcess>

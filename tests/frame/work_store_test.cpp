@@ -2,7 +2,7 @@
 // The children's record file: children and their names, their own settings, items with their
 // steps, the PIN's hash, files of earlier versions, and files that cannot be read.
 #include "frame/work_store.h"
-#include "settings_file.h"
+#include "frame/settings_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "division_tutor.h"
 #include "multiplication_tutor.h"
 #include "subtraction_tutor.h"
-#include "tutor_rig.h"
+#include "tests/support/tutor_rig.h"
 
 #include <gtest/gtest.h>
 

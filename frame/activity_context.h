@@ -4,7 +4,7 @@
 // ones; tests pass their own.
 #pragma once
 
-#include "settings.h"
+#include "frame/settings.h"
 
 class SoundOutput;
 class Clock;
