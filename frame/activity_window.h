@@ -28,8 +28,8 @@
 // widget with the focus sees it; this is the one place where a window routes keys.
 #pragma once
 
-#include "frame/work_record.h"
 #include "frame/activity_context.h"
+#include "frame/work_record.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 

@@ -6,8 +6,8 @@
 // says so; when the writer ends, what is still waiting is tried once more.
 #pragma once
 
-#include "frame/work_record.h"
 #include "frame/settings.h"
+#include "frame/work_record.h"
 
 #include <QObject>
 #include <QString>

@@ -14,8 +14,8 @@
 // One WorkStore is one connection, used only by the thread that opened it.
 #pragma once
 
-#include "frame/work_record.h"
 #include "frame/settings.h"
+#include "frame/work_record.h"
 
 #include <QString>
 #include <cstdint>

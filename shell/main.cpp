@@ -8,12 +8,18 @@
 #include "platform/sound.h"
 #include "platform/zoom.h"
 #include "shell/activities.h"
+#include "shell/child_badge.h"
+#include "shell/child_session.h"
+#include "shell/grownups_dialog.h"
 #include "shell/menu_window.h"
+#include "shell/picker_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <QMessageBox>
+#include <memory>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -43,11 +49,78 @@ int main(int argc, char *argv[]) {
     AudioOutput sound;
     HelpBrowser help;
     ActivityContext context{settings, sound, systemClock(), help};
+    // The children's record is opened only when its file is there: without children the
+    // program starts as it always did, on the menu with quorvil.ini.
+    ChildSession session(appDir(), context);
+    const bool children = session.start();
     MenuWindow menu(context, activities(), appDir() + QLatin1String(settingsFileName));
-    menu.show();
-    // The icon needs the SVG plugin; it is loaded once the menu is on the screen.
-    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
+    menu.setSession(&session);
+    // The picker is made when it is first needed.
+    std::unique_ptr<PickerWindow> picker;
+    auto toMenu = [&] {
+        if (picker) picker->hide();
+        menu.show();
+        menu.raise();
+        menu.activateWindow();
+    };
+    auto showPicker = [&] {
+        if (!picker) {
+            picker = std::make_unique<PickerWindow>(session);
+            QObject::connect(picker.get(), &PickerWindow::childChosen, &menu,
+                             [&](std::int64_t id) {
+                                 session.chooseChild(id);
+                                 toMenu();
+                             });
+            QObject::connect(picker.get(), &PickerWindow::guestChosen, &menu, [&] {
+                session.chooseGuest();
+                toMenu();
+            });
+            QObject::connect(picker.get(), &PickerWindow::grownUpsAsked, &menu, [&] {
+                WorkStore *store = session.store();
+                if (!store || !askGrownUpPin(picker.get(), *store)) return;
+                GrownUpsDialog(session, picker.get()).exec();
+                picker->refresh();
+            });
+            QObject::connect(picker.get(), &PickerWindow::closed, &menu, [&] { menu.close(); });
+            QObject::connect(picker.get(), &PickerWindow::firstFrameShown, &menu,
+                             &MenuWindow::firstFrameShown);
+        }
+        picker->refresh();
+        menu.hide();
+        picker->show();
+        picker->raise();
+        picker->activateWindow();
+    };
+    QObject::connect(&menu, &MenuWindow::changeChildAsked, &menu, [&] {
+        session.saveCurrent();
+        showPicker();
+    });
+    QObject::connect(&menu, &MenuWindow::grownUpsAsked, &menu, [&] {
+        WorkStore *store = session.store();
+        if (!store) {
+            QMessageBox::warning(&menu, QStringLiteral("For grown-ups"),
+                                 QStringLiteral("The children's record cannot be made in this "
+                                                "folder."));
+            return;
+        }
+        if (!askGrownUpPin(&menu, *store)) return;
+        GrownUpsDialog(session, &menu).exec();
+        session.reloadChildren();
+        menu.childBadge()->refresh();
+        if (!session.children().empty()) showPicker();
+    });
+    if (children)
+        showPicker();
+    else
+        menu.show();
+    // The grown-up is told once about a record that had to be put aside.
+    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu, [&] {
+        const QString notice = session.takeNotice();
+        if (!notice.isEmpty())
+            QMessageBox::information(picker && picker->isVisible()
+                                         ? static_cast<QWidget *>(picker.get())
+                                         : static_cast<QWidget *>(&menu),
+                                     QStringLiteral("The children's record"), notice);
     });
     return QApplication::exec();
 }

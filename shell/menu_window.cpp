@@ -5,6 +5,8 @@
 #include "platform/controls.h"
 #include "platform/help.h"
 #include "platform/zoom.h"
+#include "shell/child_badge.h"
+#include "shell/child_session.h"
 #include "shell/menu_picture.h"
 
 #include <QApplication>
@@ -89,6 +91,8 @@ void MenuWindow::choose(int index) {
     if (!window) return;
     active_ = window;
     connect(window, &ActivityWindow::exited, this, [this] {
+        // The child's choices in the activity are kept as they left them.
+        if (session_) session_->saveCurrent();
         show();
         raise();
         activateWindow();
@@ -104,11 +108,25 @@ MenuWindow::~MenuWindow() {
     delete active_.data();
 }
 
+void MenuWindow::setSession(ChildSession *session) {
+    session_ = session;
+    delete badge_;
+    badge_ = nullptr;
+    if (!session_) return;
+    badge_ = new ChildBadge(*session_, this);
+    badge_->setGeometry(zoom::rect(180, 2640, 2580, 420));
+    badge_->show();
+    connect(badge_, &ChildBadge::changeAsked, this, &MenuWindow::changeChildAsked);
+    connect(badge_, &ChildBadge::grownUpsAsked, this, &MenuWindow::grownUpsAsked);
+}
+
 void MenuWindow::saveSettings() {
     if (saved_) return;
     saved_ = true;
     QString reason;
-    if (!writeSettingsFile(settingsPath_, context_.settings, &reason)) {
+    const bool written = session_ ? session_->finish(&reason)
+                                  : writeSettingsFile(settingsPath_, context_.settings, &reason);
+    if (!written) {
         QMessageBox::warning(this, QStringLiteral("Quorvil"),
                              QStringLiteral("Your choices could not be saved to %1.\n\n%2")
                                  .arg(settingsPath_, reason));

@@ -13,6 +13,8 @@
 #include <memory>
 #include <span>
 
+class ChildBadge;
+class ChildSession;
 class ControlArray;
 class QLabel;
 class ThreeDButton;
@@ -34,9 +36,18 @@ public:
     // Opens activity k (1 to 10); an activity that is not built yet does nothing.
     void choose(int index);
 
+    // Who is working: their name at the foot of the picture with a way to change child (or,
+    // while there are no children, the way to the grown-ups' corner). With a session, the
+    // child's settings are kept by it and quorvil.ini is the guest's alone.
+    void setSession(ChildSession *session);
+    ChildBadge *childBadge() const { return badge_; }
+
 signals:
     // The menu's first frame is on the screen: the time for what can come a moment later.
     void firstFrameShown();
+    // The child asked to change child; a grown-up asked for their corner.
+    void changeChildAsked();
+    void grownUpsAsked();
 
 protected:
     bool event(QEvent *event) override;
@@ -58,4 +69,6 @@ private:
     QPointer<ActivityWindow> active_;
     std::unique_ptr<ActivityContext> activeContext_;
     bool saved_ = false;
+    ChildSession *session_ = nullptr;
+    ChildBadge *badge_ = nullptr;
 };

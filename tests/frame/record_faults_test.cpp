@@ -2,8 +2,8 @@
 // The record loses nothing when things go wrong: a copy killed while it writes, two copies
 // writing at once, a full disk, a home that cannot be written. Each runs a real second program
 // (record_fault_helper).
-#include "frame/work_store.h"
 #include "frame/settings_file.h"
+#include "frame/work_store.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The children's record file: children and their names, their own settings, items with their
 // steps, the PIN's hash, files of earlier versions, and files that cannot be read.
-#include "frame/work_store.h"
 #include "frame/settings_file.h"
+#include "frame/work_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // Every activity puts what the child worked on their record: a run of each simulation, stopped or
 // cut short by closing the window, with its options and what was tried; the guest's windows
 // record nothing.
-#include "shell/activities.h"
 #include "frame/activity_window.h"
+#include "shell/activities.h"
 #include "tests/support/fakes.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tutors put on the child's record: one item for every problem when it ends (finished
 // or left), with every step where it stands, the first key, every wrong key and Solution Help.
-#include "addition_tutor.h"
-#include "division_tutor.h"
-#include "multiplication_tutor.h"
-#include "subtraction_tutor.h"
 #include "tests/support/tutor_rig.h"
+#include "tutors/addition_tutor.h"
+#include "tutors/division_tutor.h"
+#include "tutors/multiplication_tutor.h"
+#include "tutors/subtraction_tutor.h"
 
 #include <gtest/gtest.h>
 
