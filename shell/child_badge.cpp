@@ -70,8 +70,8 @@ void ChildBadge::refresh() {
     lblNote_->setVisible(child && !session_.saving());
     if (child) {
         lblName_->setText(child->nickname);
-        picture_->setPixmap(
-            drawChildPicture(child->picture, child->colour, std::max(1, height()), devicePixelRatioF()));
+        picture_->setPixmap(drawChildPicture(child->picture, child->colour, std::max(1, height()),
+                                             devicePixelRatioF()));
     } else {
         lblName_->setText(QStringLiteral("Guest"));
         picture_->clear();

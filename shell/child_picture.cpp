@@ -28,8 +28,8 @@ const std::array<Named, childColourCount> colours = {{
     {QColor(225, 80, 160), "pink"},
 }};
 
-const std::array<const char *, childPictureCount> pictures = {
-    "sun", "star", "heart", "moon", "flower", "fish", "tree", "kite"};
+const std::array<const char *, childPictureCount> pictures = {"sun",    "star", "heart", "moon",
+                                                              "flower", "fish", "tree",  "kite"};
 
 QPainterPath star(QPointF c, double outer, double inner, int points) {
     QPainterPath path;

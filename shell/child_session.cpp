@@ -36,7 +36,8 @@ bool ChildSession::start() {
                       .arg(QDir::toNativeSeparators(recordPath_), store_->error());
         store_.reset();
         return false;
-    default: break;
+    default:
+        break;
     }
     reloadChildren();
     guestWorked_ = children_.empty();
@@ -140,7 +141,7 @@ bool ChildSession::removeChild(std::int64_t id) {
 
 bool ChildSession::finish(QString *reason) {
     if (current_) saveCurrent();
-    writer_.reset(); // writes what is queued and ends its thread
+    writer_.reset();                // writes what is queued and ends its thread
     if (!guestWorked_) return true; // quorvil.ini stays as it is
     const Settings &guest = current_ ? guest_ : context_.settings;
     return writeSettingsFile(settingsPath_, guest, reason);

@@ -65,8 +65,9 @@ QString askNewPin(QWidget *parent) {
                                                 QLineEdit::Password, QString(), &ok);
     if (!ok) return {};
     if (again != pin) {
-        QMessageBox::information(parent, QStringLiteral("Grown-up PIN"),
-                                 QStringLiteral("The two PINs were not the same. Nothing changed."));
+        QMessageBox::information(
+            parent, QStringLiteral("Grown-up PIN"),
+            QStringLiteral("The two PINs were not the same. Nothing changed."));
         return {};
     }
     return pin;
@@ -239,7 +240,8 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     cmdNoPin_ = plainButton(QStringLiteral("No PIN"), "cmdNoPin", this);
     auto *close = plainButton(QStringLiteral("&Close"), "cmdClose", this);
     int row = 1;
-    for (QPushButton *b : {cmdAdd_, cmdChange_, cmdClear_, cmdRemove_}) layout->addWidget(b, row++, 1);
+    for (QPushButton *b : {cmdAdd_, cmdChange_, cmdClear_, cmdRemove_})
+        layout->addWidget(b, row++, 1);
     layout->setRowMinimumHeight(row++, zoom::px(240));
     layout->addWidget(cmdPin_, row++, 1);
     layout->addWidget(cmdNoPin_, row++, 1);
@@ -278,8 +280,10 @@ void GrownUpsDialog::refresh() {
         const std::int64_t items = store ? store->itemCount(c.id) : 0;
         auto *item = new QListWidgetItem(
             QIcon(drawChildPicture(c.picture, c.colour, icon, devicePixelRatioF())),
-            QStringLiteral("%1  (%2 %3)").arg(c.nickname).arg(items).arg(
-                items == 1 ? QStringLiteral("item") : QStringLiteral("items")),
+            QStringLiteral("%1  (%2 %3)")
+                .arg(c.nickname)
+                .arg(items)
+                .arg(items == 1 ? QStringLiteral("item") : QStringLiteral("items")),
             list_);
         item->setData(Qt::UserRole, static_cast<qlonglong>(c.id));
         if (c.id == keep) list_->setCurrentItem(item);
@@ -292,7 +296,8 @@ void GrownUpsDialog::refresh() {
     cmdPin_->setText(pin ? QStringLiteral("Change the &PIN...") : QStringLiteral("Set a &PIN..."));
     cmdNoPin_->setEnabled(pin);
     const bool writable = store && store->writable();
-    for (QPushButton *b : {cmdAdd_, cmdPin_}) b->setEnabled(writable);
+    for (QPushButton *b : {cmdAdd_, cmdPin_})
+        b->setEnabled(writable);
     lblWhere_->setText(
         QStringLiteral("The record is kept in %1 on this computer only. The PIN keeps children "
                        "from changing these by accident; it does not protect the record from "

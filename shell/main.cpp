@@ -66,11 +66,10 @@ int main(int argc, char *argv[]) {
     auto showPicker = [&] {
         if (!picker) {
             picker = std::make_unique<PickerWindow>(session);
-            QObject::connect(picker.get(), &PickerWindow::childChosen, &menu,
-                             [&](std::int64_t id) {
-                                 session.chooseChild(id);
-                                 toMenu();
-                             });
+            QObject::connect(picker.get(), &PickerWindow::childChosen, &menu, [&](std::int64_t id) {
+                session.chooseChild(id);
+                toMenu();
+            });
             QObject::connect(picker.get(), &PickerWindow::guestChosen, &menu, [&] {
                 session.chooseGuest();
                 toMenu();

@@ -65,7 +65,8 @@ PickerWindow::PickerWindow(ChildSession &session, QWidget *parent)
     cmdGuest_ = new ThreeDButton(QStringLiteral("&Guest"), this);
     cmdGuest_->setObjectName(QStringLiteral("cmdGuest"));
     cmdGuest_->setFont(big);
-    cmdGuest_->setGeometry(zoom::rect(margin + bottomWidth + gap, bottomTop, bottomWidth, bottomHeight));
+    cmdGuest_->setGeometry(
+        zoom::rect(margin + bottomWidth + gap, bottomTop, bottomWidth, bottomHeight));
     cmdGrownUps_ = new QPushButton(QStringLiteral("G&rown-ups"), this);
     cmdGrownUps_->setObjectName(QStringLiteral("cmdGrownUps"));
     cmdGrownUps_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));
@@ -94,8 +95,9 @@ void PickerWindow::refresh() {
     const std::vector<ChildInfo> &children = session_.children();
     const int rows = static_cast<int>((children.size() + columns - 1) / columns);
     // Few children get taller buttons; many scroll (the scroll bar takes its room).
-    const int height =
-        rows <= 1 ? gridHeight - 600 : rows == 2 ? (gridHeight - gap) / 2 : childHeight;
+    const int height = rows <= 1   ? gridHeight - 600
+                       : rows == 2 ? (gridHeight - gap) / 2
+                                   : childHeight;
     const bool scrolls = rows * (height + gap) - gap > gridHeight;
     const int gridWidth = clientWidth - 2 * margin - (scrolls ? 300 : 0);
     const int width = (gridWidth - (columns - 1) * gap) / columns;
@@ -103,14 +105,12 @@ void PickerWindow::refresh() {
     const int pictureSide = std::min(zoom::px(height - 600), zoom::px(width - 240));
     for (std::size_t i = 0; i < children.size(); ++i) {
         const ChildInfo &c = children[i];
-        auto *button = new ThreeDButton(QString(c.nickname).replace(QLatin1Char('&'),
-                                                                    QStringLiteral("&&")),
-                                        grid_);
+        auto *button = new ThreeDButton(
+            QString(c.nickname).replace(QLatin1Char('&'), QStringLiteral("&&")), grid_);
         button->setObjectName(QStringLiteral("cmdChild%1").arg(c.id));
         button->setAccessibleName(c.nickname);
         button->setFont(font);
-        button->setPicture(
-            drawChildPicture(c.picture, c.colour, pictureSide, devicePixelRatioF()));
+        button->setPicture(drawChildPicture(c.picture, c.colour, pictureSide, devicePixelRatioF()));
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         button->setGeometry(zoom::rect(col * (width + gap), row * (height + gap), width, height));
         cmdChild_->add(static_cast<int>(c.id), button);
