@@ -2,8 +2,9 @@
 # Start-up benchmark: under Xvfb, the time from starting a program to its window being mapped and
 # to its first drawn frame (the menu's buttons, the minimal window's text: a row across the
 # middle of the window shows several colours), and its peak memory (VmHWM) a few seconds later,
-# for quorvil and for a minimal Qt Widgets window built the same way. Prints the medians and their
-# ratios (goals: first frame within 1.3 x, memory within 1.6 x).
+# for quorvil and for a minimal Qt Widgets window built the same way, and for quorvil on a home
+# whose children's record holds 30 children and 100,000 items (it opens on the picker). Prints
+# the medians and their ratios (goals: first frame within 1.3 x, memory within 1.6 x).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 runs=${RUNS:-7}
@@ -21,7 +22,7 @@ fi
 build=$(realpath -m "${BUILD_DIR:-$top/build}")
 # (The build keeps its other settings: a build with the tests still has them afterwards.)
 if [ -z "${BUILD_DIR:-}" ]; then "$top/scripts/setup.sh" >/dev/null; fi
-cmake --build "$build" --target quorvil minimal_window first_frame >/dev/null
+cmake --build "$build" --target quorvil minimal_window first_frame record >/dev/null
 
 workdir=$(mktemp -d)
 # Xvfb takes the first free display (other programs may have one of their own) and names it
@@ -29,16 +30,18 @@ workdir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$workdir"' EXIT
+mkdir -p "$workdir/empty" "$workdir/class"
+QT_QPA_PLATFORM=offscreen "$build/bench/record" "$workdir/class" >/dev/null
 for _ in $(seq 200); do [ -s "$workdir/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$workdir/display")"
 unset QT_QPA_PLATFORM
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
-# measure <binary> <window title>: prints "<mapped ms> <first frame ms> <peak kB>"
+# measure <binary> <window title> <home>: prints "<mapped ms> <first frame ms> <peak kB>"
 measure() {
-    local bin=$1 title=$2
+    local bin=$1 title=$2 home=$3
     local mapped frame pid hwm
-    read -r mapped frame pid < <(cd "$workdir" && "$build/bench/first_frame" "$title" 0 500 1000 1 4 "$bin" 2>/dev/null)
+    read -r mapped frame pid < <(cd "$home" && "$build/bench/first_frame" "$title" 0 500 1000 1 4 "$bin" 2>/dev/null)
     sleep 3
     hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid" 2>/dev/null || true
@@ -49,20 +52,24 @@ measure() {
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 declare -A mapped frame kb
-for name in minimal quorvil; do
+for name in minimal quorvil class; do
+    home="$workdir/empty"
     if [ $name = minimal ]; then bin="$build/bench/minimal_window"; title="Minimal window"
     else bin="$build/shell/quorvil"; title="Quorvil, Version 3.1"; fi
+    if [ $name = class ]; then home="$workdir/class"; fi
     results=()
-    for _ in $(seq "$runs"); do results+=("$(measure "$bin" "$title")"); done
+    for _ in $(seq "$runs"); do results+=("$(measure "$bin" "$title" "$home")"); done
     mapped[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
     frame[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
     kb[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $3}' | median)
 done
 
 printf '%-10s %10s %14s %12s\n' "" "mapped ms" "first frame ms" "peak kB"
-for name in minimal quorvil; do
+for name in minimal quorvil class; do
     printf '%-10s %10s %14s %12s\n' "$name" "${mapped[$name]}" "${frame[$name]}" "${kb[$name]}"
 done
 awk -v a="${mapped[quorvil]}" -v b="${mapped[minimal]}" -v e="${frame[quorvil]}" \
     -v f="${frame[minimal]}" -v c="${kb[quorvil]}" -v d="${kb[minimal]}" \
     'BEGIN { printf "ratio      %10.2f %14.2f %12.2f   (goals: first frame 1.30, memory 1.60)\n", a / b, e / f, c / d }'
+awk -v e="${frame[class]}" -v f="${frame[minimal]}" -v c="${kb[class]}" -v d="${kb[minimal]}" \
+    'BEGIN { printf "class ratio %24.2f %12.2f   (30 children, 100,000 items: the picker)\n", e / f, c / d }'

@@ -523,6 +523,10 @@ bool WorkStore::saveSettings(std::int64_t id, const Settings &settings) {
 }
 
 bool WorkStore::addItem(std::int64_t childId, const work::WorkItem &item) {
+    return addItems(childId, {item});
+}
+
+bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem> &items) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {
         error_ = db.lastError().text();
@@ -533,46 +537,48 @@ bool WorkStore::addItem(std::int64_t childId, const work::WorkItem &item) {
         db.rollback();
         return false;
     };
-    QSqlQuery q(db);
+    QSqlQuery q(db), steps(db);
     q.prepare(QStringLiteral(
         "INSERT INTO items (child, activity, start, duration_ms, options, problem, operands, "
         "outcome, answer, points, seconds, summary) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QStringList operands;
-    for (std::int64_t n : item.operands)
-        operands << QString::number(n);
-    q.addBindValue(static_cast<qlonglong>(childId));
-    q.addBindValue(text(item.activity));
-    q.addBindValue(item.start.toUTC().toString(Qt::ISODateWithMs));
-    q.addBindValue(static_cast<qlonglong>(item.durationMs));
-    q.addBindValue(text(item.options));
-    q.addBindValue(text(item.problem));
-    q.addBindValue(text(operands.join(QLatin1Char(' '))));
-    q.addBindValue(static_cast<int>(item.outcome));
-    q.addBindValue(text(item.answer));
-    q.addBindValue(item.points);
-    q.addBindValue(item.seconds);
-    q.addBindValue(text(item.summary));
-    if (!q.exec()) return fail(q);
-    const qlonglong itemId = q.lastInsertId().toLongLong();
-    if (!item.steps.empty()) {
-        q.prepare(QStringLiteral("INSERT INTO steps (item, seq, kind, stage, row, col, expected, "
+    steps.prepare(QStringLiteral("INSERT INTO steps (item, seq, kind, stage, row, col, expected, "
                                  "first, wrong, help, at_ms, done) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        int seq = 0;
-        for (const work::WorkStep &s : item.steps) {
-            q.addBindValue(itemId);
-            q.addBindValue(seq++);
-            q.addBindValue(static_cast<int>(s.kind));
-            q.addBindValue(text(s.stage));
-            q.addBindValue(s.row);
-            q.addBindValue(s.column);
-            q.addBindValue(text(s.expected));
-            q.addBindValue(text(s.first));
-            q.addBindValue(text(s.wrong.join(listSeparator)));
-            q.addBindValue(s.help ? 1 : 0);
-            q.addBindValue(static_cast<qlonglong>(s.atMs));
-            q.addBindValue(s.done ? 1 : 0);
-            if (!q.exec()) return fail(q);
+    for (const work::WorkItem &item : items) {
+        QStringList operands;
+        for (std::int64_t n : item.operands)
+            operands << QString::number(n);
+        q.addBindValue(static_cast<qlonglong>(childId));
+        q.addBindValue(text(item.activity));
+        q.addBindValue(item.start.toUTC().toString(Qt::ISODateWithMs));
+        q.addBindValue(static_cast<qlonglong>(item.durationMs));
+        q.addBindValue(text(item.options));
+        q.addBindValue(text(item.problem));
+        q.addBindValue(text(operands.join(QLatin1Char(' '))));
+        q.addBindValue(static_cast<int>(item.outcome));
+        q.addBindValue(text(item.answer));
+        q.addBindValue(item.points);
+        q.addBindValue(item.seconds);
+        q.addBindValue(text(item.summary));
+        if (!q.exec()) return fail(q);
+        const qlonglong itemId = q.lastInsertId().toLongLong();
+        {
+            int seq = 0;
+            for (const work::WorkStep &s : item.steps) {
+                steps.addBindValue(itemId);
+                steps.addBindValue(seq++);
+                steps.addBindValue(static_cast<int>(s.kind));
+                steps.addBindValue(text(s.stage));
+                steps.addBindValue(s.row);
+                steps.addBindValue(s.column);
+                steps.addBindValue(text(s.expected));
+                steps.addBindValue(text(s.first));
+                steps.addBindValue(text(s.wrong.join(listSeparator)));
+                steps.addBindValue(s.help ? 1 : 0);
+                steps.addBindValue(static_cast<qlonglong>(s.atMs));
+                steps.addBindValue(s.done ? 1 : 0);
+                if (!steps.exec()) return fail(steps);
+            }
         }
     }
     if (!db.commit()) {

@@ -87,6 +87,8 @@ public:
 
     // Writes one item with its steps in one transaction.
     bool addItem(std::int64_t childId, const work::WorkItem &item);
+    // Writes several in one transaction (all or none).
+    bool addItems(std::int64_t childId, const std::vector<work::WorkItem> &items);
     // The child's items in the order worked, with their steps.
     std::vector<work::WorkItem> items(std::int64_t childId);
     std::int64_t itemCount(std::int64_t childId);

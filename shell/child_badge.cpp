@@ -32,13 +32,24 @@ ChildBadge::ChildBadge(ChildSession &session, QWidget *parent)
     cmdNames_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     connect(cmdChange_, &QPushButton::clicked, this, &ChildBadge::changeAsked);
     connect(cmdNames_, &QPushButton::clicked, this, &ChildBadge::grownUpsAsked);
-    connect(&session_, &ChildSession::currentChanged, this, &ChildBadge::refresh);
-    connect(&session_, &ChildSession::savingChanged, this, &ChildBadge::refresh);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+    // Shown as it is whenever it comes on the screen; meanwhile only what changes is followed.
+    connect(&session_, &ChildSession::currentChanged, this, [this] {
+        if (isVisible()) refresh();
+    });
+    connect(&session_, &ChildSession::savingChanged, this, [this] {
+        if (isVisible()) refresh();
+    });
+}
+
+void ChildBadge::showEvent(QShowEvent *) {
     refresh();
 }
 
 void ChildBadge::resizeEvent(QResizeEvent *) {
-    refresh();
+    if (isVisible()) refresh();
 }
 
 void ChildBadge::place() {
@@ -60,9 +71,6 @@ void ChildBadge::refresh() {
     const bool anyChild = !session_.children().empty();
     const auto &child = session_.current();
     setAutoFillBackground(anyChild);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
     picture_->setVisible(anyChild);
     lblName_->setVisible(anyChild);
     cmdChange_->setVisible(anyChild);

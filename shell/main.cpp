@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <memory>
+#include <utility>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -57,6 +58,20 @@ int main(int argc, char *argv[]) {
     menu.setSession(&session);
     // The picker is made when it is first needed.
     std::unique_ptr<PickerWindow> picker;
+    // Once the first window (the menu or the picker) is on the screen: the icon (it needs the
+    // SVG plugin) and, once, what the grown-up must be told about the record.
+    bool firstShown = false;
+    auto firstWindowShown = [&] {
+        if (std::exchange(firstShown, true)) return;
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
+        const QString notice = session.takeNotice();
+        if (!notice.isEmpty())
+            QMessageBox::information(picker && picker->isVisible()
+                                         ? static_cast<QWidget *>(picker.get())
+                                         : static_cast<QWidget *>(&menu),
+                                     QStringLiteral("The children's record"), notice);
+    };
+    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu, firstWindowShown);
     auto toMenu = [&] {
         if (picker) picker->hide();
         menu.show();
@@ -81,10 +96,10 @@ int main(int argc, char *argv[]) {
                 picker->refresh();
             });
             QObject::connect(picker.get(), &PickerWindow::closed, &menu, [&] { menu.close(); });
-            QObject::connect(picker.get(), &PickerWindow::firstFrameShown, &menu,
-                             &MenuWindow::firstFrameShown);
+            QObject::connect(picker.get(), &PickerWindow::firstFrameShown, &menu, firstWindowShown);
+        } else {
+            picker->refresh();
         }
-        picker->refresh();
         menu.hide();
         picker->show();
         picker->raise();
@@ -112,14 +127,5 @@ int main(int argc, char *argv[]) {
         showPicker();
     else
         menu.show();
-    // The grown-up is told once about a record that had to be put aside.
-    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu, [&] {
-        const QString notice = session.takeNotice();
-        if (!notice.isEmpty())
-            QMessageBox::information(picker && picker->isVisible()
-                                         ? static_cast<QWidget *>(picker.get())
-                                         : static_cast<QWidget *>(&menu),
-                                     QStringLiteral("The children's record"), notice);
-    });
     return QApplication::exec();
 }

@@ -110,7 +110,14 @@ void PickerWindow::refresh() {
         button->setObjectName(QStringLiteral("cmdChild%1").arg(c.id));
         button->setAccessibleName(c.nickname);
         button->setFont(font);
-        button->setPicture(drawChildPicture(c.picture, c.colour, pictureSide, devicePixelRatioF()));
+        // The pictures come just after the window's first frame (their place is kept meanwhile),
+        // so that the picker shows at once however many children there are.
+        button->setProperty("childPicture", c.picture);
+        button->setProperty("childColour", c.colour);
+        QPixmap place(QSize(pictureSide, pictureSide) * devicePixelRatioF());
+        place.setDevicePixelRatio(devicePixelRatioF());
+        place.fill(Qt::transparent);
+        button->setPicture(place);
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         button->setGeometry(zoom::rect(col * (width + gap), row * (height + gap), width, height));
         cmdChild_->add(static_cast<int>(c.id), button);
@@ -118,6 +125,17 @@ void PickerWindow::refresh() {
     grid_->setFixedSize(zoom::px(gridWidth), zoom::px(std::max(0, rows * (height + gap) - gap)));
     scroll_->setWidget(grid_);
     cmdAdd_->setFocus();
+    if (firstFrameShown_) drawPictures();
+}
+
+void PickerWindow::drawPictures() {
+    for (const auto &[id, button] : cmdChild_->buttons()) {
+        auto *b = qobject_cast<ThreeDButton *>(button);
+        const int side = qRound(b->picture().width() / b->picture().devicePixelRatio());
+        b->setPicture(drawChildPicture(b->property("childPicture").toInt(),
+                                       b->property("childColour").toInt(), side,
+                                       devicePixelRatioF()));
+    }
 }
 
 void PickerWindow::closeEvent(QCloseEvent *event) {
@@ -134,7 +152,10 @@ bool PickerWindow::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::UpdateRequest && !firstFrameShown_) {
         firstFrameShown_ = true;
-        QTimer::singleShot(0, this, &PickerWindow::firstFrameShown);
+        QTimer::singleShot(0, this, [this] {
+            drawPictures();
+            emit firstFrameShown();
+        });
     }
     return handled;
 }

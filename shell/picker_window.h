@@ -19,7 +19,8 @@ class PickerWindow : public QWidget {
 public:
     explicit PickerWindow(ChildSession &session, QWidget *parent = nullptr);
 
-    // Lays out the buttons for the children as the session has them now.
+    // Lays out the buttons for the children as the session has them now (their pictures are
+    // drawn once the window's first frame is on the screen).
     void refresh();
 
     ControlArray &cmdChild() { return *cmdChild_; }
@@ -41,6 +42,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void drawPictures();
+
     ChildSession &session_;
     QLabel *lblTitle_ = nullptr;
     QScrollArea *scroll_ = nullptr;
