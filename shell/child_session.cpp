@@ -18,14 +18,44 @@ ChildSession::~ChildSession() {
     context_.recorder = nullptr;
 }
 
+namespace {
+
+ChildSession::FirstLook firstLook(const QString &path) {
+    ChildSession::FirstLook look;
+    look.exists = QFileInfo::exists(path);
+    if (!look.exists) return look;
+    WorkStore store(path);
+    look.result = store.open(false);
+    look.error = store.error();
+    look.movedAsideTo = store.movedAsideTo();
+    look.children = store.children();
+    return look;
+}
+
+} // namespace
+
+std::future<ChildSession::FirstLook> ChildSession::readAhead(const QString &home) {
+    const QString path = QDir(home).filePath(QString::fromLatin1(recordFileName));
+    // Without the file there is nothing to read, and no thread is started.
+    if (!QFileInfo::exists(path)) {
+        std::promise<FirstLook> none;
+        none.set_value(FirstLook{});
+        return none.get_future();
+    }
+    return std::async(std::launch::async, firstLook, path);
+}
+
 bool ChildSession::start() {
-    if (!QFileInfo::exists(recordPath_)) return false;
-    store_ = std::make_unique<WorkStore>(recordPath_);
-    switch (store_->open(false)) {
+    return start(firstLook(recordPath_));
+}
+
+bool ChildSession::start(FirstLook look) {
+    if (!look.exists) return false;
+    switch (look.result) {
     case WorkStore::OpenResult::MovedAside:
         notice_ = QStringLiteral("The children's record could not be read (%1). It was put aside "
                                  "as %2, and a new, empty record was started.")
-                      .arg(store_->error(), QDir::toNativeSeparators(store_->movedAsideTo()));
+                      .arg(look.error, QDir::toNativeSeparators(look.movedAsideTo));
         break;
     case WorkStore::OpenResult::ReadOnly:
         saving_ = false;
@@ -33,13 +63,13 @@ bool ChildSession::start() {
     case WorkStore::OpenResult::Failed:
         notice_ = QStringLiteral("The children's record %1 could not be opened (%2). Everyone "
                                  "works as a guest for now.")
-                      .arg(QDir::toNativeSeparators(recordPath_), store_->error());
-        store_.reset();
+                      .arg(QDir::toNativeSeparators(recordPath_), look.error);
         return false;
     default:
         break;
     }
-    reloadChildren();
+    // The program's own connection is opened when it is first needed.
+    children_ = std::move(look.children);
     guestWorked_ = children_.empty();
     return !children_.empty();
 }
@@ -60,7 +90,7 @@ WorkStore *ChildSession::store() {
 }
 
 void ChildSession::reloadChildren() {
-    children_ = store_ ? store_->children() : std::vector<ChildInfo>{};
+    children_ = store() ? store_->children() : std::vector<ChildInfo>{};
     if (current_) {
         bool found = false;
         for (const ChildInfo &c : children_)

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,8 +28,22 @@ public:
     ChildSession(QString home, ActivityContext &context, QObject *parent = nullptr);
     ~ChildSession() override;
 
+    // What start-up needs of the record: whether its file is there, what opening it found and
+    // the children. Read on a thread of its own while the program builds its windows (the
+    // record's connection stays in that thread); readAhead() starts it.
+    struct FirstLook {
+        bool exists = false;
+        WorkStore::OpenResult result = WorkStore::OpenResult::Missing;
+        QString error;
+        QString movedAsideTo;
+        std::vector<ChildInfo> children;
+    };
+    static std::future<FirstLook> readAhead(const QString &home);
+
     // Opens the record if its file is there. Returns whether there are children to choose from.
     bool start();
+    // The same from what readAhead() found.
+    bool start(FirstLook look);
     // A message for the grown-up about the record, once (a damaged file moved aside).
     QString takeNotice();
 

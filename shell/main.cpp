@@ -37,12 +37,16 @@ int main(int argc, char *argv[]) {
     parser.addVersionOption();
     parser.process(app);
 
+    // The working directory is the program's home. The children's record, when there is one, is
+    // read on a thread of its own while the windows are being made.
+    setAppDir(QDir::currentPath());
+    auto firstLook = ChildSession::readAhead(appDir());
+
     QApplication::setStyle(createAppStyle());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     // An activity's window may be the only one shown; the program ends only from the menu.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    setAppDir(QDir::currentPath());
     Settings settings;
     readSettingsFile(appDir() + QLatin1String(settingsFileName), settings);
 
@@ -53,8 +57,8 @@ int main(int argc, char *argv[]) {
     // The children's record is opened only when its file is there: without children the
     // program starts as it always did, on the menu with quorvil.ini.
     ChildSession session(appDir(), context);
-    const bool children = session.start();
     MenuWindow menu(context, activities(), appDir() + QLatin1String(settingsFileName));
+    const bool children = session.start(firstLook.get());
     menu.setSession(&session);
     // The picker is made when it is first needed.
     std::unique_ptr<PickerWindow> picker;
