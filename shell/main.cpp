@@ -5,48 +5,58 @@
 #include "platform/app_style.h"
 #include "platform/clock.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "platform/sound.h"
 #include "platform/zoom.h"
 #include "shell/activities.h"
 #include "shell/child_badge.h"
 #include "shell/child_session.h"
+#include "shell/command_line.h"
 #include "shell/grownups_dialog.h"
 #include "shell/menu_window.h"
 #include "shell/picker_window.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
 int main(int argc, char *argv[]) {
+    // --help and --version answer on the command line, before anything needs a display; there is
+    // nothing else to set there.
+    const CommandLine commandLine = readCommandLine(
+        {argv + std::min(argc, 1), static_cast<std::size_t>(std::max(argc - 1, 0))});
+    if (commandLine.outcome != CommandLine::Outcome::Start) {
+        std::FILE *out = commandLine.outcome == CommandLine::Outcome::Answer ? stdout : stderr;
+        std::fputs(commandLine.text.c_str(), out);
+        // An answer that could not be written (a full disk, a closed pipe) is no success.
+        return std::fflush(out) == 0 ? commandLine.exitCode() : 1;
+    }
+
     QApplication app(argc, argv);
+    // The children's record, when there is one, is read on a thread of its own while the
+    // windows are being made (the working directory is the program's home).
+    auto firstLook = ChildSession::readAhead(QDir::currentPath());
     QApplication::setApplicationName(QStringLiteral("Quorvil"));
-    QApplication::setApplicationVersion(QStringLiteral("3.1"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVIL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quorvil"));
-
-    // --help and --version answer on the command line; there is nothing else to set there.
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Quorvil: column arithmetic tutors, flash cards and science simulations for children.\n"
-        "The settings, help and sound files are kept in the working directory."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);
-
-    // The working directory is the program's home. The children's record, when there is one, is
-    // read on a thread of its own while the windows are being made.
-    setAppDir(QDir::currentPath());
-    auto firstLook = ChildSession::readAhead(appDir());
 
     QApplication::setStyle(createAppStyle());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     // An activity's window may be the only one shown; the program ends only from the menu.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    setAppDir(QDir::currentPath());
+    // The language chosen on the menu, else the desktop's. English loads nothing; another
+    // language's texts are built in and read in place.
+    const QString language =
+        pickLanguage(readLanguageChoice(appDir() + QLatin1String(languageFileName)),
+                     desktopLanguage(), hasLanguage);
+    if (language != QLatin1String("en")) setLanguage(language);
     Settings settings;
     readSettingsFile(appDir() + QLatin1String(settingsFileName), settings);
 

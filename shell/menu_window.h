@@ -1,4 +1,5 @@
-// frmMenu, the main menu: ten activity buttons in two columns, Help and Exit. Choosing an
+// frmMenu, the main menu: a button for each activity of the registry in two columns (five rows
+// for ten activities, a row more for every two beyond), Help and Exit. Choosing an
 // activity hides the menu and shows the activity's window; when that window closes the menu
 // comes back. Exit, or closing the menu in any other way, writes the settings file and ends the
 // program.
@@ -16,6 +17,7 @@
 class ChildBadge;
 class ChildSession;
 class ControlArray;
+class QComboBox;
 class QLabel;
 class ThreeDButton;
 class QPushButton;
@@ -32,9 +34,14 @@ public:
     ControlArray &cmdChoice() { return *cmdChoice_; }
     QPushButton *cmdExit() const { return cmdExit_; }
     QPushButton *cmdHelp() const { return cmdHelp_; }
+    QComboBox *cboLanguage() const { return cboLanguage_; }
 
-    // Opens activity k (1 to 10); an activity that is not built yet does nothing.
+    // Opens activity k (1 for the registry's first); an activity that is not built yet does
+    // nothing.
     void choose(int index);
+    // Speaks this language from now on (kept for the next start), the menu's texts first; the
+    // activities show it when next opened. Nothing happens while an activity is open.
+    void chooseLanguage(const QString &code);
 
     // Who is working: their name at the foot of the picture with a way to change child (or,
     // while there are no children, the way to the grown-ups' corner). With a session, the
@@ -57,15 +64,18 @@ protected:
 
 private:
     void saveSettings();
+    // The captions in the language spoken.
+    void showTexts();
 
     ActivityContext &context_;
     std::span<const Activity> activities_;
     QString settingsPath_;
-    QLabel *image1_ = nullptr;
+    QLabel *picture_ = nullptr;
     bool firstFrameShown_ = false;
     ControlArray *cmdChoice_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;
+    QComboBox *cboLanguage_ = nullptr;
     QPointer<ActivityWindow> active_;
     std::unique_ptr<ActivityContext> activeContext_;
     bool saved_ = false;

@@ -50,14 +50,13 @@ protected:
 private:
     // Erases the message area under the hint panel.
     void clearMessageArea();
-    void printAtPoint(double x, double y, int color, const QString &text);
     void prompt(double x, double y);
     void smallDigit(double x, double y, int digit);
     void drawOperandDigits(int color);
     void outlineColumn(int x, int color);
     void removeOutline();
     void startSum();
-    void showExplanation(const QStringList &lines);
+    void showExplanation(const QString &text); // its lines parted by '\n'
 
     Settings &settings_;
     std::optional<multiplication::Problem> problem_;
