@@ -33,7 +33,7 @@ constexpr int childHeight = 1560;
 PickerWindow::PickerWindow(ChildSession &session, QWidget *parent)
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("frmPicker"));
-    setWindowTitle(QStringLiteral("Quorvil, Version 3.1"));
+    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
     setFixedSize(zoom::px(clientWidth, clientHeight));
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -19,6 +19,7 @@
 #include "tests/support/shots.h"
 #include "tutors/tutor_window.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +212,40 @@ TEST(Children, RemovingTheWorkingChildLeavesTheGuestWorking) {
     EXPECT_EQ(run.fake.context.recorder, nullptr);
     EXPECT_TRUE(run.session->children().empty());
     EXPECT_FALSE(run.menu->childBadge()->lblNote()->isVisible());
+}
+
+TEST(Children, WhenTheWorkCannotBeSavedTheMenuSaysSoQuietlyAndTheChildGoesOn) {
+    QTemporaryDir home;
+    const QString db = home.filePath(QStringLiteral("quorvil.db"));
+    std::int64_t ana = 0;
+    {
+        WorkStore store(db);
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        ana = store.addChild(QStringLiteral("Ana"), 0, 0, Settings{}, nullptr).value_or(0);
+    }
+    ProgramRun run(home.path());
+    run.session->chooseChild(ana);
+    EXPECT_FALSE(run.menu->childBadge()->lblNote()->isVisible());
+    // The record goes away under the program (a disk taken out, a folder made read-only): in its
+    // place stands something no database can be written to.
+    QFile::remove(db);
+    QFile::remove(db + QStringLiteral("-wal"));
+    QFile::remove(db + QStringLiteral("-shm"));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("quorvil.db")));
+    auto *add = run.open<TutorWindow>(1);
+    ASSERT_TRUE(add);
+    clickButton(add->optMode()->at(1));
+    clickButton(add->cmdSolve());
+    workTutorProblem(*add);
+    EXPECT_FALSE(add->logic().problemActive()) << "the child worked on undisturbed";
+    run.closeActivity();
+    for (int i = 0; i < 200 && run.session->saving(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(run.session->saving());
+    QApplication::processEvents();
+    EXPECT_TRUE(run.menu->childBadge()->lblNote()->isVisible());
+    EXPECT_EQ(run.menu->childBadge()->lblNote()->text(),
+              QStringLiteral("Your work cannot be saved just now."));
 }
 
 // The windows, as a teacher and a child see them.
