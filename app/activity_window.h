@@ -10,7 +10,9 @@
 //  1. Wait only through the window. Play synchronous sounds with playSync() or through sound(),
 //     pause with pause() or through clock(), show modal boxes with inform() or runModal(). Hand
 //     your models sound() and clock(), never the context's own. Anything else that lets events
-//     through (processEvents, a QEventLoop) runs inside a NestedWait.
+//     through (processEvents, a QEventLoop) runs inside a NestedWait. A wait handles every
+//     event, the window system's close among them, and throws away the keys and clicks meant
+//     for the window meanwhile (a modal dialog's own go to the dialog).
 //  2. While any of these waits runs, the window is never deleted. A close asked for meanwhile is
 //     deferred: the window hides and stops its activity (stopActivity) at once, the running
 //     waits are cut short (the sound stops, the pause ends, the box is dismissed), any further
@@ -32,6 +34,7 @@
 #include "clock.h"
 #include "sound.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -74,7 +77,7 @@ public:
     // A close has been asked for (it may be deferred until the running waits have returned).
     bool closing() const { return closeDeferred_ || exiting_; }
 
-    // Throws away the keys and clicks that piled up for this window while it waited.
+    // Throws away the keys and clicks that are still on their way to this window.
     void dropPendingInput();
 
     // Sizes the client area as designed (twips) and centres the window on the screen.
@@ -82,10 +85,14 @@ public:
     void centreOnScreen();
 
     // Marks a nested wait on a window's behalf for as long as it lives. cutShort, if given, is
-    // called when the window is asked to close during the wait, to end it early.
+    // called when the window is asked to close during the wait, to end it early. Meanwhile
+    // every event is handled (a close among them), but the keys and clicks for the window and
+    // the windows it owns are thrown away, except those for takesInput (the dialog the wait
+    // runs) when this is the innermost wait.
     class NestedWait {
     public:
-        explicit NestedWait(ActivityWindow &window, std::function<void()> cutShort = {});
+        explicit NestedWait(ActivityWindow &window, std::function<void()> cutShort = {},
+                            QWidget *takesInput = nullptr);
         ~NestedWait();
         NestedWait(const NestedWait &) = delete;
         NestedWait &operator=(const NestedWait &) = delete;
@@ -122,7 +129,13 @@ private:
     struct Wait {
         int id;
         std::function<void()> cutShort;
+        QPointer<QWidget> takesInput;
     };
+
+    // Whether input for this widget is thrown away now: it is in this window or one it owns,
+    // and a wait runs that does not take its input.
+    bool holdsBack(const QWidget &widget) const;
+    static bool isHeldBackInput(QEvent::Type type);
 
     ActivityContext &context_;
     std::unique_ptr<WindowSound> sound_;
@@ -131,6 +144,5 @@ private:
     int nextWaitId_ = 0;
     bool closeDeferred_ = false;
     bool exiting_ = false;
-    bool droppingInput_ = false;
     bool filtering_ = false;
 };

@@ -11,7 +11,8 @@
 using SoundBuffer = QByteArray;
 
 enum class PlayMode : int {
-    Sync = 0,  // returns when the sound has played; no user input is taken meanwhile
+    Sync = 0,  // returns when the sound has played (events are handled meanwhile; the window
+               // that waits keeps its keys and clicks back)
     Async = 1, // returns at once
 };
 

@@ -173,14 +173,14 @@ private:
         if (mode == PlayMode::Sync) waitUntilPlayed(decoded.seconds());
     }
 
-    // Keeps the program alive (timers, painting) but takes no user input until the sound has
-    // played; keys pressed meanwhile are handled afterwards.
+    // Keeps the program alive (timers, painting, a window's close) until the sound has played
+    // or is stopped; the window that waits keeps its own input back meanwhile.
     void waitUntilPlayed(double seconds) {
         QElapsedTimer waited;
         waited.start();
         const qint64 limit = static_cast<qint64>(seconds * 1000.0) + 150;
-        while (waited.elapsed() < limit && sink_->state() == QAudio::ActiveState) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+        while (waited.elapsed() < limit && sink_ && sink_->state() == QAudio::ActiveState) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(2);
         }
     }

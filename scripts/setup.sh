@@ -11,6 +11,7 @@ packages=(
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
     fonts-liberation2
+    xvfb libxcb1-dev # windows closed by the window manager's message on a real X server
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include "activities.h"
 #include "circuit_window.h"
 #include "closing.h"
+#include "dialogs.h"
 #include "fakes.h"
 #include "lander_window.h"
 #include "lever_window.h"
@@ -83,13 +84,13 @@ TEST_P(ClosingATutor, WhileReEnterProblemIsUp) {
     ASSERT_NE(tutor, nullptr);
     bool boxShown = false, stuck = false;
     QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        if (auto *box = qobject_cast<QMessageBox *>(shownDialog()))
             boxShown = box->isVisible() && box->windowTitle() == QStringLiteral("Re-Enter Problem");
         closing.closeNow();
     });
     // The child would have to press OK if the close did not end the box.
     QTimer::singleShot(1000, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto *box = qobject_cast<QMessageBox *>(shownDialog())) {
             stuck = true;
             box->accept();
         }

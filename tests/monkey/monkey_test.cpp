@@ -10,6 +10,7 @@
 #include "activities.h"
 #include "addition_window.h"
 #include "circuit_window.h"
+#include "dialogs.h"
 #include "division_window.h"
 #include "fakes.h"
 #include "flash_window.h"
@@ -331,7 +332,7 @@ private:
                 tickTimers(window);
             return;
         }
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (QWidget *modal = shownDialog()) {
             ++boxEvents_;
             if (chance(8))
                 closeWindow(window);

@@ -3,6 +3,7 @@
 // tutor's tests use it, with one sound alphabet; below it, what the tutors' window tests share.
 #pragma once
 
+#include "dialogs.h"
 #include "drawn_digits.h"
 #include "fakes.h"
 #include "palette.h"
@@ -168,7 +169,7 @@ struct MessageBoxSeen {
 inline std::shared_ptr<MessageBoxSeen> acceptNextMessageBox() {
     auto seen = std::make_shared<MessageBoxSeen>();
     QTimer::singleShot(0, [seen] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto *box = qobject_cast<QMessageBox *>(shownDialog())) {
             seen->title = box->windowTitle();
             seen->text = box->text();
             box->accept();

@@ -3,6 +3,7 @@
 // waits, and pictures of the window for looking at.
 #include "closing.h"
 #include "controls.h"
+#include "dialogs.h"
 #include "division_arrow.h"
 #include "division_window.h"
 #include "fakes.h"
@@ -221,7 +222,7 @@ TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
         window.problemBoxes()[1]->setText(dividend);
         QString title, text;
         QTimer::singleShot(0, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (auto *box = qobject_cast<QMessageBox *>(shownDialog())) {
                 title = box->windowTitle();
                 text = box->text();
                 box->accept();
