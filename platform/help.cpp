@@ -1,7 +1,7 @@
-#include "help.h"
+#include "platform/help.h"
 
-#include "app_dir.h"
-#include "zoom.h"
+#include "platform/app_dir.h"
+#include "platform/zoom.h"
 
 #include <QDialog>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "division_painter.h"
+#include "tutors/division_painter.h"
 
-#include "glyph_string.h"
-#include "glyph_tables.h"
-#include "palette.h"
-#include "surface.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/glyph_tables.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 // are handed to the window, which prints texts on its cell grid and shows or hides the image.
 #pragma once
 
-#include "division_steps.h"
+#include "tutors/division_steps.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "division_steps.h"
+#include "tutors/division_steps.h"
 
 #include <cmath>
 #include <utility>

@@ -12,7 +12,7 @@
 // the awaited letter.
 #pragma once
 
-#include "division_problem.h"
+#include "tutors/division_problem.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "division_tutor.h"
+#include "tutors/division_tutor.h"
 
-#include "settings.h"
-#include "surface.h"
+#include "frame/settings.h"
+#include "platform/surface.h"
 
 #include <variant>
 

@@ -3,10 +3,10 @@
 // The window (frmDiv) only wires its controls to it.
 #pragma once
 
-#include "division_painter.h"
-#include "division_problem.h"
-#include "division_steps.h"
-#include "tutor_logic.h"
+#include "tutors/division_painter.h"
+#include "tutors/division_problem.h"
+#include "tutors/division_steps.h"
+#include "tutors/tutor_logic.h"
 
 #include <QRectF>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "multiplication_tutor.h"
+#include "tutors/multiplication_tutor.h"
 
-#include "glyph_string.h"
-#include "palette.h"
-#include "settings.h"
-#include "surface.h"
+#include "frame/settings.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
 
 using namespace multiplication;
 

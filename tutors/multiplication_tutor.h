@@ -4,9 +4,9 @@
 // to it.
 #pragma once
 
-#include "multiplication_columns.h"
-#include "multiplication_problem.h"
-#include "tutor_logic.h"
+#include "tutors/multiplication_columns.h"
+#include "tutors/multiplication_problem.h"
+#include "tutors/tutor_logic.h"
 
 #include <optional>
 

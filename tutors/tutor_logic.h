@@ -35,9 +35,10 @@
 // that waits for something other than a key (a click) answers Expectation::nothing().
 #pragma once
 
-#include "glyph_tables.h"
-#include "random.h"
-#include "sound.h"
+#include "glyphs/glyph_tables.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/tutor_surface.h"
 
 #include <QFont>
 #include <QSizeF>
@@ -133,18 +134,6 @@ TutorSounds loadTutorSounds();
 // Character codes the judge knows.
 inline constexpr int keyBackspace = 8;
 inline constexpr int keyDigit0 = 48;
-
-// The surface every tutor window draws on: 40 x 25 cells of "A" in the window's fixed-pitch
-// font, scaled so that the canvas runs from (0, 0) to (319, 199), with that font set.
-std::unique_ptr<Surface> makeTutorSurface(double zoom);
-// Its size in design pixels, and what makeTutorSurface() sets on it: the scale and the font.
-QSize tutorSurfaceSize();
-void prepareTutorSurface(Surface &surface);
-// The window's font (Liberation Mono for Courier New) at zoom 1; its pixel size is in design
-// pixels.
-QFont tutorFont();
-// Size of one text cell in design pixels (the width and height of "A" in the tutor font).
-QSizeF tutorCellSize();
 
 class TutorLogic {
 public:

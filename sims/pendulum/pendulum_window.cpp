@@ -1,8 +1,8 @@
-#include "pendulum_window.h"
+#include "sims/pendulum/pendulum_window.h"
 
-#include "help.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "platform/help.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
 
 #include <QFrame>
 #include <QPaintEvent>

@@ -6,13 +6,13 @@
 // and shows what they hold.
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "pacer.h"
-#include "pendulum_model.h"
-#include "pendulum_parameters.h"
-#include "pendulum_pictures.h"
-#include "sound.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/pendulum/pendulum_model.h"
+#include "sims/pendulum/pendulum_parameters.h"
+#include "sims/pendulum/pendulum_pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -7,21 +7,21 @@
 //
 // QUORVIL_MONKEY_SEED replays a stream (the seed is printed with every failure);
 // QUORVIL_MONKEY_EVENTS sets its length (scripts/monkey.sh runs long streams).
-#include "activities.h"
-#include "addition_window.h"
-#include "circuit_window.h"
-#include "dialogs.h"
-#include "division_window.h"
-#include "fakes.h"
-#include "flash_window.h"
-#include "lander_window.h"
-#include "lever_window.h"
-#include "menu_window.h"
-#include "multiplication_window.h"
-#include "pendulum_window.h"
-#include "settings_fields.h"
-#include "subtraction_window.h"
-#include "wheel_window.h"
+#include "flash/flash_window.h"
+#include "frame/settings_fields.h"
+#include "shell/activities.h"
+#include "shell/menu_window.h"
+#include "sims/circuits/circuit_window.h"
+#include "sims/lander/lander_window.h"
+#include "sims/levers/lever_window.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "sims/wheel/wheel_window.h"
+#include "tests/support/dialogs.h"
+#include "tests/support/fakes.h"
+#include "tutors/addition_window.h"
+#include "tutors/division_window.h"
+#include "tutors/multiplication_window.h"
+#include "tutors/subtraction_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

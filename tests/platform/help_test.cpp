@@ -1,5 +1,5 @@
-#include "app_dir.h"
-#include "help.h"
+#include "platform/app_dir.h"
+#include "platform/help.h"
 
 #include <QApplication>
 #include <QFile>

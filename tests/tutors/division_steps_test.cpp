@@ -1,10 +1,10 @@
 // The long-division work: scripted problems key by key (hint lines word for word, the borrow
 // marks where they belong, zero quotient digits, remainders, reminders, clicks), and a scripted
 // child over thousands of problems against long division done on the rows the work drew.
-#include "division_paper.h"
-#include "division_problem.h"
-#include "division_steps.h"
-#include "fakes.h"
+#include "tests/support/scripted_random.h"
+#include "tests/tutors/division_paper.h"
+#include "tutors/division_problem.h"
+#include "tutors/division_steps.h"
 
 #include <gtest/gtest.h>
 

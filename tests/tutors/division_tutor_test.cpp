@@ -2,9 +2,9 @@
 // the starting-column click with its sounds, the judge as division fills it in (wrong digits not
 // waited for, Backspace not judged, four letters with their reminders), Solution Help at any
 // moment, and the finish.
-#include "division_paper.h"
-#include "division_tutor.h"
-#include "tutor_rig.h"
+#include "tests/support/tutor_rig.h"
+#include "tests/tutors/division_paper.h"
+#include "tutors/division_tutor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 // as a WM_DELETE_WINDOW client message from another X client (x11_close) while a sound that
 // really lasts plays, while a pause runs and while a message box is up. The window must hide
 // within a moment and be gone once its wait has returned; the wait is cut short.
-#include "addition_window.h"
-#include "app_style.h"
-#include "closing.h"
-#include "dialogs.h"
-#include "fakes.h"
-#include "flash_window.h"
-#include "shots.h"
-#include "tutor_rig.h"
-#include "zoom.h"
+#include "flash/flash_window.h"
+#include "platform/app_style.h"
+#include "platform/zoom.h"
+#include "tests/support/closing.h"
+#include "tests/support/dialogs.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tests/support/tutor_rig.h"
+#include "tutors/addition_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "settings_file.h"
+#include "frame/settings_file.h"
 
-#include "settings_fields.h"
+#include "frame/settings_fields.h"
 
 #include <QFile>
 #include <QSaveFile>

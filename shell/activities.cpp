@@ -1,15 +1,15 @@
-#include "activities.h"
+#include "shell/activities.h"
 
-#include "addition_window.h"
-#include "circuit_window.h"
-#include "division_window.h"
-#include "flash_window.h"
-#include "lander_window.h"
-#include "lever_window.h"
-#include "multiplication_window.h"
-#include "pendulum_window.h"
-#include "subtraction_window.h"
-#include "wheel_window.h"
+#include "flash/flash_window.h"
+#include "sims/circuits/circuit_window.h"
+#include "sims/lander/lander_window.h"
+#include "sims/levers/lever_window.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "sims/wheel/wheel_window.h"
+#include "tutors/addition_window.h"
+#include "tutors/division_window.h"
+#include "tutors/multiplication_window.h"
+#include "tutors/subtraction_window.h"
 
 #include <array>
 

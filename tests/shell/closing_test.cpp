@@ -1,18 +1,18 @@
 // Every activity's window, opened through the menu's registry, closed during its waits, with a
 // sound, a clock and message boxes that really wait: the window is still there when its wait
 // returns, the wait ends early, and the window closes once afterwards.
-#include "activities.h"
-#include "circuit_window.h"
-#include "closing.h"
-#include "dialogs.h"
-#include "fakes.h"
-#include "lander_window.h"
-#include "lever_window.h"
-#include "pendulum_window.h"
-#include "shots.h"
-#include "surface_view.h"
-#include "tutor_rig.h"
-#include "wheel_window.h"
+#include "platform/surface_view.h"
+#include "shell/activities.h"
+#include "sims/circuits/circuit_window.h"
+#include "sims/lander/lander_window.h"
+#include "sims/levers/lever_window.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "sims/wheel/wheel_window.h"
+#include "tests/support/closing.h"
+#include "tests/support/dialogs.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tests/support/tutor_rig.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The settings file: its exact format, a tolerant reader, repairs of what a hand or a broken
 // disk did to it, and safe replacement.
-#include "settings_fields.h"
-#include "settings_file.h"
+#include "frame/settings_fields.h"
+#include "frame/settings_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "tool_pictures.h"
+#include "platform/tool_pictures.h"
 
-#include "zoom.h"
+#include "platform/zoom.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,6 @@
-// The tool tips of a tutor's tool buttons (and the levers'). When the mouse comes onto a tool, a
-// timer starts; when it runs out the tool's tip shows in a small label just below the tool
+// The tool tips of the tool buttons of the windows drawn on the canvas of text cells (the tutors'
+// and the levers'). The tips watch their tools' events themselves: when the mouse comes onto a
+// tool, a timer starts; when it runs out the tool's tip shows in a small label just below the tool
 // (centred under it, or right-aligned with it for one tool), or just above it. Moving on the same
 // tool does not start it again; the background hides the tip and forgets the tool. A tool that is
 // hidden when the timer runs out gets no tip.
@@ -21,7 +22,8 @@ public:
     ToolTips(QWidget &window, int delayMs);
 
     // The tool of an index (nullptr for none), its tip text, the tool whose tip is right-aligned
-    // (-1 for none) and the gap between a tool and its tip in pixels.
+    // (-1 for none) and the gap between a tool and its tip in pixels. The tools there are now
+    // are watched.
     void setTools(std::function<QAbstractButton *(int)> tool, std::function<QString(int)> tip,
                   int rightAligned, int gapPx);
     // The tips stand just above their tools instead (the same gap between them).
@@ -36,6 +38,9 @@ public:
 
     QTimer &timer() { return timer_; }
     QLabel *label() const { return label_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget &window_;

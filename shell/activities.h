@@ -2,8 +2,8 @@
 // their identities and windows.
 #pragma once
 
-#include "activity.h"
-#include "activity_context.h"
+#include "frame/activity.h"
+#include "frame/activity_context.h"
 
 #include <span>
 #include <string_view>

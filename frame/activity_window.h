@@ -1,8 +1,8 @@
 // The frame every activity's window is built on. The window is a top-level window sized in
 // twips (scaled by the zoom factor) and centred on the screen. Its title and help topic come
-// from its entry in the menu's registry (activities.cpp), handed in with the context. Closing it,
-// by its own Exit button or by the window manager, first stops whatever is running (stopActivity),
-// then unloads the window and tells the menu, which shows itself again.
+// from its entry in the menu's registry (shell/activities.cpp), handed in with the context.
+// Closing it, by its own Exit button or by the window manager, first stops whatever is running
+// (stopActivity), then unloads the window and tells the menu, which shows itself again.
 //
 // A window can be closed at any moment: by the child or by the window manager, during a
 // synchronous sound, a pause, a message box or a timer tick. The rule for every window:
@@ -30,9 +30,9 @@
 // widget with the focus sees it; this is the one place where a window routes keys.
 #pragma once
 
-#include "activity_context.h"
-#include "clock.h"
-#include "sound.h"
+#include "frame/activity_context.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
 
 #include <QEvent>
 #include <QMessageBox>

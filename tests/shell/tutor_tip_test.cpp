@@ -1,8 +1,8 @@
 // A tutor's tool tip never appears for a tool that has gone: the mouse rests on a tool, the
 // problem is finished (and the tool hidden) before the tip is due, and no tip comes.
-#include "activities.h"
-#include "activity_window.h"
-#include "fakes.h"
+#include "frame/activity_window.h"
+#include "shell/activities.h"
+#include "tests/support/fakes.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

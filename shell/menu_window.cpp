@@ -1,11 +1,11 @@
-#include "menu_window.h"
+#include "shell/menu_window.h"
 
-#include "activity_window.h"
-#include "controls.h"
-#include "help.h"
-#include "menu_picture.h"
-#include "settings_file.h"
-#include "zoom.h"
+#include "frame/activity_window.h"
+#include "frame/settings_file.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/zoom.h"
+#include "shell/menu_picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 // Opening and closing a window over and over from the menu leaves nothing behind: the memory in
 // use after many rounds is what it was after the first few.
-#include "activities.h"
-#include "fakes.h"
-#include "menu_window.h"
+#include "shell/activities.h"
+#include "shell/menu_window.h"
+#include "tests/support/fakes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // Enter presses the focused button in every window, as it does in dialogs; the window's own key
 // routing (a tutor judges every key) never sees it.
-#include "activities.h"
-#include "activity_window.h"
-#include "controls.h"
-#include "fakes.h"
-#include "menu_window.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "shell/activities.h"
+#include "shell/menu_window.h"
+#include "tests/support/fakes.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

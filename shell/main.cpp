@@ -1,14 +1,14 @@
 // Quorvil: start-up. The working directory is the program's directory: the settings file, the
 // help file and the sounds are looked for there.
-#include "activities.h"
-#include "app_dir.h"
-#include "app_style.h"
-#include "clock.h"
-#include "help.h"
-#include "menu_window.h"
-#include "settings_file.h"
-#include "sound.h"
-#include "zoom.h"
+#include "frame/settings_file.h"
+#include "platform/app_dir.h"
+#include "platform/app_style.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/sound.h"
+#include "platform/zoom.h"
+#include "shell/activities.h"
+#include "shell/menu_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

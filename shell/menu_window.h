@@ -4,9 +4,9 @@
 // program.
 #pragma once
 
-#include "activities.h"
-#include "activity_context.h"
-#include "activity_window.h"
+#include "frame/activity_context.h"
+#include "frame/activity_window.h"
+#include "shell/activities.h"
 
 #include <QPointer>
 #include <QWidget>

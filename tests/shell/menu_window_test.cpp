@@ -1,13 +1,13 @@
 // The main menu: an activity hides it, closing the activity brings it back, and leaving the
 // menu by Exit or by closing its window writes the settings file.
-#include "activities.h"
-#include "activity_window.h"
-#include "controls.h"
-#include "fakes.h"
-#include "menu_window.h"
-#include "settings_file.h"
-#include "shots.h"
-#include "zoom.h"
+#include "frame/activity_window.h"
+#include "frame/settings_file.h"
+#include "platform/controls.h"
+#include "platform/zoom.h"
+#include "shell/activities.h"
+#include "shell/menu_window.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,7 +1,8 @@
-#include "tool_tips.h"
+#include "platform/tool_tips.h"
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -35,7 +36,24 @@ void ToolTips::setTools(std::function<QAbstractButton *(int)> tool, std::functio
     gapPx_ = gapPx;
     // A tool shows only a picture: a screen reader names it by its tip.
     for (int i = 0; i < maxTools; ++i)
-        if (QAbstractButton *b = tool_(i)) b->setAccessibleName(tip_(i).trimmed());
+        if (QAbstractButton *b = tool_(i)) {
+            b->setAccessibleName(tip_(i).trimmed());
+            b->installEventFilter(this);
+        }
+}
+
+bool ToolTips::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+        for (int i = 0; tool_ && i < maxTools; ++i)
+            if (QAbstractButton *b = tool_(i); b == watched && b->isVisible()) mouseOverTool(i);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ToolTips::mouseOverBackground() {

@@ -2,7 +2,7 @@
 // rewritten at exit.
 #pragma once
 
-#include "settings.h"
+#include "frame/settings.h"
 
 #include <QByteArray>
 #include <QString>

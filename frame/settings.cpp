@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "frame/settings.h"
 
-#include "settings_fields.h"
+#include "frame/settings_fields.h"
 
 #include <algorithm>
 #include <cmath>

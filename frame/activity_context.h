@@ -3,7 +3,7 @@
 // topic). The real program passes the system ones; tests pass their own.
 #pragma once
 
-#include "settings.h"
+#include "frame/settings.h"
 
 class SoundOutput;
 class Clock;

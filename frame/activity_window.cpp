@@ -1,9 +1,9 @@
-#include "activity_window.h"
+#include "frame/activity_window.h"
 
-#include "activity.h"
-#include "controls.h"
-#include "help.h"
-#include "zoom.h"
+#include "frame/activity.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>

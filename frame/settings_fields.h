@@ -2,8 +2,8 @@
 // file hold 3, 3, 2, 3, 3, 9, 4, 2, 1, 4, 2, 5 and 3 of them.
 #pragma once
 
-#include "settings.h"
-#include "units.h"
+#include "frame/settings.h"
+#include "platform/units.h"
 
 #include <array>
 #include <cstdint>

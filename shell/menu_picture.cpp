@@ -2,7 +2,7 @@
 // (a rocket flying to the moon, a pendulum, a glowing light bulb and a see-saw lever).
 // Everything is drawn in a design space of 270 by 300 units, scaled to the requested size.
 
-#include "menu_picture.h"
+#include "shell/menu_picture.h"
 
 #include <QColor>
 #include <QFont>
