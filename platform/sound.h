@@ -49,12 +49,17 @@ private:
     bool opened_ = false;
 };
 
-// Reads appDir() + name whole; when there is no such file, the built-in sound of that name (empty
-// when there is none).
+// The largest sound file taken in place of a built-in sound, and the longest sound: a larger or
+// longer file, or one that is not a regular file, gives way to the built-in sound.
+inline constexpr qint64 largestSoundFile = 10 * 1024 * 1024;
+inline constexpr double longestSoundSeconds = 30.0;
+
+// Reads appDir() + name whole; when there is no such file (or it cannot be taken, see above),
+// the built-in sound of that name (empty when there is none).
 SoundBuffer loadWave(const QString &name);
 // The same for a full path; the built-in sound is the one named like the path's file name.
 // Returns false (and leaves the built-in sound or an empty buffer) when the file could not be
-// read.
+// read or taken.
 bool loadWaveTo(const QString &path, SoundBuffer &buffer);
 // Plays a sound file named relative to the current directory, found whatever the case of its
 // name (its built-in sound when there is no such file), on the given output.
@@ -73,3 +78,6 @@ struct DecodedSound {
     }
 };
 bool decodeWave(const SoundBuffer &sound, DecodedSound &out);
+// How long a wave image plays, in seconds, read from its header alone; a negative number for
+// anything that is not a sound libsndfile can read.
+double waveSeconds(const SoundBuffer &sound);

@@ -97,6 +97,26 @@ QByteArray convert(const DecodedSound &in, int rate, int channels) {
     return out;
 }
 
+// Whether the header describes a sound this program plays: a few channels, a usual rate, and no
+// longer than the longest sound taken.
+bool playable(const SF_INFO &info) {
+    return info.channels > 0 && info.channels <= 8 && info.samplerate >= 1000 &&
+           info.samplerate <= 384000 && info.frames > 0 &&
+           static_cast<double>(info.frames) <= longestSoundSeconds * info.samplerate + 1;
+}
+
+double seconds(const SoundBuffer &sound) {
+    if (sound.isEmpty()) return -1.0;
+    MemoryFile file{&sound, 0};
+    SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+    SF_INFO info{};
+    SNDFILE *handle = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!handle) return -1.0;
+    sf_close(handle);
+    if (info.samplerate <= 0 || info.frames < 0) return -1.0;
+    return static_cast<double>(info.frames) / info.samplerate;
+}
+
 bool decode(const SoundBuffer &sound, DecodedSound &out) {
     if (sound.isEmpty()) return false;
     MemoryFile file{&sound, 0};
@@ -104,8 +124,7 @@ bool decode(const SoundBuffer &sound, DecodedSound &out) {
     SF_INFO info{};
     SNDFILE *handle = sf_open_virtual(&io, SFM_READ, &info, &file);
     if (!handle) return false;
-    bool ok = info.channels > 0 && info.channels <= 8 && info.samplerate >= 1000 &&
-              info.samplerate <= 384000 && info.frames > 0 && info.frames < 384000 * 600;
+    bool ok = playable(info);
     if (ok) {
         std::vector<short> samples(static_cast<size_t>(info.frames * info.channels));
         const sf_count_t got = sf_readf_short(handle, samples.data(), info.frames);
@@ -192,7 +211,7 @@ private:
 };
 
 const SoundBackend backend{soundBackendVersion, []() -> SoundOutput * { return new DeviceOutput; },
-                           decode};
+                           decode, seconds};
 
 } // namespace
 
