@@ -11,11 +11,10 @@
 #include "tutors/multiplication_window.h"
 #include "tutors/subtraction_window.h"
 
-#include <array>
-
 namespace {
 
-constexpr std::array<Activity, 10> table = {{
+// The menu's buttons in this order; each row is an activity's caption, help topic and factory.
+constexpr Activity table[] = {
     {"Addition Tutor", 1, createAddWindow},
     {"Subtraction Tutor", 2, createSubWindow},
     {"Multiplication Tutor", 3, createMulWindow},
@@ -26,7 +25,7 @@ constexpr std::array<Activity, 10> table = {{
     {"Moon Lander", 8, createLanderWindow},
     {"Pendulum", 9, createPendulumWindow},
     {"Water Wheel", 10, createWheelWindow},
-}};
+};
 
 } // namespace
 

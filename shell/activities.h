@@ -1,5 +1,6 @@
-// The ten activities of the main menu, in the order of their buttons (1 to 10): the registry of
-// their identities and windows.
+// The activities of the main menu, in the order of their buttons (from 1): the registry of their
+// identities and windows, the one place where an activity is added. The menu lays out a button
+// for each row, and the tests of every window take their cases from it.
 #pragma once
 
 #include "frame/activity.h"

@@ -13,16 +13,27 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
-// Design, in twips.
+// Design, in twips: the activities' buttons in two columns of at least five rows, the left
+// column filled first. Every row beyond the fifth makes the window, the picture beside the
+// buttons and the place of Exit and Help one row step taller or lower.
 constexpr int clientWidth = 8520;
 constexpr int clientHeight = 3840;
-constexpr int buttonHeight = 615;
-constexpr int rowTops[5] = {120, 840, 1560, 2280, 3000};
+constexpr int designRows = 5;
+constexpr int firstRowTop = 120, rowStep = 720, buttonHeight = 615;
 constexpr int leftColumnX = 2880, leftColumnWidth = 2775;
 constexpr int rightColumnX = 5760, rightColumnWidth = 2655;
+constexpr int pictureLeft = 120, pictureTop = 120, pictureWidth = 2700, pictureHeight = 3000;
+constexpr int lowerButtonTop = 3240, lowerButtonWidth = 975, lowerButtonHeight = 495;
+constexpr int exitLeft = 360, helpLeft = 1560;
+
+// Rows in each column for this many activities.
+int rowsFor(std::size_t activities) {
+    return std::max(designRows, static_cast<int>((activities + 1) / 2));
+}
 
 } // namespace
 
@@ -31,7 +42,9 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
     setWindowTitle(QStringLiteral("Quorvil, Version 3.1"));
-    setFixedSize(zoom::px(clientWidth, clientHeight));
+    const int rows = rowsFor(activities_.size());
+    const int extra = (rows - designRows) * rowStep;
+    setFixedSize(zoom::px(clientWidth, clientHeight + extra));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -39,21 +52,22 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(zoom::rect(120, 120, 2700, 3000));
+    image1_->setGeometry(zoom::rect(pictureLeft, pictureTop, pictureWidth, pictureHeight + extra));
     // The picture is drawn just after the window's first frame, so that the menu shows at once.
     connect(this, &MenuWindow::firstFrameShown, image1_,
             [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
 
     cmdChoice_ = new ControlArray(this);
     const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
-    for (std::size_t i = 0; i < activities_.size() && i < 10; ++i) {
+    for (std::size_t i = 0; i < activities_.size(); ++i) {
         const Activity &a = activities_[i];
         const int index = static_cast<int>(i) + 1;
         auto *button = new ThreeDButton(QString::fromLatin1(a.caption), this);
         button->setObjectName(QStringLiteral("cmdChoice%1").arg(index));
         button->setFont(choiceFont);
-        const bool left = i < 5;
-        button->setGeometry(zoom::px(left ? leftColumnX : rightColumnX), zoom::px(rowTops[i % 5u]),
+        const bool left = static_cast<int>(i) < rows;
+        const int top = firstRowTop + static_cast<int>(i) % rows * rowStep;
+        button->setGeometry(zoom::px(left ? leftColumnX : rightColumnX), zoom::px(top),
                             zoom::px(left ? leftColumnWidth : rightColumnWidth),
                             zoom::px(buttonHeight));
         cmdChoice_->add(index, button);
@@ -63,13 +77,15 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
     cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(zoom::rect(360, 3240, 975, 495));
+    cmdExit_->setGeometry(
+        zoom::rect(exitLeft, lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight));
     cmdExit_->setFont(plainFont);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
     cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(zoom::rect(1560, 3240, 975, 495));
+    cmdHelp_->setGeometry(
+        zoom::rect(helpLeft, lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight));
     cmdHelp_->setFont(plainFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
 

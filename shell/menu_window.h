@@ -1,4 +1,5 @@
-// frmMenu, the main menu: ten activity buttons in two columns, Help and Exit. Choosing an
+// frmMenu, the main menu: a button for each activity of the registry in two columns (five rows
+// for ten activities, a row more for every two beyond), Help and Exit. Choosing an
 // activity hides the menu and shows the activity's window; when that window closes the menu
 // comes back. Exit, or closing the menu in any other way, writes the settings file and ends the
 // program.
@@ -31,7 +32,8 @@ public:
     QPushButton *cmdExit() const { return cmdExit_; }
     QPushButton *cmdHelp() const { return cmdHelp_; }
 
-    // Opens activity k (1 to 10); an activity that is not built yet does nothing.
+    // Opens activity k (1 for the registry's first); an activity that is not built yet does
+    // nothing.
     void choose(int index);
 
 signals:

@@ -84,12 +84,6 @@ void MultiplicationTutor::generateProblem() {
     problem_ = multiplication::generateProblem(settings_.MulDigits, randomSource());
 }
 
-void MultiplicationTutor::printAtPoint(double x, double y, int color, const QString &s) {
-    surface().setCurrent(x, y);
-    setColor(color);
-    print(s);
-}
-
 void MultiplicationTutor::prompt(double x, double y) {
     printAtPoint(x, y, palette::White, QStringLiteral("?"));
 }

@@ -48,7 +48,6 @@ protected:
 private:
     // Erases the message area under the hint panel.
     void clearMessageArea();
-    void printAtPoint(double x, double y, int color, const QString &text);
     void prompt(double x, double y);
     void smallDigit(double x, double y, int digit);
     void drawOperandDigits(int color);

@@ -174,6 +174,12 @@ void TutorLogic::printAt(int col, int row, int color, const QString &text, int l
     print(text);
 }
 
+void TutorLogic::printAtPoint(double x, double y, int color, const QString &text) {
+    surface_.setCurrent(x, y);
+    setColor(color);
+    print(text);
+}
+
 void TutorLogic::drawDigit(double top, double left, int digit) {
     ::drawDigit(surface_, values_.digitSet, left, top, digit, digitColor_);
 }

@@ -145,6 +145,18 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     fraKey_->hide();
 
     tips_ = new ToolTips(*this, tipDelayMs);
+    // The child reads the canvas's work area (the worked problem) and its hint panel (the hint
+    // lines), whatever the separator between them, and the keypad.
+    tips_->setReading([this](const QRect &r) {
+        if (fraKey_->isVisible() && r.intersects(fraKey_->geometry())) return true;
+        if (!logic_) return false;
+        const auto area = [this](const CanvasRect &c) {
+            return unitRect(c.x1, c.y1, c.x2 - c.x1 + 1, c.y2 - c.y1 + 1);
+        };
+        const TutorFrameValues &values = logic_->frameValues();
+        return drawnIn(surface_->image(), r.intersected(area(values.workArea))) ||
+               drawnIn(surface_->image(), r.intersected(area(values.hintPanel)));
+    });
 
     // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
     fraMode_ = new QGroupBox(QStringLiteral("Problem Mode"), this);
@@ -338,7 +350,7 @@ void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
     for (int i = 0; i < rows; ++i)
         layout->addWidget(box(i), i, 2);
     layout->setColumnStretch(0, 1);
-    layout->setVerticalSpacing(std::max(1, zoom::px(60)));
+    layout->setVerticalSpacing(std::max(1, zoom::px(spec.rowSpacing)));
 }
 
 QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {

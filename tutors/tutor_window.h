@@ -150,6 +150,7 @@ protected:
         QString heading;
         int count = 0;
         std::vector<ProblemBoxRow> rows;
+        int rowSpacing = 60; // twips between the rows' boxes (the form without a heading)
     };
     void addProblemBoxes(const ProblemBoxes &boxes);
 

@@ -102,6 +102,8 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     surface_->clear(savedBackColor_);
 
     tips_ = new ToolTips(*this, tipDelayMs);
+    // The child reads the canvas: the lever, its measures and the lessons' text.
+    tips_->setReading([this](const QRect &r) { return drawnIn(surface_->image(), r); });
 
     buildControls();
 

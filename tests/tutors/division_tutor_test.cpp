@@ -2,6 +2,7 @@
 // the starting-column click with its sounds, the judge as division fills it in (wrong digits not
 // waited for, Backspace not judged, four letters with their reminders), Solution Help at any
 // moment, and the finish.
+#include "glyphs/palette_index.h"
 #include "tests/support/tutor_rig.h"
 #include "tests/tutors/division_paper.h"
 #include "tutors/division_tutor.h"
@@ -138,7 +139,7 @@ TEST(DivisionTutorTest, TheJudgeAsDivisionFillsItIn) {
     EXPECT_EQ(reminder.text, QStringLiteral("Carry"));
     EXPECT_EQ(reminder.x, 176);
     EXPECT_EQ(reminder.y, 80);
-    EXPECT_EQ(reminder.color, division::yellow);
+    EXPECT_EQ(reminder.color, palette::Yellow);
     rig.press("c9b");
     EXPECT_EQ(rig.sounds(), "ddd");
     EXPECT_EQ(rig.tutor.expected(), Expectation::answerDigit(9));

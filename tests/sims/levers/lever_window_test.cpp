@@ -451,4 +451,49 @@ TEST_P(LeverPictures, SetUpOfEachClassAndTheLessons) {
 
 INSTANTIATE_TEST_SUITE_P(Zooms, LeverPictures, ::testing::Values(1.0, 2.0));
 
+// On every lesson screen the lesson's text fills the canvas above the tools: no tool's tip covers
+// any of it (nor the lever drawn over it, nor another tool), and each stands inside the window.
+class LeverTipPlace : public LeverPictures {};
+
+TEST_P(LeverTipPlace, CoversNoLessonText) {
+    zoom::setFactor(GetParam());
+    QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    FakeContext fake{"Levers"};
+    auto *w = new LeverWindow(fake.context);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->cmdChoice(1)->click();
+    const QRgb background = palette::color(palette::Black);
+    for (int screen = 1; screen <= lessonCount; ++screen) {
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << "zoom " << GetParam() << ", screen " << screen << ", tool " << i);
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &move);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(w->cmdTool(i), &enter);
+            w->showTip();
+            ASSERT_TRUE(w->lblTip()->isVisible());
+            const QRect at = w->lblTip()->geometry();
+            EXPECT_TRUE(w->rect().contains(at));
+            int drawn = 0;
+            const QImage &canvas = w->surface().image();
+            for (int y = at.top(); y <= at.bottom(); ++y)
+                for (int x = at.left(); x <= at.right(); ++x)
+                    drawn += canvas.valid(x, y) && canvas.pixel(x, y) != background;
+            EXPECT_EQ(drawn, 0);
+            for (int j = 1; j <= 3; ++j) {
+                EXPECT_FALSE(at.intersects(w->cmdTool(j)->geometry())) << "tool " << j;
+            }
+            if (screen == 6) saveShot(*w, QStringLiteral("lever_lesson6_tip%1").arg(i));
+        }
+        w->cmdTool(1)->click();
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, LeverTipPlace, ::testing::Values(1.0, 2.0));
+
 } // namespace
