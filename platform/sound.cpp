@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -52,6 +54,11 @@ const SoundBackend *soundBackend() {
 }
 
 } // namespace
+
+void endProcess(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 AudioOutput::AudioOutput() = default;
 

@@ -29,7 +29,7 @@ public:
 
 // The audio device (silent without one). The sound backend is loaded and the device opened when
 // the first sound plays. It needs the QApplication and must end before it: the program makes one
-// in main().
+// in main(), after the application. Ending it stops what plays and closes the device's stream.
 class AudioOutput final : public SoundOutput {
 public:
     AudioOutput();
@@ -53,6 +53,13 @@ private:
 // longer file, or one that is not a regular file, gives way to the built-in sound.
 inline constexpr qint64 largestSoundFile = 10 * 1024 * 1024;
 inline constexpr double longestSoundSeconds = 30.0;
+
+// Ends the process with this status once everything the program made is gone (its objects and
+// the application destroyed, so the audio output and its stream ended before the application),
+// without running the libraries' exit handlers: Qt Multimedia's free its PulseAudio main loop
+// while that loop's thread still runs, which now and then aborts the program at its very end.
+// Standard output and error are flushed first.
+[[noreturn]] void endProcess(int status);
 
 // Reads appDir() + name whole; when there is no such file (or it cannot be taken, see above),
 // the built-in sound of that name (empty when there is none).

@@ -142,6 +142,19 @@ bool decode(const SoundBuffer &sound, DecodedSound &out) {
 
 class DeviceOutput final : public SoundOutput {
 public:
+    DeviceOutput() = default;
+    DeviceOutput(const DeviceOutput &) = delete;
+    DeviceOutput &operator=(const DeviceOutput &) = delete;
+    // The stream is stopped and closed first, while what it plays from is still there, and all
+    // of it before the program takes down the application and the audio system.
+    ~DeviceOutput() override {
+        if (sink_) {
+            sink_->stop();
+            sink_.reset();
+        }
+        buffer_.close();
+    }
+
     void play(const SoundBuffer &sound, PlayMode mode) override {
         if (sound.isEmpty()) return;
         DecodedSound decoded;

@@ -22,6 +22,7 @@ packages=(
     python3-debian # the package's copyright file is checked
     fonts-liberation2
     xvfb libxcb1-dev # windows closed by the window manager's message on a real X server
+    pulseaudio # bench/exits.sh: sounds that really play, on a null sink
 )
 # The fuzzer's build (-DQUORVIL_FUZZ=ON) needs clang and libFuzzer.
 for option in "$@"; do
