@@ -165,9 +165,28 @@ void ActivityWindow::dropPendingInput() {
     QCoreApplication::processEvents();
 }
 
+void ActivityWindow::openBox(QDialog *dialog) {
+    if (!dialog || closing()) return;
+    std::erase_if(openBoxes_, [](const QPointer<QDialog> &d) { return !d; });
+    openBoxes_.emplace_back(dialog);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
 bool ActivityWindow::holdsBack(const QWidget &widget) const {
-    if (waits_.empty()) return false;
-    const QWidget *passes = waits_.back().takesInput;
+    // The innermost wait decides; without one, the last box shown by openBox().
+    const QWidget *passes = nullptr;
+    if (!waits_.empty()) {
+        passes = waits_.back().takesInput;
+    } else {
+        const auto shown =
+            std::find_if(openBoxes_.rbegin(), openBoxes_.rend(),
+                         [](const QPointer<QDialog> &d) { return d && d->isVisible(); });
+        if (shown == openBoxes_.rend()) return false;
+        passes = *shown;
+    }
     // The window itself, or a window of its own (a dialog, a parameters window): only the
     // dialog that the innermost wait runs takes input, with everything inside it.
     for (const QWidget *w = widget.window(); w;

@@ -12,7 +12,9 @@
 //     your models sound() and clock(), never the context's own. Anything else that lets events
 //     through (processEvents, a QEventLoop) runs inside a NestedWait. A wait handles every
 //     event, the window system's close among them, and throws away the keys and clicks meant
-//     for the window meanwhile (a modal dialog's own go to the dialog).
+//     for the window meanwhile (a modal dialog's own go to the dialog). A box whose answer comes
+//     as a signal is shown with openBox(), never as a modal window of the toolkit's: a window
+//     that such a box blocks never receives the window manager's close.
 //  2. While any of these waits runs, the window is never deleted. A close asked for meanwhile is
 //     deferred: the window hides and stops its activity (stopActivity) at once, the running
 //     waits are cut short (the sound stops, the pause ends, the box is dismissed), any further
@@ -22,8 +24,8 @@
 //     closing() is true, when the window is closing. Then return at once, touching nothing but
 //     the window's own members (they are still there). A model checks after its waits that it
 //     still runs (stopActivity has stopped it); its further waits return at once.
-//  4. Keep no dialog on the stack: runModal() and inform() work on dialogs made with new, owned
-//     by the window.
+//  4. Keep no dialog on the stack: runModal(), inform() and openBox() work on dialogs made with
+//     new, owned by the window.
 //  5. Whatever a view points at outlives the view (or the view lets go of it first).
 //
 // Keys: every key pressed anywhere in the window is first offered to takeKey(), before the
@@ -71,6 +73,10 @@ public:
     // Shows a dialog (owned by this window, made with new) modally and returns its result;
     // QDialog::Rejected when the window closed meanwhile or is closing already.
     int runModal(QDialog *dialog);
+    // Shows a dialog (owned by this window, made with new) without waiting for it: its answer
+    // comes as a signal. While it is shown the window keeps its own keys and clicks back, as
+    // under a modal box, yet a close still reaches the window (and the dialog goes with it).
+    void openBox(QDialog *dialog);
     // A message box with an OK button over this window. Returns whether the window goes on.
     bool inform(QMessageBox::Icon icon, const QString &title, const QString &text);
 
@@ -141,6 +147,7 @@ private:
     std::unique_ptr<WindowSound> sound_;
     std::unique_ptr<WindowClock> clock_;
     std::vector<Wait> waits_;
+    std::vector<QPointer<QDialog>> openBoxes_; // shown by openBox()
     int nextWaitId_ = 0;
     bool closeDeferred_ = false;
     bool exiting_ = false;

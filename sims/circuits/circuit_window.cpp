@@ -381,12 +381,11 @@ void CircuitWindow::askToClear() {
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this](int result) {
         if (result == QMessageBox::Yes) clearBoard();
     });
     clearQuestion_ = box;
-    box->open();
+    openBox(box);
 }
 
 void CircuitWindow::clearBoard() {

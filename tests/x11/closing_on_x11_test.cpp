@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Closing a window by the window manager during its waits, on a real X server: the close comes
 // as a WM_DELETE_WINDOW client message from another X client (x11_close) while a sound that
-// really lasts plays, while a pause runs and while a message box is up. The window must hide
-// within a moment and be gone once its wait has returned; the wait is cut short.
+// really lasts plays, while a pause runs, while a message box is up and while a question
+// answered by a signal is up. The window must hide within a moment and be gone once its wait
+// has returned; the wait is cut short.
 #include "flash/flash_window.h"
 #include "platform/app_style.h"
 #include "platform/zoom.h"
+#include "sims/circuits/circuit_window.h"
 #include "tests/support/closing.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/fakes.h"
@@ -15,6 +17,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +131,31 @@ TEST(ClosingOnX11, WhileAMessageBoxIsUp) {
     EXPECT_LT(c.hiddenAfter(), 1000);
     c.hiddenAtOnce = c.window && !c.window->isVisible();
     c.expectClosedAfterwards();
+}
+
+// The circuit builder asks before it clears the board without waiting for the answer; the
+// window manager's close still reaches the window, and the question goes with it, while the
+// window's own clicks are kept back meanwhile.
+TEST(ClosingOnX11, WhileTheCircuitsQuestionIsUp) {
+    OnX11<CircuitWindow> c("Circuits");
+    c.open(new CircuitWindow(c.fake.context));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+    clickButton(c.window->cmdClear());
+    QPointer<QMessageBox> box = c.window->clearQuestion();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    // A click on the window behind the question is not taken.
+    QTest::mouseClick(c.window->cmdExit(), Qt::LeftButton);
+    EXPECT_EQ(c.exits, 0);
+    c.closeNow();
+    QElapsedTimer waited;
+    waited.start();
+    while (c.window && c.window->isVisible() && waited.elapsed() < 5000)
+        QTest::qWait(5);
+    EXPECT_GE(c.hiddenAfter(), 0) << "the window manager's close never arrived";
+    EXPECT_LT(c.hiddenAfter(), 1000);
+    c.expectGoneOnceEventsRan();
+    EXPECT_FALSE(box);
 }
 
 } // namespace
