@@ -1,5 +1,7 @@
 #include "flash/flash_drill.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -134,7 +136,7 @@ void FlashDrill::typeDigit(int digit) {
         }
         return;
     }
-    sound_.play(sounds_.uhoh, PlayMode::Async);
+    sound_.play(sounds_.uhOh, PlayMode::Async);
     if (settings_.FlashTimer == 1) return; // with the timer a wrong digit costs nothing by itself
     ++misses_;
     points_ = pointTable[static_cast<std::size_t>(std::min(misses_, missesAllowed))];
@@ -152,7 +154,7 @@ void FlashDrill::timerTick() {
     points_ = std::max(0, points_ - 1);
     changed();
     if (points_ == 0) {
-        sound_.play(sounds_.uhoh, PlayMode::Async);
+        sound_.play(sounds_.uhOh, PlayMode::Async);
         showFullProblem();
         finishProblem();
     }
@@ -189,7 +191,7 @@ FlashDrill::StopResult FlashDrill::stop() {
 }
 
 QString FlashDrill::problemNumberText() const {
-    return QStringLiteral("Problem") + spacedNumber(problemNo_) + QLatin1Char(':');
+    return QCoreApplication::translate("FlashDrill", "Problem %1:").arg(problemNo_);
 }
 
 QString FlashDrill::pointsText() const {

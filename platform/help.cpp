@@ -1,11 +1,13 @@
 #include "platform/help.h"
 
 #include "platform/app_dir.h"
+#include "platform/language.h"
 #include "platform/zoom.h"
 
 #include "platform/regular_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -18,9 +20,9 @@
 
 namespace {
 
-// The program's own help text, from its resources.
-QString builtinHelp() {
-    QFile file(QStringLiteral(":/help/quorvil_help.html"));
+// A help text of the program's own, from its resources.
+QString readText(const QString &resource) {
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
 }
@@ -115,7 +117,7 @@ public:
 class HelpWindow final : public QDialog {
 public:
     HelpWindow() {
-        setWindowTitle(QStringLiteral("Quorvil Help"));
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "Quorvil Help"));
         setAttribute(Qt::WA_DeleteOnClose);
         browser_ = new HelpView(this);
         // Only the help text itself is shown: no links to files or programs are followed.
@@ -180,7 +182,10 @@ QString helpDocument(const QString &fileName) {
         const QString text = QString::fromUtf8(readHomeFile(found, largestHelpFile));
         if (hasContents(text) && helpLaysOutSafely(text)) return text;
     }
-    return builtinHelp();
+    // The built-in page of the language spoken, else the English one.
+    const QString own =
+        readText(QStringLiteral(":/help/quorvil_help_%1.html").arg(currentLanguage()));
+    return own.isEmpty() ? readText(QStringLiteral(":/help/quorvil_help.html")) : own;
 }
 
 HelpBrowser::HelpBrowser() = default;
@@ -201,12 +206,4 @@ void HelpBrowser::open(int context) {
     if (!window_) window_ = new HelpWindow;
     const QString html = helpDocument(fileName_);
     window_->showDocument(html, helpAnchor(context, html));
-}
-
-void winHelp(HelpBrowser &help, const QString &fileName, int command, int data) {
-    help.setFile(fileName);
-    if (command == helpCommandContents)
-        help.showContents();
-    else if (command == helpCommandContext)
-        help.showTopic(data);
 }

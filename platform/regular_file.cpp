@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -67,11 +68,15 @@ bool mayReplaceFile(const QString &path, QString *why) {
     if (reached && S_ISREG(target.st_mode)) return true;
     if (why) {
         if (!reached)
-            *why = QStringLiteral("%1 is a link to a file that is not there.").arg(path);
+            *why = QCoreApplication::translate("RegularFile",
+                                               "%1 is a link to a file that is not there.")
+                       .arg(path);
         else if (S_ISDIR(target.st_mode))
-            *why = QStringLiteral("%1 is a folder, not a file.").arg(path);
+            *why =
+                QCoreApplication::translate("RegularFile", "%1 is a folder, not a file.").arg(path);
         else
-            *why = QStringLiteral("%1 is not an ordinary file.").arg(path);
+            *why =
+                QCoreApplication::translate("RegularFile", "%1 is not an ordinary file.").arg(path);
     }
     return false;
 }

@@ -4,11 +4,14 @@
 #include "frame/settings_file.h"
 #include "platform/controls.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "platform/zoom.h"
 #include "shell/menu_picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -41,28 +44,24 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                        QString settingsPath, QWidget *parent)
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
-    setWindowTitle(QStringLiteral("Quorvil, Version 3.1"));
+    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
     const int rows = rowsFor(activities_.size());
     const int extra = (rows - designRows) * rowStep;
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    setColours(this, QColor(224, 224, 224));
 
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(zoom::rect(pictureLeft, pictureTop, pictureWidth, pictureHeight + extra));
+    picture_ = place(new QLabel(this), "Image1", pictureLeft, pictureTop, pictureWidth,
+                     pictureHeight + extra);
     // The picture is drawn just after the window's first frame, so that the menu shows at once.
-    connect(this, &MenuWindow::firstFrameShown, image1_,
-            [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
+    connect(this, &MenuWindow::firstFrameShown, picture_,
+            [this] { picture_->setPixmap(drawMenuPicture(picture_->size())); });
 
     cmdChoice_ = new ControlArray(this);
     const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
     for (std::size_t i = 0; i < activities_.size(); ++i) {
         const Activity &a = activities_[i];
         const int index = static_cast<int>(i) + 1;
-        auto *button = new ThreeDButton(QString::fromLatin1(a.caption), this);
+        auto *button = new ThreeDButton(shownCaption(a), this);
         button->setObjectName(QStringLiteral("cmdChoice%1").arg(index));
         button->setFont(choiceFont);
         const bool left = static_cast<int>(i) < rows;
@@ -75,21 +74,53 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
 
     const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
-    cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(
-        zoom::rect(exitLeft, lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight));
+    cmdExit_ = place(new QPushButton(tr("E&xit"), this), "cmdExit", exitLeft,
+                     lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
     cmdExit_->setFont(plainFont);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
-    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(
-        zoom::rect(helpLeft, lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight));
+    cmdHelp_ = place(new QPushButton(tr("&Help"), this), "cmdHelp", helpLeft,
+                     lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
     cmdHelp_->setFont(plainFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
 
+    // The language, in a corner of the picture: each language named in itself.
+    cboLanguage_ = new QComboBox(this);
+    cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    // The language spoken at once; the others once the first frame is on the screen.
+    cboLanguage_->addItem(languageName(currentLanguage()), currentLanguage());
+    connect(this, &MenuWindow::firstFrameShown, cboLanguage_, [this] {
+        for (const QString &code : availableLanguages())
+            if (cboLanguage_->findData(code) < 0) cboLanguage_->addItem(languageName(code), code);
+    });
+    cboLanguage_->setGeometry(zoom::rect(1740, 2760, 1020, 300));
+    connect(cboLanguage_, &QComboBox::activated, this,
+            [this](int index) { chooseLanguage(cboLanguage_->itemData(index).toString()); });
+    showTexts();
+
     zoom::centreOnScreen(*this);
+}
+
+void MenuWindow::showTexts() {
+    setWindowTitle(tr("Quorvil, Version 3.1"));
+    for (std::size_t i = 0; i < activities_.size() && i < 10; ++i)
+        if (auto *button = cmdChoice_->at(static_cast<int>(i) + 1))
+            button->setText(shownCaption(activities_[i]));
+    cmdExit_->setText(tr("E&xit"));
+    cmdHelp_->setText(tr("&Help"));
+    cboLanguage_->setToolTip(tr("Language"));
+    cboLanguage_->setAccessibleName(tr("Language"));
+}
+
+void MenuWindow::chooseLanguage(const QString &code) {
+    if (active_ || code == currentLanguage()) return;
+    setLanguage(code);
+    // Kept beside the settings file, in a file of its own.
+    writeLanguageChoice(QFileInfo(settingsPath_).absolutePath() + QLatin1Char('/') +
+                            QLatin1String(languageFileName),
+                        currentLanguage());
+    showTexts();
 }
 
 void MenuWindow::choose(int index) {
@@ -125,9 +156,12 @@ void MenuWindow::saveSettings() {
     saved_ = true;
     QString reason;
     if (!writeSettingsFile(settingsPath_, context_.settings, &reason)) {
-        QMessageBox::warning(this, QStringLiteral("Quorvil"),
-                             QStringLiteral("Your choices could not be saved to %1.\n\n%2")
-                                 .arg(settingsPath_, reason));
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Quorvil"),
+            tr("Your choices could not be saved to %1.\n\n%2").arg(settingsPath_, reason),
+            QMessageBox::Ok, this);
+        translateButtons(box);
+        box.exec();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "glyphs/palette.h"
 #include "platform/surface.h"
 
+#include <QCoreApplication>
 #include <variant>
 
 TutorFrameValues DivisionTutor::frameValues() {

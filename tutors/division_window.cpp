@@ -27,14 +27,13 @@ constexpr int bracketGapTwips = 60; // clear of the divisor box above the bracke
 } // namespace
 
 DivisionWindow::DivisionWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Division"), divisionLayout, division::MaxDivisorDigits) {
+    : TutorWindow(context, tr("Division"), divisionLayout, division::MaxDivisorDigits) {
     setObjectName(QStringLiteral("frmDiv"));
     tutor_ = std::make_unique<DivisionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
                                              context.settings);
-    optRem_ = addOptionFrame(QStringLiteral("fraRem"), QStringLiteral("Remainders?"),
-                             {QStringLiteral("No"), QStringLiteral("Yes")}, true, [this](int i) {
-                                 settings().DivRemainders = static_cast<std::int16_t>(i);
-                             });
+    optRem_ =
+        addOptionFrame(QStringLiteral("fraRem"), tr("Remainders?"), {tr("No"), tr("Yes")}, true,
+                       [this](int i) { settings().DivRemainders = static_cast<std::int16_t>(i); });
     buildInputFrame();
     loadTutor(*tutor_);
 
@@ -56,7 +55,7 @@ DivisionWindow::~DivisionWindow() = default;
 void DivisionWindow::buildInputFrame() {
     addProblemBoxes({.namePrefix = QStringLiteral("txtDiv"),
                      .maxLength = division::MaxDividendDigits,
-                     .rows = {{QStringLiteral("Divisor"), {}}, {QStringLiteral("Dividend"), {}}},
+                     .rows = {{tr("Divisor"), {}}, {tr("Dividend"), {}}},
                      .rowSpacing = 2 * bracketTwips + bracketGapTwips});
     problemBoxes()[0]->setMaxLength(division::MaxDivisorDigits);
     const auto line = [this](const QString &name, QFrame::Shape shape) {
@@ -106,16 +105,15 @@ void DivisionWindow::selectTutorOptions() {
 
 std::vector<ToolSpec> DivisionWindow::tools() const {
     return {
-        {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
-        {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
-        {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
-        {ToolRole::StepKey, QStringLiteral(" Carry to Next Column "), ToolPicture::Carry,
+        {ToolRole::SolutionHelp, tr(" Solution Help "), ToolPicture::SolutionHelp},
+        {ToolRole::ProgramHelp, tr(" Program Help "), ToolPicture::ProgramHelp},
+        {ToolRole::Stop, tr(" Stop "), ToolPicture::Stop},
+        {ToolRole::StepKey, tr(" Carry to Next Column "), ToolPicture::Carry,
          division::carryLetter},
-        {ToolRole::StepKey, QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow,
+        {ToolRole::StepKey, tr(" Borrow from Next Column "), ToolPicture::Borrow,
          division::borrowLetter},
-        {ToolRole::StepKey, QStringLiteral(" Bring Digit Down "), ToolPicture::Letter,
-         division::downLetter},
-        {ToolRole::StepKey, QStringLiteral(" Enter Remainder "), ToolPicture::Letter,
+        {ToolRole::StepKey, tr(" Bring Digit Down "), ToolPicture::Letter, division::downLetter},
+        {ToolRole::StepKey, tr(" Enter Remainder "), ToolPicture::Letter,
          division::remainderLetter},
     };
 }
@@ -149,6 +147,6 @@ void DivisionWindow::placeArrow() {
     imgArrow_->update();
 }
 
-ActivityWindow *createDivWindow(ActivityContext &context) {
+ActivityWindow *createDivisionWindow(ActivityContext &context) {
     return new DivisionWindow(context);
 }

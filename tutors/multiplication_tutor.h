@@ -54,7 +54,7 @@ private:
     void outlineColumn(int x, int color);
     void removeOutline();
     void startSum();
-    void showExplanation(const QStringList &lines);
+    void showExplanation(const QString &text); // its lines parted by '\n'
 
     Settings &settings_;
     std::optional<multiplication::Problem> problem_;

@@ -2,11 +2,27 @@
 
 #include "glyphs/glyph_string.h"
 #include "glyphs/palette.h"
+#include "platform/numbers.h"
 #include "platform/surface.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+QString columnLabelText(int column) {
+    static const char *const labels[] = {QT_TRANSLATE_NOOP("Tutor", " 1's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 10's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 100's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 1000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 10000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 100000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 1000000's Column:")};
+    if (column >= 1 && column <= static_cast<int>(std::size(labels)))
+        return QCoreApplication::translate("Tutor", labels[column - 1]);
+    return spacedNumber(powerOfTen(column - 1)) + QStringLiteral("'s Column:");
+}
 
 TutorSounds loadTutorSounds() {
     return {loadWave(QStringLiteral("tada.wav")), loadWave(QStringLiteral("uhoh.wav")),

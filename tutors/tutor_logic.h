@@ -94,6 +94,10 @@ struct TutorSounds {
 // tada.wav, uhoh.wav and ding.wav.
 TutorSounds loadTutorSounds();
 
+// The Solution Help label of column c (1 for the units), " 10's Column:" in English; each of the
+// first seven columns is a text of its own, so that a language can name its places ("Zehner").
+QString columnLabelText(int column);
+
 // Character codes the judge knows.
 inline constexpr int keyBackspace = 8;
 inline constexpr int keyDigit0 = 48;
@@ -196,7 +200,6 @@ protected:
 
 private:
     void beginProblem();
-    void judgeKey(int keyCode);
     void judgeDigit(int keyCode, const Expectation &now);
     const StepLetter *letterInfo(char letter) const;
     void setState(TutorState state);

@@ -111,32 +111,27 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     const double titleLeft = canvasWidth - titleWidth - rightMargin;
     const double centre = titleLeft + titleWidth / 2;
 
-    shpTitle_ = new QFrame(this);
-    shpTitle_->setObjectName(QStringLiteral("shpTitle"));
-    shpTitle_->setGeometry(unitRect(titleLeft, titleTop, titleWidth, titleHeight));
+    shpTitle_ =
+        place(new QFrame(this), "shpTitle", unitRect(titleLeft, titleTop, titleWidth, titleHeight));
     shpTitle_->setStyleSheet(QStringLiteral("QFrame#shpTitle { background: rgb(0, 0, 128); "
                                             "border: 1px solid rgb(255, 255, 0); }"));
-    lblTitle_ = new QLabel(title, shpTitle_);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_ = place(new QLabel(title, shpTitle_), "lblTitle", shpTitle_->rect());
     lblTitle_->setFont(zoom::font(sans, 10, true));
     lblTitle_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent;"));
     lblTitle_->setAlignment(Qt::AlignCenter);
-    lblTitle_->setGeometry(shpTitle_->rect());
 
-    cmdNext_ = new QPushButton(QStringLiteral("&Next Problem"), this);
-    cmdNext_->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext_->setGeometry(unitRect(centre - nextWidth / 2, nextTop, nextWidth, nextHeight));
+    cmdNext_ = place(new QPushButton(tr("&Next Problem"), this), "cmdNext",
+                     unitRect(centre - nextWidth / 2, nextTop, nextWidth, nextHeight));
     cmdNext_->setEnabled(false);
     connect(cmdNext_, &QPushButton::clicked, this, &TutorWindow::nextClicked);
 
     // The keypad.
-    fraKey_ = new QFrame(this);
-    fraKey_->setObjectName(QStringLiteral("fraKey"));
+    fraKey_ =
+        place(new QFrame(this), "fraKey",
+              unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
     fraKey_->setFrameShape(QFrame::Panel);
     fraKey_->setFrameShadow(QFrame::Raised);
     fraKey_->setAutoFillBackground(true);
-    fraKey_->setGeometry(
-        unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
     auto *keypad = new Keypad(fraKey_, zoom::font(sans, 10, true), this);
     keypad->placeAsCalculator(std::max(1, static_cast<int>(std::lround(2 * zoom::factor()))));
     cmdKey_ = keypad;
@@ -159,14 +154,13 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     });
 
     // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
-    fraMode_ = new QGroupBox(QStringLiteral("Problem Mode"), this);
+    fraMode_ = new QGroupBox(tr("Problem Mode"), this);
     fraMode_->setObjectName(QStringLiteral("fraMode"));
     paintAsPanel(fraMode_);
     auto *modeLayout = new QVBoxLayout(fraMode_);
     tighten(modeLayout);
     optMode_ = new ControlArray(this);
-    const QStringList modes = {QStringLiteral("You Input Problem"),
-                               QStringLiteral("Computer Selects Problem")};
+    const QStringList modes = {tr("You Input Problem"), tr("Computer Selects Problem")};
     for (int i = 0; i < modes.size(); ++i) {
         auto *button = new QRadioButton(modes[i], fraMode_);
         button->setObjectName(QStringLiteral("optMode%1").arg(i));
@@ -175,7 +169,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     }
     connect(optMode_, &ControlArray::clicked, this, &TutorWindow::modeClicked);
 
-    fraDig_ = new QGroupBox(QStringLiteral("Number of Digits?"), this);
+    fraDig_ = new QGroupBox(tr("Number of Digits?"), this);
     fraDig_->setObjectName(QStringLiteral("fraDig"));
     paintAsPanel(fraDig_);
     // Two rows: six buttons in one row would not leave their captions room.
@@ -192,7 +186,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     connect(optDig_, &ControlArray::clicked, this,
             [this](int i) { digitSetting() = static_cast<std::int16_t>(i + 1); });
 
-    fraInput_ = new QGroupBox(QStringLiteral("Input Problem"), this);
+    fraInput_ = new QGroupBox(tr("Input Problem"), this);
     fraInput_->setObjectName(QStringLiteral("fraInput"));
     paintAsPanel(fraInput_);
 
@@ -201,23 +195,21 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     paintAsPanel(fraChoice_);
     auto *choiceLayout = new QHBoxLayout(fraChoice_);
     tighten(choiceLayout);
-    cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problem"), fraChoice_);
+    cmdSolve_ = new QPushButton(tr("&Solve Problem"), fraChoice_);
     cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
     choiceLayout->addWidget(cmdSolve_);
     connect(cmdSolve_, &QPushButton::clicked, this, &TutorWindow::solveClicked);
 
     const QFont buttonFont = zoom::font(sans, 8.25, true);
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_ =
+        place(new ThreeDButton(tr("&Help"), this), "cmdHelp",
+              unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     cmdHelp_->setFont(buttonFont);
-    cmdHelp_->setGeometry(
-        unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
-    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setFont(buttonFont);
-    cmdexit_->setGeometry(unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
-    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdexit",
+                     unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
+    cmdExit_->setFont(buttonFont);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
@@ -227,11 +219,11 @@ void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
 
 std::vector<ToolSpec> TutorWindow::tools() const {
     return {
-        {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
+        {ToolRole::SolutionHelp, tr(" Solution Help "), ToolPicture::SolutionHelp},
         {ToolRole::StepKey, stepTip_, stepPicture_,
          logic_->frameValues().stepLetters.front().letter},
-        {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
-        {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
+        {ToolRole::ProgramHelp, tr(" Program Help "), ToolPicture::ProgramHelp},
+        {ToolRole::Stop, tr(" Stop "), ToolPicture::Stop},
     };
 }
 
@@ -498,7 +490,9 @@ void TutorWindow::solveClicked() {
     const QString refusal = logic_->startProblem(typed);
     selectOptions();
     if (refusal.isEmpty()) return;
-    if (!inform(QMessageBox::Warning, QStringLiteral("Re-Enter Problem"), refusal)) return;
+    // The tutors' refusals are marked for translation in their problem headers.
+    if (!inform(QMessageBox::Warning, tr("Re-Enter Problem"), tr(refusal.toUtf8().constData())))
+        return;
     if (!boxes_.empty()) boxes_.front()->setFocus();
 }
 

@@ -6,9 +6,9 @@
 //
 // How a tutor window plugs in (see AdditionWindow for a whole example; the tutor's logic plugs
 // into TutorLogic as tutor_logic.h says):
-//   1. <tutor>_window.h/.cpp derives from TutorWindow; it passes the caption, the title, the
-//      help context, its TutorWindowLayout and the digit count's highest value to the
-//      constructor.
+//   1. <tutor>_window.h/.cpp derives from TutorWindow; it passes the title banner's text, its
+//      TutorWindowLayout and the digit count's highest value to the constructor (the window's
+//      caption and help topic come from its registry row).
 //   2. Its constructor creates the tutor's logic on surface(), context().sound,
 //      loadTutorSounds() and randomSource(), then adds its option frames with
 //      addOptionFrame() (generation frames are shown in mode 1), makes the boxes of the
@@ -79,7 +79,7 @@ public:
     QPushButton *cmdNext() const { return cmdNext_; }
     QPushButton *cmdSolve() const { return cmdSolve_; }
     QPushButton *cmdHelp() const { return cmdHelp_; }
-    QPushButton *cmdExit() const { return cmdexit_; }
+    QPushButton *cmdExit() const { return cmdExit_; }
     ControlArray *cmdKey() const { return cmdKey_; }
     ControlArray *cmdTool() const { return cmdTool_; }
     ControlArray *optMode() const { return optMode_; }
@@ -87,7 +87,6 @@ public:
     QGroupBox *fraMode() const { return fraMode_; }
     QGroupBox *fraDig() const { return fraDig_; }
     QGroupBox *fraInput() const { return fraInput_; }
-    QGroupBox *fraChoice() const { return fraChoice_; }
     QFrame *fraKey() const { return fraKey_; }
     QLabel *lblTip() const;
     QLabel *lblTitle() const { return lblTitle_; }
@@ -206,12 +205,12 @@ private:
     QGroupBox *fraChoice_ = nullptr;
     QPushButton *cmdSolve_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;
-    QPushButton *cmdexit_ = nullptr;
+    QPushButton *cmdExit_ = nullptr;
     std::vector<OptionFrame> tutorFrames_;
     std::vector<bool> generationFrame_;
     std::vector<QLineEdit *> boxes_;
     std::vector<ToolSpec> toolSpecs_;
-    QString stepTip_ = QStringLiteral(" Carry to Next Column ");
+    QString stepTip_ = tr(" Carry to Next Column ");
     ToolPicture stepPicture_ = ToolPicture::Carry;
     TutorState shownState_ = TutorState::Entry;
     bool loaded_ = false;

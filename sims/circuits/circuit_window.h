@@ -33,12 +33,10 @@ public:
 
     bool building() const { return editMode_; }
     int selectedPlace() const { return selectedPlace_; }
-    const circuits::Solution &solution() const { return solution_; }
     const circuits::BoardDisplay &shown() const { return display_; }
     Surface &board() { return *surface_; }
 
     // The controls by their names, for tests.
-    SurfaceView *picCirc() const { return view_; }
     QWidget *fraElement() const { return fraElement_; }
     ThreeDButton *cmdElement(int i) const { return cmdElement_.as<ThreeDButton>(i); }
     QPushButton *cmdCancelE() const { return cmdCancelE_; }
@@ -89,8 +87,8 @@ private:
     QLabel *txtMessage_ = nullptr;
     QPointer<QMessageBox> clearQuestion_;
 
-    SoundBuffer soundDing_;
-    SoundBuffer soundUhOh_;
+    SoundBuffer dingSound_;
+    SoundBuffer uhOhSound_;
     bool editMode_ = true;
     int selectedPlace_ = 1;
     circuits::Counts counts_;

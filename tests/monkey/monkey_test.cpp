@@ -113,12 +113,12 @@ const std::vector<Probe> &probes() {
         {"Levers",
          [](ActivityWindow &w) {
              auto &lever = as<LeverWindow>(w);
-             if (lever.stepTimer().isActive()) lever.stepTimer().fire();
+             if (lever.pacer().isActive()) lever.pacer().fire();
          },
          [](ActivityWindow &w) -> std::string {
              auto &lever = as<LeverWindow>(w);
              if (lever.topic() < 0 || lever.topic() > 2) return "topic out of range";
-             if (lever.stepTimer().isActive() && lever.topic() == 0)
+             if (lever.pacer().isActive() && lever.topic() == 0)
                  return "the lever turns on the topic screen";
              return {};
          }},
@@ -140,14 +140,14 @@ const std::vector<Probe> &probes() {
         {"Pendulum",
          [](ActivityWindow &w) {
              auto &pendulum = as<PendulumWindow>(w);
-             if (pendulum.timer().isActive()) pendulum.timer().fire();
+             if (pendulum.pacer().isActive()) pendulum.pacer().fire();
          },
          [](ActivityWindow &w) -> std::string {
              auto &pendulum = as<PendulumWindow>(w);
              const PendulumModel &m = pendulum.model();
              if (!finite({m.theta(), m.omega(), m.simTime()})) return "the swing not finite";
              const bool running = m.state() == PendulumModel::State::Running;
-             if (running != pendulum.timer().isActive())
+             if (running != pendulum.pacer().isActive())
                  return running ? "running with the timer stopped"
                                 : "the timer runs without a swing";
              return {};

@@ -49,7 +49,7 @@ protected:
     // Runs steps by hand until the lever has come to rest.
     void runSteps(int steps) {
         for (int i = 0; i < steps && window; ++i)
-            window->stepTimer().fire();
+            window->pacer().fire();
     }
 
     FakeContext fake{"Levers"};
@@ -110,7 +110,7 @@ TEST_F(LeverWindowTest, WorkWithLeversShowsTheLevelLeverAndItsSetUp) {
     EXPECT_FALSE(window->cmdTool(1)->isVisible());
     EXPECT_TRUE(window->cmdTool(2)->isVisible());
     EXPECT_TRUE(window->cmdTool(3)->isVisible());
-    EXPECT_FALSE(window->stepTimer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     // The set-up frames: the load and effort column ends where the load and fulcrum one starts,
     // and Apply Effort stands under the fulcrum frame.
     EXPECT_EQ(window->fraCLoad()->geometry().right() + 1, window->fraMLoad()->x());
@@ -195,8 +195,8 @@ TEST_F(LeverWindowTest, ApplyEffortReleasesTheLeverOntoTheLoadsSide) {
     EXPECT_FALSE(window->fraMFulcrum()->isVisible());
     EXPECT_FALSE(window->fraCLoad()->isVisible());
     EXPECT_GT(window->cmdOptions()->y(), window->fraAEffort()->geometry().bottom());
-    EXPECT_TRUE(window->stepTimer().isActive());
-    EXPECT_EQ(window->stepTimer().period(), 200);
+    EXPECT_TRUE(window->pacer().isActive());
+    EXPECT_EQ(window->pacer().period(), 200);
     EXPECT_EQ(window->model().angle(), window->model().angleMin()); // the load is on the right
     // The right end is down: the lever's right end lower than its left end.
     const QPolygonF &lever = window->scene().drawnLever();
@@ -204,7 +204,7 @@ TEST_F(LeverWindowTest, ApplyEffortReleasesTheLeverOntoTheLoadsSide) {
     // Back to the set-up: level again, the timer stopped.
     clickButton(window->cmdOptions());
     EXPECT_TRUE(window->editing());
-    EXPECT_FALSE(window->stepTimer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     EXPECT_EQ(window->model().angle(), 0.0f);
 }
 
@@ -351,14 +351,14 @@ TEST_F(LeverWindowTest, ClosingWhileATicksSoundPlaysWaitsForTheSoundToEnd) {
     QPolygonF drawn = window->scene().drawnLever();
     for (int i = 0; i < 50 && fake.sound.wait.waits == 0; ++i) {
         drawn = window->scene().drawnLever();
-        window->stepTimer().fire();
+        window->pacer().fire();
     }
     ASSERT_EQ(fake.sound.wait.waits, 1);
     // The tick returned with the window still there, hidden and stopped, the sound cut short,
     // the lever not drawn again; the window closes once the tick is over.
     ASSERT_TRUE(window);
     EXPECT_EQ(fake.sound.wait.cutShorts, 1);
-    EXPECT_FALSE(window->stepTimer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     EXPECT_EQ(window->scene().drawnLever(), drawn);
     expectClosedAfterwards(window, exits, hiddenAtOnce);
 }
@@ -433,7 +433,7 @@ TEST_P(LeverPictures, SetUpOfEachClassAndTheLessons) {
         w->cmdOptions()->click();
         w->hsbAEffort()->setValue(40);
         for (int i = 0; i < 20; ++i)
-            w->stepTimer().fire();
+            w->pacer().fire();
         saveShot(*w, QStringLiteral("lever_running_%1").arg(QLatin1String(c.name)));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
