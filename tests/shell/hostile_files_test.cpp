@@ -9,6 +9,7 @@
 #include "platform/help.h"
 #include "platform/sound.h"
 #include "platform/sound_synth.h"
+#include "tests/support/shots.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -290,6 +291,19 @@ TEST(HelpPictures, OnlyFromRegularFilesBesideTheHelpFile) {
     EXPECT_TRUE(helpImage(elsewhere.filePath("far.png")).isNull());
     EXPECT_TRUE(helpImage("../" + QFileInfo(elsewhere.path()).fileName() + "/far.png").isNull());
     EXPECT_TRUE(helpImage("sub/low.png").isNull());
+    // As the help window shows them: the picture beside the file, a blank for the one from
+    // elsewhere.
+    writeFile(home.filePath("quorvil.hlp"),
+              helpPage("<p>Beside: <img src=\"pic.png\" width=\"80\" height=\"60\"></p><p>From "
+                       "elsewhere: <img src=\"" +
+                       elsewhere.filePath("far.png").toUtf8() +
+                       "\" width=\"80\" height=\"60\"></p>"));
+    {
+        HelpBrowser help;
+        help.showContents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->findChild<QTextBrowser *>()) saveShot(*w, "help_pictures");
+    }
     setAppDir(QDir::currentPath());
 }
 
