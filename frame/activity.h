@@ -3,11 +3,19 @@
 // shell/activities.cpp is the one place where these are written down.
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 class ActivityWindow;
 struct ActivityContext;
 
 struct Activity {
-    const char *caption;                                 // the menu button and the window title
-    int helpTopic;                                       // the help file's context number
+    const char *caption; // the menu button and the window title, in English (see shownCaption)
+    int helpTopic;       // the help file's context number
     ActivityWindow *(*create)(ActivityContext &context); // null: its button opens nothing
 };
+
+// The caption as the menu and the window title show it, in the program's language.
+inline QString shownCaption(const Activity &activity) {
+    return QCoreApplication::translate("Activity", activity.caption);
+}

@@ -97,6 +97,9 @@ public:
     TutorLogic &logic() { return *logic_; }
 
 protected:
+    // Tells a screen reader what the canvas shows now (after every key, click and tool).
+    void describeCanvas();
+
     // The window's caption and help topic come from the activity's registry entry; title is the
     // heading drawn on the canvas.
     TutorWindow(ActivityContext &context, const QString &title, TutorWindowLayout layout,
@@ -210,7 +213,7 @@ private:
     std::vector<bool> generationFrame_;
     std::vector<QLineEdit *> boxes_;
     std::vector<ToolSpec> toolSpecs_;
-    QString stepTip_ = QStringLiteral(" Carry to Next Column ");
+    QString stepTip_ = tr(" Carry to Next Column ");
     ToolPicture stepPicture_ = ToolPicture::Carry;
     TutorState shownState_ = TutorState::Entry;
     bool loaded_ = false;

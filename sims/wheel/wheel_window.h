@@ -51,6 +51,8 @@ protected:
     void stopActivity() override;
 
 private:
+    // Tells a screen reader how the wheel turns and the flow.
+    void describeWheel();
     void activate();
     void resetWheel();
     void drawFlow();
