@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quorvil: start-up. The working directory is the program's directory: the settings file, the
 // help file and the sounds are looked for there.
+#include "frame/access_options.h"
 #include "frame/settings_file.h"
 #include "platform/app_dir.h"
 #include "platform/app_style.h"
@@ -57,8 +59,10 @@ int main(int argc, char *argv[]) {
     MenuWindow menu(context, activities(), appDir() + QLatin1String(settingsFileName));
     menu.show();
     // The icon needs the SVG plugin; it is loaded once the menu is on the screen.
-    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu, [] {
+    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu, [&menu] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
+        // Colours, larger text and reduced motion, from their own small file.
+        menu.setAccessFile(appDir() + QLatin1String(accessFileName));
     });
     return QApplication::exec();
 }

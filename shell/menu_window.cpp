@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/menu_window.h"
 
+#include "frame/access_options.h"
 #include "frame/activity_window.h"
 #include "frame/settings_file.h"
 #include "platform/controls.h"
@@ -9,8 +11,11 @@
 #include "shell/menu_picture.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -175,8 +180,62 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
     QCoreApplication::quit();
 }
 
+void MenuWindow::setAccessFile(const QString &path) {
+    accessPath_ = path;
+    const AccessOptions options = readAccessFile(path);
+    applyAccessOptions(options);
+    if (accessActions_.isEmpty()) {
+        auto *colours = new QActionGroup(this);
+        const QStringList names = {QStringLiteral("Colours as Designed"),
+                                   QStringLiteral("Colours for Colour-Blind Eyes"),
+                                   QStringLiteral("High Contrast"), QStringLiteral("Larger Text"),
+                                   QStringLiteral("Reduced Motion")};
+        for (int i = 0; i < names.size(); ++i) {
+            auto *action = new QAction(names[i], this);
+            action->setCheckable(true);
+            if (i < 3) colours->addAction(action);
+            if (i == 3) {
+                auto *line = new QAction(this);
+                line->setSeparator(true);
+                addAction(line);
+            }
+            addAction(action);
+            accessActions_ << action;
+            connect(action, &QAction::triggered, this, &MenuWindow::accessChosen);
+        }
+        setContextMenuPolicy(Qt::ActionsContextMenu);
+        setAccessibleDescription(QStringLiteral("Right-click, or press the Menu key, for colours, "
+                                                "larger text and reduced motion."));
+    }
+    accessActions_[static_cast<int>(options.colours)]->setChecked(true);
+    accessActions_[3]->setChecked(options.largerText);
+    accessActions_[4]->setChecked(options.reducedMotion);
+}
+
+void MenuWindow::accessChosen() {
+    AccessOptions options;
+    for (int i = 0; i < 3; ++i)
+        if (accessActions_[i]->isChecked()) options.colours = static_cast<ColourScheme>(i);
+    options.largerText = accessActions_[3]->isChecked();
+    options.reducedMotion = accessActions_[4]->isChecked();
+    applyAccessOptions(options);
+    if (!writeAccessFile(accessPath_, options))
+        QMessageBox::warning(
+            this, QStringLiteral("Quorvil"),
+            QStringLiteral("Your choice could not be saved to %1.").arg(accessPath_));
+}
+
 void MenuWindow::keyPressEvent(QKeyEvent *event) {
     if (pressFocusedButton(*event, focusWidget())) return;
+    // Shift+F10 opens the context menu, as the Menu key does.
+    if (!accessActions_.isEmpty() && event->key() == Qt::Key_F10 &&
+        event->modifiers() == Qt::ShiftModifier) {
+        QWidget *at = focusWidget() ? focusWidget() : this;
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at->rect().center(),
+                               at->mapToGlobal(at->rect().center()));
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/circuits/circuit_window.h"
 
+#include "glyphs/colour_scheme.h"
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
@@ -64,7 +66,7 @@ QPixmap elementFace(int button, bool vertical, double zoomFactor) {
     face.setScale(c.x - 3, c.y - 3, c.x + placeWidth + 3, c.y + placeHeight + 3);
     CircuitScene scene(face);
     face.setPenWidth(boardPenWidth);
-    scene.drawElement(place, codeForButton(button, vertical), palette::color(palette::Yellow));
+    scene.drawElement(place, codeForButton(button, vertical), meaningColour(Meaning::Wire));
     QPixmap pixmap = QPixmap::fromImage(face.image());
     pixmap.setDevicePixelRatio(1.0);
     return pixmap;
@@ -308,12 +310,12 @@ void CircuitWindow::clickBoard(QPointF at) {
     case ElementKind::Lamp:
         scene_->drawFilament(place, c == code::burntLamp, palette::color(palette::Black));
         c = static_cast<std::int16_t>(-c);
-        scene_->drawFilament(place, c == code::burntLamp, palette::color(palette::Yellow));
+        scene_->drawFilament(place, c == code::burntLamp, meaningColour(Meaning::Wire));
         solveAndShow();
         break;
     case ElementKind::Switch:
         c = static_cast<std::int16_t>(-c);
-        scene_->drawElement(place, c, palette::color(palette::Yellow));
+        scene_->drawElement(place, c, meaningColour(Meaning::Wire));
         solveAndShow();
         break;
     default:
@@ -357,7 +359,7 @@ void CircuitWindow::putElement(int button) {
     const std::int16_t c = codeForButton(button, isVertical(place));
     codes()[static_cast<std::size_t>(place)] = c;
     counts_ = countElements(codes());
-    scene_->drawElement(place, c, palette::color(palette::Yellow));
+    scene_->drawElement(place, c, meaningColour(Meaning::Wire));
     describeBoard();
     closeChooser();
 }
