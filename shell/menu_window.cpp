@@ -50,7 +50,8 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                        QString settingsPath, QWidget *parent)
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
-    const int rows = rowsFor(activities_.size());
+    rows_ = rowsFor(activities_.size());
+    const int rows = rows_;
     const int extra = (rows - designRows) * rowStep;
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));
     setColours(this, QColor(224, 224, 224));
@@ -239,28 +240,28 @@ void MenuWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 bool MenuWindow::moveAmongChoices(const QKeyEvent &key) {
-    // The activity buttons stand in columns of five: the arrows go up and down a column and
-    // across to the button beside.
+    // The activity buttons stand in columns of rows_ (five for ten activities): the arrows go
+    // up and down a column and across to the button beside.
     if (key.modifiers() & ~Qt::KeypadModifier) return false;
     int index = 0;
     for (const auto &[i, button] : cmdChoice_->buttons())
         if (button == focusWidget()) index = i;
     if (index == 0) return false;
     const int count = static_cast<int>(cmdChoice_->buttons().size());
-    const int row = (index - 1) % 5, column = (index - 1) / 5;
+    const int row = (index - 1) % rows_, column = (index - 1) / rows_;
     int next = index;
     switch (key.key()) {
     case Qt::Key_Up:
-        next = row > 0 ? index - 1 : std::min(count, index + 4);
+        next = row > 0 ? index - 1 : std::min(count, index + rows_ - 1);
         break;
     case Qt::Key_Down:
-        next = row < 4 && index < count ? index + 1 : column * 5 + 1;
+        next = row < rows_ - 1 && index < count ? index + 1 : column * rows_ + 1;
         break;
     case Qt::Key_Left:
-        next = index > 5 ? index - 5 : std::min(count, index + 5);
+        next = index > rows_ ? index - rows_ : std::min(count, index + rows_);
         break;
     case Qt::Key_Right:
-        next = index + 5 <= count ? index + 5 : (index > 5 ? index - 5 : index);
+        next = index + rows_ <= count ? index + rows_ : (index > rows_ ? index - rows_ : index);
         break;
     default:
         return false;

@@ -73,6 +73,7 @@ private:
     std::span<const Activity> activities_;
     QString settingsPath_;
     QLabel *picture_ = nullptr;
+    int rows_ = 5; // buttons in each column
     QString accessPath_;
     QList<QAction *> accessActions_;
     bool firstFrameShown_ = false;
