@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flash/flash_window.h"
 #include "platform/random.h"
 #include "platform/spoken.h"

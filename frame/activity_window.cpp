@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/activity_window.h"
 
 #include "frame/activity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame every activity's window is built on. The window is a top-level window sized in
 // twips (scaled by the zoom factor) and centred on the screen. Its title and help topic come
 // from its entry in the menu's registry (shell/activities.cpp), handed in with the context.

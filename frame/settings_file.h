@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvil.ini: the settings record as 13 lines of comma-separated values, read at start-up and
 // rewritten at exit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time as the activities see it: a millisecond tick counter for measuring how long something
 // took, the seconds-since-midnight clock, and a wait that takes no input while it runs. Models
 // take a Clock so that tests can run them on a clock of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the program's own help text, a contents page and one topic for each
 // activity, named by the activity's context number in the registry. A help file in the program's
 // directory (found whatever the case of its name) is shown instead of the built-in text.

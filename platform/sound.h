@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects. A sound buffer is a whole wave file held in memory. The program's own sounds
 // are built in; a file of the same name in the program's directory takes their place.
 // Activities and models play through a SoundOutput so that tests can listen with one of their

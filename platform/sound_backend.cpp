@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound backend, a module of its own: the audio device through Qt Multimedia and the
 // decoding of wave images through libsndfile. The program loads it when it first plays or
 // decodes a sound.

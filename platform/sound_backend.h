@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound backend module offers the program: an output on the audio device and the
 // decoding of wave images. The module links Qt Multimedia and libsndfile, so the program does
 // not load them until it plays or decodes its first sound.

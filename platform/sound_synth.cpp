@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's built-in sounds. Every sound is synthesised here from oscillators, noise and
 // filters, rendered once into a float buffer, normalised and wrapped as a WAVE file image.
 

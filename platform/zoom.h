@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing of every window for today's screens. The windows are designed in twips (1/1440 inch,
 // 15 twips to a pixel at 96 dpi); one zoom factor, taken once from the screen, scales them all
 // together so that proportions stay as designed while everything is drawn at full resolution.

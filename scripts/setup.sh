@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Quorvil needs (only those missing), then configures and builds it
 # in the build folder given (JOBS compile jobs at once, else one a core):
 #   scripts/setup.sh [--configure-only] <build folder> [CMake options...]

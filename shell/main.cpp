@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quorvil: start-up. The working directory is the program's directory: the settings file, the
 // help file and the sounds are looked for there.
 #include "frame/access_options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's picture: a chalkboard with a worked column sum above a small science corner
 // (a rocket flying to the moon, a pendulum, a glowing light bulb and a see-saw lever).
 // Everything is drawn in a design space of 270 by 300 units, scaled to the requested size.

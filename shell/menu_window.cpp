@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/menu_window.h"
 
 #include "frame/access_options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/tutor_window.h"
 #include "platform/random.h"
 #include "platform/spoken.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/levers/lever_scene.h"
 
 #include "glyphs/colour_scheme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every activity's window, opened from the menu, under a stream of random events from a seed:
 // clicks on its controls and anywhere in it, keys (digits, letters, Backspace, Enter, Tab,
 // Escape, Alt with the buttons' letters), ticks of its timers, message boxes answered or

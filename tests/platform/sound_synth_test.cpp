@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the built-in sounds: well-formed WAVE images of the right format and length, a healthy
 // level without clipping, quiet edges, and the lookup rules.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every activity's window, opened through the menu's registry, closed during its waits, with a
 // sound, a clock and message boxes that really wait: the window is still there when its wait
 // returns, the wait ends early, and the window closes once afterwards. The cases run for every

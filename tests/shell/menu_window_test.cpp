@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: an activity hides it, closing the activity brings it back, and leaving the
 // menu by Exit or by closing its window writes the settings file.
 #include "frame/activity_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for the whole test binary, on the offscreen platform, in the program's own
 // style. QUORVIL_SHOTS_ACCESS, in the form of the access options file with commas between the
 // choices ("colours=high-contrast,larger-text=yes"), runs the tests with those options, so that

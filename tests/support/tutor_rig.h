@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tutor's logic on its own: a recording tutor surface, the fake settings and sound output, the
 // tutor's sounds and random numbers from a script (or from a function the test sets). Every
 // tutor's tests use it, with one sound alphabet; below it, what the tutors' window tests share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tutor window closed by its Exit during the uh-oh of a wrong digit (a synchronous sound that
 // really waits here): the window is still there when the wait returns, the wait ends early,
 // nothing more is judged, and the window closes once afterwards. Every tutor's waits are closed
