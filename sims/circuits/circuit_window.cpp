@@ -123,7 +123,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     });
     // Tab reaches the board after the buttons below it; a click leaves the focus where it is.
     view_->setFocusPolicy(Qt::TabFocus);
-    view_->setAccessibleName(QStringLiteral("Circuit board"));
+    view_->setAccessibleName(tr("Circuit board"));
 
     // The voltage labels at the top edge of the board, each with its arrow down to its post.
     const QFont voltFont = zoom::font(sans(), 8.25, true);
