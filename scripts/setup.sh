@@ -18,6 +18,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libqt6svg6
     libsndfile1-dev libgtest-dev
     qt6-tools-dev qt6-l10n-tools # Qt Linguist's CMake functions, lupdate and lrelease
+    qt6-translations-l10n # Qt's own texts (a line's menu) in the program's languages
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
     python3-debian # the package's copyright file is checked
