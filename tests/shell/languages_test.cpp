@@ -478,6 +478,7 @@ TEST_P(EveryWindow, TheMenuSpeaksItsLanguageAndItsCaptionsShowWhole) {
         FakeContext fake;
         MenuWindow menu(fake.context, activities(), dir.filePath(QStringLiteral("quorvil.ini")));
         menu.show();
+        emit menu.firstFrameShown(); // its picture, and the other languages offered
         QCoreApplication::processEvents();
         saveShot(menu, code + QStringLiteral("_Menu"));
         for (const Shown &s : textsOf(menu))
