@@ -50,7 +50,6 @@ public:
     void setFloodPercent(int percent);
     int floodPercent() const { return floodPercent_; }
     void setFloodColor(const QColor &color);
-    QColor floodColor() const { return floodColor_; }
     // Whether the percentage is written on the gauge.
     void setShowPercent(bool show);
     void setCaption(const QString &caption);

@@ -117,11 +117,3 @@ void HelpBrowser::open(int context) {
     const QString html = helpDocument(fileName_);
     window_->showDocument(html, helpAnchor(context, html));
 }
-
-void winHelp(HelpBrowser &help, const QString &fileName, int command, int data) {
-    help.setFile(fileName);
-    if (command == helpCommandContents)
-        help.showContents();
-    else if (command == helpCommandContext)
-        help.showTopic(data);
-}

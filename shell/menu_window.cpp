@@ -44,7 +44,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                        QString settingsPath, QWidget *parent)
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
-    setWindowTitle(tr("Quorvil, Version 3.1"));
+    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
     const int rows = rowsFor(activities_.size());
     const int extra = (rows - designRows) * rowStep;
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));

@@ -757,8 +757,8 @@ und Grillzangen sind Hebel 3. Art.</translation>
 <context>
     <name>MenuWindow</name>
     <message>
-        <source>Quorvil, Version 3.1</source>
-        <translation>Quorvil, Version 3.1</translation>
+        <source>Quorvil, Version %1</source>
+        <translation>Quorvil, Version %1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

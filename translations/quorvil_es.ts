@@ -759,8 +759,8 @@ son palancas de tercer grado.</translation>
 <context>
     <name>MenuWindow</name>
     <message>
-        <source>Quorvil, Version 3.1</source>
-        <translation>Quorvil, Version 3.1</translation>
+        <source>Quorvil, Version %1</source>
+        <translation>Quorvil, Version %1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -760,8 +760,8 @@ les pinces à sucre sont du 3e genre.</translation>
 <context>
     <name>MenuWindow</name>
     <message>
-        <source>Quorvil, Version 3.1</source>
-        <translation>Quorvil, Version 3.1</translation>
+        <source>Quorvil, Version %1</source>
+        <translation>Quorvil, Version %1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

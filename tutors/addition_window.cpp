@@ -4,8 +4,6 @@
 
 #include <QGroupBox>
 
-namespace {} // namespace
-
 AdditionWindow::AdditionWindow(ActivityContext &context)
     : TutorWindow(context, tr("Addition"), TutorWindowLayout{}, addition::maxDigits) {
     setObjectName(QStringLiteral("frmAdd"));

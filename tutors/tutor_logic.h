@@ -200,7 +200,6 @@ protected:
 
 private:
     void beginProblem();
-    void judgeKey(int keyCode);
     void judgeDigit(int keyCode, const Expectation &now);
     const StepLetter *letterInfo(char letter) const;
     void setState(TutorState state);

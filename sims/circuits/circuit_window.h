@@ -33,12 +33,10 @@ public:
 
     bool building() const { return editMode_; }
     int selectedPlace() const { return selectedPlace_; }
-    const circuits::Solution &solution() const { return solution_; }
     const circuits::BoardDisplay &shown() const { return display_; }
     Surface &board() { return *surface_; }
 
     // The controls by their names, for tests.
-    SurfaceView *picCirc() const { return view_; }
     QWidget *fraElement() const { return fraElement_; }
     ThreeDButton *cmdElement(int i) const { return cmdElement_.as<ThreeDButton>(i); }
     QPushButton *cmdCancelE() const { return cmdCancelE_; }

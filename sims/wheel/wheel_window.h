@@ -40,7 +40,6 @@ public:
     ThreeDPanel *pnlFlow() const { return pnlFlow_; }
     QLabel *lblFlow() const { return lblFlow_; }
     QLabel *lblUnits() const { return lblUnits_; }
-    SurfaceView *picFlow() const { return picFlow_; }
     SurfaceView *picWheel() const { return picWheel_; }
     // The parameters dialog while it is open.
     WheelParametersDialog *parametersDialog() const { return dialog_; }
