@@ -103,7 +103,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
 }
 
 void MenuWindow::showTexts() {
-    setWindowTitle(tr("Quorvil, Version 3.1"));
+    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
     for (std::size_t i = 0; i < activities_.size() && i < 10; ++i)
         if (auto *button = cmdChoice_->at(static_cast<int>(i) + 1))
             button->setText(shownCaption(activities_[i]));
