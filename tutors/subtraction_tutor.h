@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtraction tutor's thinking: the problem (typed or the computer's), the column work with
 // the borrow walk, and what it draws on the tutor canvas and says in the hint panel. The window
 // (frmSub) only wires its controls to it.
@@ -46,6 +47,8 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    QString problemText() const override;
+    QString stepText() const override;
 
 private:
     void showColumnHelp();
