@@ -179,6 +179,10 @@ void WheelWindow::tick() {
 }
 
 void WheelWindow::startClicked() {
+    // The wheel runs with the parameters the dialog holds, its box being edited included: the
+    // dialog closes first (and the wheel takes them up as it comes back), since no parameter can
+    // change during a run.
+    if (dialog_) dialog_->done(QDialog::Accepted);
     running_ = true;
     spnFlow_->setEnabled(true);
     cmdStart_->setText(QStringLiteral("&Restart"));
