@@ -3,18 +3,22 @@
 // Reset below it; on the right the angle graph over the time label, the phase graph over
 // "ANGLE", their stacked captions, and Help and Stop / Exit. The swing is a PendulumModel and
 // the parameters a PendulumParameters; the window runs the 100 ms step timer, plays the ding
-// and shows what they hold.
+// and shows what they hold. Under the designed window: the swing measured from the run beside
+// the small-swing period, and the strip with Pause, Step, the speed, Save data and Save picture.
 #pragma once
 
 #include "activity_window.h"
 #include "controls.h"
+#include "csv.h"
 #include "pacer.h"
 #include "pendulum_model.h"
 #include "pendulum_parameters.h"
 #include "pendulum_pictures.h"
+#include "sim_strip.h"
 #include "sound.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <array>
@@ -42,6 +46,16 @@ public:
     ThreeDButton *cmdExit() const { return cmdExit_; }
     ThreeDButton *cmdHelp() const { return cmdHelp_; }
     QLabel *lblTime() const { return lblTime_; }
+    // The measured swing under the graphs, and the strip of playback and saving under that.
+    QLabel *lblSwing() const { return lblSwing_; }
+    SimStrip *strip() const { return strip_; }
+    ThreeDButton *cmdSaveData() const { return cmdSaveData_; }
+    ThreeDButton *cmdSavePicture() const { return cmdSavePicture_; }
+    // The run's samples as the graphs draw them: time (s), angle (degrees), angular speed
+    // (degrees per second).
+    CsvTable dataTable() const;
+    // The designed window without the strip: the pendulum, the graphs and their read-outs.
+    QImage picture();
     // The Start button's place as laid out, and centred under the picture after a run.
     int startButtonLeft() const { return startButtonLeft_; }
     int finishedButtonLeft() const;
@@ -68,6 +82,12 @@ private:
     void start();
     void stopRun();
     void showTime();
+    void showSwing();
+    void saveData();
+    void savePicture();
+    // Saves the bytes through the file dialog with the run paused meanwhile.
+    void saveFile(const QString &title, const QString &name, const QString &filter,
+                  const QByteArray &bytes);
 
     PendulumModel model_;
     PendulumParameters parameters_;
@@ -88,6 +108,10 @@ private:
     ThreeDButton *cmdExit_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
     QLabel *lblTime_ = nullptr;
+    QLabel *lblSwing_ = nullptr;
+    SimStrip *strip_ = nullptr;
+    ThreeDButton *cmdSaveData_ = nullptr;
+    ThreeDButton *cmdSavePicture_ = nullptr;
     int startButtonLeft_ = 0;
 };
 
