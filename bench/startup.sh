@@ -51,7 +51,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 declare -A mapped frame kb
 for name in minimal quorvil; do
     if [ $name = minimal ]; then bin="$build/bench/minimal_window"; title="Minimal window"
-    else bin="$build/app/quorvil"; title="Quorvil, Version 3.1"; fi
+    else bin="$build/shell/quorvil"; title="Quorvil, Version 3.1"; fi
     results=()
     for _ in $(seq "$runs"); do results+=("$(measure "$bin" "$title")"); done
     mapped[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)

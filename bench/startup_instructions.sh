@@ -36,7 +36,7 @@ count() {
 }
 
 minimal=$(count minimal "$build/bench/minimal_window")
-quorvil=$(count quorvil "$build/app/quorvil" "MenuWindow::firstFrameShown()")
+quorvil=$(count quorvil "$build/shell/quorvil" "MenuWindow::firstFrameShown()")
 printf '%-10s %16s\n' "" "instructions"
 printf '%-10s %16s\n' minimal "$minimal" quorvil "$quorvil"
 awk -v a="$quorvil" -v b="$minimal" 'BEGIN { printf "ratio      %16.2f\n", a / b }'

@@ -1,4 +1,4 @@
-#include "evaluation.h"
+#include "flash/evaluation.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "evaluation_window.h"
+#include "flash/evaluation_window.h"
 
-#include "controls.h"
-#include "sound.h"
-#include "zoom.h"
+#include "platform/controls.h"
+#include "platform/sound.h"
+#include "platform/zoom.h"
 
 #include <QLabel>
 #include <QPushButton>

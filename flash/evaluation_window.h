@@ -3,8 +3,8 @@
 // drill to try, and moves FlashType and FlashLevel; OK hides it again.
 #pragma once
 
-#include "activity_context.h"
-#include "evaluation.h"
+#include "flash/evaluation.h"
+#include "frame/activity_context.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "flash_drill.h"
+#include "flash/flash_drill.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 // drill stops. The window shows what the drill holds and feeds it keys and timer ticks.
 #pragma once
 
-#include "clock.h"
-#include "numbers.h"
-#include "random.h"
-#include "settings.h"
-#include "sound.h"
+#include "frame/settings.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "platform/sound.h"
 
 #include <QString>
 #include <array>

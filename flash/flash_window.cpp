@@ -1,12 +1,12 @@
-#include "flash_window.h"
-#include "random.h"
+#include "flash/flash_window.h"
+#include "platform/random.h"
 
-#include "controls.h"
-#include "evaluation_window.h"
-#include "help.h"
-#include "keypad.h"
-#include "sound.h"
-#include "zoom.h"
+#include "flash/evaluation_window.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/keypad.h"
+#include "platform/sound.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -4,9 +4,9 @@
 // window is shown over the drill area.
 #pragma once
 
-#include "activity_window.h"
-#include "flash_drill.h"
-#include "keypad.h"
+#include "flash/flash_drill.h"
+#include "frame/activity_window.h"
+#include "platform/keypad.h"
 
 #include <QTimer>
 #include <memory>

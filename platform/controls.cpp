@@ -1,8 +1,8 @@
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QLabel>
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <QEvent>
 #include <QKeyEvent>

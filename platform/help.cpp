@@ -1,7 +1,7 @@
-#include "help.h"
+#include "platform/help.h"
 
-#include "app_dir.h"
-#include "zoom.h"
+#include "platform/app_dir.h"
+#include "platform/zoom.h"
 
 #include <QDialog>
 #include <QFile>
@@ -76,8 +76,11 @@ bool hasContents(const QString &html) {
 
 } // namespace
 
-QString helpAnchor(int context) {
-    if (context >= 1 && context <= 10) return QStringLiteral("topic%1").arg(context);
+QString helpAnchor(int context, const QString &html) {
+    const QString topic = QStringLiteral("topic%1").arg(context);
+    if (context >= 1 && (html.contains(QStringLiteral("name=\"%1\"").arg(topic)) ||
+                         html.contains(QStringLiteral("id=\"%1\"").arg(topic))))
+        return topic;
     return QStringLiteral("contents");
 }
 
@@ -97,16 +100,17 @@ HelpBrowser::~HelpBrowser() {
 }
 
 void HelpBrowser::showContents() {
-    open(QStringLiteral("contents"));
+    open(0);
 }
 
 void HelpBrowser::showTopic(int context) {
-    open(helpAnchor(context));
+    open(context);
 }
 
-void HelpBrowser::open(const QString &anchor) {
+void HelpBrowser::open(int context) {
     if (!window_) window_ = new HelpWindow;
-    window_->showDocument(helpDocument(fileName_), anchor);
+    const QString html = helpDocument(fileName_);
+    window_->showDocument(html, helpAnchor(context, html));
 }
 
 void winHelp(HelpBrowser &help, const QString &fileName, int command, int data) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim_strip.h"
+#include "platform/sim_strip.h"
 
-#include "pacer.h"
-#include "zoom.h"
+#include "platform/pacer.h"
+#include "platform/zoom.h"
 
 #include <QRegularExpression>
 

@@ -6,7 +6,7 @@
 // ("Pause the run (Alt+A)").
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QString>
 #include <QWidget>

@@ -14,7 +14,7 @@
 // that a call costs little more than the pixels it changes.
 #pragma once
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 // width), the check of a problem the child typed, and the computer's generator.
 #pragma once
 
-#include "random.h"
+#include "platform/random.h"
 
 #include <cstdint>
 #include <optional>

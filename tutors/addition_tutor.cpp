@@ -1,8 +1,8 @@
-#include "addition_tutor.h"
+#include "tutors/addition_tutor.h"
 
-#include "numbers.h"
-#include "palette.h"
-#include "settings.h"
+#include "frame/settings.h"
+#include "glyphs/palette.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 

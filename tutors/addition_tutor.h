@@ -3,9 +3,9 @@
 // only wires its controls to it.
 #pragma once
 
-#include "addition_columns.h"
-#include "addition_problem.h"
-#include "tutor_logic.h"
+#include "tutors/addition_columns.h"
+#include "tutors/addition_problem.h"
+#include "tutors/tutor_logic.h"
 
 #include <optional>
 

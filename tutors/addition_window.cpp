@@ -1,6 +1,6 @@
-#include "addition_window.h"
+#include "tutors/addition_window.h"
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QGroupBox>
 

@@ -3,8 +3,8 @@
 // generator.
 #pragma once
 
-#include "numbers.h"
-#include "random.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
 
 #include <cstdint>
 #include <string>

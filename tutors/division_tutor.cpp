@@ -1,7 +1,9 @@
-#include "division_tutor.h"
+#include "tutors/division_tutor.h"
 
-#include "settings.h"
-#include "surface.h"
+#include "frame/settings.h"
+#include "glyphs/glyph_tables.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
 
 #include <variant>
 
@@ -12,11 +14,7 @@ TutorFrameValues DivisionTutor::frameValues() {
     values.hintPanel = {division::rightPanelLeft, 0, 319, 199};
     values.digitPalette = {12, 10, 11, 13, 14};
     values.digitSet = DigitSet::F;
-    values.stepLetters.clear();
-    for (const division::LetterReminder &r : division::letterReminders)
-        values.stepLetters.push_back({r.letter, QString::fromLatin1(r.word), r.col, r.row, 0,
-                                      r.color,
-                                      CanvasRect{r.stripX1, r.stripY1, r.stripX2, r.stripY2}});
+    values.stepLetters = division::stepLetters();
     // A wrong digit gets the uh-oh without waiting for it; Backspace is not judged.
     values.answerDigits = {false, false, false};
     values.stepDigits = values.answerDigits;
@@ -26,31 +24,16 @@ TutorFrameValues DivisionTutor::frameValues() {
 DivisionTutor::DivisionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds,
                              Random random, Settings &settings)
     : TutorLogic(surface, sound, std::move(sounds), std::move(random), frameValues()),
-      settings_(settings), painter_(
-                               surface,
-                               [this](double x, double y, int color, const QString &text) {
-                                   this->surface().setCurrent(x, y);
-                                   setColor(color);
-                                   print(text);
-                               },
-                               [this](const QRectF &where) { placeArrow(where); }) {}
+      settings_(settings) {}
 
 int DivisionTutor::mode() const {
     return settings_.DivMode;
 }
 
 Expectation DivisionTutor::expected() const {
+    // Nothing also while the starting-column click is awaited.
     if (!problemActive() || !steps_) return Expectation::nothing();
-    const division::Awaited now = steps_->awaited();
-    switch (now.kind) {
-    case division::Awaited::Kind::Digit:
-        return Expectation::answerDigit(now.digit);
-    case division::Awaited::Kind::Letter:
-        return Expectation::stepLetter(now.letter);
-    case division::Awaited::Kind::None:
-        break;
-    }
-    return Expectation::nothing(); // also while the starting-column click is awaited
+    return steps_->awaited();
 }
 
 QString DivisionTutor::takeTypedProblem(const QStringList &typed) {
@@ -118,9 +101,50 @@ void DivisionTutor::clickCanvas(double x, double y) {
 
 void DivisionTutor::render() {
     std::vector<division::Paint> paints = steps_->takePaints();
-    painter_.paint(paints);
+    for (const division::Paint &p : paints)
+        draw(p);
     paints_.insert(paints_.end(), paints.begin(), paints.end());
     if (steps_->stage() == division::Stage::Finished && problemActive()) showFinished();
+}
+
+void DivisionTutor::draw(const division::Paint &p) {
+    using division::PaintKind;
+    switch (p.kind) {
+    case PaintKind::Clear:
+        fillBox(p.x, p.y, p.x2, p.y2, palette::Black);
+        break;
+    case PaintKind::Text:
+        printAtPoint(p.x, p.y, p.color, QString::fromStdString(p.text));
+        break;
+    case PaintKind::MediumDigit:
+        ::drawDigit(surface(), DigitSet::F, p.x, p.y, p.value, p.color);
+        break;
+    case PaintKind::SmallDigit:
+        ::drawDigit(surface(), DigitSet::C, p.x, p.y, p.value, palette::White);
+        break;
+    case PaintKind::TinyDigit:
+        ::drawDigit(surface(), DigitSet::E, p.x, p.y, p.value);
+        break;
+    case PaintKind::Strike:
+    case PaintKind::Glyph:
+        setColor(p.color);
+        drawGlyphAt(p.x, p.y, p.text);
+        break;
+    case PaintKind::Line:
+        surface().setDrawWidth(2);
+        surface().line(p.x, p.y, p.x2, p.y2, palette::color(p.color));
+        surface().setDrawWidth(1);
+        break;
+    case PaintKind::Frame:
+        surface().box(p.x, p.y, p.x2, p.y2, palette::color(p.color));
+        break;
+    case PaintKind::ShowArrow:
+        placeArrow(QRectF(p.x, p.y, p.x2, p.y2));
+        break;
+    case PaintKind::HideArrow:
+        placeArrow(QRectF());
+        break;
+    }
 }
 
 void DivisionTutor::placeArrow(const QRectF &where) {

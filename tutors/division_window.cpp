@@ -1,10 +1,10 @@
-#include "division_window.h"
+#include "tutors/division_window.h"
 
-#include "controls.h"
-#include "division_arrow.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "tutors/division_arrow.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -5,8 +5,8 @@
 // canvas and the bring-down arrow.
 #pragma once
 
-#include "division_tutor.h"
-#include "tutor_window.h"
+#include "tutors/division_tutor.h"
+#include "tutors/tutor_window.h"
 
 #include <memory>
 

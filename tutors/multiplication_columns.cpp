@@ -1,4 +1,4 @@
-#include "multiplication_columns.h"
+#include "tutors/multiplication_columns.h"
 
 namespace multiplication {
 

@@ -10,7 +10,7 @@
 // sum stands under digit c of the operands.
 #pragma once
 
-#include "multiplication_problem.h"
+#include "tutors/multiplication_problem.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // and the computer's generator.
 #pragma once
 
-#include "random.h"
+#include "platform/random.h"
 
 #include <cstdint>
 #include <optional>

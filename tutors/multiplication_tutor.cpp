@@ -1,9 +1,9 @@
-#include "multiplication_tutor.h"
+#include "tutors/multiplication_tutor.h"
 
-#include "glyph_string.h"
-#include "palette.h"
-#include "settings.h"
-#include "surface.h"
+#include "frame/settings.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
 
 using namespace multiplication;
 
@@ -82,12 +82,6 @@ QString MultiplicationTutor::takeTypedProblem(const QStringList &typed) {
 
 void MultiplicationTutor::generateProblem() {
     problem_ = multiplication::generateProblem(settings_.MulDigits, randomSource());
-}
-
-void MultiplicationTutor::printAtPoint(double x, double y, int color, const QString &s) {
-    surface().setCurrent(x, y);
-    setColor(color);
-    print(s);
 }
 
 void MultiplicationTutor::prompt(double x, double y) {

@@ -4,9 +4,9 @@
 // to it.
 #pragma once
 
-#include "multiplication_columns.h"
-#include "multiplication_problem.h"
-#include "tutor_logic.h"
+#include "tutors/multiplication_columns.h"
+#include "tutors/multiplication_problem.h"
+#include "tutors/tutor_logic.h"
 
 #include <optional>
 
@@ -48,7 +48,6 @@ protected:
 private:
     // Erases the message area under the hint panel.
     void clearMessageArea();
-    void printAtPoint(double x, double y, int color, const QString &text);
     void prompt(double x, double y);
     void smallDigit(double x, double y, int digit);
     void drawOperandDigits(int color);

@@ -1,4 +1,4 @@
-#include "multiplication_window.h"
+#include "tutors/multiplication_window.h"
 
 namespace {
 

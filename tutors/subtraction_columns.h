@@ -9,7 +9,7 @@
 // columnCell(c) + 2 for its rewritten digit, above the left and right halves of its big digit.
 #pragma once
 
-#include "subtraction_problem.h"
+#include "tutors/subtraction_problem.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "subtraction_tutor.h"
+#include "tutors/subtraction_tutor.h"
 
-#include "numbers.h"
-#include "palette.h"
-#include "settings.h"
-#include "surface.h"
+#include "frame/settings.h"
+#include "glyphs/palette.h"
+#include "platform/numbers.h"
+#include "platform/surface.h"
 
 namespace subtraction {
 

@@ -3,9 +3,9 @@
 // (frmSub) only wires its controls to it.
 #pragma once
 
-#include "subtraction_columns.h"
-#include "subtraction_problem.h"
-#include "tutor_logic.h"
+#include "tutors/subtraction_columns.h"
+#include "tutors/subtraction_problem.h"
+#include "tutors/tutor_logic.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "subtraction_window.h"
+#include "tutors/subtraction_window.h"
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,55 +1,12 @@
-#include "tutor_logic.h"
+#include "tutors/tutor_logic.h"
 
-#include "glyph_string.h"
-#include "palette.h"
-#include "surface.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The window's text font: Courier New 9.75 points, 13 pixels at 96 dpi.
-constexpr int tutorFontPixels = 13;
-constexpr int cellsAcross = 40;
-constexpr int cellsDown = 25;
-constexpr double canvasWidth = 320;
-constexpr double canvasHeight = 200;
-constexpr double cellUnits = 8;
-
-} // namespace
-
-QFont tutorFont() {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(tutorFontPixels);
-    return font;
-}
-
-QSizeF tutorCellSize() {
-    const QFontMetricsF metrics(tutorFont());
-    return {std::max(1.0, std::round(metrics.horizontalAdvance(QLatin1Char('A')))),
-            std::max(1.0, std::round(metrics.height()))};
-}
-
-QSize tutorSurfaceSize() {
-    const QSizeF cell = tutorCellSize();
-    return {static_cast<int>(cell.width()) * cellsAcross,
-            static_cast<int>(cell.height()) * cellsDown};
-}
-
-void prepareTutorSurface(Surface &surface) {
-    surface.setScale(0, 0, canvasWidth, canvasHeight);
-    surface.setFont(tutorFont());
-}
-
-std::unique_ptr<Surface> makeTutorSurface(double zoom) {
-    auto surface =
-        std::make_unique<Surface>(tutorSurfaceSize(), zoom, palette::color(palette::Black));
-    prepareTutorSurface(*surface);
-    return surface;
-}
 
 TutorSounds loadTutorSounds() {
     return {loadWave(QStringLiteral("tada.wav")), loadWave(QStringLiteral("uhoh.wav")),
@@ -202,16 +159,23 @@ void TutorLogic::setColor(int index) {
 }
 
 void TutorLogic::locate(int col, int row, int lift) {
-    surface_.setCurrent(cellUnits * (col - 1), cellUnits * (row - 1) - lift);
+    surface_.setCurrent(tutorCanvas::cellUnits * (col - 1),
+                        tutorCanvas::cellUnits * (row - 1) - lift);
 }
 
 void TutorLogic::print(const QString &text) {
     // One character to a cell, as on a text screen, whatever the font's own advance.
-    surface_.printInCells(text, cellUnits);
+    surface_.printInCells(text, tutorCanvas::cellUnits);
 }
 
 void TutorLogic::printAt(int col, int row, int color, const QString &text, int lift) {
     locate(col, row, lift);
+    setColor(color);
+    print(text);
+}
+
+void TutorLogic::printAtPoint(double x, double y, int color, const QString &text) {
+    surface_.setCurrent(x, y);
     setColor(color);
     print(text);
 }

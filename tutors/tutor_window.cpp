@@ -1,14 +1,14 @@
-#include "tutor_window.h"
-#include "random.h"
+#include "tutors/tutor_window.h"
+#include "platform/random.h"
 
-#include "clock.h"
-#include "controls.h"
-#include "help.h"
-#include "keypad.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "tool_tips.h"
-#include "zoom.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/keypad.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/tool_tips.h"
+#include "platform/zoom.h"
 
 #include <QFontInfo>
 #include <QGridLayout>
@@ -37,7 +37,7 @@ constexpr double keypadWidth = 82, keypadHeight = 54;
 constexpr double exitWidth = 40, exitHeight = 13;
 // Option frames in the work area.
 constexpr double optionTop = 3, optionGap = 3;
-constexpr double canvasWidth = 320, canvasHeight = 200;
+constexpr double canvasWidth = tutorCanvas::width, canvasHeight = tutorCanvas::height;
 constexpr int tipDelayMs = 1000;
 
 const QColor frameFace(192, 192, 192);
@@ -96,7 +96,7 @@ double TutorWindow::unitsToPixelsY(double units) const {
 }
 
 QRect TutorWindow::unitRect(double x, double y, double w, double h) const {
-    return zoom::scaledRect(surface_->pixelSize(), {canvasWidth, canvasHeight}, x, y, w, h);
+    return ::unitRect(surface_->pixelSize(), x, y, w, h);
 }
 
 Random TutorWindow::randomSource() {
@@ -514,21 +514,6 @@ void TutorWindow::toolClicked(int index) {
         logic_->resetForEntry();
         break;
     }
-}
-
-bool TutorWindow::eventFilter(QObject *watched, QEvent *event) {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-    case QEvent::HoverMove:
-        if (cmdTool_)
-            for (const auto &[index, tool] : cmdTool_->buttons())
-                if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
-        break;
-    default:
-        break;
-    }
-    return ActivityWindow::eventFilter(watched, event);
 }
 
 bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {

@@ -20,14 +20,14 @@
 //      placeTools(), toolVisibleWhenFinished() and rightAlignedTipTool() when its tool set
 //      differs from Solution Help, step letter, Program Help, Stop; or only calls
 //      setStepTool() for another tip and picture of the step tool.
-//   5. A factory function is registered in app/activities.cpp.
-// The frame itself (this file, tool_pictures, tool_tips, tutor_logic) is only called, never
-// copied or changed for one tutor.
+//   5. A factory function is registered in shell/activities.cpp.
+// The frame itself (this file and tutor_logic, with platform/tool_pictures, tool_tips and
+// tutor_surface) is only called, never copied or changed for one tutor.
 #pragma once
 
-#include "activity_window.h"
-#include "tool_pictures.h"
-#include "tutor_logic.h"
+#include "frame/activity_window.h"
+#include "platform/tool_pictures.h"
+#include "tutors/tutor_logic.h"
 
 #include <QString>
 #include <cstdint>
@@ -169,7 +169,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     // Tool tips follow the mouse over the tools; the window's keys go to the judge.
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool takeKey(QKeyEvent &event, QWidget &target) override;
 
 private:

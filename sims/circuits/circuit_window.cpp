@@ -1,12 +1,12 @@
-#include "circuit_window.h"
+#include "sims/circuits/circuit_window.h"
 
-#include "canvas.h"
-#include "circuit_scene.h"
-#include "help.h"
-#include "palette.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/canvas.h"
+#include "platform/help.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "sims/circuits/circuit_scene.h"
 
 #include <QFrame>
 #include <QMessageBox>

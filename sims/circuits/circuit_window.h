@@ -6,11 +6,11 @@
 // again next time.
 #pragma once
 
-#include "activity_window.h"
-#include "circuit_board.h"
-#include "circuit_solver.h"
-#include "controls.h"
-#include "sound.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/sound.h"
+#include "sims/circuits/circuit_board.h"
+#include "sims/circuits/circuit_solver.h"
 
 #include <QLabel>
 #include <QMessageBox>

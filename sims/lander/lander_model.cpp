@@ -1,7 +1,7 @@
-#include "lander_model.h"
+#include "sims/lander/lander_model.h"
 
-#include "nearest.h"
-#include "numbers.h"
+#include "platform/numbers.h"
+#include "sims/nearest.h"
 
 #include <cmath>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "lander_window.h"
+#include "sims/lander/lander_window.h"
 
-#include "help.h"
-#include "random.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "platform/help.h"
+#include "platform/random.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -13,12 +13,12 @@
 // zoom::rect (places in twips) and loadWaveTo (platform/sound.h).
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "lander_model.h"
-#include "lander_scene.h"
-#include "pacer.h"
-#include "sound.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/lander/lander_model.h"
+#include "sims/lander/lander_scene.h"
 
 #include <QGroupBox>
 #include <QLabel>

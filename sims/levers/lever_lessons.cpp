@@ -1,4 +1,4 @@
-#include "lever_lessons.h"
+#include "sims/levers/lever_lessons.h"
 
 #include <array>
 #include <initializer_list>

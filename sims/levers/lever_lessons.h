@@ -4,7 +4,7 @@
 // 8 x 8 cells of the canvas, one line per row from row 14; the lines keep their trailing blanks.
 #pragma once
 
-#include "lever_model.h"
+#include "sims/levers/lever_model.h"
 
 #include <optional>
 #include <string_view>

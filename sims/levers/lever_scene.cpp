@@ -1,9 +1,9 @@
-#include "lever_scene.h"
+#include "sims/levers/lever_scene.h"
 
-#include "canvas.h"
-#include "glyph_string.h"
-#include "glyph_tables.h"
-#include "palette.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/glyph_tables.h"
+#include "glyphs/palette.h"
+#include "platform/canvas.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,14 +1,14 @@
-#include "lever_window.h"
+#include "sims/levers/lever_window.h"
 
-#include "help.h"
-#include "numbers.h"
-#include "palette.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "tool_pictures.h"
-#include "tool_tips.h"
-#include "tutor_logic.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/help.h"
+#include "platform/numbers.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/tool_pictures.h"
+#include "platform/tool_tips.h"
+#include "platform/tutor_surface.h"
+#include "platform/zoom.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double canvasWidth = 320, canvasHeight = 200;
+constexpr double canvasWidth = tutorCanvas::width;
 // Layout in canvas units.
 constexpr double toolWidth = 26, toolHeight = 14, toolTop = 180;
 constexpr double mainWidth = 180, mainHeight = 62, mainTop = 60;
@@ -130,7 +130,7 @@ ActivityWindow *createLeverWindow(ActivityContext &context) {
 }
 
 QRect LeverWindow::unitRect(double x, double y, double w, double h) const {
-    return zoom::scaledRect(surface_->pixelSize(), {canvasWidth, canvasHeight}, x, y, w, h);
+    return ::unitRect(surface_->pixelSize(), x, y, w, h);
 }
 
 void LeverWindow::placeAt(QWidget *widget, double x, double y) {
@@ -250,7 +250,6 @@ void LeverWindow::buildControls() {
         tool->setPicture(pictures[static_cast<std::size_t>(i - 1)]);
         tool->setFixedSize(toolSize);
         tool->setFocusPolicy(Qt::NoFocus);
-        tool->installEventFilter(this);
         tool->hide();
         cmdTool_.add(i, tool);
     }
@@ -484,14 +483,6 @@ void LeverWindow::tick() {
 void LeverWindow::stopActivity() {
     stepTimer_.stop();
     tips_->hide();
-}
-
-bool LeverWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove ||
-        event->type() == QEvent::HoverMove)
-        for (const auto &[index, tool] : cmdTool_.buttons())
-            if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
-    return ActivityWindow::eventFilter(watched, event);
 }
 
 void LeverWindow::mouseMoveEvent(QMouseEvent *event) {

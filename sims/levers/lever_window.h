@@ -6,12 +6,12 @@
 // keeps the lever's four settings.
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "lever_model.h"
-#include "lever_scene.h"
-#include "pacer.h"
-#include "sound.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/levers/lever_model.h"
+#include "sims/levers/lever_scene.h"
 
 #include <array>
 #include <memory>
@@ -74,7 +74,6 @@ public:
 
 protected:
     void stopActivity() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:

@@ -1,6 +1,6 @@
-#include "pendulum_model.h"
+#include "sims/pendulum/pendulum_model.h"
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "pendulum_parameters.h"
+#include "sims/pendulum/pendulum_parameters.h"
 
-#include "numbers.h"
-#include "settings_fields.h"
+#include "frame/settings_fields.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "pendulum_window.h"
+#include "sims/pendulum/pendulum_window.h"
 
-#include "file_dialogs.h"
-#include "help.h"
-#include "numbers.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "frame/file_dialogs.h"
+#include "platform/help.h"
+#include "platform/numbers.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
 
 #include <QFrame>
 #include <QPaintEvent>

@@ -7,15 +7,15 @@
 // the small-swing period, and the strip with Pause, Step, the speed, Save data and Save picture.
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "csv.h"
-#include "pacer.h"
-#include "pendulum_model.h"
-#include "pendulum_parameters.h"
-#include "pendulum_pictures.h"
-#include "sim_strip.h"
-#include "sound.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/csv.h"
+#include "platform/pacer.h"
+#include "platform/sim_strip.h"
+#include "platform/sound.h"
+#include "sims/pendulum/pendulum_model.h"
+#include "sims/pendulum/pendulum_parameters.h"
+#include "sims/pendulum/pendulum_pictures.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "wheel_parameter_rows.h"
+#include "sims/wheel/wheel_parameter_rows.h"
 
-#include "nearest.h"
-#include "numbers.h"
-#include "units.h"
+#include "platform/numbers.h"
+#include "platform/units.h"
+#include "sims/nearest.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "wheel_parameters_dialog.h"
+#include "sims/wheel/wheel_parameters_dialog.h"
 
-#include "wheel_settings.h"
-#include "zoom.h"
+#include "platform/zoom.h"
+#include "sims/wheel/wheel_settings.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

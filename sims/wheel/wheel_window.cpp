@@ -1,10 +1,10 @@
-#include "wheel_window.h"
+#include "sims/wheel/wheel_window.h"
 
-#include "help.h"
-#include "surface_view.h"
-#include "wheel_parameters_dialog.h"
-#include "wheel_settings.h"
-#include "zoom.h"
+#include "platform/help.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "sims/wheel/wheel_parameters_dialog.h"
+#include "sims/wheel/wheel_settings.h"
 
 #include <QPalette>
 

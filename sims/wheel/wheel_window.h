@@ -6,13 +6,13 @@
 // drawn by a WheelScene; the window runs the step timer.
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "pacer.h"
-#include "sound.h"
-#include "wheel_model.h"
-#include "wheel_parameters_dialog.h"
-#include "wheel_scene.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/wheel/wheel_model.h"
+#include "sims/wheel/wheel_parameters_dialog.h"
+#include "sims/wheel/wheel_scene.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,8 +1,9 @@
 // The flash-card drill without its window: problems posed by type and level, answers judged
 // digit by digit, points after misses and as the timer runs, the pause after each problem and
 // the score handed to the evaluation.
-#include "fakes.h"
-#include "flash_drill.h"
+#include "flash/flash_drill.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/scripted_random.h"
 
 #include <deque>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The flash-card window and its evaluation, driven as a child would: options, keys and the
 // keypad, Stop, the evaluation shown modally, OK, and the options moved for next time.
-#include "closing.h"
-#include "controls.h"
-#include "evaluation_window.h"
-#include "fakes.h"
-#include "flash_window.h"
+#include "flash/evaluation_window.h"
+#include "flash/flash_window.h"
+#include "platform/controls.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // close the window. It records what it was asked.
 #pragma once
 
-#include "file_dialogs.h"
+#include "frame/file_dialogs.h"
 
 #include <QDialog>
 #include <QTimer>

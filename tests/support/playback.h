@@ -5,9 +5,9 @@
 // ends when done() says so. The ticks' spacing at each speed is checked on the way.
 #pragma once
 
-#include "pacer.h"
-#include "shots.h"
-#include "sim_strip.h"
+#include "platform/pacer.h"
+#include "platform/sim_strip.h"
+#include "tests/support/shots.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The division tutor's real window under the offscreen platform: a child's session with typed
 // and computer problems, the starting-column click, the tools, closing the window during its
 // waits, and pictures of the window for looking at.
-#include "closing.h"
-#include "controls.h"
-#include "division_arrow.h"
-#include "division_window.h"
-#include "fakes.h"
-#include "shots.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tutors/division_arrow.h"
+#include "tutors/division_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -237,7 +237,7 @@ TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
 }
 
 // The window may be closed at any moment, also in the middle of the work and after the finish
-// (its waits are closed in tests/app/closing_test.cpp).
+// (its waits are closed in tests/shell/closing_test.cpp).
 TEST(DivisionWindowClosing, InTheMiddleOfTheWorkAndAfterTheFinish) {
     for (const bool finished : {false, true}) {
         DivisionClosing c;

@@ -1,16 +1,16 @@
 // The common tutor frame: the canvas and its cells, the key filter of the problem boxes, the
 // tool tips and the separator.
-#include "activities.h"
-#include "addition_tutor.h"
-#include "addition_window.h"
-#include "controls.h"
-#include "fakes.h"
-#include "palette.h"
-#include "shots.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "tool_tips.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/tool_tips.h"
+#include "platform/zoom.h"
+#include "shell/activities.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tutors/addition_tutor.h"
+#include "tutors/addition_window.h"
 
 #include <QApplication>
 #include <QClipboard>

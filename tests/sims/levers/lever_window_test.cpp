@@ -2,13 +2,13 @@
 // class caption, applying the effort and watching the lever turn with a tick for every degree,
 // the lessons and their Stop, the tool tips placed above the tools, Help, the settings it keeps,
 // and closing it while a tick's sound plays, while a tip waits and between lesson screens.
-#include "closing.h"
-#include "fakes.h"
-#include "lever_window.h"
-#include "palette.h"
-#include "shots.h"
-#include "surface.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
+#include "platform/zoom.h"
+#include "sims/levers/lever_window.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

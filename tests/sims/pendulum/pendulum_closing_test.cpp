@@ -2,10 +2,10 @@
 // Reset (with a sound that really waits), as a tick begins and as it ends, and between two
 // ticks of a run. The window is never deleted while a wait runs for it, nothing goes on after
 // the close, and the window closes (once) afterwards.
-#include "acting_clock.h"
-#include "closing.h"
-#include "fakes.h"
-#include "pendulum_window.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "tests/sims/pendulum/acting_clock.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

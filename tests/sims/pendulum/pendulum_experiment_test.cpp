@@ -4,13 +4,13 @@
 // the small-swing period; the samples saved as CSV equal to those the graphs draw, the picture
 // saved as PNG, a failure told and a cancel writing nothing; the strip's controls with their
 // keys, names and tips; and the window closed while the file dialog is open.
-#include "fakes.h"
-#include "file_answers.h"
-#include "numbers.h"
-#include "pendulum_window.h"
-#include "playback.h"
-#include "shots.h"
-#include "zoom.h"
+#include "platform/numbers.h"
+#include "platform/zoom.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "tests/support/fakes.h"
+#include "tests/support/file_answers.h"
+#include "tests/support/playback.h"
+#include "tests/support/shots.h"
 
 #include <QApplication>
 #include <QCoreApplication>

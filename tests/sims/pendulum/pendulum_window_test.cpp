@@ -1,11 +1,11 @@
 // The pendulum window driven as a child would: opening with the stored parameters and units,
 // the spin buttons and unit options, Start, a whole run, Stop, Reset, Help, the window covered
 // and uncovered, the settings kept for the next time, and closing the window at any moment.
-#include "acting_clock.h"
-#include "fakes.h"
-#include "palette.h"
-#include "pendulum_window.h"
-#include "shots.h"
+#include "glyphs/palette.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "tests/sims/pendulum/acting_clock.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

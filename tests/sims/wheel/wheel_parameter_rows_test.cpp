@@ -1,6 +1,6 @@
 // The rows of the wheel's parameters dialog: captions and limits in both units, reading typed
 // text, clamping, storing in metric at once, switching units, and the number patterns.
-#include "wheel_parameter_rows.h"
+#include "sims/wheel/wheel_parameter_rows.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

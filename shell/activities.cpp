@@ -1,0 +1,40 @@
+#include "shell/activities.h"
+
+#include "flash/flash_window.h"
+#include "sims/circuits/circuit_window.h"
+#include "sims/lander/lander_window.h"
+#include "sims/levers/lever_window.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "sims/wheel/wheel_window.h"
+#include "tutors/addition_window.h"
+#include "tutors/division_window.h"
+#include "tutors/multiplication_window.h"
+#include "tutors/subtraction_window.h"
+
+namespace {
+
+// The menu's buttons in this order; each row is an activity's caption, help topic and factory.
+constexpr Activity table[] = {
+    {"Addition Tutor", 1, createAddWindow},
+    {"Subtraction Tutor", 2, createSubWindow},
+    {"Multiplication Tutor", 3, createMulWindow},
+    {"Division Tutor", 4, createDivWindow},
+    {"Flash Card Math", 5, createFlashWindow},
+    {"Circuits", 6, createCircuitWindow},
+    {"Levers", 7, createLeverWindow},
+    {"Moon Lander", 8, createLanderWindow},
+    {"Pendulum", 9, createPendulumWindow},
+    {"Water Wheel", 10, createWheelWindow},
+};
+
+} // namespace
+
+std::span<const Activity> activities() {
+    return table;
+}
+
+const Activity *findActivity(std::string_view caption) {
+    for (const Activity &a : table)
+        if (caption == a.caption) return &a;
+    return nullptr;
+}
