@@ -2,6 +2,7 @@
 #include "frame/file_dialogs.h"
 
 #include "frame/activity_window.h"
+#include "platform/pacer.h"
 #include "platform/save_file.h"
 
 #include <QBuffer>
@@ -76,10 +77,13 @@ QString choose(ActivityWindow &window, Mode mode, const QString &title, const QS
 }
 
 bool save(ActivityWindow &window, const QString &title, const QString &defaultName,
-          const QString &filter, const QByteArray &bytes, bool *saved) {
+          const QString &filter, const QByteArray &bytes, Pacer *pacer, bool *saved) {
     if (saved) *saved = false;
+    const bool held = pacer && pacer->isTicking();
+    if (held) pacer->pause();
     const QString path = choose(window, Mode::Save, title, defaultName, filter);
     if (window.closing()) return false;
+    if (held) pacer->resume();
     if (path.isEmpty()) return true; // cancelled
     const QString error = saveWhole(path, bytes);
     if (error.isEmpty()) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class ActivityWindow;
+class Pacer;
 class QDialog;
 class QWidget;
 class QImage;
@@ -23,10 +24,11 @@ QString choose(ActivityWindow &window, Mode mode, const QString &title, const QS
                const QString &filter);
 
 // Asks for a file and writes the bytes to it whole (or not at all); a failure is told in a box.
-// Returns whether the window goes on (false: it is closing). saved, if given, tells whether the
-// file was written.
+// A running simulation's pacer, if given, holds its ticks meanwhile. Returns whether the window
+// goes on (false: it is closing). saved, if given, tells whether the file was written.
 bool save(ActivityWindow &window, const QString &title, const QString &defaultName,
-          const QString &filter, const QByteArray &bytes, bool *saved = nullptr);
+          const QString &filter, const QByteArray &bytes, Pacer *pacer = nullptr,
+          bool *saved = nullptr);
 
 // A picture as the bytes of a PNG file.
 QByteArray pngBytes(const QImage &picture);

@@ -225,11 +225,7 @@ QImage PendulumWindow::picture() {
 
 void PendulumWindow::saveFile(const QString &title, const QString &name, const QString &filter,
                               const QByteArray &bytes) {
-    // The run waits while the file is chosen.
-    const bool wasTicking = timer_->isTicking();
-    if (wasTicking) timer_->pause();
-    if (!fileDialogs::save(*this, title, name, filter, bytes)) return; // closing
-    if (wasTicking) timer_->resume();
+    fileDialogs::save(*this, title, name, filter, bytes, timer_.get());
 }
 
 void PendulumWindow::saveData() {

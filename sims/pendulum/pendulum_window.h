@@ -85,7 +85,7 @@ private:
     void showSwing();
     void saveData();
     void savePicture();
-    // Saves the bytes through the file dialog with the run paused meanwhile.
+    // Saves the bytes through the file dialog, the run held meanwhile.
     void saveFile(const QString &title, const QString &name, const QString &filter,
                   const QByteArray &bytes);
 
