@@ -15,7 +15,9 @@
 
 #include "frame/activity_window.h"
 #include "platform/controls.h"
+#include "platform/csv.h"
 #include "platform/pacer.h"
+#include "platform/sim_strip.h"
 #include "platform/sound.h"
 #include "sims/lander/lander_model.h"
 #include "sims/lander/lander_scene.h"
@@ -54,12 +56,26 @@ public:
     // The read-outs and unit captions by name: "lblTime", "lblDescent", ...
     QLabel *label(const char *name) const;
 
+    // The strip under the designed window: Step (while paused), the speed, Save data and Save
+    // picture. The flight's own Pause / Resume is the Start button.
+    SimStrip *strip() const { return strip_; }
+    ThreeDButton *cmdSaveData() const { return cmdSaveData_; }
+    ThreeDButton *cmdSavePicture() const { return cmdSavePicture_; }
+    // A flight's record, one row a step since Start: time (s), altitude (m), descent speed
+    // (m/s), lateral speed (m/s), fuel (units), and whether the up and the side thrusters fired.
+    const CsvTable &flightTable() const { return flightTable_; }
+    QImage picture();
+
 protected:
     void stopActivity() override;
 
 private:
     // One tick of the step timer: one flight step, its sounds, its pictures.
     void tick();
+    // What follows a flight step, timed or by hand.
+    void afterStep();
+    void stepClicked();
+    void recordStep();
     void startClicked();
     void exitClicked();
     void helpClicked();
@@ -82,6 +98,7 @@ private:
     LanderModel model_;
     LanderScene scene_;
     Pacer pacer_;
+    CsvTable flightTable_;
     SoundBuffer upThrustSound_, sideThrustSound_, landedSound_, crashedSound_;
 
     SurfaceView *viewerView_ = nullptr;
@@ -109,6 +126,9 @@ private:
     ThreeDButton *btnStart_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
     ThreeDButton *cmdExit_ = nullptr;
+    SimStrip *strip_ = nullptr;
+    ThreeDButton *cmdSaveData_ = nullptr;
+    ThreeDButton *cmdSavePicture_ = nullptr;
 };
 
 ActivityWindow *createLanderWindow(ActivityContext &context);

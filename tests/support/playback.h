@@ -20,12 +20,12 @@ struct PlaybackCount {
     int speedChanges = 0;
 };
 
-// stepButton: the strip's Step, or the window's own when it steps by itself (the lander).
-inline PlaybackCount playInterrupted(SimStrip &strip, Pacer &pacer, unsigned seed,
-                                     const std::function<bool()> &done,
-                                     const std::function<void()> &afterTick,
-                                     const std::function<bool()> &paused = {},
-                                     const std::function<void()> &pauseOrResume = {}) {
+// paused and pauseOrResume, if given, are the window's own pause (the lander's); else the
+// strip's Pause button is used.
+inline PlaybackCount
+playInterrupted(SimStrip &strip, Pacer &pacer, unsigned seed, const std::function<bool()> &done,
+                const std::function<void()> &afterTick, const std::function<bool()> &paused = {},
+                const std::function<void()> &pauseOrResume = {}, unsigned oneIn = 20) {
     std::mt19937 random(seed);
     PlaybackCount count;
     const auto isPaused = [&] { return paused ? paused() : pacer.isPaused(); };
@@ -36,7 +36,9 @@ inline PlaybackCount playInterrupted(SimStrip &strip, Pacer &pacer, unsigned see
             clickButton(strip.cmdPause());
     };
     for (int guard = 0; guard < 100000 && !done(); ++guard) {
-        const unsigned roll = random() % 20;
+        // Pause and the speed each come once in oneIn moments; paused, a step comes more often
+        // than going on.
+        const unsigned roll = random() % oneIn;
         if (roll == 0) {
             togglePause();
             ++count.pauses;
@@ -45,7 +47,7 @@ inline PlaybackCount playInterrupted(SimStrip &strip, Pacer &pacer, unsigned see
             ++count.speedChanges;
         } else if (isPaused()) {
             EXPECT_TRUE(strip.cmdStep()->isEnabled());
-            if (roll < 12) {
+            if (roll < 2 + (oneIn - 2) * 5 / 9) {
                 clickButton(strip.cmdStep());
                 ++count.steps;
                 afterTick();
