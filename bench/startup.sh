@@ -6,6 +6,7 @@
 # ratios (goals: first frame within 1.3 x, memory within 1.6 x).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+source "$top/scripts/build_folders.sh"
 runs=${RUNS:-7}
 
 need=()
@@ -17,11 +18,11 @@ if [ ${#need[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${need[@]}"
 fi
 
-# BUILD_DIR names an existing build to measure; by default the project is built in build/.
-build=$(realpath -m "${BUILD_DIR:-$top/build}")
-# (The build keeps its other settings: a build with the tests still has them afterwards.)
-if [ -z "${BUILD_DIR:-}" ]; then "$top/scripts/setup.sh" >/dev/null; fi
-cmake --build "$build" --target quorvil minimal_window first_frame >/dev/null
+# BUILD_DIR names an existing build to measure; by default the project is built in build/, as
+# scripts/run.sh builds it.
+build=$(realpath -m "${BUILD_DIR:-$user_build}")
+if [ -z "${BUILD_DIR:-}" ]; then "$top/scripts/setup.sh" "$build" "${user_options[@]}" >/dev/null; fi
+cmake --build "$build" --target quorvil minimal_window first_frame --parallel "$jobs" >/dev/null
 
 workdir=$(mktemp -d)
 # Xvfb takes the first free display (other programs may have one of their own) and names it

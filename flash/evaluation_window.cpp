@@ -26,25 +26,18 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     setWindowTitle(QStringLiteral("Your Evaluation"));
     setModal(true);
     setFixedSize(zoom::px(clientWidth, clientHeight));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    setPalette(pal);
+    setColours(this, background);
 
     const QFont textFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 15.75);
-    label1_ =
+    lblCaption_ =
         makeLabel(this, zoom::rect(120, 120, 4095, 375), {}, textFont, QStringLiteral("Label1"));
-    label1_->setText(QStringLiteral("Your final score was:"));
+    lblCaption_->setText(QStringLiteral("Your final score was:"));
 
     lblScore_ = makeLabel(this, zoom::rect(1680, 600, 2175, 855), {},
                           zoom::font(QString::fromLatin1(zoom::sansFamily), 36, true),
                           QStringLiteral("lblScore"));
     lblScore_->setAlignment(Qt::AlignCenter);
-    lblScore_->setAutoFillBackground(true);
-    QPalette scorePal = lblScore_->palette();
-    scorePal.setColor(QPalette::Window, Qt::white);
-    scorePal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblScore_->setPalette(scorePal);
+    setColours(lblScore_, Qt::white, QColor(0, 0, 255));
 
     lblComment_ = makeLabel(this, zoom::rect(120, 1680, 5295, 375), {}, textFont,
                             QStringLiteral("lblComment"));

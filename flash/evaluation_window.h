@@ -37,7 +37,7 @@ private:
     ActivityContext &context_;
     QWidget *owner_;
     Evaluation evaluation_;
-    QLabel *label1_ = nullptr;
+    QLabel *lblCaption_ = nullptr;
     QLabel *lblScore_ = nullptr;
     QLabel *lblComment_ = nullptr;
     QLabel *lblSuggest_ = nullptr;

@@ -134,7 +134,7 @@ void FlashDrill::typeDigit(int digit) {
         }
         return;
     }
-    sound_.play(sounds_.uhoh, PlayMode::Async);
+    sound_.play(sounds_.uhOh, PlayMode::Async);
     if (settings_.FlashTimer == 1) return; // with the timer a wrong digit costs nothing by itself
     ++misses_;
     points_ = pointTable[static_cast<std::size_t>(std::min(misses_, missesAllowed))];
@@ -152,7 +152,7 @@ void FlashDrill::timerTick() {
     points_ = std::max(0, points_ - 1);
     changed();
     if (points_ == 0) {
-        sound_.play(sounds_.uhoh, PlayMode::Async);
+        sound_.play(sounds_.uhOh, PlayMode::Async);
         showFullProblem();
         finishProblem();
     }

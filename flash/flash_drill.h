@@ -74,7 +74,7 @@ public:
 struct DrillSounds {
     SoundBuffer ding;
     SoundBuffer tada;
-    SoundBuffer uhoh;
+    SoundBuffer uhOh;
 };
 
 class FlashDrill {

@@ -96,14 +96,11 @@ private:
 FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
     setObjectName(QStringLiteral("frmFlash"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    setPalette(pal);
+    setColours(this, background);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer_ = std::make_unique<WindowTimer>(*timer1_);
+    drillTimer_ = new QTimer(this);
+    drillTimer_->setObjectName(QStringLiteral("Timer1"));
+    timer_ = std::make_unique<WindowTimer>(*drillTimer_);
     clock_ = std::make_unique<PauseClock>(clock());
     drill_ = std::make_unique<flash::FlashDrill>(
         context.settings, sound(), *clock_, *timer_,
@@ -112,7 +109,7 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
                            loadWave(QStringLiteral("uhoh.wav"))},
         clockSeededRandom(context.clock));
     drill_->setOnChange([this] { showDrill(); });
-    connect(timer1_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
+    connect(drillTimer_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
 
     buildDrillArea();
     buildOptionPanel();
@@ -234,11 +231,11 @@ void FlashWindow::buildOptionPanel() {
     cmdHelp_->setFont(buttonFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
-    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setGeometry(zoom::rect(panelX + panelWidth - 900, 4680, 900, 495));
-    cmdexit_->setFont(buttonFont);
-    connect(cmdexit_, &QPushButton::clicked, this, &FlashWindow::cmdexitClick);
+    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdexit"));
+    cmdExit_->setGeometry(zoom::rect(panelX + panelWidth - 900, 4680, 900, 495));
+    cmdExit_->setFont(buttonFont);
+    connect(cmdExit_, &QPushButton::clicked, this, &FlashWindow::exitClicked);
 }
 
 void FlashWindow::selectOptions() {
@@ -258,7 +255,7 @@ void FlashWindow::setRunning(bool running) {
     fraType_->setEnabled(!running);
     fraLevel_->setEnabled(!running);
     fraTimer_->setEnabled(!running);
-    cmdexit_->setText(running ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
+    cmdExit_->setText(running ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
 }
 
 void FlashWindow::startDrill() {
@@ -278,7 +275,7 @@ void FlashWindow::showDrill() {
     if (isVisible()) drillArea_->repaint();
 }
 
-void FlashWindow::cmdexitClick() {
+void FlashWindow::exitClicked() {
     if (!drill_->running()) {
         close();
         return;

@@ -280,6 +280,14 @@ bool pressFocusedButton(const QKeyEvent &key, QWidget *target) {
     return true;
 }
 
+void setColours(QWidget *control, const QColor &background, const QColor &text) {
+    control->setAutoFillBackground(true);
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::Window, background);
+    if (text.isValid()) colours.setColor(QPalette::WindowText, text);
+    control->setPalette(colours);
+}
+
 QLabel *makeLabel(QWidget *parent, QRect where, const QString &text, const QFont &font,
                   const QString &name) {
     auto *label = new QLabel(text, parent);

@@ -4,16 +4,26 @@
 // (centred under it, or right-aligned with it for one tool), or just above it. Moving on the same
 // tool does not start it again; the background hides the tip and forgets the tool. A tool that is
 // hidden when the timer runs out gets no tip.
+// A tip covers nothing the child is reading where it can stand elsewhere: when its own place would
+// cover some of it (the window says what, setReading()), it stands on the tool's other side,
+// else beside the row of tools the tool stands in, else as near to its own place, above or below,
+// as is clear; it never covers a tool. Where no place is clear it keeps its own.
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <functional>
 
 class QAbstractButton;
+class QImage;
 class QLabel;
 class QWidget;
+
+// Whether something is drawn in a rectangle of a canvas (its pixels are not all of one colour):
+// a canvas's text and drawing, as a window tells its tips what the child reads.
+bool drawnIn(const QImage &canvas, const QRect &rect);
 
 class ToolTips : public QObject {
     Q_OBJECT
@@ -28,6 +38,8 @@ public:
                   int rightAligned, int gapPx);
     // The tips stand just above their tools instead (the same gap between them).
     void setAbove(bool above) { above_ = above; }
+    // What the child is reading: whether a rectangle of the window covers some of it.
+    void setReading(std::function<bool(const QRect &)> covers) { reading_ = std::move(covers); }
 
     void mouseOverTool(int index);
     void mouseOverBackground();
@@ -43,11 +55,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Where the tip of a tool stands, of the given size.
+    QRect place(const QAbstractButton &tool, QSize size) const;
+    // Whether a tip may stand there: inside the window, over no tool and nothing being read.
+    bool clear(const QRect &at) const;
+
     QWidget &window_;
     QLabel *label_;
     QTimer timer_;
     std::function<QAbstractButton *(int)> tool_;
     std::function<QString(int)> tip_;
+    std::function<bool(const QRect &)> reading_;
     int rightAligned_ = -1;
     int gapPx_ = 0;
     bool above_ = false;

@@ -15,10 +15,10 @@ namespace {
 
 // The menu's buttons in this order; each row is an activity's caption, help topic and factory.
 constexpr Activity table[] = {
-    {"Addition Tutor", 1, createAddWindow},
-    {"Subtraction Tutor", 2, createSubWindow},
-    {"Multiplication Tutor", 3, createMulWindow},
-    {"Division Tutor", 4, createDivWindow},
+    {"Addition Tutor", 1, createAdditionWindow},
+    {"Subtraction Tutor", 2, createSubtractionWindow},
+    {"Multiplication Tutor", 3, createMultiplicationWindow},
+    {"Division Tutor", 4, createDivisionWindow},
     {"Flash Card Math", 5, createFlashWindow},
     {"Circuits", 6, createCircuitWindow},
     {"Levers", 7, createLeverWindow},

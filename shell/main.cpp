@@ -8,27 +8,31 @@
 #include "platform/sound.h"
 #include "platform/zoom.h"
 #include "shell/activities.h"
+#include "shell/command_line.h"
 #include "shell/menu_window.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <algorithm>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
+    // --help and --version answer on the command line, before anything needs a display; there is
+    // nothing else to set there.
+    const CommandLine commandLine = readCommandLine(
+        {argv + std::min(argc, 1), static_cast<std::size_t>(std::max(argc - 1, 0))});
+    if (commandLine.outcome != CommandLine::Outcome::Start) {
+        std::FILE *out = commandLine.outcome == CommandLine::Outcome::Answer ? stdout : stderr;
+        std::fputs(commandLine.text.c_str(), out);
+        // An answer that could not be written (a full disk, a closed pipe) is no success.
+        return std::fflush(out) == 0 ? commandLine.exitCode() : 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvil"));
-    QApplication::setApplicationVersion(QStringLiteral("3.1"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVIL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quorvil"));
-
-    // --help and --version answer on the command line; there is nothing else to set there.
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Quorvil: column arithmetic tutors, flash cards and science simulations for children.\n"
-        "The settings, help and sound files are kept in the working directory."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);
 
     QApplication::setStyle(createAppStyle());
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));

@@ -45,17 +45,13 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     const int rows = rowsFor(activities_.size());
     const int extra = (rows - designRows) * rowStep;
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    setColours(this, QColor(224, 224, 224));
 
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(zoom::rect(pictureLeft, pictureTop, pictureWidth, pictureHeight + extra));
+    picture_ = place(new QLabel(this), "Image1", pictureLeft, pictureTop, pictureWidth,
+                     pictureHeight + extra);
     // The picture is drawn just after the window's first frame, so that the menu shows at once.
-    connect(this, &MenuWindow::firstFrameShown, image1_,
-            [this] { image1_->setPixmap(drawMenuPicture(image1_->size())); });
+    connect(this, &MenuWindow::firstFrameShown, picture_,
+            [this] { picture_->setPixmap(drawMenuPicture(picture_->size())); });
 
     cmdChoice_ = new ControlArray(this);
     const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
@@ -75,17 +71,13 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
 
     const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
-    cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(
-        zoom::rect(exitLeft, lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight));
+    cmdExit_ = place(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit", exitLeft,
+                     lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
     cmdExit_->setFont(plainFont);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
-    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(
-        zoom::rect(helpLeft, lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight));
+    cmdHelp_ = place(new QPushButton(QStringLiteral("&Help"), this), "cmdHelp", helpLeft,
+                     lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
     cmdHelp_->setFont(plainFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
 

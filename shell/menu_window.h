@@ -52,7 +52,7 @@ private:
     ActivityContext &context_;
     std::span<const Activity> activities_;
     QString settingsPath_;
-    QLabel *image1_ = nullptr;
+    QLabel *picture_ = nullptr;
     bool firstFrameShown_ = false;
     ControlArray *cmdChoice_ = nullptr;
     QPushButton *cmdExit_ = nullptr;

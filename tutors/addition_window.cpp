@@ -42,6 +42,6 @@ void AdditionWindow::selectTutorOptions() {
     if (auto *b = optNum_.buttons->at(settings().AddCount - 2)) b->setChecked(true);
 }
 
-ActivityWindow *createAddWindow(ActivityContext &context) {
+ActivityWindow *createAdditionWindow(ActivityContext &context) {
     return new AdditionWindow(context);
 }

@@ -28,4 +28,4 @@ private:
 };
 
 // The menu's factory for the addition tutor.
-ActivityWindow *createAddWindow(ActivityContext &context);
+ActivityWindow *createAdditionWindow(ActivityContext &context);

@@ -21,6 +21,8 @@ constexpr TutorWindowLayout divisionLayout{
     .optionCentreX = 82, .keypadTop = 120, .stepToolTop = 84, .optionWidth = 2 * (82 - 1)};
 constexpr double toolBlockGap = 2; // between the block of step tools and the keypad
 constexpr int firstStepTool = 3;
+constexpr int bracketTwips = 30;    // the bracket's line width
+constexpr int bracketGapTwips = 60; // clear of the divisor box above the bracket
 
 } // namespace
 
@@ -49,11 +51,13 @@ DivisionWindow::DivisionWindow(ActivityContext &context)
 DivisionWindow::~DivisionWindow() = default;
 
 // The child's own problem: the divisor, then the dividend under a division bracket (Line1 down
-// its left side, Line2 over it). The boxes keep 4 and 8 digits.
+// its left side, Line2 over it), a clear gap below the divisor box so that the two do not read
+// as a fraction. The boxes keep 4 and 8 digits.
 void DivisionWindow::buildInputFrame() {
     addProblemBoxes({.namePrefix = QStringLiteral("txtDiv"),
                      .maxLength = division::MaxDividendDigits,
-                     .rows = {{QStringLiteral("Divisor"), {}}, {QStringLiteral("Dividend"), {}}}});
+                     .rows = {{QStringLiteral("Divisor"), {}}, {QStringLiteral("Dividend"), {}}},
+                     .rowSpacing = 2 * bracketTwips + bracketGapTwips});
     problemBoxes()[0]->setMaxLength(division::MaxDivisorDigits);
     const auto line = [this](const QString &name, QFrame::Shape shape) {
         auto *l = new QFrame(fraInput());
@@ -69,7 +73,7 @@ void DivisionWindow::buildInputFrame() {
 }
 
 int DivisionWindow::bracketWidth() const {
-    return std::max(1, zoom::px(30));
+    return std::max(1, zoom::px(bracketTwips));
 }
 
 // The bracket follows the dividend box wherever the frame's layout puts it.
@@ -145,6 +149,6 @@ void DivisionWindow::placeArrow() {
     imgArrow_->update();
 }
 
-ActivityWindow *createDivWindow(ActivityContext &context) {
+ActivityWindow *createDivisionWindow(ActivityContext &context) {
     return new DivisionWindow(context);
 }

@@ -47,4 +47,4 @@ private:
 };
 
 // The menu's factory for the division tutor.
-ActivityWindow *createDivWindow(ActivityContext &context);
+ActivityWindow *createDivisionWindow(ActivityContext &context);

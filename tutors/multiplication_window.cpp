@@ -40,6 +40,6 @@ std::int16_t &MultiplicationWindow::digitSetting() {
     return settings().MulDigits;
 }
 
-ActivityWindow *createMulWindow(ActivityContext &context) {
+ActivityWindow *createMultiplicationWindow(ActivityContext &context) {
     return new MultiplicationWindow(context);
 }

@@ -25,4 +25,4 @@ private:
 };
 
 // The menu's factory for the multiplication tutor.
-ActivityWindow *createMulWindow(ActivityContext &context);
+ActivityWindow *createMultiplicationWindow(ActivityContext &context);

@@ -48,6 +48,6 @@ void SubtractionWindow::selectTutorOptions() {
     if (auto *b = optBorrow_.buttons->at(settings().SubBorrow)) b->setChecked(true);
 }
 
-ActivityWindow *createSubWindow(ActivityContext &context) {
+ActivityWindow *createSubtractionWindow(ActivityContext &context) {
     return new SubtractionWindow(context);
 }

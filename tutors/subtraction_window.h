@@ -28,4 +28,4 @@ private:
 };
 
 // The menu's factory for the subtraction tutor.
-ActivityWindow *createSubWindow(ActivityContext &context);
+ActivityWindow *createSubtractionWindow(ActivityContext &context);

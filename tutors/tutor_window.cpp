@@ -111,32 +111,27 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     const double titleLeft = canvasWidth - titleWidth - rightMargin;
     const double centre = titleLeft + titleWidth / 2;
 
-    shpTitle_ = new QFrame(this);
-    shpTitle_->setObjectName(QStringLiteral("shpTitle"));
-    shpTitle_->setGeometry(unitRect(titleLeft, titleTop, titleWidth, titleHeight));
+    shpTitle_ =
+        place(new QFrame(this), "shpTitle", unitRect(titleLeft, titleTop, titleWidth, titleHeight));
     shpTitle_->setStyleSheet(QStringLiteral("QFrame#shpTitle { background: rgb(0, 0, 128); "
                                             "border: 1px solid rgb(255, 255, 0); }"));
-    lblTitle_ = new QLabel(title, shpTitle_);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_ = place(new QLabel(title, shpTitle_), "lblTitle", shpTitle_->rect());
     lblTitle_->setFont(zoom::font(sans, 10, true));
     lblTitle_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent;"));
     lblTitle_->setAlignment(Qt::AlignCenter);
-    lblTitle_->setGeometry(shpTitle_->rect());
 
-    cmdNext_ = new QPushButton(QStringLiteral("&Next Problem"), this);
-    cmdNext_->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext_->setGeometry(unitRect(centre - nextWidth / 2, nextTop, nextWidth, nextHeight));
+    cmdNext_ = place(new QPushButton(QStringLiteral("&Next Problem"), this), "cmdNext",
+                     unitRect(centre - nextWidth / 2, nextTop, nextWidth, nextHeight));
     cmdNext_->setEnabled(false);
     connect(cmdNext_, &QPushButton::clicked, this, &TutorWindow::nextClicked);
 
     // The keypad.
-    fraKey_ = new QFrame(this);
-    fraKey_->setObjectName(QStringLiteral("fraKey"));
+    fraKey_ =
+        place(new QFrame(this), "fraKey",
+              unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
     fraKey_->setFrameShape(QFrame::Panel);
     fraKey_->setFrameShadow(QFrame::Raised);
     fraKey_->setAutoFillBackground(true);
-    fraKey_->setGeometry(
-        unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
     auto *keypad = new Keypad(fraKey_, zoom::font(sans, 10, true), this);
     keypad->placeAsCalculator(std::max(1, static_cast<int>(std::lround(2 * zoom::factor()))));
     cmdKey_ = keypad;
@@ -145,6 +140,18 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     fraKey_->hide();
 
     tips_ = new ToolTips(*this, tipDelayMs);
+    // The child reads the canvas's work area (the worked problem) and its hint panel (the hint
+    // lines), whatever the separator between them, and the keypad.
+    tips_->setReading([this](const QRect &r) {
+        if (fraKey_->isVisible() && r.intersects(fraKey_->geometry())) return true;
+        if (!logic_) return false;
+        const auto area = [this](const CanvasRect &c) {
+            return unitRect(c.x1, c.y1, c.x2 - c.x1 + 1, c.y2 - c.y1 + 1);
+        };
+        const TutorFrameValues &values = logic_->frameValues();
+        return drawnIn(surface_->image(), r.intersected(area(values.workArea))) ||
+               drawnIn(surface_->image(), r.intersected(area(values.hintPanel)));
+    });
 
     // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
     fraMode_ = new QGroupBox(QStringLiteral("Problem Mode"), this);
@@ -195,17 +202,15 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     connect(cmdSolve_, &QPushButton::clicked, this, &TutorWindow::solveClicked);
 
     const QFont buttonFont = zoom::font(sans, 8.25, true);
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_ =
+        place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp",
+              unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     cmdHelp_->setFont(buttonFont);
-    cmdHelp_->setGeometry(
-        unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
-    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setFont(buttonFont);
-    cmdexit_->setGeometry(unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
-    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
+                     unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
+    cmdExit_->setFont(buttonFont);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
@@ -338,7 +343,7 @@ void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
     for (int i = 0; i < rows; ++i)
         layout->addWidget(box(i), i, 2);
     layout->setColumnStretch(0, 1);
-    layout->setVerticalSpacing(std::max(1, zoom::px(60)));
+    layout->setVerticalSpacing(std::max(1, zoom::px(spec.rowSpacing)));
 }
 
 QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {

@@ -79,7 +79,7 @@ public:
     QPushButton *cmdNext() const { return cmdNext_; }
     QPushButton *cmdSolve() const { return cmdSolve_; }
     QPushButton *cmdHelp() const { return cmdHelp_; }
-    QPushButton *cmdExit() const { return cmdexit_; }
+    QPushButton *cmdExit() const { return cmdExit_; }
     ControlArray *cmdKey() const { return cmdKey_; }
     ControlArray *cmdTool() const { return cmdTool_; }
     ControlArray *optMode() const { return optMode_; }
@@ -150,6 +150,7 @@ protected:
         QString heading;
         int count = 0;
         std::vector<ProblemBoxRow> rows;
+        int rowSpacing = 60; // twips between the rows' boxes (the form without a heading)
     };
     void addProblemBoxes(const ProblemBoxes &boxes);
 
@@ -205,7 +206,7 @@ private:
     QGroupBox *fraChoice_ = nullptr;
     QPushButton *cmdSolve_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;
-    QPushButton *cmdexit_ = nullptr;
+    QPushButton *cmdExit_ = nullptr;
     std::vector<OptionFrame> tutorFrames_;
     std::vector<bool> generationFrame_;
     std::vector<QLineEdit *> boxes_;

@@ -1,13 +1,19 @@
 #include "sims/circuits/circuit_window.h"
 
+#include "frame/file_dialogs.h"
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
+#include "platform/numbers.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
+#include "sims/circuits/board_file.h"
 #include "sims/circuits/circuit_scene.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QMessageBox>
 #include <QPainter>
@@ -91,15 +97,12 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
     setObjectName(QStringLiteral("frmCircuit"));
     setFont(zoom::font(sans(), 8.25));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(pal);
-    setDesignSize(clientWidth, clientHeight);
+    setColours(this, QColor(255, 255, 192));
+    setDesignSize(clientWidth, clientHeight + SimStrip::heightTwips);
     const double zoomFactor = zoom::factor();
 
-    soundDing_ = loadWave(QStringLiteral("ding.wav"));
-    soundUhOh_ = loadWave(QStringLiteral("uhoh.wav"));
+    dingSound_ = loadWave(QStringLiteral("ding.wav"));
+    uhOhSound_ = loadWave(QStringLiteral("uhoh.wav"));
 
     // The board: its units run 0..319 across and 0..120 down, on black.
     surface_ = std::make_unique<Surface>(
@@ -114,6 +117,36 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(view_, &SurfaceView::mousePressed, this, [this](QPointF at, Qt::MouseButton button) {
         if (button == Qt::LeftButton) clickBoard(at);
     });
+    connect(view_, &SurfaceView::mouseMoved, this, [this](QPointF at) { hoverBoard(at); });
+
+    strip_ = new SimStrip(*this, clientHeight, clientWidth);
+    cmdSaveBoard_ = strip_->addButton(tr("Save &board..."), QStringLiteral("cmdSaveBoard"),
+                                      tr("Save this board in a file"), 1200);
+    cmdOpenBoard_ = strip_->addButton(tr("&Open board..."), QStringLiteral("cmdOpenBoard"),
+                                      tr("Build a board saved in a file"), 1260);
+    connect(cmdSaveBoard_, &QPushButton::clicked, this, &CircuitWindow::saveBoard);
+    connect(cmdOpenBoard_, &QPushButton::clicked, this, &CircuitWindow::openBoard);
+    auto *readyCaption = new QLabel(tr("&Ready:"), strip_);
+    readyCaption->setGeometry(zoom::rect(2760, 45, 600, 315));
+    readyCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cboReady_ = new QComboBox(strip_);
+    cboReady_->setObjectName(QStringLiteral("cboReady"));
+    cboReady_->setGeometry(zoom::rect(3420, 45, 2280, 315));
+    readyCaption->setBuddy(cboReady_);
+    cboReady_->addItem(tr("A ready board..."));
+    for (const ReadyBoard &ready : readyBoards())
+        cboReady_->addItem(ready.name);
+    cboReady_->setAccessibleName(tr("Ready boards"));
+    cboReady_->setToolTip(tr("Start from a ready board (Alt+R)"));
+    connect(cboReady_, &QComboBox::activated, this, &CircuitWindow::readyChosen);
+    lblMeter_ = new QLabel(strip_);
+    lblMeter_->setObjectName(QStringLiteral("lblMeter"));
+    lblMeter_->setGeometry(zoom::rect(5790, 45, clientWidth - 5910, 315));
+    lblMeter_->setFrameShape(QFrame::Panel);
+    lblMeter_->setFrameShadow(QFrame::Sunken);
+    lblMeter_->setAlignment(Qt::AlignCenter);
+    lblMeter_->setAccessibleName(tr("Meter"));
+    lblMeter_->setToolTip(tr("While simulating: the current through the lamp under the mouse"));
 
     // The voltage labels at the top edge of the board, each with its arrow down to its post.
     const QFont voltFont = zoom::font(sans(), 8.25, true);
@@ -145,10 +178,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     chooser->setObjectName(QStringLiteral("fraElement"));
     chooser->setFrameShape(QFrame::Panel);
     chooser->setFrameShadow(QFrame::Raised);
-    chooser->setAutoFillBackground(true);
-    QPalette chooserPal = chooser->palette();
-    chooserPal.setColor(QPalette::Window, QColor(192, 192, 192));
-    chooser->setPalette(chooserPal);
+    setColours(chooser, QColor(192, 192, 192));
     const int pad = zoom::px(60), button = static_cast<int>(chooserButton * zoomFactor);
     const int buttonHeight = static_cast<int>((faceHeight + 8) * zoomFactor);
     for (int i = 0; i < 5; ++i) {
@@ -171,35 +201,27 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdCancelE_, &QPushButton::clicked, chooser, &QWidget::hide);
 
     // The row below the board.
-    cmdSim_ = new QPushButton(QStringLiteral("&Simulate Circuit"), this);
-    cmdSim_->setObjectName(QStringLiteral("cmdSim"));
-    cmdSim_->setGeometry(zoom::rect(120, rowTop, 1800, rowHeight));
-    cmdClear_ = new QPushButton(QStringLiteral("&Clear Circuit"), this);
-    cmdClear_->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear_->setGeometry(zoom::rect(2040, rowTop, 1560, rowHeight));
-    txtMessage_ = new QLabel(
-        QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this);
-    txtMessage_->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage_->setGeometry(zoom::rect(3720, rowTop - 30, 2640, rowHeight + 60));
+    cmdSim_ = place(new QPushButton(QStringLiteral("&Simulate Circuit"), this), "cmdSim", 120,
+                    rowTop, 1800, rowHeight);
+    cmdClear_ = place(new QPushButton(QStringLiteral("&Clear Circuit"), this), "cmdClear", 2040,
+                      rowTop, 1560, rowHeight);
+    txtMessage_ = place(
+        new QLabel(QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"),
+                   this),
+        "txtMessage", 3720, rowTop - 30, 2640, rowHeight + 60);
     txtMessage_->setAlignment(Qt::AlignCenter);
     txtMessage_->setFrameShape(QFrame::Box);
-    txtMessage_->setAutoFillBackground(true);
-    QPalette messagePal = txtMessage_->palette();
-    messagePal.setColor(QPalette::Window, Qt::white);
-    txtMessage_->setPalette(messagePal);
+    setColours(txtMessage_, Qt::white);
     txtMessage_->hide();
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(zoom::rect(6480, rowTop, 960, rowHeight));
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(zoom::rect(7560, rowTop, 960, rowHeight));
-    lblShort_ = new QLabel(QStringLiteral("Short Circuit!"), this);
-    lblShort_->setObjectName(QStringLiteral("lblShort"));
+    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp", 6480, rowTop, 960,
+                     rowHeight);
+    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdExit", 7560, rowTop, 960,
+                     rowHeight);
+    lblShort_ = place(new QLabel(QStringLiteral("Short Circuit!"), this), "lblShort", 2040,
+                      shortTop, 4320, 400);
     lblShort_->setFont(zoom::font(sans(), 12, true));
     lblShort_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblShort_->setAlignment(Qt::AlignCenter);
-    lblShort_->setGeometry(zoom::rect(2040, shortTop, 4320, 400));
     lblShort_->hide();
     connect(cmdSim_, &QPushButton::clicked, this, &CircuitWindow::startSimulating);
     connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
@@ -237,6 +259,92 @@ void CircuitWindow::restoreBuiltBoard() {
     }
 }
 
+int CircuitWindow::overloadedPlace() const {
+    if (editMode_ || !solution_.shortCircuit) return 0;
+    int found = 0;
+    float most = static_cast<float>(shortCircuitLimit);
+    for (int place = 1; place <= placeCount; ++place) {
+        const float amperes = std::abs(solution_.solvedCurrent[static_cast<std::size_t>(place)]);
+        if (amperes > most) {
+            most = amperes;
+            found = place;
+        }
+    }
+    return found;
+}
+
+void CircuitWindow::showMeter(int lampPlace) {
+    if (editMode_) {
+        lblMeter_->clear();
+        return;
+    }
+    if (lampPlace > 0) {
+        const float amperes = std::abs(solution_.current[static_cast<std::size_t>(lampPlace)]);
+        lblMeter_->setText(
+            tr("Lamp at place %1: %2").arg(lampPlace).arg(formatPattern(amperes, u"#0.00 A")));
+        return;
+    }
+    if (const int place = overloadedPlace()) {
+        static const char *const kinds[] = {"nothing", "battery", "lamp", "switch", "wire"};
+        const auto kind =
+            static_cast<std::size_t>(kindOf(codes()[static_cast<std::size_t>(place)]));
+        lblMeter_->setText(tr("Overloaded: the %1 at place %2").arg(tr(kinds[kind])).arg(place));
+        return;
+    }
+    lblMeter_->setText(tr("Point at a lamp to read its current"));
+}
+
+void CircuitWindow::hoverBoard(QPointF at) {
+    if (editMode_) return;
+    const int place = placeAt(at.x(), at.y());
+    const bool lamp =
+        place > 0 && kindOf(codes()[static_cast<std::size_t>(place)]) == ElementKind::Lamp;
+    showMeter(lamp ? place : 0);
+}
+
+void CircuitWindow::setBoard(const Board &board) {
+    if (!editMode_) return;
+    for (int place = 1; place <= placeCount; ++place)
+        codes()[static_cast<std::size_t>(place)] = board[static_cast<std::size_t>(place)];
+    counts_ = countElements(codes());
+    surface_->clear(palette::color(palette::Black));
+    drawBoard();
+}
+
+void CircuitWindow::saveBoard() {
+    fileDialogs::save(*this, tr("Save board"), tr("circuit board.txt"),
+                      tr("Circuit boards (*.txt)"), boardText(codes()));
+}
+
+void CircuitWindow::openBoard() {
+    if (!editMode_) return;
+    const QString path = fileDialogs::choose(*this, fileDialogs::Mode::Open, tr("Open board"),
+                                             QString(), tr("Circuit boards (*.txt)"));
+    if (closing() || path.isEmpty() || !editMode_) return;
+    QFile file(path);
+    QString error;
+    BoardRead read;
+    if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else
+        read = readBoard(file.read(maxBoardFileBytes + 1));
+    if (read.board) {
+        setBoard(*read.board);
+        return;
+    }
+    if (error.isEmpty()) error = read.error;
+    inform(QMessageBox::Warning, tr("Open board"),
+           tr("%1 could not be opened:\n%2\nThe board stays as it was.")
+               .arg(QDir::toNativeSeparators(path), error));
+}
+
+void CircuitWindow::readyChosen(int index) {
+    cboReady_->setCurrentIndex(0);
+    const std::vector<ReadyBoard> &boards = readyBoards();
+    if (index < 1 || index > static_cast<int>(boards.size())) return;
+    setBoard(boards[static_cast<std::size_t>(index - 1)].board);
+}
+
 void CircuitWindow::drawBoard() {
     scene_->drawBoard(codes(), editMode_);
 }
@@ -246,7 +354,7 @@ void CircuitWindow::clickBoard(QPointF at) {
     const int place = placeAt(at.x(), at.y());
     if (place == 0) return;
     selectedPlace_ = place;
-    context().sound.play(soundDing_, PlayMode::Async);
+    context().sound.play(dingSound_, PlayMode::Async);
     std::int16_t &c = codes()[static_cast<std::size_t>(place)];
     if (editMode_) {
         openChooser(place);
@@ -265,7 +373,7 @@ void CircuitWindow::clickBoard(QPointF at) {
         solveAndShow();
         break;
     default:
-        context().sound.play(soundUhOh_, PlayMode::Async);
+        context().sound.play(uhOhSound_, PlayMode::Async);
         break;
     }
 }
@@ -314,6 +422,8 @@ void CircuitWindow::startSimulating() {
     fraElement_->hide();
     cmdSim_->setEnabled(false);
     cmdClear_->setEnabled(false);
+    cmdOpenBoard_->setEnabled(false);
+    cboReady_->setEnabled(false);
     txtMessage_->show();
     cmdExit_->setText(QStringLiteral("&Stop"));
     for (int place = 1; place <= placeCount; ++place)
@@ -333,12 +443,15 @@ void CircuitWindow::solveAndShow() {
     display_ = display(codes(), solution_);
     if (solution_.shortCircuit) {
         lblShort_->show();
-        context().sound.play(soundUhOh_, PlayMode::Async);
+        context().sound.play(uhOhSound_, PlayMode::Async);
     }
     for (int post = 0; post < 5; ++post)
         lblVolt(post)->setText(
             formatVolts(display_.postVoltage[static_cast<std::size_t>(post + 1)]));
     scene_->showSolution(codes(), display_);
+    const bool lamp =
+        kindOf(codes()[static_cast<std::size_t>(selectedPlace_)]) == ElementKind::Lamp;
+    showMeter(lamp ? selectedPlace_ : 0);
 }
 
 void CircuitWindow::stopSimulating() {
@@ -351,6 +464,9 @@ void CircuitWindow::stopSimulating() {
     txtMessage_->hide();
     cmdSim_->setEnabled(true);
     cmdClear_->setEnabled(true);
+    cmdOpenBoard_->setEnabled(true);
+    cboReady_->setEnabled(true);
+    lblMeter_->clear();
     cmdExit_->setText(QStringLiteral("E&xit"));
     restoreBuiltBoard();
     surface_->clear(palette::color(palette::Black));

@@ -68,11 +68,7 @@ QPixmap nextScreenPicture(QSize size) {
 }
 
 void paintAsFrame(QWidget *frame) {
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, frameFace);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    frame->setPalette(pal);
+    setColours(frame, frameFace, Qt::black);
 }
 
 // The tools' tips, tools 1 to 3.
@@ -83,11 +79,11 @@ constexpr std::array<const char *, 3> tips = {" Next Screen ", " Help ", " Stop 
 LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), surface_(makeTutorSurface(zoom::factor())),
       scene_(*surface_), savedBackColor_(windowBackground),
-      stepTimer_(
+      pacer_(
           clock(), LeverModel::stepPeriodMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmLever"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    soundMove_ = loadWave(QStringLiteral("move.wav"));
+    moveSound_ = loadWave(QStringLiteral("move.wav"));
 
     // 40 x 25 cells of the tutors' font, the canvas filling the client area.
     view_ = new SurfaceView(*surface_, this);
@@ -100,9 +96,9 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     lblMoments_->setGeometry(0, canvas.height(), canvas.width(), zoom::px(300));
     strip_ = new SimStrip(*this, 0, canvasTwips);
     strip_->move(0, lblMoments_->geometry().bottom() + 1);
-    strip_->addPause(stepTimer_);
-    strip_->addStep(&stepTimer_);
-    strip_->addSpeed(stepTimer_);
+    strip_->addPause(pacer_);
+    strip_->addStep(&pacer_);
+    strip_->addSpeed(pacer_);
     setFixedSize(canvas.width(), strip_->geometry().bottom() + 1);
     centreOnScreen();
     setMouseTracking(true);
@@ -112,6 +108,8 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     surface_->clear(savedBackColor_);
 
     tips_ = new ToolTips(*this, tipDelayMs);
+    // The child reads the canvas: the lever, its measures and the lessons' text.
+    tips_->setReading([this](const QRect &r) { return drawnIn(surface_->image(), r); });
 
     buildControls();
     lblMoments_->setObjectName(QStringLiteral("lblMoments"));
@@ -199,10 +197,9 @@ void LeverWindow::buildControls() {
     const QString sans = QString::fromLatin1(zoom::sansFamily);
 
     // The topics.
-    fraMain_ = new QGroupBox(QStringLiteral("Levers Topics"), this);
-    fraMain_->setObjectName(QStringLiteral("fraMain"));
+    fraMain_ = place(new QGroupBox(QStringLiteral("Levers Topics"), this), "fraMain",
+                     unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
     paintAsFrame(fraMain_);
-    fraMain_->setGeometry(unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
     auto *mainLayout = new QVBoxLayout(fraMain_);
     const QStringList choices = {QStringLiteral("Learn About Levers"),
                                  QStringLiteral("Work With Levers")};
@@ -217,10 +214,9 @@ void LeverWindow::buildControls() {
     connect(&cmdChoice_, &ControlArray::clicked, this, &LeverWindow::chooseTopic);
 
     // The class and the values.
-    fraValues_ = new QGroupBox(this);
-    fraValues_->setObjectName(QStringLiteral("fraValues"));
+    fraValues_ = place(new QGroupBox(this), "fraValues",
+                       unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
     paintAsFrame(fraValues_);
-    fraValues_->setGeometry(unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
     auto *grid = new QGridLayout(fraValues_);
     const QStringList names = {QStringLiteral("Effort"), QStringLiteral("D Effort"),
                                QStringLiteral("Load"), QStringLiteral("D Load")};
@@ -228,15 +224,16 @@ void LeverWindow::buildControls() {
     const std::array<const char *, 4> valueNames = {"lblEffort", "lblDEffort", "lblLoad",
                                                     "lblDLoad"};
     for (int i = 0; i < 4; ++i) {
-        label1_[static_cast<std::size_t>(i)] = new QLabel(names[i], fraValues_);
-        label1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        valueCaptions_[static_cast<std::size_t>(i)] = new QLabel(names[i], fraValues_);
+        valueCaptions_[static_cast<std::size_t>(i)]->setObjectName(
+            QStringLiteral("Label1_%1").arg(i));
         QLabel *value = new QLabel(fraValues_);
         value->setObjectName(QString::fromLatin1(valueNames[static_cast<std::size_t>(i)]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         *values[static_cast<std::size_t>(i)] = value;
-        grid->addWidget(label1_[static_cast<std::size_t>(i)], i, 0);
+        grid->addWidget(valueCaptions_[static_cast<std::size_t>(i)], i, 0);
         grid->addWidget(value, i, 1);
     }
     fraValues_->hide();
@@ -264,10 +261,9 @@ void LeverWindow::buildControls() {
     connect(hsbCLoad_, &QScrollBar::valueChanged, this, &LeverWindow::changeLoad);
     connect(hsbAEffort_, &QScrollBar::valueChanged, this, &LeverWindow::applyEffort);
 
-    cmdOptions_ = new QPushButton(QStringLiteral("Apply Effort"), this);
-    cmdOptions_->setObjectName(QStringLiteral("cmdOptions"));
-    cmdOptions_->setGeometry(
-        unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
+    cmdOptions_ =
+        place(new QPushButton(QStringLiteral("Apply Effort"), this), "cmdOptions",
+              unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
     cmdOptions_->setEnabled(false);
     cmdOptions_->hide();
     connect(cmdOptions_, &QPushButton::clicked, this, &LeverWindow::toggleRun);
@@ -303,14 +299,12 @@ void LeverWindow::buildControls() {
                     -1, unitRect(0, 0, 0, 1).height());
     tips_->setAbove(true);
 
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
+    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp",
+                     unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, &ActivityWindow::showHelp);
-    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setGeometry(unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
-    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
+                     unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void LeverWindow::chooseTopic(int topic) {
@@ -358,7 +352,7 @@ void LeverWindow::toggleRun() {
         scene_.erase(0, 0, 319, 80);
         model_.level();
         scene_.drawScene(model_);
-        stepTimer_.stop();
+        pacer_.stop();
         drawDimensions();
         editing_ = true;
         cmdOptions_->move(cmdOptions_->x(), fraMFulcrum_->geometry().bottom() + 1 + gap);
@@ -381,12 +375,12 @@ void LeverWindow::toggleRun() {
     fraMFulcrum_->hide();
     model_.release();
     scene_.redrawTurned(model_);
-    stepTimer_.start();
+    pacer_.start();
 }
 
 void LeverWindow::backToTopics() {
     tips_->hide();
-    stepTimer_.stop();
+    pacer_.stop();
     for (int i = 3; i >= 1; --i)
         cmdTool(i)->hide();
     fraValues_->hide();
@@ -511,12 +505,12 @@ void LeverWindow::tick() {
     if (!model_.step()) return;
     // A tick for the new degree, then the lever drawn at it (unless the window closed while the
     // tick sounded).
-    if (!playSync(soundMove_)) return;
+    if (!playSync(moveSound_)) return;
     scene_.redrawTurned(model_);
 }
 
 void LeverWindow::stopActivity() {
-    stepTimer_.stop();
+    pacer_.stop();
     tips_->hide();
 }
 

@@ -40,10 +40,10 @@ public:
     LeverModel &model() { return model_; }
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
-    Pacer &stepTimer() { return stepTimer_; }
+    Pacer &pacer() { return pacer_; }
     // Under the canvas: Pause, Step and the speed of the turning lever.
     SimStrip *strip() const { return strip_; }
-    // Beside it, the two moments as numbers: "Moments: effort 100 x 5.0 = 500 | load ...".
+    // Above it, the two moments as numbers: "Moments: effort 100 x 5.0 = 500 | load ...".
     QLabel *lblMoments() const { return lblMoments_; }
     QTimer &tipTimer();
 
@@ -69,7 +69,7 @@ public:
     ThreeDButton *cmdTool(int i) const { return cmdTool_.as<ThreeDButton>(i); }
     QLabel *lblTip() const;
     ThreeDButton *cmdHelp() const { return cmdHelp_; }
-    ThreeDButton *cmdExit() const { return cmdexit_; }
+    ThreeDButton *cmdExit() const { return cmdExit_; }
 
     // The step timer's tick: one step, and at a new whole degree the move sound and the lever
     // drawn anew.
@@ -111,9 +111,9 @@ private:
     SurfaceView *view_ = nullptr;
     LeverModel model_;
     LeverScene scene_;
-    SoundBuffer soundMove_;
+    SoundBuffer moveSound_;
     QRgb savedBackColor_;
-    Pacer stepTimer_;
+    Pacer pacer_;
     ToolTips *tips_ = nullptr;
 
     int topic_ = 0;
@@ -125,7 +125,7 @@ private:
     QGroupBox *fraMain_ = nullptr;
     ControlArray cmdChoice_;
     QGroupBox *fraValues_ = nullptr;
-    std::array<QLabel *, 4> label1_{};
+    std::array<QLabel *, 4> valueCaptions_{};
     QLabel *lblEffort_ = nullptr;
     QLabel *lblDEffort_ = nullptr;
     QLabel *lblLoad_ = nullptr;
@@ -146,7 +146,7 @@ private:
     QPushButton *cmdOptions_ = nullptr;
     ControlArray cmdTool_;
     ThreeDButton *cmdHelp_ = nullptr;
-    ThreeDButton *cmdexit_ = nullptr;
+    ThreeDButton *cmdExit_ = nullptr;
 };
 
 ActivityWindow *createLeverWindow(ActivityContext &context);

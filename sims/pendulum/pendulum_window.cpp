@@ -73,7 +73,7 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     setDesignSize(clientWidth, stripTop + SimStrip::heightTwips);
 
     pictures_ = std::make_unique<PendulumPictures>(model_, zoom::factor());
-    timer_ = std::make_unique<Pacer>(
+    pacer_ = std::make_unique<Pacer>(
         context.clock, tickMs, [this] { tick(); }, this);
 
     picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
@@ -111,11 +111,8 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
-        value->setAutoFillBackground(true);
         value->setMargin(std::max(1, zoom::px(30)));
-        QPalette white = value->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        value->setPalette(white);
+        setColours(value, Qt::white);
         lblValue_[index(row)] = value;
 
         auto *spinner = new SpinButton(this);
@@ -157,9 +154,9 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     lblSwing_->setAccessibleName(tr("Measured swing"));
 
     strip_ = new SimStrip(*this, stripTop, clientWidth);
-    strip_->addPause(*timer_);
-    strip_->addStep(timer_.get());
-    strip_->addSpeed(*timer_);
+    strip_->addPause(*pacer_);
+    strip_->addStep(pacer_.get());
+    strip_->addSpeed(*pacer_);
     cmdSaveData_ =
         strip_->addButton(tr("Save &data..."), QStringLiteral("cmdSaveData"),
                           tr("Save the run's time, angle and speed for a spreadsheet"), 1215, 480);
@@ -225,7 +222,7 @@ QImage PendulumWindow::picture() {
 
 void PendulumWindow::saveFile(const QString &title, const QString &name, const QString &filter,
                               const QByteArray &bytes) {
-    fileDialogs::save(*this, title, name, filter, bytes, timer_.get());
+    fileDialogs::save(*this, title, name, filter, bytes, pacer_.get());
 }
 
 void PendulumWindow::saveData() {
@@ -260,7 +257,7 @@ void PendulumWindow::startClick() {
 }
 
 void PendulumWindow::reset() {
-    timer_->stop();
+    pacer_->stop();
     model_.reset();
     showTime();
     const PendulumSetup setup = parameters_.setup();
@@ -285,7 +282,7 @@ void PendulumWindow::start() {
     model_.start(parameters_.setup());
     pictures_->redrawGraphs(parameters_.setup());
     showTime();
-    timer_->start();
+    pacer_->start();
 }
 
 void PendulumWindow::tick() {
@@ -300,7 +297,7 @@ void PendulumWindow::tick() {
 
 void PendulumWindow::stopRun() {
     model_.stop();
-    timer_->stop();
+    pacer_->stop();
     cmdStart_->move(finishedButtonLeft(), cmdStart_->y());
     cmdStart_->setText(QStringLiteral("&Reset"));
     cmdStart_->setEnabled(true);
@@ -349,7 +346,7 @@ void PendulumWindow::paintEvent(QPaintEvent *event) {
 
 void PendulumWindow::stopActivity() {
     if (model_.state() == PendulumModel::State::Running) model_.stop();
-    timer_->stop();
+    pacer_->stop();
 }
 
 ActivityWindow *createPendulumWindow(ActivityContext &context) {

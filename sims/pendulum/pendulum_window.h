@@ -34,7 +34,7 @@ public:
     const PendulumModel &model() const { return model_; }
     const PendulumParameters &parameters() const { return parameters_; }
     PendulumPictures &pictures() { return *pictures_; }
-    Pacer &timer() { return *timer_; }
+    Pacer &pacer() { return *pacer_; }
 
     // The controls, for tests that click them (rows 1 to 4, unit options 0 and 1).
     SpinButton *spnValue(int row) const { return spnValue_[index(row)]; }
@@ -92,7 +92,7 @@ private:
     PendulumModel model_;
     PendulumParameters parameters_;
     std::unique_ptr<PendulumPictures> pictures_;
-    std::unique_ptr<Pacer> timer_;
+    std::unique_ptr<Pacer> pacer_;
     SoundBuffer dingSound_;
     bool dingPlayed_ = false;
 

@@ -51,12 +51,9 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmWheel"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     setDesignSize(clientWidth, clientHeight + SimStrip::heightTwips);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setColours(this, QColor(192, 192, 192));
 
-    ding_ = loadWave(QStringLiteral("ding.wav"));
+    dingSound_ = loadWave(QStringLiteral("ding.wav"));
 
     picFlow_ = new SurfaceView(scene_.flowStrip(), this);
     picFlow_->setObjectName(QStringLiteral("picFlow"));
@@ -244,7 +241,7 @@ void WheelWindow::startClicked() {
     pacer_.stop();
     // Stop may have been pressed while the ding played (a button pressed by its letter lets go
     // a moment later): then the run is over before it began.
-    if (!playSync(ding_) || !running_) return;
+    if (!playSync(dingSound_) || !running_) return;
 
     model_.setFlowSetting(0);
     drawFlow();

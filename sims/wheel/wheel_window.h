@@ -85,7 +85,7 @@ private:
     WheelModel model_;
     WheelScene scene_;
     Pacer pacer_;
-    SoundBuffer ding_;
+    SoundBuffer dingSound_;
     bool running_ = false;
     int startButtonLeft_ = 0;
     QPointer<WheelParametersDialog> dialog_;

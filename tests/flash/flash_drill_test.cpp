@@ -231,7 +231,7 @@ TEST_F(DrillTest, DigitsAreTypedFromTheLeftIntoTheQuestionMarks) {
     drill.start();
     drill.typeKey(QLatin1Char('6')); // the units digit first is wrong
     EXPECT_EQ(drill.problemText(), QStringLiteral(" 7 x 8 = ??"));
-    EXPECT_EQ(sound.count(sounds.uhoh, PlayMode::Async), 1);
+    EXPECT_EQ(sound.count(sounds.uhOh, PlayMode::Async), 1);
     drill.typeKey(QLatin1Char('5'));
     EXPECT_EQ(drill.problemText(), QStringLiteral(" 7 x 8 = 5?"));
     EXPECT_EQ(sound.count(sounds.ding, PlayMode::Async), 1);
@@ -289,7 +289,7 @@ TEST_P(PointsAfterMisses, FollowThePointTable) {
     if (misses < 3) t.answer();
     EXPECT_EQ(t.drill.problemNo(), 2);
     EXPECT_EQ(t.drill.totalPoints(), expected[misses]);
-    EXPECT_EQ(t.sound.count(sounds.uhoh), misses);
+    EXPECT_EQ(t.sound.count(sounds.uhOh), misses);
     // Three misses show the whole problem and pause longer; no tada.
     EXPECT_EQ(t.sound.count(sounds.tada), misses < 3 ? 1 : 0);
     EXPECT_FLOAT_EQ(t.clock.delayed, misses < 3 ? 1.5f : 3.0f);
@@ -323,7 +323,7 @@ TEST_F(DrillTest, TheTimerTakesAPointAfterTwoSecondsThenEverySecond) {
     miss();
     EXPECT_EQ(drill.points(), 8);
     EXPECT_EQ(drill.problemNo(), 1);
-    EXPECT_EQ(sound.count(sounds.uhoh), 3);
+    EXPECT_EQ(sound.count(sounds.uhOh), 3);
     answer();
     EXPECT_EQ(drill.totalPoints(), 8);
     EXPECT_FLOAT_EQ(clock.delayed, 1.5f);
@@ -344,7 +344,7 @@ TEST_F(DrillTest, WhenTheTimerRunsOutTheProblemIsShownAndScoresNothing) {
     EXPECT_EQ(drill.problemNo(), 1);
     run(1000);
     EXPECT_EQ(sound.beeps, 10);
-    EXPECT_EQ(sound.count(sounds.uhoh, PlayMode::Async), 1);
+    EXPECT_EQ(sound.count(sounds.uhOh, PlayMode::Async), 1);
     EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral(" 7 x 8 = 56")), shown.end());
     EXPECT_FLOAT_EQ(clock.delayed, 3.0f);
     EXPECT_EQ(drill.totalPoints(), 0);

@@ -11,6 +11,7 @@
 // QUORVIL_MONKEY_SEED replays a stream (the seed is printed with every failure);
 // QUORVIL_MONKEY_EVENTS sets its length (scripts/monkey.sh runs long streams).
 #include "flash/flash_window.h"
+#include "frame/file_dialogs.h"
 #include "frame/settings_fields.h"
 #include "frame/settings_file.h"
 #include "shell/activities.h"
@@ -22,6 +23,7 @@
 #include "sims/wheel/wheel_window.h"
 #include "tests/support/extra_activities.h"
 #include "tests/support/fakes.h"
+#include "tests/support/file_answers.h"
 #include "tutors/addition_window.h"
 #include "tutors/division_window.h"
 #include "tutors/multiplication_window.h"
@@ -30,6 +32,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -112,12 +115,12 @@ const std::vector<Probe> &probes() {
         {"Levers",
          [](ActivityWindow &w) {
              auto &lever = as<LeverWindow>(w);
-             if (lever.stepTimer().isActive()) lever.stepTimer().fire();
+             if (lever.pacer().isActive()) lever.pacer().fire();
          },
          [](ActivityWindow &w) -> std::string {
              auto &lever = as<LeverWindow>(w);
              if (lever.topic() < 0 || lever.topic() > 2) return "topic out of range";
-             if (lever.stepTimer().isActive() && lever.topic() == 0)
+             if (lever.pacer().isActive() && lever.topic() == 0)
                  return "the lever turns on the topic screen";
              return {};
          }},
@@ -139,14 +142,14 @@ const std::vector<Probe> &probes() {
         {"Pendulum",
          [](ActivityWindow &w) {
              auto &pendulum = as<PendulumWindow>(w);
-             if (pendulum.timer().isActive()) pendulum.timer().fire();
+             if (pendulum.pacer().isActive()) pendulum.pacer().fire();
          },
          [](ActivityWindow &w) -> std::string {
              auto &pendulum = as<PendulumWindow>(w);
              const PendulumModel &m = pendulum.model();
              if (!finite({m.theta(), m.omega(), m.simTime()})) return "the swing not finite";
              const bool running = m.state() == PendulumModel::State::Running;
-             if (running != pendulum.timer().isActive())
+             if (running != pendulum.pacer().isActive())
                  return running ? "running with the timer stopped"
                                 : "the timer runs without a swing";
              return {};
@@ -244,8 +247,23 @@ public:
         fake_.clock.wait.milliseconds = 1;
         fake_.sound.wait.whileWaiting = [this](int) { note("a sound plays to its end"); };
         fake_.clock.wait.whileWaiting = [this](int) { note("a pause"); };
+        // A file dialog is a box like the others, answered with a file in the stream's own
+        // folder: never the desktop's, which would write where the tester lives.
+        fileDialogs::setDialogMaker([this](QWidget &window, const fileDialogs::Question &) {
+            note("a file dialog");
+            auto *dialog = new QDialog(&window);
+            auto *buttons =
+                new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+            QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+            QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+            dialog->setProperty("chosenFile", dir_.filePath(QStringLiteral("monkey file")));
+            return dialog;
+        });
         menu_.show();
     }
+    ~Monkey() { cancelFileDialogs(); }
+    Monkey(const Monkey &) = delete;
+    Monkey &operator=(const Monkey &) = delete;
 
     // Runs the stream; returns what went wrong first (empty when nothing did).
     std::string run(int events) {

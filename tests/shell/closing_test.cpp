@@ -190,7 +190,7 @@ void leversDuringTheSoundOfATurningTick(Closing &t) {
     levers->hsbAEffort()->setValue(200);
     t.closeDuringTheNextSound();
     for (int i = 0; i < 50 && t.window() && t.fake.sound.wait.waits == 0; ++i)
-        levers->stepTimer().fire();
+        levers->pacer().fire();
     t.expectTheSoundCutShortAndTheWindowClosed();
 }
 

@@ -299,8 +299,8 @@ TEST_P(MenuPictures, TheMenuAndEveryWindowOfTheRegistryAsItOpens) {
     QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     QTemporaryDir dir;
     FakeContext fake;
-    for (const auto &[registry, name] :
-         {std::pair{activities(), "menu"}, std::pair{registryWithTwoExtraRows(), "menu_twelve"}}) {
+    for (const auto &[registry, name] : {std::pair{activities(), "menu_registry"},
+                                         std::pair{registryWithTwoExtraRows(), "menu_twelve"}}) {
         MenuWindow menu{fake.context, registry, dir.filePath(QStringLiteral("quorvil.ini"))};
         QSignalSpy frames(&menu, &MenuWindow::firstFrameShown);
         menu.show();

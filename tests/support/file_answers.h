@@ -11,6 +11,16 @@
 #include <functional>
 #include <vector>
 
+// Outside a FileAnswers every file dialog of a test is cancelled at once: no test ever shows the
+// desktop's (the test program's main installs this, and a FileAnswers puts it back).
+inline void cancelFileDialogs() {
+    fileDialogs::setDialogMaker([](QWidget &window, const fileDialogs::Question &) {
+        auto *dialog = new QDialog(&window);
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+        return dialog;
+    });
+}
+
 class FileAnswers {
 public:
     FileAnswers() {
@@ -31,7 +41,7 @@ public:
             return dialog;
         });
     }
-    ~FileAnswers() { fileDialogs::setDialogMaker({}); }
+    ~FileAnswers() { cancelFileDialogs(); }
     FileAnswers(const FileAnswers &) = delete;
     FileAnswers &operator=(const FileAnswers &) = delete;
 

@@ -2,6 +2,7 @@
 // style.
 #include "platform/app_style.h"
 #include "platform/zoom.h"
+#include "tests/support/file_answers.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ int main(int argc, char **argv) {
     QApplication::setStyle(createAppStyle());
     // Fixed sizes, whatever screen the tests run on.
     zoom::setFactor(1.0);
+    cancelFileDialogs();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -236,6 +236,33 @@ TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
     }
 }
 
+// The bracket over the dividend box stands clear of the divisor box above it, so that the two
+// boxes do not read as a fraction, and it covers neither box; everything stays inside the frame.
+TEST(DivisionWindow, TheBracketStandsClearOfTheDivisorBox) {
+    for (double z : {1.0, 2.0}) {
+        zoom::setFactor(z);
+        FakeContext fake{"Division Tutor"};
+        fake.settings.DivMode = 0;
+        DivisionWindow window(fake.context);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect divisor = window.problemBoxes()[0]->geometry();
+        const QRect dividend = window.problemBoxes()[1]->geometry();
+        auto *over = window.fraInput()->findChild<QWidget *>(QStringLiteral("Line2"));
+        auto *down = window.fraInput()->findChild<QWidget *>(QStringLiteral("Line1"));
+        ASSERT_TRUE(over && down);
+        const QRect bracket = over->geometry().united(down->geometry());
+        const int gap = bracket.top() - (divisor.bottom() + 1);
+        EXPECT_GE(gap, std::max(3 * over->height() / 2, static_cast<int>(3 * z)))
+            << "zoom " << z << ": the bracket is " << gap << " px below the divisor box";
+        EXPECT_FALSE(bracket.intersects(divisor)) << "zoom " << z;
+        EXPECT_FALSE(over->geometry().intersects(dividend)) << "zoom " << z;
+        EXPECT_FALSE(down->geometry().intersects(dividend)) << "zoom " << z;
+        EXPECT_LE(dividend.bottom(), window.fraInput()->contentsRect().bottom()) << "zoom " << z;
+    }
+    zoom::setFactor(1.0);
+}
+
 // The window may be closed at any moment, also in the middle of the work and after the finish
 // (its waits are closed in tests/shell/closing_test.cpp).
 TEST(DivisionWindowClosing, InTheMiddleOfTheWorkAndAfterTheFinish) {

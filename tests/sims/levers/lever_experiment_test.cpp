@@ -67,7 +67,7 @@ TEST_P(LeverExperimentTest, PausedSteppedAndSlowedTheLeverTurnsExactlyAsLeftAlon
     std::vector<LeverState> alone;
     openAndApply(160);
     for (int i = 0; i < runTicks; ++i) {
-        window->stepTimer().fire();
+        window->pacer().fire();
         alone.push_back(state());
     }
     closeWindow();
@@ -77,7 +77,7 @@ TEST_P(LeverExperimentTest, PausedSteppedAndSlowedTheLeverTurnsExactlyAsLeftAlon
         openAndApply(160);
         std::vector<LeverState> interrupted;
         const PlaybackCount count = playInterrupted(
-            *window->strip(), window->stepTimer(), seed,
+            *window->strip(), window->pacer(), seed,
             [&] { return interrupted.size() == static_cast<std::size_t>(runTicks); },
             [&] { interrupted.push_back(state()); }, {}, {}, 8);
         EXPECT_GT(count.steps, 3);
@@ -108,7 +108,7 @@ TEST_P(LeverExperimentTest, TheMomentsAreWrittenAsTheLeverIsSetUpAndMoves) {
     EXPECT_EQ(window->model().effortMoment(), 300.0f);
     EXPECT_EQ(window->model().loadMoment(), 200.0f);
     for (int i = 0; i < 20; ++i)
-        window->stepTimer().fire();
+        window->pacer().fire();
     // 300 against 200: the effort's end goes down.
     EXPECT_NE(window->model().angle(), window->model().angleMin());
     clickButton(window->strip()->cmdPause());

@@ -46,7 +46,7 @@ protected:
     bool running() const { return window->model().state() == PendulumModel::State::Running; }
     void runToTheEnd() {
         for (int i = 0; i < 1000 && running(); ++i)
-            window->timer().fire();
+            window->pacer().fire();
     }
     FakeContext fake{"Pendulum"};
     QPointer<PendulumWindow> window;
@@ -59,7 +59,7 @@ std::vector<PendulumModel::Sample> uninterruptedRun(FakeContext &fake) {
     window.show();
     clickButton(window.cmdStart());
     for (int i = 0; i < 1000 && window.model().state() == PendulumModel::State::Running; ++i)
-        window.timer().fire();
+        window.pacer().fire();
     return window.model().samples();
 }
 
@@ -78,7 +78,7 @@ TEST_P(PendulumExperimentTest, PausedSteppedAndSlowedTheRunSwingsExactlyAsLeftAl
         ASSERT_TRUE(running());
         int samples = 1;
         const PlaybackCount count = playInterrupted(
-            *window->strip(), window->timer(), seed, [this] { return !running(); },
+            *window->strip(), window->pacer(), seed, [this] { return !running(); },
             [&] {
                 if (running()) ++samples;
                 // Every sample as it comes is the uninterrupted run's.
@@ -126,10 +126,10 @@ TEST_P(PendulumExperimentTest, TheStripsControlsHaveKeysNamesAndTips) {
     EXPECT_EQ(strip.cmdPause()->accessibleName(), QStringLiteral("Play"));
     clickButton(strip.cmdSpeed());
     EXPECT_EQ(strip.cmdSpeed()->text(), QStringLiteral("S&low"));
-    EXPECT_EQ(window->timer().currentPeriod(), 400);
+    EXPECT_EQ(window->pacer().currentPeriod(), 400);
     saveShot(*window, QStringLiteral("pendulum_paused_slow"));
     clickButton(window->cmdExit()); // Stop ends the pause
-    EXPECT_FALSE(window->timer().isPaused());
+    EXPECT_FALSE(window->pacer().isPaused());
     EXPECT_FALSE(strip.cmdStep()->isEnabled());
 }
 
@@ -141,7 +141,7 @@ TEST_P(PendulumExperimentTest, TheSwingIsShownAfterEverySwingBesideTheSmallSwing
     clickButton(window->cmdStart());
     std::size_t shown = 0;
     while (running()) {
-        window->timer().fire();
+        window->pacer().fire();
         const auto &swings = window->model().swings();
         if (swings.size() == shown) continue;
         shown = swings.size();
@@ -181,7 +181,7 @@ std::vector<std::vector<double>> readCsv(const QString &path, QByteArray *header
 TEST_P(PendulumExperimentTest, SavedDataAreTheSamplesTheGraphsDraw) {
     clickButton(window->cmdStart());
     for (int i = 0; i < 57; ++i)
-        window->timer().fire();
+        window->pacer().fire();
     const QString path = folder.filePath(QStringLiteral("run.csv"));
     files.answer = path;
     clickButton(window->cmdSaveData());
@@ -192,7 +192,7 @@ TEST_P(PendulumExperimentTest, SavedDataAreTheSamplesTheGraphsDraw) {
     EXPECT_TRUE(QFileInfo(asked.defaultPath).fileName().startsWith(QStringLiteral("pendulum ")));
     EXPECT_TRUE(asked.defaultPath.endsWith(QStringLiteral(".csv")));
     EXPECT_TRUE(QFileInfo(asked.defaultPath).isAbsolute());
-    EXPECT_TRUE(window->timer().isTicking()); // the run goes on after the dialog
+    EXPECT_TRUE(window->pacer().isTicking()); // the run goes on after the dialog
     QByteArray header;
     const auto rows = readCsv(path, &header);
     EXPECT_EQ(header, "time (s),angle (degrees),angular speed (degrees/s)");
@@ -249,7 +249,7 @@ TEST_P(PendulumExperimentTest, ThePictureIsSavedAsPngAndAFailureIsTold) {
 
 TEST_P(PendulumExperimentTest, ClosedWhileTheFileDialogIsOpenTheWindowGoesAndWritesNothing) {
     clickButton(window->cmdStart());
-    window->timer().fire();
+    window->pacer().fire();
     const QString path = folder.filePath(QStringLiteral("never.csv"));
     files.answer = path;
     files.whileShown = [this](QDialog &) {
