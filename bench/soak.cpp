@@ -3,6 +3,7 @@
 // and the peak at the end. Memory is flat when the last rounds are no bigger than the early ones.
 //   soak [rounds [activity]]   (default 1000 rounds of all ten; or of the one with this index)
 #include "bench/process_memory.h"
+#include "frame/settings_file.h"
 #include "platform/app_style.h"
 #include "platform/clock.h"
 #include "platform/help.h"
@@ -43,7 +44,7 @@ int main(int argc, char *argv[]) {
     AudioOutput sound;
     HelpBrowser help;
     ActivityContext context{settings, sound, systemClock(), help};
-    MenuWindow menu(context, activities(), dir.filePath(QStringLiteral("QUORVIL.DAT")));
+    MenuWindow menu(context, activities(), dir.filePath(QString::fromLatin1(settingsFileName)));
     menu.show();
     settle();
 

@@ -3,7 +3,8 @@
 # to its first drawn frame (the menu's buttons, the minimal window's text: a row across the
 # middle of the window shows several colours), and its peak memory (VmHWM) a few seconds later,
 # for quorvil and for a minimal Qt Widgets window built the same way. Prints the medians and their
-# ratios (goals: first frame within 1.3 x, memory within 1.6 x).
+# ratios (goals: first frame within 1.3 x, memory within 1.6 x). LANGUAGES="en de fr es" measures
+# quorvil speaking each of them (LANGUAGE=<code>; default en alone).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/build_folders.sh"
@@ -35,11 +36,11 @@ export DISPLAY=":$(head -n1 "$workdir/display")"
 unset QT_QPA_PLATFORM
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
-# measure <binary> <window title>: prints "<mapped ms> <first frame ms> <peak kB>"
+# measure <binary> <window title> [language]: prints "<mapped ms> <first frame ms> <peak kB>"
 measure() {
-    local bin=$1 title=$2
+    local bin=$1 title=$2 language=${3:-en}
     local mapped frame pid hwm
-    read -r mapped frame pid < <(cd "$workdir" && "$build/bench/first_frame" "$title" 0 500 1000 1 4 "$bin" 2>/dev/null)
+    read -r mapped frame pid < <(cd "$workdir" && LANGUAGE=$language "$build/bench/first_frame" "$title" 0 500 1000 1 4 "$bin" 2>/dev/null)
     sleep 3
     hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid" 2>/dev/null || true
@@ -50,20 +51,30 @@ measure() {
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 declare -A mapped frame kb
-for name in minimal quorvil; do
+names=(minimal)
+for language in ${LANGUAGES:-en}; do
+    if [ "$language" = en ]; then names+=(quorvil); else names+=("quorvil-$language"); fi
+done
+for name in "${names[@]}"; do
+    language=en
     if [ $name = minimal ]; then bin="$build/bench/minimal_window"; title="Minimal window"
-    else bin="$build/shell/quorvil"; title="Quorvil, Version 3.1"; fi
+    else bin="$build/shell/quorvil"; title="Quorvil, Version 3.1"; language=${name#quorvil-}; fi
+    [ "$language" = quorvil ] && language=en
     results=()
-    for _ in $(seq "$runs"); do results+=("$(measure "$bin" "$title")"); done
+    for _ in $(seq "$runs"); do results+=("$(measure "$bin" "$title" "$language")"); done
     mapped[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
     frame[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
     kb[$name]=$(printf '%s\n' "${results[@]}" | awk '{print $3}' | median)
 done
 
 printf '%-10s %10s %14s %12s\n' "" "mapped ms" "first frame ms" "peak kB"
-for name in minimal quorvil; do
+for name in "${names[@]}"; do
     printf '%-10s %10s %14s %12s\n' "$name" "${mapped[$name]}" "${frame[$name]}" "${kb[$name]}"
 done
-awk -v a="${mapped[quorvil]}" -v b="${mapped[minimal]}" -v e="${frame[quorvil]}" \
-    -v f="${frame[minimal]}" -v c="${kb[quorvil]}" -v d="${kb[minimal]}" \
-    'BEGIN { printf "ratio      %10.2f %14.2f %12.2f   (goals: first frame 1.30, memory 1.60)\n", a / b, e / f, c / d }'
+for name in "${names[@]}"; do
+    [ "$name" = minimal ] && continue
+    label=ratio; [ "$name" != quorvil ] && label="ratio-${name#quorvil-}"
+    awk -v l="$label" -v a="${mapped[$name]}" -v b="${mapped[minimal]}" -v e="${frame[$name]}" \
+        -v f="${frame[minimal]}" -v c="${kb[$name]}" -v d="${kb[minimal]}" \
+        'BEGIN { printf "%-10s %10.2f %14.2f %12.2f   (goals: first frame 1.30, memory 1.60)\n", l, a / b, e / f, c / d }'
+done

@@ -23,7 +23,7 @@ const QColor background(0, 255, 255);
 EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     : QDialog(owner), context_(context), owner_(owner) {
     setObjectName(QStringLiteral("frmEvaluate"));
-    setWindowTitle(QStringLiteral("Your Evaluation"));
+    setWindowTitle(tr("Your Evaluation"));
     setModal(true);
     setFixedSize(zoom::px(clientWidth, clientHeight));
     setColours(this, background);
@@ -31,7 +31,7 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     const QFont textFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 15.75);
     lblCaption_ =
         makeLabel(this, zoom::rect(120, 120, 4095, 375), {}, textFont, QStringLiteral("Label1"));
-    lblCaption_->setText(QStringLiteral("Your final score was:"));
+    lblCaption_->setText(tr("Your final score was:"));
 
     lblScore_ = makeLabel(this, zoom::rect(1680, 600, 2175, 855), {},
                           zoom::font(QString::fromLatin1(zoom::sansFamily), 36, true),
@@ -46,7 +46,7 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     lblSuggest_->setWordWrap(true);
     lblSuggest_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_ = new QPushButton(tr("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(zoom::rect(2280, 3120, 975, 495));
     cmdOK_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));

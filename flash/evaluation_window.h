@@ -25,7 +25,6 @@ public:
     // Places the window over the owner's drill area.
     void placeOverOwner();
 
-    const Evaluation &lastEvaluation() const { return evaluation_; }
     QLabel *lblScore() const { return lblScore_; }
     QLabel *lblComment() const { return lblComment_; }
     QLabel *lblSuggest() const { return lblSuggest_; }

@@ -1,5 +1,7 @@
 #include "flash/flash_drill.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -189,7 +191,7 @@ FlashDrill::StopResult FlashDrill::stop() {
 }
 
 QString FlashDrill::problemNumberText() const {
-    return QStringLiteral("Problem") + spacedNumber(problemNo_) + QLatin1Char(':');
+    return QCoreApplication::translate("FlashDrill", "Problem %1:").arg(problemNo_);
 }
 
 QString FlashDrill::pointsText() const {

@@ -1,5 +1,6 @@
 #include "flash/flash_window.h"
 #include "platform/random.h"
+#include "platform/spoken.h"
 
 #include "flash/evaluation_window.h"
 #include "platform/controls.h"
@@ -118,12 +119,15 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     evaluationWindow_ = new EvaluationWindow(context, this);
     setRunning(false);
     selectOptions();
+    describeForScreenReader(
+        *drillArea_, QStringLiteral("Choose the problems and the level, then Solve Problems."));
 }
 
 FlashWindow::~FlashWindow() = default;
 
 void FlashWindow::buildDrillArea() {
     drillArea_ = new QWidget(this);
+    drillArea_->setAccessibleName(QStringLiteral("Flash card"));
     drillArea_->setObjectName(QStringLiteral("drillArea"));
     drillArea_->setGeometry(zoom::rect(0, 0, separatorX, clientHeight));
 
@@ -136,7 +140,7 @@ void FlashWindow::buildDrillArea() {
     problemPal.setColor(QPalette::WindowText, problemColour);
     lblProblem_->setPalette(problemPal);
 
-    fraPoints_ = makeFrame(drillArea_, QStringLiteral("fraPoints"), QStringLiteral("Points"),
+    fraPoints_ = makeFrame(drillArea_, QStringLiteral("fraPoints"), tr("Points"),
                            zoom::rect(4920, 120, 1455, 735));
     lblPoints_ = makeLabel(fraPoints_, zoom::rect(60, 240, 1335, 435), {},
                            zoom::font(sans(), 18, true), QStringLiteral("lblPoints"));
@@ -160,7 +164,7 @@ void FlashWindow::buildDrillArea() {
     shape1->setLineWidth(std::max(1, zoom::px(15)));
     shape1->setGeometry(zoom::rect(240, 3300, 5400, 1080));
     const QFont gaugeFont = zoom::font(sans(), 12, true);
-    makeLabel(drillArea_, zoom::rect(360, 3540, 1140, 375), QStringLiteral("Score:"), gaugeFont,
+    makeLabel(drillArea_, zoom::rect(360, 3540, 1140, 375), tr("Score:"), gaugeFont,
               QStringLiteral("lblScoreCaption"));
     auto *low = makeLabel(drillArea_, zoom::rect(1380, 4020, 360, 315), QStringLiteral("0"),
                           zoom::font(sans(), 9.75), QStringLiteral("lblScoreLow"));
@@ -176,13 +180,13 @@ void FlashWindow::buildDrillArea() {
 }
 
 void FlashWindow::buildOptionPanel() {
-    fraType_ = makeFrame(this, QStringLiteral("fraType"), QStringLiteral("Problem Type"),
+    fraType_ = makeFrame(this, QStringLiteral("fraType"), tr("Problem Type"),
                          zoom::rect(panelX, 120, panelWidth, 1455));
     optType_ = new ControlArray(this);
-    const char *types[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+    const char *types[] = {QT_TR_NOOP("Addition"), QT_TR_NOOP("Subtraction"),
+                           QT_TR_NOOP("Multiplication"), QT_TR_NOOP("Division")};
     for (int i = 1; i <= 4; ++i) {
-        optType_->add(i, makeOption(fraType_, QStringLiteral("optType%1").arg(i),
-                                    QString::fromLatin1(types[i - 1]),
+        optType_->add(i, makeOption(fraType_, QStringLiteral("optType%1").arg(i), tr(types[i - 1]),
                                     zoom::rect(180, 300 + (i - 1) * 270, 1680, 270)));
     }
     connect(optType_, &ControlArray::clicked, this, [this](int index) {
@@ -190,7 +194,7 @@ void FlashWindow::buildOptionPanel() {
         drill_->recomputeMaxOperand();
     });
 
-    fraLevel_ = makeFrame(this, QStringLiteral("fraLevel"), QStringLiteral("Difficulty Level"),
+    fraLevel_ = makeFrame(this, QStringLiteral("fraLevel"), tr("Difficulty Level"),
                           zoom::rect(panelX, 1680, panelWidth, 1335));
     optLevel_ = new ControlArray(this);
     for (int i = 1; i <= 6; ++i) {
@@ -199,39 +203,38 @@ void FlashWindow::buildOptionPanel() {
                                      QString::number(i),
                                      zoom::rect(180 + column * 570, 330 + row * 315, 540, 285)));
     }
-    auto *note =
-        makeLabel(fraLevel_, zoom::rect(60, 990, 1800, 270), QStringLiteral("(1-Easy, 6-Hard)"),
-                  zoom::font(sans(), 9.75), QStringLiteral("lblLevelNote"));
+    auto *note = makeLabel(fraLevel_, zoom::rect(60, 990, 1800, 270), tr("(1-Easy, 6-Hard)"),
+                           zoom::font(sans(), 9.75), QStringLiteral("lblLevelNote"));
     note->setAlignment(Qt::AlignCenter);
     connect(optLevel_, &ControlArray::clicked, this, [this](int index) {
         settings().FlashLevel = static_cast<std::int16_t>(index);
         drill_->recomputeMaxOperand();
     });
 
-    fraTimer_ = makeFrame(this, QStringLiteral("fraTimer"), QStringLiteral("Timer On?"),
+    fraTimer_ = makeFrame(this, QStringLiteral("fraTimer"), tr("Timer On?"),
                           zoom::rect(panelX, 3120, panelWidth, 735));
     optTimer_ = new ControlArray(this);
-    optTimer_->add(0, makeOption(fraTimer_, QStringLiteral("optTimer0"), QStringLiteral("No"),
+    optTimer_->add(0, makeOption(fraTimer_, QStringLiteral("optTimer0"), tr("No"),
                                  zoom::rect(180, 330, 780, 285)));
-    optTimer_->add(1, makeOption(fraTimer_, QStringLiteral("optTimer1"), QStringLiteral("Yes"),
+    optTimer_->add(1, makeOption(fraTimer_, QStringLiteral("optTimer1"), tr("Yes"),
                                  zoom::rect(1020, 330, 780, 285)));
     connect(optTimer_, &ControlArray::clicked, this,
             [this](int index) { settings().FlashTimer = static_cast<std::int16_t>(index); });
 
     const QFont buttonFont = zoom::font(sans(), 9.75, true);
-    cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problems"), this);
+    cmdSolve_ = new QPushButton(tr("&Solve Problems"), this);
     cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
     cmdSolve_->setGeometry(zoom::rect(panelX, 3990, panelWidth, 495));
     cmdSolve_->setFont(buttonFont);
     connect(cmdSolve_, &QPushButton::clicked, this, &FlashWindow::startDrill);
 
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_ = new ThreeDButton(tr("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(zoom::rect(panelX, 4680, 900, 495));
     cmdHelp_->setFont(buttonFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_ = new ThreeDButton(tr("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdexit"));
     cmdExit_->setGeometry(zoom::rect(panelX + panelWidth - 900, 4680, 900, 495));
     cmdExit_->setFont(buttonFont);
@@ -255,7 +258,7 @@ void FlashWindow::setRunning(bool running) {
     fraType_->setEnabled(!running);
     fraLevel_->setEnabled(!running);
     fraTimer_->setEnabled(!running);
-    cmdExit_->setText(running ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
+    cmdExit_->setText(running ? tr("&Stop") : tr("E&xit"));
 }
 
 void FlashWindow::startDrill() {
@@ -271,6 +274,14 @@ void FlashWindow::showDrill() {
     lblProblem_->setText(drill_->problemText());
     lblPoints_->setText(drill_->pointsText());
     pnlScore_->setFloodPercent(drill_->gaugePercent());
+    // In words for a screen reader: the question (x read as times) and the points.
+    QString question = drill_->problemText().trimmed();
+    question.replace(QStringLiteral(" x "), QStringLiteral(" times "));
+    describeForScreenReader(
+        *drillArea_, QStringLiteral("%1 %2 Points for this problem: %3. "
+                                    "Score %4 percent.")
+                         .arg(drill_->problemNumberText(), question, drill_->pointsText().trimmed())
+                         .arg(drill_->gaugePercent()));
     // Painted at once: a sound or a pause may hold the window next.
     if (isVisible()) drillArea_->repaint();
 }

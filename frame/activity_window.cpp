@@ -3,6 +3,7 @@
 #include "frame/activity.h"
 #include "platform/controls.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ ActivityWindow::ActivityWindow(ActivityContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window), context_(context), sound_(std::make_unique<WindowSound>(*this)),
       clock_(std::make_unique<WindowClock>(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (context.activity) setWindowTitle(QString::fromLatin1(context.activity->caption));
+    if (context.activity) setWindowTitle(shownCaption(*context.activity));
 }
 
 bool ActivityWindow::event(QEvent *event) {
@@ -135,6 +136,7 @@ int ActivityWindow::runModal(QDialog *dialog) {
 
 bool ActivityWindow::inform(QMessageBox::Icon icon, const QString &title, const QString &text) {
     auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, this);
+    translateButtons(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     runModal(box);
     return !closing();

@@ -50,7 +50,6 @@ public:
     void setFloodPercent(int percent);
     int floodPercent() const { return floodPercent_; }
     void setFloodColor(const QColor &color);
-    QColor floodColor() const { return floodColor_; }
     // Whether the percentage is written on the gauge.
     void setShowPercent(bool show);
     void setCaption(const QString &caption);
@@ -80,10 +79,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Up or Right spin up, Down or Left spin down, with the keyboard on the button.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     enum class Half { None, Up, Down };
+    // The focus frame shows once the keyboard is on the button: it came by Tab, or a key was
+    // pressed on it (the focus that falls to it when another control goes away shows nothing).
+    bool keyboardFocus_ = false;
     void fire();
 
     Half pressed_ = Half::None;

@@ -6,10 +6,6 @@
 #include <QPointer>
 #include <QString>
 
-// Help commands as the windows give them.
-inline constexpr int helpCommandContext = 1;  // data: the topic's context number
-inline constexpr int helpCommandContents = 3; // data: 0
-
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
@@ -40,10 +36,6 @@ private:
     QString fileName_ = QStringLiteral("quorvil.hlp");
     QPointer<HelpWindow> window_;
 };
-
-// Opens help: command 3 the contents, command 1 the topic with this context number. The file
-// name is looked up in appDir() whatever its case; other commands are ignored.
-void winHelp(HelpBrowser &help, const QString &fileName, int command, int data);
 
 // The HTML shown for a help file name: the file's text when appDir() holds it and it has a
 // contents page (an anchor named "contents"), else the built-in help.

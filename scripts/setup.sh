@@ -17,9 +17,11 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6svg6
     libsndfile1-dev libgtest-dev
+    qt6-tools-dev qt6-l10n-tools # Qt Linguist's CMake functions, lupdate and lrelease
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
     python3-debian # the package's copyright file is checked
+    xvfb xauth dbus at-spi2-core python3-pyatspi # the screen-reader test reads the windows over AT-SPI
     fonts-liberation2
 )
 # The fuzzer's build (-DQUORVIL_FUZZ=ON) needs clang and libFuzzer.

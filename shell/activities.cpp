@@ -15,16 +15,16 @@ namespace {
 
 // The menu's buttons in this order; each row is an activity's caption, help topic and factory.
 constexpr Activity table[] = {
-    {"Addition Tutor", 1, createAdditionWindow},
-    {"Subtraction Tutor", 2, createSubtractionWindow},
-    {"Multiplication Tutor", 3, createMultiplicationWindow},
-    {"Division Tutor", 4, createDivisionWindow},
-    {"Flash Card Math", 5, createFlashWindow},
-    {"Circuits", 6, createCircuitWindow},
-    {"Levers", 7, createLeverWindow},
-    {"Moon Lander", 8, createLanderWindow},
-    {"Pendulum", 9, createPendulumWindow},
-    {"Water Wheel", 10, createWheelWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Addition Tutor"), 1, createAdditionWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Subtraction Tutor"), 2, createSubtractionWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Multiplication Tutor"), 3, createMultiplicationWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Division Tutor"), 4, createDivisionWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Flash Card Math"), 5, createFlashWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Circuits"), 6, createCircuitWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Levers"), 7, createLeverWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Moon Lander"), 8, createLanderWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Pendulum"), 9, createPendulumWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Water Wheel"), 10, createWheelWindow},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/app_style.h"
 #include "platform/clock.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "platform/sound.h"
 #include "platform/zoom.h"
 #include "shell/activities.h"
@@ -40,6 +41,12 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     setAppDir(QDir::currentPath());
+    // The language chosen on the menu, else the desktop's. English loads nothing; another
+    // language's texts are built in and read in place.
+    const QString language =
+        pickLanguage(readLanguageChoice(appDir() + QLatin1String(languageFileName)),
+                     desktopLanguage(), hasLanguage);
+    if (language != QLatin1String("en")) setLanguage(language);
     Settings settings;
     readSettingsFile(appDir() + QLatin1String(settingsFileName), settings);
 

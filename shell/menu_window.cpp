@@ -4,11 +4,15 @@
 #include "frame/settings_file.h"
 #include "platform/controls.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "platform/zoom.h"
 #include "shell/menu_picture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -41,7 +45,6 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                        QString settingsPath, QWidget *parent)
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
-    setWindowTitle(QStringLiteral("Quorvil, Version 3.1"));
     const int rows = rowsFor(activities_.size());
     const int extra = (rows - designRows) * rowStep;
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));
@@ -58,7 +61,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     for (std::size_t i = 0; i < activities_.size(); ++i) {
         const Activity &a = activities_[i];
         const int index = static_cast<int>(i) + 1;
-        auto *button = new ThreeDButton(QString::fromLatin1(a.caption), this);
+        auto *button = new ThreeDButton(shownCaption(a), this);
         button->setObjectName(QStringLiteral("cmdChoice%1").arg(index));
         button->setFont(choiceFont);
         const bool left = static_cast<int>(i) < rows;
@@ -67,21 +70,58 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                             zoom::px(left ? leftColumnWidth : rightColumnWidth),
                             zoom::px(buttonHeight));
         cmdChoice_->add(index, button);
+        button->installEventFilter(this);
     }
     connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
 
     const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
-    cmdExit_ = place(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit", exitLeft,
+    cmdExit_ = place(new QPushButton(tr("E&xit"), this), "cmdExit", exitLeft,
                      lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
     cmdExit_->setFont(plainFont);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
-    cmdHelp_ = place(new QPushButton(QStringLiteral("&Help"), this), "cmdHelp", helpLeft,
+    cmdHelp_ = place(new QPushButton(tr("&Help"), this), "cmdHelp", helpLeft,
                      lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
     cmdHelp_->setFont(plainFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
 
+    // The language, in a corner of the picture: each language named in itself.
+    cboLanguage_ = new QComboBox(this);
+    cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    // The language spoken at once; the others once the first frame is on the screen.
+    cboLanguage_->addItem(languageName(currentLanguage()), currentLanguage());
+    connect(this, &MenuWindow::firstFrameShown, cboLanguage_, [this] {
+        for (const QString &code : availableLanguages())
+            if (cboLanguage_->findData(code) < 0) cboLanguage_->addItem(languageName(code), code);
+    });
+    cboLanguage_->setGeometry(zoom::rect(1740, 2760, 1020, 300));
+    connect(cboLanguage_, &QComboBox::activated, this,
+            [this](int index) { chooseLanguage(cboLanguage_->itemData(index).toString()); });
+    showTexts();
+
     zoom::centreOnScreen(*this);
+}
+
+void MenuWindow::showTexts() {
+    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
+    for (std::size_t i = 0; i < activities_.size(); ++i)
+        if (auto *button = cmdChoice_->at(static_cast<int>(i) + 1))
+            button->setText(shownCaption(activities_[i]));
+    cmdExit_->setText(tr("E&xit"));
+    cmdHelp_->setText(tr("&Help"));
+    cboLanguage_->setToolTip(tr("Language"));
+    cboLanguage_->setAccessibleName(tr("Language"));
+}
+
+void MenuWindow::chooseLanguage(const QString &code) {
+    if (active_ || code == currentLanguage()) return;
+    setLanguage(code);
+    // Kept beside the settings file, in a file of its own.
+    writeLanguageChoice(QFileInfo(settingsPath_).absolutePath() + QLatin1Char('/') +
+                            QLatin1String(languageFileName),
+                        currentLanguage());
+    showTexts();
 }
 
 void MenuWindow::choose(int index) {
@@ -117,9 +157,12 @@ void MenuWindow::saveSettings() {
     saved_ = true;
     QString reason;
     if (!writeSettingsFile(settingsPath_, context_.settings, &reason)) {
-        QMessageBox::warning(this, QStringLiteral("Quorvil"),
-                             QStringLiteral("Your choices could not be saved to %1.\n\n%2")
-                                 .arg(settingsPath_, reason));
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Quorvil"),
+            tr("Your choices could not be saved to %1.\n\n%2").arg(settingsPath_, reason),
+            QMessageBox::Ok, this);
+        translateButtons(box);
+        box.exec();
     }
 }
 
@@ -134,6 +177,44 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
 void MenuWindow::keyPressEvent(QKeyEvent *event) {
     if (pressFocusedButton(*event, focusWidget())) return;
     QWidget::keyPressEvent(event);
+}
+
+bool MenuWindow::moveAmongChoices(const QKeyEvent &key) {
+    // The activity buttons stand in columns of five: the arrows go up and down a column and
+    // across to the button beside.
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    int index = 0;
+    for (const auto &[i, button] : cmdChoice_->buttons())
+        if (button == focusWidget()) index = i;
+    if (index == 0) return false;
+    const int count = static_cast<int>(cmdChoice_->buttons().size());
+    const int row = (index - 1) % 5, column = (index - 1) / 5;
+    int next = index;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        next = row > 0 ? index - 1 : std::min(count, index + 4);
+        break;
+    case Qt::Key_Down:
+        next = row < 4 && index < count ? index + 1 : column * 5 + 1;
+        break;
+    case Qt::Key_Left:
+        next = index > 5 ? index - 5 : std::min(count, index + 5);
+        break;
+    case Qt::Key_Right:
+        next = index + 5 <= count ? index + 5 : (index > 5 ? index - 5 : index);
+        break;
+    default:
+        return false;
+    }
+    if (QAbstractButton *b = cmdChoice_->at(next)) b->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool MenuWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && watched == focusWidget() &&
+        moveAmongChoices(static_cast<const QKeyEvent &>(*event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool MenuWindow::event(QEvent *event) {

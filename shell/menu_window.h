@@ -15,6 +15,7 @@
 #include <span>
 
 class ControlArray;
+class QComboBox;
 class QLabel;
 class ThreeDButton;
 class QPushButton;
@@ -31,10 +32,14 @@ public:
     ControlArray &cmdChoice() { return *cmdChoice_; }
     QPushButton *cmdExit() const { return cmdExit_; }
     QPushButton *cmdHelp() const { return cmdHelp_; }
+    QComboBox *cboLanguage() const { return cboLanguage_; }
 
     // Opens activity k (1 for the registry's first); an activity that is not built yet does
     // nothing.
     void choose(int index);
+    // Speaks this language from now on (kept for the next start), the menu's texts first; the
+    // activities show it when next opened. Nothing happens while an activity is open.
+    void chooseLanguage(const QString &code);
 
 signals:
     // The menu's first frame is on the screen: the time for what can come a moment later.
@@ -45,9 +50,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Enter on the focused button presses it (a button outside a dialog only answers Space).
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void saveSettings();
+    // The captions in the language spoken.
+    void showTexts();
+    // The arrow keys between the activity buttons; true when the key moved the focus.
+    bool moveAmongChoices(const QKeyEvent &key);
 
     ActivityContext &context_;
     std::span<const Activity> activities_;
@@ -57,6 +67,7 @@ private:
     ControlArray *cmdChoice_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;
+    QComboBox *cboLanguage_ = nullptr;
     QPointer<ActivityWindow> active_;
     std::unique_ptr<ActivityContext> activeContext_;
     bool saved_ = false;

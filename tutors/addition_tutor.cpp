@@ -4,6 +4,7 @@
 #include "glyphs/palette.h"
 #include "platform/numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int carryPressRow = 14;
 constexpr int leadingPressRow = 8; // the leading digit's "Press" stands higher, unlifted
 
 QString pressText(int digit) {
-    return QStringLiteral("Press ") + QString::number(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit);
 }
 
 } // namespace
@@ -33,8 +34,8 @@ TutorFrameValues AdditionTutor::frameValues() {
     TutorFrameValues v;
     v.digitPalette = {10, 11, 13, 14, 12};
     v.digitSet = DigitSet::A;
-    v.stepLetters = {
-        {'C', QStringLiteral("Carry"), 25, 13, 4, palette::Yellow, CanvasRect{192, 92, 319, 108}}};
+    v.stepLetters = {{'C', QCoreApplication::translate("Tutor", "Carry"), 25, 13, 4,
+                      palette::Yellow, CanvasRect{192, 92, 319, 108}}};
     return v;
 }
 
@@ -126,9 +127,10 @@ void AdditionTutor::showColumnHelp() {
     const Columns &columns = *columns_;
     const int column = columns.column();
     drawColumnFrame(columns.columnCell(), palette::White);
-    const QString place = spacedNumber(powerOfTen(column - 1));
-    printAt(labelCell, labelRow, palette::LightCyan, place + QStringLiteral("'s Column:"));
-    fillBox(184, 64, 188 + 8 * (8 + static_cast<int>(place.size())), 65, palette::Yellow);
+    const QString label = columnLabelText(column);
+    printAt(labelCell, labelRow, palette::LightCyan, label);
+    // Underlined to just short of its last cell.
+    fillBox(184, 64, 172 + 8 * static_cast<int>(label.size()), 65, palette::Yellow);
     // The column's addition: the carry in, the top addend's digit, and the digits of the other
     // addends that reach this column. A column of one term shows no addition.
     QString text = spacedNumber(p.digit(0, column));
@@ -228,4 +230,44 @@ void AdditionTutor::advanceStep() {
         showFinished();
     else
         showStep();
+}
+
+QString AdditionTutor::problemText() const {
+    if (!problem_) return {};
+    QStringList terms;
+    for (int i = 0; i < problem_->count(); ++i)
+        terms << QString::number(problem_->value(i));
+    return terms.join(QStringLiteral(" plus "));
+}
+
+QString AdditionTutor::stepText() const {
+    if (!problemActive() || !columns_ || !problem_) return {};
+    const int column = columns_->column();
+    const QString name = columnName(column);
+    switch (columns_->step()) {
+    case Step::Sum: {
+        QStringList terms;
+        for (int i = 0; i < problem_->count(); ++i) {
+            const std::string &a = problem_->addends[static_cast<std::size_t>(i)];
+            const std::size_t at = a.size() - static_cast<std::size_t>(column);
+            if (column <= static_cast<int>(a.size()) && a[at] != ' ')
+                terms << QString(QChar::fromLatin1(a[at]));
+        }
+        if (columns_->carry() > 0) terms << QStringLiteral("the carried %1").arg(columns_->carry());
+        return QStringLiteral("%1 column: type the digit of %2.")
+            .arg(name, terms.join(QStringLiteral(" plus ")));
+    }
+    case Step::CarryLetter:
+        return QStringLiteral("Carry %1 to the %2: type C.")
+            .arg(columns_->columnSum() / 10)
+            .arg(columnName(column + 1).toLower());
+    case Step::CarryDigit:
+        return QStringLiteral("Type the digit carried to the %1.")
+            .arg(columnName(column + 1).toLower());
+    case Step::LeadingDigit:
+        return QStringLiteral("%1 column: type the carried %2.").arg(name).arg(columns_->carry());
+    case Step::Finished:
+        break;
+    }
+    return {};
 }

@@ -41,6 +41,8 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    QString problemText() const override;
+    QString stepText() const override;
 
 private:
     int ruleY() const;

@@ -1,5 +1,7 @@
 #include "tutors/division_steps.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <utility>
 
@@ -26,27 +28,26 @@ bool isLetterKey(int key, char capital) {
 constexpr const char *placeBoxShown = "c15r8d33l8u33";
 constexpr const char *placeBoxRemoved = "c0r8d33l8u33";
 
+// A text of the walk in the program's language, as the canvas prints it (UTF-8).
+std::string stepText(const char *english) {
+    return QCoreApplication::translate("Tutor", english).toStdString();
+}
+
 } // namespace
 
 const std::vector<StepLetter> &stepLetters() {
-    static const std::vector<StepLetter> letters = {
-        {carryLetter, QStringLiteral("Carry"), 23, 11, 0, palette::Yellow, {176, 80, 319, 92}},
-        {borrowLetter, QStringLiteral("Borrow"), 23, 9, 0, palette::LightGreen, {176, 64, 319, 76}},
-        {downLetter,
-         QStringLiteral("Digit Down"),
-         23,
-         9,
-         0,
-         palette::LightMagenta,
-         {176, 64, 319, 76}},
-        {remainderLetter,
-         QStringLiteral("Remainder"),
-         23,
-         8,
-         0,
-         palette::LightRed,
-         {176, 56, 319, 68}},
+    static std::vector<StepLetter> letters = {
+        {carryLetter, {}, 23, 11, 0, palette::Yellow, {176, 80, 319, 92}},
+        {borrowLetter, {}, 23, 9, 0, palette::LightGreen, {176, 64, 319, 76}},
+        {downLetter, {}, 23, 9, 0, palette::LightMagenta, {176, 64, 319, 76}},
+        {remainderLetter, {}, 23, 8, 0, palette::LightRed, {176, 56, 319, 68}},
     };
+    // The reminders in the language spoken now.
+    static const char *const reminders[] = {
+        QT_TRANSLATE_NOOP("Tutor", "Carry"), QT_TRANSLATE_NOOP("Tutor", "Borrow"),
+        QT_TRANSLATE_NOOP("Tutor", "Digit Down"), QT_TRANSLATE_NOOP("Tutor", "Remainder")};
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        letters[i].reminder = QCoreApplication::translate("Tutor", reminders[i]);
     return letters;
 }
 
@@ -68,7 +69,7 @@ std::string subtractLine(int minuend, int subtrahend, int value) {
     return spaced(minuend) + "-" + plain(subtrahend) + "=" + plain(value);
 }
 std::string pressLine(int digit) {
-    return "Press" + spaced(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit).toStdString();
 }
 
 Steps::Steps(const Problem &problem, bool remainders, int digitColor)
@@ -88,7 +89,7 @@ void Steps::text(double x, double y, int color, std::string s) {
 
 void Steps::titleAt(int col, int row, const std::string &title, const std::string &word) {
     textAt(col, row, palette::LightCyan, title);
-    textAt(col + static_cast<int>(title.size()), row, palette::White, word);
+    textAt(col + static_cast<int>(QString::fromStdString(title).size()), row, palette::White, word);
 }
 
 void Steps::question(double x, double y) {
@@ -169,9 +170,9 @@ void Steps::drawProblem() {
         medium(x, dividendTop, digitOf(problem_.dividend, k), digitColor_);
     }
     drawDivisor(digitColor_);
-    textAt(23, 8, palette::LightCyan, "    Click On");
-    textAt(23, 9, palette::LightCyan, "    Starting");
-    textAt(23, 10, palette::LightCyan, "     Column");
+    textAt(23, 8, palette::LightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "    Click On")));
+    textAt(23, 9, palette::LightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "    Starting")));
+    textAt(23, 10, palette::LightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "     Column")));
 }
 
 void Steps::startStep() {
@@ -211,7 +212,8 @@ void Steps::divideStep() {
     if (help_) {
         drawDivisor(palette::White);
         drawPartial(palette::White);
-        titleAt(23, 8, "Step 1", "-Divide");
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 1")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "-Divide")));
         textAt(22, 9, palette::White, divideLine(partial_, problem_.divisor, v));
         textAt(23, 10, palette::LightCyan, pressLine(v));
     }
@@ -258,7 +260,8 @@ void Steps::multiplyStep() {
         medium(divisorUnitsX() - 8.0 * (mulIndex_ - 1), dividendTop, d, palette::White);
         medium(cellX(qColumn_), quotientTop, qDigit_, palette::White);
         highlighted_ = true;
-        titleAt(23, 8, "Step 2", "-Multiply");
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 2")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "-Multiply")));
         textAt(22, 9, palette::White, multiplyLine(qDigit_, d, carry, v));
     }
     if (v >= 10) {
@@ -296,7 +299,7 @@ void Steps::afterProductDigit() {
 
 void Steps::carryStep() {
     if (!carryAsked_) {
-        if (help_) textAt(23, 11, palette::Yellow, "Carry");
+        if (help_) textAt(23, 11, palette::Yellow, stepText(QT_TRANSLATE_NOOP("Tutor", "Carry")));
         return; // waits for C
     }
     const int carry = mulCarry_[mulIndex_ + 1];
@@ -377,13 +380,15 @@ void Steps::subtractStep() {
     if (help_) {
         removeOutline();
         outline(subIndex_, true);
-        titleAt(23, 8, "Step 3-", "Subtract");
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 3-")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "Subtract")));
     }
     if (m < s && !borrowed_) {
         borrowed_ = true;
         stage_ = Stage::Borrow;
         borrowAsked_ = false;
-        if (help_) textAt(23, 9, palette::LightGreen, "Borrow");
+        if (help_)
+            textAt(23, 9, palette::LightGreen, stepText(QT_TRANSLATE_NOOP("Tutor", "Borrow")));
         return; // waits for B
     }
     borrowAsked_ = false;
@@ -451,7 +456,8 @@ void Steps::bringDownStep() {
     paints_.push_back(
         {PaintKind::ShowArrow, cellX(qColumn_) - 2, 38, 8, 20, 0, palette::Black, {}});
     arrowShown_ = true;
-    titleAt(23, 8, "Step 4-", "Digit Down");
+    titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 4-")),
+            stepText(QT_TRANSLATE_NOOP("Tutor", "Digit Down")));
 }
 
 void Steps::bringDigitDown() {
@@ -473,7 +479,8 @@ void Steps::remainderStep() {
     if (!remAsked_) {
         remIndex_ = 1;
         remDigits_ = digitCount(problem_.remainder);
-        if (help_) textAt(23, 8, palette::LightRed, "Remainder");
+        if (help_)
+            textAt(23, 8, palette::LightRed, stepText(QT_TRANSLATE_NOOP("Tutor", "Remainder")));
         return; // waits for R
     }
     expected_ = digitFromLeft(problem_.remainder, remIndex_);
@@ -606,7 +613,7 @@ void Steps::acceptLetter() {
         downAsked_ = true;
         break;
     case Stage::Remainder:
-        textAt(15, 1, palette::White, "R");
+        textAt(15, 1, palette::White, stepText(QT_TRANSLATE_NOOP("Tutor", "R")));
         remAsked_ = true;
         break;
     default:

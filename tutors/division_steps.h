@@ -16,6 +16,7 @@
 #include "tutors/division_problem.h"
 #include "tutors/tutor_steps.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <string>

@@ -5,6 +5,7 @@
 #include "glyphs/palette.h"
 #include "platform/surface.h"
 
+#include <QCoreApplication>
 #include <variant>
 
 TutorFrameValues DivisionTutor::frameValues() {
@@ -91,6 +92,7 @@ void DivisionTutor::clickCanvas(double x, double y) {
     if (!problemActive() || !steps_) return;
     const division::Response response = steps_->click(x, y);
     if (response == division::Response::Ignored) return;
+    noteClick();
     playDing();
     if (response == division::Response::Wrong) {
         playUhOh(true);
@@ -151,4 +153,36 @@ void DivisionTutor::placeArrow(const QRectF &where) {
     if (where == arrow_) return;
     arrow_ = where;
     if (onArrowChanged_) onArrowChanged_();
+}
+
+QString DivisionTutor::problemText() const {
+    if (!problem_) return {};
+    return QStringLiteral("%1 divided by %2").arg(problem_->dividend).arg(problem_->divisor);
+}
+
+QString DivisionTutor::stepText() const {
+    if (problemActive() && steps_ && steps_->awaitingStart())
+        return QStringLiteral("Choose the place of the answer's first digit: the Left and Right "
+                              "arrows, then Enter.");
+    if (!problemActive() || !steps_) return {};
+    switch (steps_->stage()) {
+    case division::Stage::Divide:
+        return QStringLiteral("Divide: type the next digit of the answer.");
+    case division::Stage::Multiply:
+        return QStringLiteral("Multiply the answer's digit by %1: type the next digit of the "
+                              "product, units first.")
+            .arg(problem_->divisor);
+    case division::Stage::MultiplyCarry:
+        return QStringLiteral("Multiply: the product carries. %1").arg(TutorLogic::stepText());
+    case division::Stage::Subtract:
+        return QStringLiteral("Subtract: type the next digit of the difference, units first.");
+    case division::Stage::Borrow:
+        return QStringLiteral("Subtract: borrow: type B.");
+    case division::Stage::BringDown:
+        return QStringLiteral("Bring the next digit down: type D.");
+    case division::Stage::Remainder:
+        return QStringLiteral("The remainder. %1").arg(TutorLogic::stepText());
+    default:
+        return TutorLogic::stepText();
+    }
 }

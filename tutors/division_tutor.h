@@ -57,6 +57,8 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    QString problemText() const override;
+    QString stepText() const override;
 
 private:
     // Puts the work's new paints on the canvas; finishes the problem once the work is done.

@@ -6,12 +6,16 @@
 #include "platform/zoom.h"
 #include "tutors/division_arrow.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,14 +31,13 @@ constexpr int bracketGapTwips = 60; // clear of the divisor box above the bracke
 } // namespace
 
 DivisionWindow::DivisionWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Division"), divisionLayout, division::MaxDivisorDigits) {
+    : TutorWindow(context, tr("Division"), divisionLayout, division::MaxDivisorDigits) {
     setObjectName(QStringLiteral("frmDiv"));
     tutor_ = std::make_unique<DivisionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
                                              context.settings);
-    optRem_ = addOptionFrame(QStringLiteral("fraRem"), QStringLiteral("Remainders?"),
-                             {QStringLiteral("No"), QStringLiteral("Yes")}, true, [this](int i) {
-                                 settings().DivRemainders = static_cast<std::int16_t>(i);
-                             });
+    optRem_ =
+        addOptionFrame(QStringLiteral("fraRem"), tr("Remainders?"), {tr("No"), tr("Yes")}, true,
+                       [this](int i) { settings().DivRemainders = static_cast<std::int16_t>(i); });
     buildInputFrame();
     loadTutor(*tutor_);
 
@@ -45,10 +48,57 @@ DivisionWindow::DivisionWindow(ActivityContext &context)
     tutor_->setOnArrowChanged([this] { placeArrow(); });
     connect(canvas(), &SurfaceView::mousePressed, this, [this](QPointF at, Qt::MouseButton b) {
         if (b == Qt::LeftButton) tutor_->clickCanvas(at.x(), at.y());
+        describeCanvas();
+        showPlaceCursor();
     });
 }
 
 DivisionWindow::~DivisionWindow() = default;
+
+bool DivisionWindow::takeKey(QKeyEvent &event, QWidget &target) {
+    const division::Steps *steps = tutor_->steps();
+    const bool choosing = tutor_->problemActive() && steps && steps->awaitingStart();
+    if (!choosing || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool taken = TutorWindow::takeKey(event, target);
+        showPlaceCursor();
+        return taken;
+    }
+    const int places =
+        static_cast<int>(std::lround((division::unitsRight - steps->dividendLeftX()) / 8));
+    switch (event.key()) {
+    case Qt::Key_Left:
+        placeCursor_ = placeCursor_ < 0 ? 0 : std::max(0, placeCursor_ - 1);
+        break;
+    case Qt::Key_Right:
+        placeCursor_ = placeCursor_ < 0 ? 0 : std::min(places - 1, placeCursor_ + 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (qobject_cast<QAbstractButton *>(&target)) return false;
+        if (placeCursor_ < 0) {
+            placeCursor_ = 0;
+            break;
+        }
+        tutor_->clickCanvas(steps->dividendLeftX() + 8 * placeCursor_ + 4, 6);
+        describeCanvas();
+        break;
+    default:
+        return TutorWindow::takeKey(event, target);
+    }
+    showPlaceCursor();
+    return true;
+}
+
+void DivisionWindow::showPlaceCursor() {
+    const division::Steps *steps = tutor_->steps();
+    if (!tutor_->problemActive() || !steps || !steps->awaitingStart()) placeCursor_ = -1;
+    if (placeCursor_ < 0) {
+        canvas()->setKeyCursor({});
+        return;
+    }
+    canvas()->setKeyCursor(QRectF(steps->dividendLeftX() + 8 * placeCursor_, 1, 8, 11));
+}
 
 // The child's own problem: the divisor, then the dividend under a division bracket (Line1 down
 // its left side, Line2 over it), a clear gap below the divisor box so that the two do not read
@@ -56,7 +106,7 @@ DivisionWindow::~DivisionWindow() = default;
 void DivisionWindow::buildInputFrame() {
     addProblemBoxes({.namePrefix = QStringLiteral("txtDiv"),
                      .maxLength = division::MaxDividendDigits,
-                     .rows = {{QStringLiteral("Divisor"), {}}, {QStringLiteral("Dividend"), {}}},
+                     .rows = {{tr("Divisor"), {}}, {tr("Dividend"), {}}},
                      .rowSpacing = 2 * bracketTwips + bracketGapTwips});
     problemBoxes()[0]->setMaxLength(division::MaxDivisorDigits);
     const auto line = [this](const QString &name, QFrame::Shape shape) {
@@ -106,16 +156,15 @@ void DivisionWindow::selectTutorOptions() {
 
 std::vector<ToolSpec> DivisionWindow::tools() const {
     return {
-        {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
-        {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
-        {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
-        {ToolRole::StepKey, QStringLiteral(" Carry to Next Column "), ToolPicture::Carry,
+        {ToolRole::SolutionHelp, tr(" Solution Help "), ToolPicture::SolutionHelp},
+        {ToolRole::ProgramHelp, tr(" Program Help "), ToolPicture::ProgramHelp},
+        {ToolRole::Stop, tr(" Stop "), ToolPicture::Stop},
+        {ToolRole::StepKey, tr(" Carry to Next Column "), ToolPicture::Carry,
          division::carryLetter},
-        {ToolRole::StepKey, QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow,
+        {ToolRole::StepKey, tr(" Borrow from Next Column "), ToolPicture::Borrow,
          division::borrowLetter},
-        {ToolRole::StepKey, QStringLiteral(" Bring Digit Down "), ToolPicture::Letter,
-         division::downLetter},
-        {ToolRole::StepKey, QStringLiteral(" Enter Remainder "), ToolPicture::Letter,
+        {ToolRole::StepKey, tr(" Bring Digit Down "), ToolPicture::Letter, division::downLetter},
+        {ToolRole::StepKey, tr(" Enter Remainder "), ToolPicture::Letter,
          division::remainderLetter},
     };
 }

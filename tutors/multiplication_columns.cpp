@@ -1,5 +1,7 @@
 #include "tutors/multiplication_columns.h"
 
+#include <QCoreApplication>
+
 namespace multiplication {
 
 namespace {
@@ -90,7 +92,7 @@ std::string Columns::sumText() const {
 }
 
 std::string Columns::pressText(int digit) {
-    return "Press" + spaced(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit).toStdString();
 }
 
 int &Columns::place(int row, int position) {

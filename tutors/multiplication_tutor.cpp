@@ -5,6 +5,8 @@
 #include "glyphs/palette.h"
 #include "platform/surface.h"
 
+#include <QCoreApplication>
+
 using namespace multiplication;
 
 namespace {
@@ -38,8 +40,8 @@ TutorFrameValues MultiplicationTutor::frameValues() {
     values.digitPalette = {palette::LightRed, palette::LightGreen, palette::LightCyan,
                            palette::LightMagenta, palette::Yellow};
     values.digitSet = DigitSet::D;
-    values.stepLetters = {{'C', QStringLiteral("Carry"), hintCell, carryRow, 0, palette::Yellow,
-                           CanvasRect{184, 64, 319, 76}}};
+    values.stepLetters = {{'C', QCoreApplication::translate("Tutor", "Carry"), hintCell, carryRow,
+                           0, palette::Yellow, CanvasRect{184, 64, 319, 76}}};
     values.answerDigits.wrongWaits = false;
     // The carry digit of a row: any other key is wrong, and its uh-oh is heard to the end.
     values.stepDigits.anyKeyIsWrong = true;
@@ -132,7 +134,8 @@ void MultiplicationTutor::removeOutline() {
     outlined_.reset();
 }
 
-void MultiplicationTutor::showExplanation(const QStringList &lines) {
+void MultiplicationTutor::showExplanation(const QString &text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i)
         printAt(explanationCell, explanationRow + i, palette::LightCyan, lines[i]);
 }
@@ -144,9 +147,10 @@ void MultiplicationTutor::showStep() {
     switch (c.step()) {
     case Step::ProductDigit:
         if (helpOn() && c.row() == 1 && c.col() == 1 && problem_->bottomDigits != 1)
-            showExplanation({QStringLiteral("Form the subproducts by"),
-                             QStringLiteral("multiplying the top number by"),
-                             QStringLiteral("each digit of the bottom number.")});
+            showExplanation(QCoreApplication::translate("Tutor",
+                                                        "Form the subproducts by\n"
+                                                        "multiplying the top number by\n"
+                                                        "each digit of the bottom number."));
         prompt(at.x, at.y + 2);
         if (helpOn()) {
             lit_ = {c.col(), c.row()};
@@ -217,8 +221,8 @@ void MultiplicationTutor::startSum() {
     surface().setDrawWidth(1);
     printAtPoint(left, sumRuleY(b) - 12, palette::White, QStringLiteral("+"));
     if (helpOn())
-        showExplanation({QStringLiteral("Sum the subproducts to find"),
-                         QStringLiteral("the completed product.")});
+        showExplanation(QCoreApplication::translate("Tutor", "Sum the subproducts to find\n"
+                                                             "the completed product."));
 }
 
 void MultiplicationTutor::advanceStep() {
@@ -259,4 +263,47 @@ void MultiplicationTutor::clearMessageArea() {
 void MultiplicationTutor::showFinished() {
     clearMessageArea();
     finishProblem();
+}
+
+QString MultiplicationTutor::problemText() const {
+    if (!problem_) return {};
+    return QStringLiteral("%1 times %2").arg(problem_->top).arg(problem_->bottom);
+}
+
+QString MultiplicationTutor::stepText() const {
+    if (!problemActive() || !columns_) return {};
+    const Columns &c = *columns_;
+    const QString row = QStringLiteral("Row %1").arg(c.row());
+    switch (c.step()) {
+    case Step::ProductDigit:
+        if (c.carryIn() > 0)
+            return QStringLiteral("%1, %2: type the digit of %3 times %4 plus the carried %5.")
+                .arg(row, columnName(c.col()).toLower())
+                .arg(c.bottomDigit())
+                .arg(c.topDigit())
+                .arg(c.carryIn());
+        return QStringLiteral("%1, %2: type the digit of %3 times %4.")
+            .arg(row, columnName(c.col()).toLower())
+            .arg(c.bottomDigit())
+            .arg(c.topDigit());
+    case Step::CarryLetter:
+        return QStringLiteral("%1: carry %2 to the %3: type C.")
+            .arg(row)
+            .arg(c.pendingCarry())
+            .arg(columnName(c.col() + 1).toLower());
+    case Step::CarryDigit:
+        return QStringLiteral("%1: type the digit carried to the %2.")
+            .arg(row, columnName(c.col() + 1).toLower());
+    case Step::LeadingCarry:
+        return QStringLiteral("%1: type the last carry as the row's first digit.").arg(row);
+    case Step::SumCarry:
+        return QStringLiteral("Adding the rows, %1 column: a carry comes in: type C.")
+            .arg(columnName(c.sumCol()).toLower());
+    case Step::SumDigit:
+        return QStringLiteral("Adding the rows: type the digit of the %1 column.")
+            .arg(columnName(c.sumCol()).toLower());
+    case Step::Finished:
+        break;
+    }
+    return {};
 }

@@ -43,6 +43,8 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    QString problemText() const override;
+    QString stepText() const override;
     void showFinished() override;
 
 private:
@@ -54,7 +56,7 @@ private:
     void outlineColumn(int x, int color);
     void removeOutline();
     void startSum();
-    void showExplanation(const QStringList &lines);
+    void showExplanation(const QString &text); // its lines parted by '\n'
 
     Settings &settings_;
     std::optional<multiplication::Problem> problem_;

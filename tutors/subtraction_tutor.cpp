@@ -5,19 +5,9 @@
 #include "platform/numbers.h"
 #include "platform/surface.h"
 
+#include <QCoreApplication>
+
 namespace subtraction {
-
-namespace {
-
-long long placeValue(int column) {
-    return powerOfTen(column - 1);
-}
-
-} // namespace
-
-QString columnLabelText(int column) {
-    return spacedNumber(placeValue(column)) + QStringLiteral("'s Column:");
-}
 
 QString columnSubtractionText(int top, int bottom, int difference) {
     return spacedNumber(top) + QStringLiteral(" -") + spacedNumber(bottom) + QStringLiteral(" =") +
@@ -25,7 +15,7 @@ QString columnSubtractionText(int top, int bottom, int difference) {
 }
 
 QString pressText(int digit) {
-    return QStringLiteral("Press") + spacedNumber(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit);
 }
 
 } // namespace subtraction
@@ -62,8 +52,8 @@ constexpr CanvasRect pressStrip{200, 80, 319, 92};
 TutorFrameValues SubtractionTutor::frameValues() {
     TutorFrameValues values;
     values.digitSet = DigitSet::B;
-    values.stepLetters = {{'B', QStringLiteral("Borrow"), 26, 10, 0, palette::LightRed,
-                           CanvasRect{192, 72, 319, 84}}};
+    values.stepLetters = {{'B', QCoreApplication::translate("Tutor", "Borrow"), 26, 10, 0,
+                           palette::LightRed, CanvasRect{192, 72, 319, 84}}};
     return values;
 }
 
@@ -135,9 +125,10 @@ void SubtractionTutor::printInBorrowRow(int cell, const QString &text) {
 void SubtractionTutor::showColumnHelp() {
     const int column = columns_->column();
     drawGlyphAt(cellUnits * columns_->columnCell() - 1, 4, columnFrameGlyph);
-    printAt(labelCell, labelRow, palette::LightCyan, columnLabelText(column));
-    const auto placeLength = QString::number(placeValue(column)).size() + 1;
-    fillBox(184, 67, 255 + cellUnits * static_cast<double>(placeLength), 68, palette::Yellow);
+    const QString label = columnLabelText(column);
+    printAt(labelCell, labelRow, palette::LightCyan, label);
+    // Underlined to the end of its last cell.
+    fillBox(184, 67, 175 + cellUnits * static_cast<double>(label.size()), 68, palette::Yellow);
 }
 
 void SubtractionTutor::showStep() {
@@ -214,4 +205,38 @@ void SubtractionTutor::acceptDigit(int digit) {
 
 void SubtractionTutor::acceptLetter(char) {
     columns_->giveBorrowLetter();
+}
+
+QString SubtractionTutor::problemText() const {
+    if (!problem_) return {};
+    return QStringLiteral("%1 minus %2").arg(problem_->topValue).arg(problem_->bottomValue);
+}
+
+QString SubtractionTutor::stepText() const {
+    if (!problemActive() || !columns_) return {};
+    const int column = columns_->column();
+    const QString name = columnName(column);
+    switch (columns_->step()) {
+    case Step::Difference:
+        if (columns_->noBottomDigit())
+            return QStringLiteral("%1 column: type the digit of %2.")
+                .arg(name)
+                .arg(columns_->topDigit());
+        return QStringLiteral("%1 column: type the digit of %2 minus %3.")
+            .arg(name)
+            .arg(columns_->topDigit())
+            .arg(columns_->bottomDigit());
+    case Step::BorrowLetter:
+        return QStringLiteral("%1 column: %2 is less than %3, borrow from the %4: type B.")
+            .arg(name)
+            .arg(columns_->topDigit())
+            .arg(columns_->bottomDigit())
+            .arg(columnName(column + 1).toLower());
+    case Step::BorrowDigit:
+        return QStringLiteral("Borrowing in the %1 column: type the digit written above it.")
+            .arg(columnName(problemColumnOfWalk(columns_->walkColumn())).toLower());
+    case Step::Finished:
+        break;
+    }
+    return {};
 }

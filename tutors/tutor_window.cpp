@@ -1,5 +1,6 @@
 #include "tutors/tutor_window.h"
 #include "platform/random.h"
+#include "platform/spoken.h"
 
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -10,6 +11,7 @@
 #include "platform/tool_tips.h"
 #include "platform/zoom.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,6 +72,7 @@ TutorWindow::TutorWindow(ActivityContext &context, const QString &title, TutorWi
     surface_ = makeTutorSurface(zoom::factor());
     view_ = new SurfaceView(*surface_, this);
     view_->setObjectName(QStringLiteral("picCanvas"));
+    view_->setAccessibleName(title + QStringLiteral(" work"));
     view_->move(0, 0);
     setFixedSize(surface_->pixelSize());
     setMouseTracking(true);
@@ -120,7 +123,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     lblTitle_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent;"));
     lblTitle_->setAlignment(Qt::AlignCenter);
 
-    cmdNext_ = place(new QPushButton(QStringLiteral("&Next Problem"), this), "cmdNext",
+    cmdNext_ = place(new QPushButton(tr("&Next Problem"), this), "cmdNext",
                      unitRect(centre - nextWidth / 2, nextTop, nextWidth, nextHeight));
     cmdNext_->setEnabled(false);
     connect(cmdNext_, &QPushButton::clicked, this, &TutorWindow::nextClicked);
@@ -135,8 +138,10 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     auto *keypad = new Keypad(fraKey_, zoom::font(sans, 10, true), this);
     keypad->placeAsCalculator(std::max(1, static_cast<int>(std::lround(2 * zoom::factor()))));
     cmdKey_ = keypad;
-    connect(cmdKey_, &ControlArray::clicked, this,
-            [this](int i) { logic_->keyPressed(keyDigit0 + i); });
+    connect(cmdKey_, &ControlArray::clicked, this, [this](int i) {
+        logic_->keyPressed(keyDigit0 + i);
+        describeCanvas();
+    });
     fraKey_->hide();
 
     tips_ = new ToolTips(*this, tipDelayMs);
@@ -154,14 +159,13 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     });
 
     // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
-    fraMode_ = new QGroupBox(QStringLiteral("Problem Mode"), this);
+    fraMode_ = new QGroupBox(tr("Problem Mode"), this);
     fraMode_->setObjectName(QStringLiteral("fraMode"));
     paintAsPanel(fraMode_);
     auto *modeLayout = new QVBoxLayout(fraMode_);
     tighten(modeLayout);
     optMode_ = new ControlArray(this);
-    const QStringList modes = {QStringLiteral("You Input Problem"),
-                               QStringLiteral("Computer Selects Problem")};
+    const QStringList modes = {tr("You Input Problem"), tr("Computer Selects Problem")};
     for (int i = 0; i < modes.size(); ++i) {
         auto *button = new QRadioButton(modes[i], fraMode_);
         button->setObjectName(QStringLiteral("optMode%1").arg(i));
@@ -170,7 +174,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     }
     connect(optMode_, &ControlArray::clicked, this, &TutorWindow::modeClicked);
 
-    fraDig_ = new QGroupBox(QStringLiteral("Number of Digits?"), this);
+    fraDig_ = new QGroupBox(tr("Number of Digits?"), this);
     fraDig_->setObjectName(QStringLiteral("fraDig"));
     paintAsPanel(fraDig_);
     // Two rows: six buttons in one row would not leave their captions room.
@@ -187,7 +191,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     connect(optDig_, &ControlArray::clicked, this,
             [this](int i) { digitSetting() = static_cast<std::int16_t>(i + 1); });
 
-    fraInput_ = new QGroupBox(QStringLiteral("Input Problem"), this);
+    fraInput_ = new QGroupBox(tr("Input Problem"), this);
     fraInput_->setObjectName(QStringLiteral("fraInput"));
     paintAsPanel(fraInput_);
 
@@ -196,18 +200,18 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     paintAsPanel(fraChoice_);
     auto *choiceLayout = new QHBoxLayout(fraChoice_);
     tighten(choiceLayout);
-    cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problem"), fraChoice_);
+    cmdSolve_ = new QPushButton(tr("&Solve Problem"), fraChoice_);
     cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
     choiceLayout->addWidget(cmdSolve_);
     connect(cmdSolve_, &QPushButton::clicked, this, &TutorWindow::solveClicked);
 
     const QFont buttonFont = zoom::font(sans, 8.25, true);
     cmdHelp_ =
-        place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp",
+        place(new ThreeDButton(tr("&Help"), this), "cmdHelp",
               unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     cmdHelp_->setFont(buttonFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
-    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdexit",
                      unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
     cmdExit_->setFont(buttonFont);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
@@ -220,11 +224,11 @@ void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
 
 std::vector<ToolSpec> TutorWindow::tools() const {
     return {
-        {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
+        {ToolRole::SolutionHelp, tr(" Solution Help "), ToolPicture::SolutionHelp},
         {ToolRole::StepKey, stepTip_, stepPicture_,
          logic_->frameValues().stepLetters.front().letter},
-        {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
-        {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
+        {ToolRole::ProgramHelp, tr(" Program Help "), ToolPicture::ProgramHelp},
+        {ToolRole::Stop, tr(" Stop "), ToolPicture::Stop},
     };
 }
 
@@ -234,7 +238,8 @@ void TutorWindow::buildTools() {
     for (std::size_t i = 0; i < toolSpecs_.size(); ++i) {
         auto *tool = new ThreeDButton(QString(), this);
         tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
-        tool->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the tools; a click leaves the focus with the work.
+        tool->setFocusPolicy(Qt::TabFocus);
         tool->setMouseTracking(true);
         tool->resize(unitRect(0, 0, toolWidth, toolHeight).size());
         cmdTool_->add(static_cast<int>(i), tool);
@@ -440,6 +445,7 @@ void TutorWindow::modeClicked(int index) {
 
 void TutorWindow::controlsChanged() {
     if (!logic_) return;
+    describeCanvas();
     const TutorState state = logic_->state();
     for (std::size_t i = 0; i < toolSpecs_.size(); ++i)
         if (toolSpecs_[i].role == ToolRole::SolutionHelp)
@@ -490,8 +496,11 @@ void TutorWindow::solveClicked() {
         typed << box->text();
     const QString refusal = logic_->startProblem(typed);
     selectOptions();
+    describeCanvas();
     if (refusal.isEmpty()) return;
-    if (!inform(QMessageBox::Warning, QStringLiteral("Re-Enter Problem"), refusal)) return;
+    // The tutors' refusals are marked for translation in their problem headers.
+    if (!inform(QMessageBox::Warning, tr("Re-Enter Problem"), tr(refusal.toUtf8().constData())))
+        return;
     if (!boxes_.empty()) boxes_.front()->setFocus();
 }
 
@@ -499,6 +508,7 @@ void TutorWindow::nextClicked() {
     cmdNext_->setEnabled(false);
     logic_->nextProblem();
     selectOptions();
+    describeCanvas();
 }
 
 void TutorWindow::toolClicked(int index) {
@@ -519,6 +529,11 @@ void TutorWindow::toolClicked(int index) {
         logic_->resetForEntry();
         break;
     }
+    describeCanvas();
+}
+
+void TutorWindow::describeCanvas() {
+    if (logic_) describeForScreenReader(*view_, logic_->description());
 }
 
 bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
@@ -530,6 +545,8 @@ bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
+    // Space presses the tool or button the keyboard is on.
+    if (event.key() == Qt::Key_Space && qobject_cast<QAbstractButton *>(&target)) return false;
     int code = 0;
     if (event.key() == Qt::Key_Backspace)
         code = keyBackspace;
@@ -537,6 +554,7 @@ bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
         code = event.text().at(0).unicode();
     if (code <= 0) return false;
     logic_->keyPressed(code);
+    describeCanvas();
     return true;
 }
 

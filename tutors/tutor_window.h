@@ -6,9 +6,9 @@
 //
 // How a tutor window plugs in (see AdditionWindow for a whole example; the tutor's logic plugs
 // into TutorLogic as tutor_logic.h says):
-//   1. <tutor>_window.h/.cpp derives from TutorWindow; it passes the caption, the title, the
-//      help context, its TutorWindowLayout and the digit count's highest value to the
-//      constructor.
+//   1. <tutor>_window.h/.cpp derives from TutorWindow; it passes the title banner's text, its
+//      TutorWindowLayout and the digit count's highest value to the constructor (the window's
+//      caption and help topic come from its registry row).
 //   2. Its constructor creates the tutor's logic on surface(), context().sound,
 //      loadTutorSounds() and randomSource(), then adds its option frames with
 //      addOptionFrame() (generation frames are shown in mode 1), makes the boxes of the
@@ -87,7 +87,6 @@ public:
     QGroupBox *fraMode() const { return fraMode_; }
     QGroupBox *fraDig() const { return fraDig_; }
     QGroupBox *fraInput() const { return fraInput_; }
-    QGroupBox *fraChoice() const { return fraChoice_; }
     QFrame *fraKey() const { return fraKey_; }
     QLabel *lblTip() const;
     QLabel *lblTitle() const { return lblTitle_; }
@@ -98,6 +97,9 @@ public:
     TutorLogic &logic() { return *logic_; }
 
 protected:
+    // Tells a screen reader what the canvas shows now (after every key, click and tool).
+    void describeCanvas();
+
     // The window's caption and help topic come from the activity's registry entry; title is the
     // heading drawn on the canvas.
     TutorWindow(ActivityContext &context, const QString &title, TutorWindowLayout layout,
@@ -211,7 +213,7 @@ private:
     std::vector<bool> generationFrame_;
     std::vector<QLineEdit *> boxes_;
     std::vector<ToolSpec> toolSpecs_;
-    QString stepTip_ = QStringLiteral(" Carry to Next Column ");
+    QString stepTip_ = tr(" Carry to Next Column ");
     ToolPicture stepPicture_ = ToolPicture::Carry;
     TutorState shownState_ = TutorState::Entry;
     bool loaded_ = false;

@@ -4,7 +4,9 @@
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "platform/numbers.h"
+#include "platform/spoken.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
@@ -15,10 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <vector>
 
 using namespace circuits;
 
@@ -89,7 +93,11 @@ QPixmap arrowPicture(QSize size) {
     return pixmap;
 }
 
-const char *const elementNames[5] = {"Battery", "Battery, turned round", "Lamp", "Switch", "Wire"};
+const char *const elementNames[5] = {QT_TRANSLATE_NOOP("CircuitWindow", "Battery"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Battery, turned round"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Lamp"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Switch"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Wire")};
 
 } // namespace
 
@@ -147,6 +155,9 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     lblMeter_->setAlignment(Qt::AlignCenter);
     lblMeter_->setAccessibleName(tr("Meter"));
     lblMeter_->setToolTip(tr("While simulating: the current through the lamp under the mouse"));
+    // Tab reaches the board after the buttons below it; a click leaves the focus where it is.
+    view_->setFocusPolicy(Qt::TabFocus);
+    view_->setAccessibleName(QStringLiteral("Circuit board"));
 
     // The voltage labels at the top edge of the board, each with its arrow down to its post.
     const QFont voltFont = zoom::font(sans(), 8.25, true);
@@ -156,7 +167,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
                           static_cast<int>(topRailY * unitPx.y()) - labelHeight - zoom::px(30));
     for (int post = 0; post < 5; ++post) {
         const int x = static_cast<int>(postX[static_cast<std::size_t>(post + 1)] * unitPx.x());
-        auto *label = new QLabel(QStringLiteral("3.00 V"), view_);
+        auto *label = new QLabel(formatVolts(3.0f), view_);
         label->setObjectName(QStringLiteral("lblVolt%1").arg(post));
         label->setFont(voltFont);
         label->setAlignment(Qt::AlignCenter);
@@ -184,12 +195,12 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     for (int i = 0; i < 5; ++i) {
         auto *b = new ThreeDButton({}, chooser);
         b->setObjectName(QStringLiteral("cmdElement%1").arg(i));
-        b->setAccessibleName(QString::fromLatin1(elementNames[i]));
-        b->setToolTip(QString::fromLatin1(elementNames[i]));
+        b->setAccessibleName(tr(elementNames[i]));
+        b->setToolTip(tr(elementNames[i]));
         b->setGeometry(pad + i * (button + pad / 2), pad, button, buttonHeight);
         cmdElement_.add(i, b);
     }
-    cmdCancelE_ = new QPushButton(QStringLiteral("Cancel"), chooser);
+    cmdCancelE_ = new QPushButton(tr("Cancel"), chooser);
     cmdCancelE_->setObjectName(QStringLiteral("cmdCancelE"));
     const int chooserWidth = 2 * pad + 5 * button + 4 * (pad / 2);
     cmdCancelE_->setGeometry((chooserWidth - zoom::px(1200)) / 2, 2 * pad + buttonHeight,
@@ -198,27 +209,24 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     chooser->hide();
     fraElement_ = chooser;
     connect(&cmdElement_, &ControlArray::clicked, this, &CircuitWindow::putElement);
-    connect(cmdCancelE_, &QPushButton::clicked, chooser, &QWidget::hide);
+    connect(cmdCancelE_, &QPushButton::clicked, this, &CircuitWindow::closeChooser);
 
     // The row below the board.
-    cmdSim_ = place(new QPushButton(QStringLiteral("&Simulate Circuit"), this), "cmdSim", 120,
-                    rowTop, 1800, rowHeight);
-    cmdClear_ = place(new QPushButton(QStringLiteral("&Clear Circuit"), this), "cmdClear", 2040,
-                      rowTop, 1560, rowHeight);
-    txtMessage_ = place(
-        new QLabel(QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"),
-                   this),
-        "txtMessage", 3720, rowTop - 30, 2640, rowHeight + 60);
+    cmdSim_ = place(new QPushButton(tr("&Simulate Circuit"), this), "cmdSim", 120, rowTop, 1800,
+                    rowHeight);
+    cmdClear_ = place(new QPushButton(tr("&Clear Circuit"), this), "cmdClear", 2040, rowTop, 1560,
+                      rowHeight);
+    txtMessage_ =
+        place(new QLabel(tr("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this),
+              "txtMessage", 3720, rowTop - 30, 2640, rowHeight + 60);
     txtMessage_->setAlignment(Qt::AlignCenter);
     txtMessage_->setFrameShape(QFrame::Box);
     setColours(txtMessage_, Qt::white);
     txtMessage_->hide();
-    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp", 6480, rowTop, 960,
-                     rowHeight);
-    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdExit", 7560, rowTop, 960,
-                     rowHeight);
-    lblShort_ = place(new QLabel(QStringLiteral("Short Circuit!"), this), "lblShort", 2040,
-                      shortTop, 4320, 400);
+    cmdHelp_ = place(new ThreeDButton(tr("&Help"), this), "cmdHelp", 6480, rowTop, 960, rowHeight);
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdExit", 7560, rowTop, 960, rowHeight);
+    lblShort_ =
+        place(new QLabel(tr("Short Circuit!"), this), "lblShort", 2040, shortTop, 4320, 400);
     lblShort_->setFont(zoom::font(sans(), 12, true));
     lblShort_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblShort_->setAlignment(Qt::AlignCenter);
@@ -227,6 +235,9 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
     connect(cmdExit_, &QPushButton::clicked, this, &CircuitWindow::exitClicked);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
+
+    QWidget::setTabOrder(cmdExit_, view_);
+    moveCursor(1);
 
     // The board as it was left: lamps whole, switches open, unknown codes empty.
     restoreBuiltBoard();
@@ -347,6 +358,61 @@ void CircuitWindow::readyChosen(int index) {
 
 void CircuitWindow::drawBoard() {
     scene_->drawBoard(codes(), editMode_);
+    describeBoard();
+}
+
+QString CircuitWindow::placeText(int place) {
+    const std::int16_t c = codes()[static_cast<std::size_t>(place)];
+    QString what;
+    switch (kindOf(c)) {
+    case ElementKind::Empty:
+        what = QStringLiteral("empty");
+        break;
+    case ElementKind::Battery:
+        what = c < 0 ? QStringLiteral("battery, turned round") : QStringLiteral("battery");
+        break;
+    case ElementKind::Lamp:
+        what = c == code::burntLamp ? QStringLiteral("lamp, burnt out")
+               : !editMode_ && display_.lit[static_cast<std::size_t>(place)]
+                   ? QStringLiteral("lamp, lit")
+                   : QStringLiteral("lamp");
+        break;
+    case ElementKind::Switch:
+        what = c == code::closedSwitch ? QStringLiteral("switch, closed")
+                                       : QStringLiteral("switch, open");
+        break;
+    case ElementKind::Wire:
+        what = QStringLiteral("wire");
+        break;
+    }
+    if (!editMode_ && display_.flowing[static_cast<std::size_t>(place)])
+        what += QStringLiteral(", current flows");
+    return QStringLiteral("place %1 (%2): %3")
+        .arg(place)
+        .arg(isVertical(place) ? QStringLiteral("on a post") : QStringLiteral("on the rail"))
+        .arg(what);
+}
+
+void CircuitWindow::describeBoard() {
+    QStringList parts;
+    parts << QStringLiteral("Cursor on %1.").arg(placeText(cursorPlace_));
+    QStringList places;
+    for (int place = 1; place <= placeCount; ++place)
+        if (kindOf(codes()[static_cast<std::size_t>(place)]) != ElementKind::Empty)
+            places << placeText(place);
+    parts << (places.isEmpty() ? QStringLiteral("The board is empty.")
+                               : QStringLiteral("Board: ") + places.join(QStringLiteral("; ")) +
+                                     QLatin1Char('.'));
+    if (!editMode_) {
+        QStringList volts;
+        for (int post = 1; post <= 5; ++post)
+            volts << QStringLiteral("post %1: %2")
+                         .arg(post)
+                         .arg(formatVolts(display_.postVoltage[static_cast<std::size_t>(post)]));
+        parts << QStringLiteral("Voltages: ") + volts.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (solution_.shortCircuit) parts << QStringLiteral("Short Circuit!");
+    }
+    describeForScreenReader(*view_, parts.join(QLatin1Char(' ')));
 }
 
 void CircuitWindow::clickBoard(QPointF at) {
@@ -414,7 +480,15 @@ void CircuitWindow::putElement(int button) {
     codes()[static_cast<std::size_t>(place)] = c;
     counts_ = countElements(codes());
     scene_->drawElement(place, c, palette::color(palette::Yellow));
+    describeBoard();
+    closeChooser();
+}
+
+void CircuitWindow::closeChooser() {
+    // The keyboard goes back to the board when it was in the chooser.
+    const bool keyboard = fraElement_->isAncestorOf(focusWidget());
     fraElement_->hide();
+    if (keyboard) view_->setFocus(Qt::TabFocusReason);
 }
 
 void CircuitWindow::startSimulating() {
@@ -425,13 +499,13 @@ void CircuitWindow::startSimulating() {
     cmdOpenBoard_->setEnabled(false);
     cboReady_->setEnabled(false);
     txtMessage_->show();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     for (int place = 1; place <= placeCount; ++place)
         scene_->drawSelectionFrame(place, false);
     counts_ = countElements(codes());
     drawBoard();
     for (int post = 0; post < 5; ++post) {
-        lblVolt(post)->setText(QStringLiteral("0.00 V"));
+        lblVolt(post)->setText(formatVolts(0.0f));
         lblVolt(post)->show();
         imgArrow(post)->show();
     }
@@ -452,6 +526,7 @@ void CircuitWindow::solveAndShow() {
     const bool lamp =
         kindOf(codes()[static_cast<std::size_t>(selectedPlace_)]) == ElementKind::Lamp;
     showMeter(lamp ? selectedPlace_ : 0);
+    describeBoard();
 }
 
 void CircuitWindow::stopSimulating() {
@@ -467,7 +542,7 @@ void CircuitWindow::stopSimulating() {
     cmdOpenBoard_->setEnabled(true);
     cboReady_->setEnabled(true);
     lblMeter_->clear();
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
     restoreBuiltBoard();
     surface_->clear(palette::color(palette::Black));
     drawBoard();
@@ -485,15 +560,88 @@ void CircuitWindow::exitClicked() {
         stopSimulating();
 }
 
+void CircuitWindow::moveCursor(int place) {
+    cursorPlace_ = std::clamp(place, 1, placeCount);
+    const Corner c = placeCorners[static_cast<std::size_t>(cursorPlace_)];
+    view_->setKeyCursor(QRectF(c.x - 2, c.y - 2, placeWidth + 4, placeHeight + 4), true);
+    if (scene_) describeBoard();
+}
+
+bool CircuitWindow::takeKey(QKeyEvent &event, QWidget &target) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (fraElement_->isVisible() && fraElement_->isAncestorOf(&target))
+        return chooserKey(event, target);
+    if (&target != view_) return false;
+    const int p = cursorPlace_;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        moveCursor(p - 1);
+        return true;
+    case Qt::Key_Right:
+        moveCursor(p + 1);
+        return true;
+    case Qt::Key_Up:
+        // From a post up to the rail beside it.
+        if (isVertical(p)) moveCursor(p < placeCount ? p + 1 : p - 1);
+        return true;
+    case Qt::Key_Down:
+        if (!isVertical(p)) moveCursor(p - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        const Corner c = placeCorners[static_cast<std::size_t>(p)];
+        clickBoard(QPointF(c.x + placeWidth / 2.0, c.y + placeHeight / 2.0));
+        if (fraElement_->isVisible()) {
+            for (int i = 0; i < 5; ++i)
+                if (cmdElement(i)->isEnabled()) {
+                    cmdElement(i)->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CircuitWindow::chooserKey(QKeyEvent &event, QWidget &target) {
+    std::vector<QWidget *> order;
+    for (int i = 0; i < 5; ++i)
+        if (cmdElement(i)->isEnabled()) order.push_back(cmdElement(i));
+    order.push_back(cmdCancelE_);
+    const auto at = std::find(order.begin(), order.end(), &target);
+    const int index = at == order.end() ? 0 : static_cast<int>(at - order.begin());
+    const int count = static_cast<int>(order.size());
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        order[static_cast<std::size_t>((index + count - 1) % count)]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        order[static_cast<std::size_t>((index + 1) % count)]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Escape:
+        fraElement_->hide();
+        view_->setFocus(Qt::TabFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CircuitWindow::askToClear() {
     fraElement_->hide();
     if (clearQuestion_) return;
     // Asked without a nested wait: the answer comes back as a signal, and the box goes with
     // the window should the window close first.
-    auto *box =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("Clear Circuit"),
-                        QStringLiteral("Are you sure you want to clear the entire circuit?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Clear Circuit"),
+                                tr("Are you sure you want to clear the entire circuit?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    translateButtons(*box);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -37,7 +37,6 @@ public:
 
     bool building() const { return editMode_; }
     int selectedPlace() const { return selectedPlace_; }
-    const circuits::Solution &solution() const { return solution_; }
     const circuits::BoardDisplay &shown() const { return display_; }
     Surface &board() { return *surface_; }
 
@@ -73,9 +72,15 @@ public:
     int overloadedPlace() const;
     // Builds this board in place of the one there (building only).
     void setBoard(const circuits::Board &board);
+    // The place the keyboard cursor stands on (1 to 9).
+    int cursorPlace() const { return cursorPlace_; }
 
 protected:
     void stopActivity() override;
+    // With the board focused, the arrows move the cursor over the places and Enter or Space
+    // acts on its place as a click does; in the element chooser the arrows go from element to
+    // element and Escape closes it.
+    bool takeKey(QKeyEvent &event, QWidget &target) override;
 
 private:
     circuits::Board &codes();
@@ -95,6 +100,12 @@ private:
     void readyChosen(int index);
     // The meter: a lamp's current, the overloaded element, or what it can do.
     void showMeter(int lampPlace);
+    void moveCursor(int place);
+    // Tells a screen reader the cursor's place, the board and, while simulating, the voltages.
+    void describeBoard();
+    QString placeText(int place);
+    void closeChooser();
+    bool chooserKey(QKeyEvent &event, QWidget &target);
 
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<circuits::CircuitScene> scene_;
@@ -121,6 +132,7 @@ private:
     SoundBuffer uhOhSound_;
     bool editMode_ = true;
     int selectedPlace_ = 1;
+    int cursorPlace_ = 1;
     circuits::Counts counts_;
     circuits::Solution solution_;
     circuits::BoardDisplay display_;

@@ -111,7 +111,6 @@ public:
     int viewX() const { return viewX_; } // the viewport's top-left corner, world pixels
     int viewY() const { return viewY_; }
     int marginX() const { return marginX_; }
-    int marginY() const { return marginY_; }
     int altitude() const { return altitude_; } // feet above the ground line, pixels
     int offset() const { return offset_; }     // lander centre minus pad centre, pixels
     int startAltitude() const { return startAltitude_; }

@@ -3,11 +3,13 @@
 #include "frame/file_dialogs.h"
 #include "platform/help.h"
 #include "platform/random.h"
+#include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -28,9 +30,19 @@ constexpr int controlTop = 2550, controlHeight = 2700;
 constexpr int buttonTop = 5322, buttonWidth = 1110, buttonHeight = 450, buttonGap = 120;
 constexpr int thrusterSize = 540;
 
-const char *const levelCaptions[6] = {"Auto-Pilot", "Beginner", "Novice",
-                                      "Junior",     "Senior",   "Advanced"};
-const char *const unitCaptions[2] = {"US (English)", "Metric"};
+const char *const levelCaptions[6] = {
+    QT_TRANSLATE_NOOP("LanderWindow", "Auto-Pilot"), QT_TRANSLATE_NOOP("LanderWindow", "Beginner"),
+    QT_TRANSLATE_NOOP("LanderWindow", "Novice"),     QT_TRANSLATE_NOOP("LanderWindow", "Junior"),
+    QT_TRANSLATE_NOOP("LanderWindow", "Senior"),     QT_TRANSLATE_NOOP("LanderWindow", "Advanced")};
+const char *const unitCaptions[2] = {QT_TRANSLATE_NOOP("LanderWindow", "US (English)"),
+                                     QT_TRANSLATE_NOOP("LanderWindow", "Metric")};
+// The level's name as the control frame's title shows it ("Novice Level").
+const char *const levelTitles[6] = {QT_TRANSLATE_NOOP("LanderWindow", "Auto-Pilot Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Beginner Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Novice Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Junior Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Senior Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Advanced Level")};
 
 // A read-out: light green figures on a dark panel, like an instrument, at the right.
 QLabel *asReadout(QLabel *label) {
@@ -84,10 +96,12 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     border->setFrameShape(QFrame::Box);
     setColours(border, Qt::black, QColor(64, 64, 64));
     viewerView_ = new SurfaceView(scene_.viewer(), border);
+    viewerView_->setAccessibleName(
+        QStringLiteral("Moon lander: press I for altitude, speed and fuel"));
     viewerView_->move((border->width() - viewerView_->width()) / 2,
                       (border->height() - viewerView_->height()) / 2);
 
-    txtCrash_ = place(new QLabel(QStringLiteral("Crash!!"), this), "txtCrash", viewerLeft + 420,
+    txtCrash_ = place(new QLabel(tr("Crash!!"), this), "txtCrash", viewerLeft + 420,
                       viewerTop + 1920, viewerWidth - 840, 1080);
     txtCrash_->setAlignment(Qt::AlignCenter);
     txtCrash_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 28, true));
@@ -98,54 +112,56 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
 
     scannerView_ = new SurfaceView(scene_.scanner(), this);
     scannerView_->setObjectName(QStringLiteral("picScanner"));
+    scannerView_->setAccessibleName(QStringLiteral("Scanner"));
     scannerView_->move(zoom::px(viewerLeft), zoom::px(scannerTop));
 
     // Level and units, sharing their place with the trajectory plot.
-    fraMode_ = place(new QGroupBox(QStringLiteral("Level"), this), "fraMode", columnLeft, framesTop,
+    fraMode_ = place(new QGroupBox(tr("Level"), this), "fraMode", columnLeft, framesTop,
                      columnWidth, 1290);
     for (int i = 0; i < 6; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(levelCaptions[i]), fraMode_);
+        auto *option = new QRadioButton(tr(levelCaptions[i]), fraMode_);
         option->setObjectName(QStringLiteral("optMode%1").arg(i));
         option->setGeometry(
             zoom::rect(i < 3 ? 240 : 1920, 300 + (i % 3) * 300, i < 3 ? 1560 : 1500, 285));
         optMode_.add(i, option);
     }
-    fraUnits_ = place(new QGroupBox(QStringLiteral("Units"), this), "fraUnits", columnLeft,
-                      framesTop + 1380, columnWidth, 930);
+    fraUnits_ = place(new QGroupBox(tr("Units"), this), "fraUnits", columnLeft, framesTop + 1380,
+                      columnWidth, 930);
     for (int i = 0; i < 2; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[i]), fraUnits_);
+        auto *option = new QRadioButton(tr(unitCaptions[i]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(i));
         option->setGeometry(zoom::rect(240, 300 + i * 300, 2400, 285));
         optUnits_.add(i, option);
     }
-    fraTrajectory_ = place(new QGroupBox(QStringLiteral("Trajectory to Pad"), this),
-                           "fraTrajectory", columnLeft, framesTop, columnWidth, 2310);
+    fraTrajectory_ = place(new QGroupBox(tr("Trajectory to Pad"), this), "fraTrajectory",
+                           columnLeft, framesTop, columnWidth, 2310);
     trajectoryView_ = new SurfaceView(scene_.trajectory(), fraTrajectory_);
     trajectoryView_->setObjectName(QStringLiteral("picTrajectory"));
+    trajectoryView_->setAccessibleName(QStringLiteral("Trajectory to Pad"));
     trajectoryView_->move((fraTrajectory_->width() - trajectoryView_->width()) / 2, zoom::px(285));
     fraTrajectory_->hide();
 
     // The control panel: captions on the left, read-outs in two columns.
     fraControl_ = place(new QGroupBox(this), "fraControl", columnLeft, controlTop, columnWidth,
                         controlHeight);
-    place(new QLabel(QStringLiteral("Time:"), fraControl_), nullptr, 150, 255, 900, 330);
+    place(new QLabel(tr("Time:"), fraControl_), nullptr, 150, 255, 900, 330);
     lblTime_ = asReadout(place(new QLabel(fraControl_), "lblTime", 1080, 255, 1170, 330));
     lblVUnits_ = place(new QLabel(fraControl_), "lblVUnits", 1080, 630, 1170, 255);
     lblSUnits_ = place(new QLabel(fraControl_), "lblSUnits", 2310, 630, 1140, 255);
     lblVUnits_->setAlignment(Qt::AlignCenter);
     lblSUnits_->setAlignment(Qt::AlignCenter);
-    place(new QLabel(QStringLiteral("Altitude"), fraControl_), nullptr, 150, 900, 900, 330);
+    place(new QLabel(tr("Altitude"), fraControl_), nullptr, 150, 900, 900, 330);
     lblElevation_ = asReadout(place(new QLabel(fraControl_), "lblElevation", 1080, 900, 1170, 330));
     lblDescent_ = asReadout(place(new QLabel(fraControl_), "lblDescent", 2310, 900, 1140, 330));
-    place(new QLabel(QStringLiteral("Position"), fraControl_), nullptr, 150, 1275, 900, 330);
+    place(new QLabel(tr("Position"), fraControl_), nullptr, 150, 1275, 900, 330);
     lblTargetLoc_ =
         asReadout(place(new QLabel(fraControl_), "lblTargetLoc", 1080, 1275, 1170, 330));
     lblLateral_ = asReadout(place(new QLabel(fraControl_), "lblLateral", 2310, 1275, 1140, 330));
-    place(new QLabel(QStringLiteral("Fuel:"), fraControl_), nullptr, 150, 1665, 900, 330);
+    place(new QLabel(tr("Fuel:"), fraControl_), nullptr, 150, 1665, 900, 330);
     panFuel_ = place(new ThreeDPanel(fraControl_), "panFuel", 1080, 1665, 2370, 330);
     panFuel_->setFloodColor(QColor(30, 160, 60));
     panFuel_->setShowPercent(true);
-    lblThrust_ = place(new QLabel(QStringLiteral("Thrusters:"), fraControl_), "lblThrust", 150,
+    lblThrust_ = place(new QLabel(tr("Thrusters:"), fraControl_), "lblThrust", 150,
                        2040 + (thrusterSize - 330) / 2, 900, 330);
     const char *const thrusterNames[3] = {"btnLeft", "btnUp", "btnRight"};
     ThreeDButton **thrusters[3] = {&btnLeft_, &btnUp_, &btnRight_};
@@ -156,20 +172,21 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         *thrusters[i] = button;
     }
-    btnLeft_->setToolTip(QStringLiteral("Left thruster: pushes to the right"));
-    btnUp_->setToolTip(QStringLiteral("Up thruster: slows the fall"));
-    btnRight_->setToolTip(QStringLiteral("Right thruster: pushes to the left"));
-    for (ThreeDButton *b : {btnLeft_, btnUp_, btnRight_})
-        b->setAccessibleName(b->toolTip().section(QLatin1Char(':'), 0, 0));
+    btnLeft_->setToolTip(tr("Left thruster: pushes to the right"));
+    btnUp_->setToolTip(tr("Up thruster: slows the fall"));
+    btnRight_->setToolTip(tr("Right thruster: pushes to the left"));
+    btnLeft_->setAccessibleName(tr("Left thruster"));
+    btnUp_->setAccessibleName(tr("Up thruster"));
+    btnRight_->setAccessibleName(tr("Right thruster"));
 
     // Start, Help, Exit.
     const auto bottomLeft = [](int i) { return columnLeft + i * (buttonWidth + buttonGap); };
-    btnStart_ = place(new ThreeDButton(QStringLiteral("&Start"), this), "btnStart", bottomLeft(0),
-                      buttonTop, buttonWidth, buttonHeight);
-    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp", bottomLeft(1),
-                     buttonTop, buttonWidth, buttonHeight);
-    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdExit", bottomLeft(2),
-                     buttonTop, buttonWidth, buttonHeight);
+    btnStart_ = place(new ThreeDButton(tr("&Start"), this), "btnStart", bottomLeft(0), buttonTop,
+                      buttonWidth, buttonHeight);
+    cmdHelp_ = place(new ThreeDButton(tr("&Help"), this), "cmdHelp", bottomLeft(1), buttonTop,
+                     buttonWidth, buttonHeight);
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdExit", bottomLeft(2), buttonTop,
+                     buttonWidth, buttonHeight);
 
     // The settings choose the options.
     const int level = std::clamp<int>(settings().LanderLevel, 0, 5);
@@ -198,7 +215,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     connect(cmdSavePicture_, &QPushButton::clicked, this, [this] {
         fileDialogs::save(*this, tr("Save picture"),
                           fileDialogs::datedName(QStringLiteral("lander"), QStringLiteral("png")),
-                          tr("PNG pictures (*.png)"), fileDialogs::pngBytes(picture()), &pacer_);
+                          tr("PNG pictures (*.png)"), fileDialogs::pngBytes(snapshot()), &pacer_);
     });
 
     connect(&optMode_, &ControlArray::clicked, this, &LanderWindow::levelClicked);
@@ -212,6 +229,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
 
     scene_.drawFrame(model_);
     showState();
+    tellReadouts();
 }
 
 ThreeDButton *LanderWindow::thruster(int index) const {
@@ -228,8 +246,7 @@ void LanderWindow::showUnitCaptions() {
 }
 
 void LanderWindow::showLevelCaption() {
-    fraControl_->setTitle(QString::fromLatin1(levelCaptions[model_.level()]) +
-                          QStringLiteral(" Level"));
+    fraControl_->setTitle(tr(levelTitles[model_.level()]));
 }
 
 void LanderWindow::showCrash(bool visible) {
@@ -244,10 +261,8 @@ void LanderWindow::showState() {
     const LanderModel &m = model_;
     const bool stopped = m.state() == LanderModel::State::Stopped;
     const bool flying = m.state() == LanderModel::State::Flying;
-    btnStart_->setText(stopped  ? QStringLiteral("&Start")
-                       : flying ? QStringLiteral("&Pause")
-                                : QStringLiteral("&Resume"));
-    cmdExit_->setText(m.inFlight() ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
+    btnStart_->setText(stopped ? tr("&Start") : flying ? tr("&Pause") : tr("&Resume"));
+    cmdExit_->setText(m.inFlight() ? tr("&Stop") : tr("E&xit"));
     fraMode_->setVisible(!m.inFlight());
     fraUnits_->setVisible(!m.inFlight());
     fraTrajectory_->setVisible(m.inFlight());
@@ -306,9 +321,34 @@ bool LanderWindow::playEvents() {
     return true;
 }
 
+QString LanderWindow::spokenReadouts() const {
+    const LanderModel &m = model_;
+    const bool metric = m.valueUnitsCaption().contains(QStringLiteral("(m)"));
+    const QString length = metric ? QStringLiteral("metres") : QStringLiteral("feet");
+    return QStringLiteral("Time %1. Altitude %2 %3. Descent speed %4, sideways speed %5 %3 a "
+                          "second. Position %6. Fuel %7 percent.")
+        .arg(m.timeText().trimmed(), m.elevationText().trimmed(), length, m.descentText().trimmed(),
+             m.lateralText().trimmed(), m.targetText().trimmed())
+        .arg(m.fuelPercent());
+}
+
+void LanderWindow::tellReadouts() {
+    describeForScreenReader(*viewerView_, spokenReadouts());
+}
+
+bool LanderWindow::takeKey(QKeyEvent &event, QWidget &) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (event.key() != Qt::Key_I && event.key() != Qt::Key_Question) return false;
+    tellReadouts();
+    return true;
+}
+
 bool LanderWindow::touchDown(bool crashed) {
     // The landing sound holds everything up: show the touchdown first. The viewport keeps the
     // last frame until the sound has played.
+    describeForScreenReader(
+        *viewerView_, (crashed ? QStringLiteral("Crashed! ") : QStringLiteral("Landed safely. ")) +
+                          spokenReadouts());
     if (crashed) showCrash(true);
     showReadouts();
     scene_.drawFlightPath(model_);
@@ -344,7 +384,7 @@ void LanderWindow::recordStep() {
                          fired.left || fired.right ? 1.0 : 0.0});
 }
 
-QImage LanderWindow::picture() {
+QImage LanderWindow::snapshot() {
     return grab(QRect(0, 0, width(), zoom::px(clientHeight))).toImage();
 }
 

@@ -35,6 +35,7 @@ public:
 
     // The flight (tests also put it where a case starts) and its pictures.
     LanderModel &model() { return model_; }
+    SurfaceView *viewer() const { return viewerView_; }
     LanderScene &scene() { return scene_; }
     // The step timer; its fire() runs one tick as if the timer had fired.
     Pacer &pacer() { return pacer_; }
@@ -64,12 +65,19 @@ public:
     // A flight's record, one row a step since Start: time (s), altitude (m), descent speed
     // (m/s), lateral speed (m/s), fuel (units), and whether the up and the side thrusters fired.
     const CsvTable &flightTable() const { return flightTable_; }
-    QImage picture();
+    QImage snapshot();
 
 protected:
     void stopActivity() override;
+    // I (or ?) tells a screen reader the altitude, speed and fuel.
+    bool takeKey(QKeyEvent &event, QWidget &target) override;
+
+public:
+    // What the viewer shows, in words: the readouts, or the outcome of the flight.
+    QString spokenReadouts() const;
 
 private:
+    void tellReadouts();
     // One tick of the step timer: one flight step, its sounds, its pictures.
     void tick();
     // What follows a flight step, timed or by hand.

@@ -7,7 +7,7 @@
 #include "sims/levers/lever_model.h"
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 struct LessonStep {
@@ -25,7 +25,7 @@ struct LessonStep {
     int y2 = 0; // Erase: the height
     int raise = 0;
     int color = 0;
-    std::string_view text; // Text: the line
+    std::string text; // Text: the line (UTF-8)
 };
 
 struct LessonScreen {

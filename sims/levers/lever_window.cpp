@@ -3,6 +3,7 @@
 #include "glyphs/palette.h"
 #include "platform/help.h"
 #include "platform/numbers.h"
+#include "platform/spoken.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/tool_pictures.h"
@@ -72,7 +73,9 @@ void paintAsFrame(QWidget *frame) {
 }
 
 // The tools' tips, tools 1 to 3.
-constexpr std::array<const char *, 3> tips = {" Next Screen ", " Help ", " Stop "};
+constexpr std::array<const char *, 3> tips = {QT_TRANSLATE_NOOP("LeverWindow", " Next Screen "),
+                                              QT_TRANSLATE_NOOP("LeverWindow", " Help "),
+                                              QT_TRANSLATE_NOOP("LeverWindow", " Stop ")};
 
 } // namespace
 
@@ -87,6 +90,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
 
     // 40 x 25 cells of the tutors' font, the canvas filling the client area.
     view_ = new SurfaceView(*surface_, this);
+    view_->setAccessibleName(QStringLiteral("Lever"));
     view_->setObjectName(QStringLiteral("picCanvas"));
     view_->move(0, 0);
     // Under the canvas the moments, then the strip.
@@ -137,6 +141,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     hsbMFulcrum_->setValue(model_.fulcrumBar());
     initialising_ = false;
     showMoments();
+    describeLever();
 }
 
 void LeverWindow::showMoments() {
@@ -187,6 +192,11 @@ QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
     // The load's weight follows the thumb while it is dragged; the others change when it is let
     // go.
     bar->setTracking(tracking);
+    // Tab reaches the bar and the arrows move it; a click leaves the focus where it is.
+    bar->setFocusPolicy(Qt::TabFocus);
+    // The right arrow moves the thumb to the right (a scroll bar's keys run the other way).
+    bar->setInvertedControls(false);
+    bar->setAccessibleName(caption);
     layout->addWidget(bar);
     frame->setFixedSize(unitRect(0, 0, barFrameWidth, barFrameHeight).size());
     frame->hide();
@@ -197,12 +207,11 @@ void LeverWindow::buildControls() {
     const QString sans = QString::fromLatin1(zoom::sansFamily);
 
     // The topics.
-    fraMain_ = place(new QGroupBox(QStringLiteral("Levers Topics"), this), "fraMain",
+    fraMain_ = place(new QGroupBox(tr("Levers Topics"), this), "fraMain",
                      unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
     paintAsFrame(fraMain_);
     auto *mainLayout = new QVBoxLayout(fraMain_);
-    const QStringList choices = {QStringLiteral("Learn About Levers"),
-                                 QStringLiteral("Work With Levers")};
+    const QStringList choices = {tr("Learn About Levers"), tr("Work With Levers")};
     for (int i = 1; i <= 2; ++i) {
         auto *choice = new ThreeDButton(choices[i - 1], fraMain_);
         choice->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
@@ -218,8 +227,7 @@ void LeverWindow::buildControls() {
                        unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
     paintAsFrame(fraValues_);
     auto *grid = new QGridLayout(fraValues_);
-    const QStringList names = {QStringLiteral("Effort"), QStringLiteral("D Effort"),
-                               QStringLiteral("Load"), QStringLiteral("D Load")};
+    const QStringList names = {tr("Effort"), tr("D Effort"), tr("Load"), tr("D Load")};
     std::array<QLabel **, 4> values = {&lblEffort_, &lblDEffort_, &lblLoad_, &lblDLoad_};
     const std::array<const char *, 4> valueNames = {"lblEffort", "lblDEffort", "lblLoad",
                                                     "lblDLoad"};
@@ -239,16 +247,14 @@ void LeverWindow::buildControls() {
     fraValues_->hide();
 
     // The set-up frames in two columns about the column line, the effort frame on it.
-    hsbCLoad_ =
-        addBarFrame(fraCLoad_, "fraCLoad", QStringLiteral("Change Load"), "hsbCLoad", 200, true);
-    hsbMEffort_ = addBarFrame(fraMEffort_, "fraMEffort", QStringLiteral("Move Effort"),
-                              "hsbMEffort", 100, false);
-    hsbMLoad_ =
-        addBarFrame(fraMLoad_, "fraMLoad", QStringLiteral("Move Load"), "hsbMLoad", 100, false);
-    hsbMFulcrum_ = addBarFrame(fraMFulcrum_, "fraMFulcrum", QStringLiteral("Move Fulcrum"),
-                               "hsbMFulcrum", 100, false);
-    hsbAEffort_ = addBarFrame(fraAEffort_, "fraAEffort", QStringLiteral("Apply Effort"),
-                              "hsbAEffort", 200, false);
+    hsbCLoad_ = addBarFrame(fraCLoad_, "fraCLoad", tr("Change Load"), "hsbCLoad", 200, true);
+    hsbMEffort_ =
+        addBarFrame(fraMEffort_, "fraMEffort", tr("Move Effort"), "hsbMEffort", 100, false);
+    hsbMLoad_ = addBarFrame(fraMLoad_, "fraMLoad", tr("Move Load"), "hsbMLoad", 100, false);
+    hsbMFulcrum_ =
+        addBarFrame(fraMFulcrum_, "fraMFulcrum", tr("Move Fulcrum"), "hsbMFulcrum", 100, false);
+    hsbAEffort_ =
+        addBarFrame(fraAEffort_, "fraAEffort", tr("Apply Effort"), "hsbAEffort", 200, false);
     const double lowerTop = valuesTop + barFrameHeight + barFrameGap;
     placeAt(fraCLoad_, columnLine - barFrameWidth, valuesTop);
     placeAt(fraMEffort_, columnLine - barFrameWidth, lowerTop);
@@ -262,7 +268,7 @@ void LeverWindow::buildControls() {
     connect(hsbAEffort_, &QScrollBar::valueChanged, this, &LeverWindow::applyEffort);
 
     cmdOptions_ =
-        place(new QPushButton(QStringLiteral("Apply Effort"), this), "cmdOptions",
+        place(new QPushButton(tr("Apply Effort"), this), "cmdOptions",
               unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
     cmdOptions_->setEnabled(false);
     cmdOptions_->hide();
@@ -279,7 +285,7 @@ void LeverWindow::buildControls() {
         tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
         tool->setPicture(pictures[static_cast<std::size_t>(i - 1)]);
         tool->setFixedSize(toolSize);
-        tool->setFocusPolicy(Qt::NoFocus);
+        tool->setFocusPolicy(Qt::TabFocus);
         tool->hide();
         cmdTool_.add(i, tool);
     }
@@ -292,19 +298,31 @@ void LeverWindow::buildControls() {
     // The tips stand centred above their tools, one canvas unit over them.
     tips_->setTools([this](int i) { return cmdTool_.at(i); },
                     [](int i) {
-                        return i >= 1 && i <= 3
-                                   ? QString::fromLatin1(tips[static_cast<std::size_t>(i - 1)])
-                                   : QString();
+                        return i >= 1 && i <= 3 ? tr(tips[static_cast<std::size_t>(i - 1)])
+                                                : QString();
                     },
                     -1, unitRect(0, 0, 0, 1).height());
     tips_->setAbove(true);
 
-    cmdHelp_ = place(new ThreeDButton(QStringLiteral("&Help"), this), "cmdHelp",
+    cmdHelp_ = place(new ThreeDButton(tr("&Help"), this), "cmdHelp",
                      unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, &ActivityWindow::showHelp);
-    cmdExit_ = place(new ThreeDButton(QStringLiteral("E&xit"), this), "cmdexit",
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdexit",
                      unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    // A caption longer than the designed button (another language's) widens the button to the
+    // left, moving Help along.
+    const auto room = [](const QPushButton *b) {
+        QString plain = b->text();
+        plain.remove(QLatin1Char('&'));
+        return b->fontMetrics().horizontalAdvance(plain) + 6 - b->width();
+    };
+    if (const int more = room(cmdExit_); more > 0) {
+        cmdExit_->setGeometry(cmdExit_->geometry().adjusted(-more, 0, 0, 0));
+        cmdHelp_->move(cmdHelp_->x() - more, cmdHelp_->y());
+    }
+    if (const int more = room(cmdHelp_); more > 0)
+        cmdHelp_->setGeometry(cmdHelp_->geometry().adjusted(-more, 0, 0, 0));
 }
 
 void LeverWindow::chooseTopic(int topic) {
@@ -356,7 +374,7 @@ void LeverWindow::toggleRun() {
         drawDimensions();
         editing_ = true;
         cmdOptions_->move(cmdOptions_->x(), fraMFulcrum_->geometry().bottom() + 1 + gap);
-        cmdOptions_->setText(QStringLiteral("Apply Effort"));
+        cmdOptions_->setText(tr("Apply Effort"));
         fraAEffort_->hide();
         fraCLoad_->show();
         fraMLoad_->show();
@@ -367,7 +385,7 @@ void LeverWindow::toggleRun() {
     scene_.removeDimensions(model_);
     editing_ = false;
     cmdOptions_->move(cmdOptions_->x(), fraAEffort_->geometry().bottom() + 1 + gap);
-    cmdOptions_->setText(QStringLiteral("Change Values"));
+    cmdOptions_->setText(tr("Change Values"));
     fraAEffort_->show();
     fraCLoad_->hide();
     fraMLoad_->hide();
@@ -375,6 +393,7 @@ void LeverWindow::toggleRun() {
     fraMFulcrum_->hide();
     model_.release();
     scene_.redrawTurned(model_);
+    describeLever();
     pacer_.start();
 }
 
@@ -425,13 +444,48 @@ void LeverWindow::showLessonScreen() {
 }
 
 void LeverWindow::showClass() {
-    fraValues_->setTitle(QString::fromLatin1(className(model_.leverClass()).data(), 3) +
-                         QStringLiteral(" Class Lever"));
+    switch (model_.leverClass()) {
+    case LeverClass::First:
+        fraValues_->setTitle(tr("1st Class Lever"));
+        break;
+    case LeverClass::Second:
+        fraValues_->setTitle(tr("2nd Class Lever"));
+        break;
+    case LeverClass::Third:
+        fraValues_->setTitle(tr("3rd Class Lever"));
+        break;
+    }
 }
 
 void LeverWindow::showDistances() {
     lblDEffort_->setText(distanceText(model_.setup().effort));
     lblDLoad_->setText(distanceText(model_.setup().load));
+    describeLever();
+}
+
+void LeverWindow::describeLever() {
+    const LeverSetup &s = model_.setup();
+    const auto side = [](float at) {
+        return at < 0 ? QStringLiteral("left of it") : QStringLiteral("right of it");
+    };
+    const float angle = model_.angle();
+    const QString tips = angle == 0.0f  ? QStringLiteral("The lever is level.")
+                         : angle < 0.0f ? QStringLiteral("The lever tips down on the right.")
+                                        : QStringLiteral("The lever tips down on the left.");
+    describeForScreenReader(
+        *view_,
+        QStringLiteral("%1 Class Lever. Fulcrum at %2; effort %3 %4, %5; load %6 %7, weight "
+                       "%8. %9")
+            .arg(QString::fromLatin1(className(model_.leverClass()).data(), 3))
+            .arg(static_cast<double>(s.fulcrum))
+            .arg(static_cast<double>(std::abs(s.effort)))
+            .arg(side(s.effort), lblEffort_->text().isEmpty()
+                                     ? QStringLiteral("no effort")
+                                     : QStringLiteral("effort ") + lblEffort_->text())
+            .arg(static_cast<double>(std::abs(s.load)))
+            .arg(side(s.load))
+            .arg(static_cast<double>(s.weight))
+            .arg(tips));
 }
 
 void LeverWindow::storeSettings() {
@@ -507,6 +561,7 @@ void LeverWindow::tick() {
     // tick sounded).
     if (!playSync(moveSound_)) return;
     scene_.redrawTurned(model_);
+    describeLever();
 }
 
 void LeverWindow::stopActivity() {

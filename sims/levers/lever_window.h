@@ -38,6 +38,7 @@ public:
     bool editing() const { return editing_; }
     int lessonScreen() const { return lessonScreen_; }
     LeverModel &model() { return model_; }
+    SurfaceView *canvas() const { return view_; }
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
     Pacer &pacer() { return pacer_; }
@@ -105,6 +106,8 @@ private:
     void drawDimensions();
     void showClass();
     void showDistances();
+    // Tells a screen reader the lever's class, its set-up and which way it tips.
+    void describeLever();
     void storeSettings();
 
     std::unique_ptr<Surface> surface_;

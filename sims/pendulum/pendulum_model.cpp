@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -20,7 +21,8 @@ int bobRadius(float mass) {
 }
 
 QString timeCaption(float seconds) {
-    return formatPattern(seconds, u"#0.#0 Seconds");
+    return QCoreApplication::translate("PendulumModel", "%1 Seconds")
+        .arg(formatPattern(seconds, u"#0.#0"));
 }
 
 double smallSwingPeriod(double length) {

@@ -3,12 +3,14 @@
 #include "frame/file_dialogs.h"
 #include "platform/help.h"
 #include "platform/numbers.h"
+#include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 
 #include <QFrame>
 #include <QPaintEvent>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -28,7 +30,8 @@ constexpr int helpLeft = 5970, exitLeft = 7305;
 constexpr int swingTop = clientHeight, swingHeight = 300;
 constexpr int stripTop = swingTop + swingHeight;
 
-const char *const unitCaptions[2] = {"US (English)", "Metric"};
+const char *const unitCaptions[2] = {QT_TRANSLATE_NOOP("PendulumWindow", "US (English)"),
+                                     QT_TRANSLATE_NOOP("PendulumWindow", "Metric")};
 
 QRect twipRect(int left, int top, int width, int height) {
     return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
@@ -78,20 +81,21 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
 
     picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
     picPend_->setObjectName(QStringLiteral("picPend"));
+    picPend_->setAccessibleName(QStringLiteral("Pendulum"));
     picAngle_ = pictureBox(pictures_->angleGraph(), this, angleLeft, angleTop);
     picAngle_->setObjectName(QStringLiteral("picAngle"));
+    picAngle_->setAccessibleName(QStringLiteral("Angle against time"));
     picPhase_ = pictureBox(pictures_->phaseGraph(), this, phaseLeft, phaseTop);
     picPhase_->setObjectName(QStringLiteral("picPhase"));
+    picPhase_->setAccessibleName(QStringLiteral("Speed against angle"));
 
-    stackedCaption(QStringLiteral("ANGLE"), this,
-                   twipRect(angleLeft - 360, angleTop, 300, angleHeight));
-    stackedCaption(QStringLiteral("SPEED"), this,
-                   twipRect(phaseLeft - 345, phaseTop, 300, phaseHeight));
+    stackedCaption(tr("ANGLE"), this, twipRect(angleLeft - 360, angleTop, 300, angleHeight));
+    stackedCaption(tr("SPEED"), this, twipRect(phaseLeft - 345, phaseTop, 300, phaseHeight));
     lblTime_ = new QLabel(this);
     lblTime_->setObjectName(QStringLiteral("lblTime"));
     lblTime_->setAlignment(Qt::AlignCenter);
     lblTime_->setGeometry(twipRect(angleLeft, angleTop + angleHeight + 60, angleWidth, rowHeight));
-    auto *angleAxis = new QLabel(QStringLiteral("ANGLE"), this);
+    auto *angleAxis = new QLabel(tr("ANGLE"), this);
     angleAxis->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75, true));
     angleAxis->setAlignment(Qt::AlignCenter);
     angleAxis->setGeometry(twipRect(phaseLeft, phaseTop + phaseHeight + 45, phaseWidth, rowHeight));
@@ -123,24 +127,24 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
         connect(spinner, &SpinButton::spinDown, this, [this, row] { spin(row, false); });
     }
 
-    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits_ = new QGroupBox(tr("Units"), this);
     fraUnits_->setObjectName(QStringLiteral("fraUnits"));
     fraUnits_->setGeometry(twipRect(pictureLeft, 5610, 2655, 540));
     for (int i = 0; i < 2; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[i]), fraUnits_);
+        auto *option = new QRadioButton(tr(unitCaptions[i]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(i));
         option->setGeometry(twipRect(i == 0 ? 120 : 1560, 225, i == 0 ? 1380 : 1000, 270));
         optUnits_.add(i, option);
     }
 
-    cmdStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
+    cmdStart_ = new ThreeDButton(tr("&Start"), this);
     cmdStart_->setObjectName(QStringLiteral("cmdStart"));
     cmdStart_->setGeometry(twipRect(startLeft, buttonTop, buttonWidth, buttonHeight));
     startButtonLeft_ = cmdStart_->x();
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_ = new ThreeDButton(tr("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(twipRect(helpLeft, buttonTop, buttonWidth, buttonHeight));
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_ = new ThreeDButton(tr("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setGeometry(twipRect(exitLeft, buttonTop, buttonWidth, buttonHeight));
 
@@ -184,13 +188,34 @@ void PendulumWindow::showParameters() {
     for (PendulumParameter p : pendulumParameters) {
         const int row = static_cast<int>(p);
         lblCaption_[index(row)]->setText(parameters_.caption(p));
-        lblValue_[index(row)]->setText(parameters_.valueText(p));
+        showValue(p);
     }
+}
+
+void PendulumWindow::showValue(PendulumParameter p) {
+    const int row = static_cast<int>(p);
+    lblValue_[index(row)]->setText(parameters_.valueText(p));
+    // A screen reader says the value with its spin button's name.
+    spnValue_[index(row)]->setAccessibleName(parameters_.caption(p).trimmed() + QLatin1Char(' ') +
+                                             parameters_.valueText(p));
 }
 
 void PendulumWindow::showTime() {
     lblTime_->setText(timeCaption(model_.simTime()));
     lblTime_->repaint();
+    // In whole seconds and degrees, so that a screen reader is told of a change, not of every
+    // tick.
+    const int degrees = static_cast<int>(std::lround(model_.theta() * 180.0 / 3.14159265358979));
+    const QString state =
+        model_.state() == PendulumModel::State::Running    ? QStringLiteral("Swinging")
+        : model_.state() == PendulumModel::State::Finished ? QStringLiteral("Stopped")
+                                                           : QStringLiteral("Ready to start");
+    describeForScreenReader(*picPend_, QStringLiteral("%1: %2 seconds, angle %3 degrees.")
+                                           .arg(state)
+                                           .arg(static_cast<int>(std::lround(model_.simTime())))
+                                           .arg(model_.state() == PendulumModel::State::Ready
+                                                    ? static_cast<int>(parameters_.setup().angle)
+                                                    : degrees));
     showSwing();
 }
 
@@ -216,7 +241,7 @@ CsvTable PendulumWindow::dataTable() const {
     return table;
 }
 
-QImage PendulumWindow::picture() {
+QImage PendulumWindow::snapshot() {
     return grab(QRect(0, 0, width(), zoom::px(clientHeight))).toImage();
 }
 
@@ -236,7 +261,7 @@ void PendulumWindow::saveData() {
 void PendulumWindow::savePicture() {
     saveFile(tr("Save picture"),
              fileDialogs::datedName(QStringLiteral("pendulum"), QStringLiteral("png")),
-             tr("PNG pictures (*.png)"), fileDialogs::pngBytes(picture()));
+             tr("PNG pictures (*.png)"), fileDialogs::pngBytes(snapshot()));
 }
 
 void PendulumWindow::showEvent(QShowEvent *event) {
@@ -263,9 +288,9 @@ void PendulumWindow::reset() {
     const PendulumSetup setup = parameters_.setup();
     pictures_->clearGraphs(setup);
     cmdStart_->move(startButtonLeft_, cmdStart_->y());
-    cmdStart_->setText(QStringLiteral("&Start"));
+    cmdStart_->setText(tr("&Start"));
     cmdStart_->setEnabled(true);
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
     for (SpinButton *spinner : spnValue_)
         spinner->show();
     fraUnits_->show();
@@ -278,7 +303,7 @@ void PendulumWindow::start() {
     for (SpinButton *spinner : spnValue_)
         spinner->hide();
     fraUnits_->hide();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     model_.start(parameters_.setup());
     pictures_->redrawGraphs(parameters_.setup());
     showTime();
@@ -299,11 +324,11 @@ void PendulumWindow::stopRun() {
     model_.stop();
     pacer_->stop();
     cmdStart_->move(finishedButtonLeft(), cmdStart_->y());
-    cmdStart_->setText(QStringLiteral("&Reset"));
+    cmdStart_->setText(tr("&Reset"));
     cmdStart_->setEnabled(true);
     // It lost the focus while it was disabled; Enter now means Reset again.
     cmdStart_->setFocus();
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
     showTime();
 }
 
@@ -326,7 +351,7 @@ void PendulumWindow::spin(int row, bool up) {
     if (model_.state() != PendulumModel::State::Ready) return;
     const auto p = static_cast<PendulumParameter>(row);
     if (!(up ? parameters_.stepUp(p) : parameters_.stepDown(p))) return;
-    lblValue_[index(row)]->setText(parameters_.valueText(p));
+    showValue(p);
     lblValue_[index(row)]->repaint();
     const PendulumSetup setup = parameters_.setup();
     pictures_->showPendulum(setup.angle, setup);

@@ -35,6 +35,7 @@ public:
     const PendulumParameters &parameters() const { return parameters_; }
     PendulumPictures &pictures() { return *pictures_; }
     Pacer &pacer() { return *pacer_; }
+    SurfaceView *picture() const { return picPend_; }
 
     // The controls, for tests that click them (rows 1 to 4, unit options 0 and 1).
     SpinButton *spnValue(int row) const { return spnValue_[index(row)]; }
@@ -55,7 +56,7 @@ public:
     // (degrees per second).
     CsvTable dataTable() const;
     // The designed window without the strip: the pendulum, the graphs and their read-outs.
-    QImage picture();
+    QImage snapshot();
     // The Start button's place as laid out, and centred under the picture after a run.
     int startButtonLeft() const { return startButtonLeft_; }
     int finishedButtonLeft() const;
@@ -77,6 +78,7 @@ private:
     void spin(int row, bool up);
     // The rows' captions and values as the parameters hold them.
     void showParameters();
+    void showValue(PendulumParameter parameter);
     // Ready: the graphs cleared, Start where it was laid out, the parameters shown.
     void reset();
     void start();

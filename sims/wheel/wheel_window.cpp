@@ -2,12 +2,14 @@
 
 #include "frame/file_dialogs.h"
 #include "platform/help.h"
+#include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 #include "sims/wheel/wheel_parameters_dialog.h"
 #include "sims/wheel/wheel_settings.h"
 
 #include <QPalette>
+#include <cmath>
 
 namespace {
 
@@ -23,14 +25,16 @@ constexpr int lettersLeft = 4260, lettersWidth = 270;
 constexpr int buttonTop = 6000, buttonWidth = 1575, buttonHeight = 495;
 constexpr int startLeft = 360, parametersLeft = 2400, helpLeft = 5145, exitLeft = 6960;
 
-const std::array<const char *, 3> chartWords = {"SPEED", "HEIGHT", "LEVEL"};
+const std::array<const char *, 3> chartWords = {QT_TRANSLATE_NOOP("WheelWindow", "SPEED"),
+                                                QT_TRANSLATE_NOOP("WheelWindow", "HEIGHT"),
+                                                QT_TRANSLATE_NOOP("WheelWindow", "LEVEL")};
 
 // The letters of a word one under the other.
-QString stacked(const char *word) {
+QString stacked(const QString &word) {
     QString text;
-    for (const char *c = word; *c; ++c) {
+    for (const QChar c : word) {
         if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += QLatin1Char(*c);
+        text += c;
     }
     return text;
 }
@@ -56,6 +60,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
 
     picFlow_ = new SurfaceView(scene_.flowStrip(), this);
+    picFlow_->setAccessibleName(QStringLiteral("Water flowing in"));
     picFlow_->setObjectName(QStringLiteral("picFlow"));
     picFlow_->move(zoom::px(flowLeft), zoom::px(flowTop));
     pnlFlow_ = new ThreeDPanel(picFlow_);
@@ -68,11 +73,11 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     const Qt::Alignment middle = Qt::AlignVCenter;
     QFont bold = font();
     bold.setBold(true);
-    panelLabel(QStringLiteral("Flow"), pnlFlow_, zoom::rect(120, 0, 600, panelHeight),
-               Qt::AlignLeft | middle)
+    panelLabel(tr("Flow"), pnlFlow_, zoom::rect(120, 0, 600, panelHeight), Qt::AlignLeft | middle)
         ->setFont(bold);
     spnFlow_ = new SpinButton(pnlFlow_);
     spnFlow_->setObjectName(QStringLiteral("spnFlow"));
+    spnFlow_->setAccessibleName(QStringLiteral("Flow"));
     spnFlow_->setGeometry(zoom::rect(720, 45, 255, panelHeight - 90));
     lblFlow_ =
         panelLabel({}, pnlFlow_, zoom::rect(1020, 0, 780, panelHeight), Qt::AlignRight | middle);
@@ -83,6 +88,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     lblUnits_->setObjectName(QStringLiteral("lblUnits"));
 
     picWheel_ = new SurfaceView(scene_.wheelPicture(), this);
+    picWheel_->setAccessibleName(QStringLiteral("Water wheel"));
     picWheel_->setObjectName(QStringLiteral("picWheel"));
     picWheel_->move(zoom::px(wheelLeft), zoom::px(wheelTop));
 
@@ -92,21 +98,23 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     for (unsigned c = 0; c < 3; ++c) {
         auto *view = new SurfaceView(*chartSurfaces[c], this);
         view->setObjectName(QString::fromLatin1(chartNames[c]));
+        view->setAccessibleName(QString::fromLatin1(chartWords[c]).toLower() +
+                                QStringLiteral(" chart"));
         view->move(zoom::px(chartLeft), zoom::px(chartTops[c]));
         charts_[c] = view;
-        auto *letters = new QLabel(stacked(chartWords[c]), this);
+        auto *letters = new QLabel(stacked(tr(chartWords[c])), this);
         letters->setFont(bold);
         letters->setAlignment(Qt::AlignCenter);
         letters->setGeometry(zoom::rect(lettersLeft, chartTops[c], lettersWidth, chartHeight));
     }
 
-    cmdStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
+    cmdStart_ = new ThreeDButton(tr("&Start"), this);
     cmdStart_->setObjectName(QStringLiteral("cmdStart"));
-    cmdParameters_ = new ThreeDButton(QStringLiteral("&Parameters"), this);
+    cmdParameters_ = new ThreeDButton(tr("&Parameters"), this);
     cmdParameters_->setObjectName(QStringLiteral("cmdParameters"));
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_ = new ThreeDButton(tr("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_ = new ThreeDButton(tr("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdStart_->setGeometry(zoom::rect(startLeft, buttonTop, buttonWidth, buttonHeight));
     cmdParameters_->setGeometry(zoom::rect(parametersLeft, buttonTop, buttonWidth, buttonHeight));
@@ -130,7 +138,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     });
     connect(cmdSavePicture_, &QPushButton::clicked, this, [this] {
         saveFile(tr("Save picture"), QStringLiteral("png"), tr("PNG pictures (*.png)"),
-                 fileDialogs::pngBytes(picture()));
+                 fileDialogs::pngBytes(snapshot()));
     });
 
     spnFlow_->setEnabled(false);
@@ -150,6 +158,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     scene_.clearCharts();
     drawFlow();
     activate();
+    describeWheel();
 }
 
 WheelWindow::~WheelWindow() {
@@ -164,7 +173,7 @@ QRectF WheelWindow::panelRect() const {
 // The window comes to the front: when it opens and when the parameters dialog closes.
 void WheelWindow::activate() {
     const bool metric = settings().WheelUnits == 1;
-    lblUnits_->setText(metric ? QStringLiteral("g/s") : QStringLiteral("oz/s"));
+    lblUnits_->setText(metric ? tr("g/s") : tr("oz/s"));
     model_.setParameters(wheelParameters(settings()));
     // The flow as it is in the units now chosen ("0.0" or "0" with the tap shut).
     lblFlow_->setText(WheelScene::flowText(model_.flow(), settings().WheelUnits));
@@ -196,6 +205,7 @@ void WheelWindow::tick() {
     samples_.push_back(wheelSample(model_));
     if (samples_.size() > keptSamples) samples_.pop_front();
     cmdSaveData_->setEnabled(true);
+    describeWheel();
 }
 
 CsvTable WheelWindow::dataTable() const {
@@ -215,7 +225,7 @@ CsvTable WheelWindow::dataTable() const {
     return table;
 }
 
-QImage WheelWindow::picture() {
+QImage WheelWindow::snapshot() {
     return grab(QRect(0, 0, width(), zoom::px(clientHeight))).toImage();
 }
 
@@ -225,6 +235,19 @@ void WheelWindow::saveFile(const QString &title, const QString &suffix, const QS
                       filter, bytes, &pacer_);
 }
 
+void WheelWindow::describeWheel() {
+    // In whole degrees a second, so that a screen reader is told of a change, not of every tick.
+    const int speed = static_cast<int>(std::lround(model_.speed()));
+    QString turning = !running_ ? QStringLiteral("The wheel stands still.")
+                      : speed == 0
+                          ? QStringLiteral("The wheel is at rest.")
+                          : QStringLiteral("The wheel turns %1 at %2 degrees a second.")
+                                .arg(speed > 0 ? QStringLiteral("one way") : QStringLiteral("back"))
+                                .arg(std::abs(speed));
+    describeForScreenReader(*picWheel_,
+                            QStringLiteral("%1 Flow %2.").arg(turning, lblFlow_->text().trimmed()));
+}
+
 void WheelWindow::startClicked() {
     // The wheel runs with the parameters the dialog holds, its box being edited included: the
     // dialog closes first (and the wheel takes them up as it comes back), since no parameter can
@@ -232,12 +255,12 @@ void WheelWindow::startClicked() {
     if (dialog_) dialog_->done(QDialog::Accepted);
     running_ = true;
     spnFlow_->setEnabled(true);
-    cmdStart_->setText(QStringLiteral("&Restart"));
+    cmdStart_->setText(tr("&Restart"));
     cmdStart_->move(picWheel_->x() + (picWheel_->width() - cmdStart_->width()) / 2, cmdStart_->y());
     // Parameters cannot be changed during a run; the Start button stands where it was.
     cmdParameters_->setEnabled(false);
     cmdParameters_->hide();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     pacer_.stop();
     // Stop may have been pressed while the ding played (a button pressed by its letter lets go
     // a moment later): then the run is over before it began.
@@ -261,10 +284,11 @@ void WheelWindow::stopRunning() {
     spnFlow_->setEnabled(false);
     pacer_.stop();
     cmdStart_->move(startButtonLeft_, cmdStart_->y());
-    cmdStart_->setText(QStringLiteral("&Start"));
+    cmdStart_->setText(tr("&Start"));
     cmdParameters_->show();
     cmdParameters_->setEnabled(true);
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
+    describeWheel();
 }
 
 void WheelWindow::exitClicked() {

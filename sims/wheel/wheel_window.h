@@ -45,7 +45,6 @@ public:
     ThreeDPanel *pnlFlow() const { return pnlFlow_; }
     QLabel *lblFlow() const { return lblFlow_; }
     QLabel *lblUnits() const { return lblUnits_; }
-    SurfaceView *picFlow() const { return picFlow_; }
     SurfaceView *picWheel() const { return picWheel_; }
     // The parameters dialog while it is open.
     WheelParametersDialog *parametersDialog() const { return dialog_; }
@@ -63,12 +62,14 @@ public:
     // The samples as a table: time (s), speed (degrees/s), each can's level (cm), flow (g/s).
     CsvTable dataTable() const;
     // The designed window without the strip.
-    QImage picture();
+    QImage snapshot();
 
 protected:
     void stopActivity() override;
 
 private:
+    // Tells a screen reader how the wheel turns and the flow.
+    void describeWheel();
     void activate();
     void resetWheel();
     void drawFlow();

@@ -47,7 +47,7 @@ TEST(Help, FileInAppDirIsFoundWhateverItsCase) {
     EXPECT_FALSE(helpDocument(QStringLiteral("../etc/passwd")).contains(QStringLiteral("root:")));
 }
 
-TEST(Help, WinHelpOpensOneWindowOnTheTopic) {
+TEST(Help, OpensOneWindowOnTheTopic) {
     QTemporaryDir dir;
     setAppDir(dir.path());
     const auto helpWindows = [] {
@@ -57,15 +57,17 @@ TEST(Help, WinHelpOpensOneWindowOnTheTopic) {
         return found;
     };
     HelpBrowser help;
-    winHelp(help, QStringLiteral("QUORVIL.hlp"), helpCommandContext, 8);
+    help.setFile(QStringLiteral("QUORVIL.hlp"));
+    help.showTopic(8);
     ASSERT_EQ(helpWindows().size(), 1);
     auto *browser = helpWindows().front()->findChild<QTextBrowser *>();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("Moon Lander")));
-    // The contents and another topic reuse the same window; an unknown command does nothing.
-    winHelp(help, QStringLiteral("quorvil.HLP"), helpCommandContents, 0);
-    winHelp(help, QStringLiteral("quorvil.hlp"), helpCommandContext, 2);
-    winHelp(help, QStringLiteral("quorvil.hlp"), 7, 0);
+    // The contents and another topic reuse the same window.
+    help.setFile(QStringLiteral("quorvil.HLP"));
+    help.showContents();
+    help.setFile(QStringLiteral("quorvil.hlp"));
+    help.showTopic(2);
     EXPECT_EQ(helpWindows().size(), 1);
     helpWindows().front()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,6 @@
 // Opening and closing a window over and over from the menu leaves nothing behind: the memory in
 // use after many rounds is what it was after the first few.
+#include "frame/settings_file.h"
 #include "shell/activities.h"
 #include "shell/menu_window.h"
 #include "tests/support/fakes.h"
@@ -39,7 +40,8 @@ class WindowMemory : public testing::TestWithParam<int> {};
 TEST_P(WindowMemory, StaysFlatOverManyOpenings) {
     FakeContext fake;
     QTemporaryDir dir;
-    MenuWindow menu(fake.context, activities(), dir.filePath(QStringLiteral("QUORVIL.DAT")));
+    MenuWindow menu(fake.context, activities(),
+                    dir.filePath(QString::fromLatin1(settingsFileName)));
     menu.show();
     const auto round = [&] {
         menu.choose(GetParam());

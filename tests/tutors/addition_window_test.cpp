@@ -22,8 +22,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {} // namespace
-
 TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
     FakeContext fake{"Addition Tutor"};
     fake.settings.AddMode = 1;

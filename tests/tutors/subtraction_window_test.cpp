@@ -21,8 +21,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {} // namespace
-
 TEST(SubtractionWindow, WholeSessionOnTheRealWindow) {
     FakeContext fake{"Subtraction Tutor"};
     fake.settings.SubMode = 1;

@@ -2,6 +2,7 @@
 // tool tips and the separator.
 #include "glyphs/palette.h"
 #include "platform/controls.h"
+#include "platform/language.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/tool_tips.h"
@@ -271,40 +272,46 @@ TEST(TutorFrame, KeysTypedAnywhereInTheWindowReachTheJudge) {
 
 // The option frames of every tutor, at zoom 1 and 2: each caption fits its frame, and where a
 // tutor's narrower frames take smaller text, every frame takes the same, so that they read alike.
+// In every language the program speaks.
 TEST(TutorFrame, OptionFramesFitTheirCaptionsAndReadAlike) {
-    for (const char *caption :
-         {"Addition Tutor", "Subtraction Tutor", "Multiplication Tutor", "Division Tutor"}) {
-        for (const double z : {1.0, 2.0}) {
-            zoom::setFactor(z);
-            FakeContext fake{caption};
-            ASSERT_NE(fake.context.activity, nullptr) << caption;
-            std::unique_ptr<ActivityWindow> window(fake.context.activity->create(fake.context));
-            auto *tutor = qobject_cast<TutorWindow *>(window.get());
-            ASSERT_NE(tutor, nullptr) << caption;
-            const std::string where = std::string(caption) + " at zoom " + std::to_string(z);
-            const int fontPixels = QFontInfo(tutor->fraMode()->font()).pixelSize();
-            for (const QGroupBox *frame : window->findChildren<QGroupBox *>()) {
-                const QList<QRadioButton *> options = frame->findChildren<QRadioButton *>();
-                if (options.isEmpty()) continue;
-                EXPECT_EQ(QFontInfo(frame->font()).pixelSize(), fontPixels)
-                    << where << ": " << frame->objectName().toStdString();
-                for (const QRadioButton *option : options) {
-                    EXPECT_EQ(QFontInfo(option->font()).pixelSize(), fontPixels)
-                        << where << ": " << option->text().toStdString();
-                    // The whole caption shows inside the frame.
-                    const QRect place(option->mapTo(frame, QPoint(0, 0)), option->sizeHint());
-                    EXPECT_LE(place.right(), frame->contentsRect().right())
-                        << where << ": " << option->text().toStdString();
+    for (const QString &language : availableLanguages()) {
+        ASSERT_TRUE(setLanguage(language));
+        for (const char *caption :
+             {"Addition Tutor", "Subtraction Tutor", "Multiplication Tutor", "Division Tutor"}) {
+            for (const double z : {1.0, 2.0}) {
+                zoom::setFactor(z);
+                FakeContext fake{caption};
+                ASSERT_NE(fake.context.activity, nullptr) << caption;
+                std::unique_ptr<ActivityWindow> window(fake.context.activity->create(fake.context));
+                auto *tutor = qobject_cast<TutorWindow *>(window.get());
+                ASSERT_NE(tutor, nullptr) << caption;
+                const std::string where = language.toStdString() + " " + std::string(caption) +
+                                          " at zoom " + std::to_string(z);
+                const int fontPixels = QFontInfo(tutor->fraMode()->font()).pixelSize();
+                for (const QGroupBox *frame : window->findChildren<QGroupBox *>()) {
+                    const QList<QRadioButton *> options = frame->findChildren<QRadioButton *>();
+                    if (options.isEmpty()) continue;
+                    EXPECT_EQ(QFontInfo(frame->font()).pixelSize(), fontPixels)
+                        << where << ": " << frame->objectName().toStdString();
+                    for (const QRadioButton *option : options) {
+                        EXPECT_EQ(QFontInfo(option->font()).pixelSize(), fontPixels)
+                            << where << ": " << option->text().toStdString();
+                        // The whole caption shows inside the frame.
+                        const QRect place(option->mapTo(frame, QPoint(0, 0)), option->sizeHint());
+                        EXPECT_LE(place.right(), frame->contentsRect().right())
+                            << where << ": " << option->text().toStdString();
+                    }
                 }
-            }
-            // Text is made smaller only where the frames are narrower than the usual ones.
-            const bool usualWidth = std::string(caption) == "Addition Tutor" ||
-                                    std::string(caption) == "Subtraction Tutor";
-            if (usualWidth) {
-                EXPECT_EQ(fontPixels, QFontInfo(window->font()).pixelSize()) << where;
+                // Text is made smaller only where the frames are narrower than the usual ones.
+                const bool usualWidth = std::string(caption) == "Addition Tutor" ||
+                                        std::string(caption) == "Subtraction Tutor";
+                if (usualWidth) {
+                    EXPECT_EQ(fontPixels, QFontInfo(window->font()).pixelSize()) << where;
+                }
             }
         }
     }
+    setLanguage(QStringLiteral("en"));
     zoom::setFactor(1.0);
 }
 

@@ -4,6 +4,7 @@
 // lamp's current and naming the overloaded element of a short circuit.
 #include "platform/zoom.h"
 #include "sims/circuits/board_file.h"
+#include "sims/circuits/circuit_solver.h"
 #include "sims/circuits/circuit_window.h"
 #include "tests/support/fakes.h"
 #include "tests/support/file_answers.h"
@@ -165,7 +166,7 @@ TEST_P(CircuitBoardsTest, TheMeterReadsTheLampsAndNamesTheOverloadedElement) {
     ASSERT_TRUE(window->lblShort()->isVisible());
     const int overloaded = window->overloadedPlace();
     ASSERT_GT(overloaded, 0);
-    EXPECT_GT(std::abs(window->solution().solvedCurrent[static_cast<std::size_t>(overloaded)]),
+    EXPECT_GT(std::abs(solve(stored()).solvedCurrent[static_cast<std::size_t>(overloaded)]),
               shortCircuitLimit);
     EXPECT_TRUE(window->lblMeter()->text().startsWith(QStringLiteral("Overloaded: the ")))
         << window->lblMeter()->text().toStdString();

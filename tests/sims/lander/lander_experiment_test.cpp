@@ -127,7 +127,7 @@ TEST_P(LanderExperimentTest, TheSavedFlightIsItsStepsRecord) {
     }
     files.answer = folder.filePath(QStringLiteral("flight.png"));
     clickButton(window->cmdSavePicture());
-    EXPECT_EQ(QImage(files.answer, "PNG").size(), window->picture().size());
+    EXPECT_EQ(QImage(files.answer, "PNG").size(), window->snapshot().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, LanderExperimentTest, ::testing::Values(1.0, 2.0),

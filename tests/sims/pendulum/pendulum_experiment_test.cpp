@@ -215,7 +215,7 @@ TEST_P(PendulumExperimentTest, ThePictureIsSavedAsPngAndAFailureIsTold) {
     clickButton(window->cmdSavePicture());
     QImage saved(path, "PNG");
     ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), window->picture().size());
+    EXPECT_EQ(saved.size(), window->snapshot().size());
     EXPECT_EQ(saved.width(), window->width());
     EXPECT_LT(saved.height(), window->strip()->y() + 1);
 

@@ -141,7 +141,7 @@ TEST_P(WheelExperimentTest, SavedDataAreTheSamplesTheChartsDrew) {
     files.answer = folder.filePath(QStringLiteral("wheel.png"));
     clickButton(window->cmdSavePicture());
     const QImage picture(files.answer, "PNG");
-    EXPECT_EQ(picture.size(), window->picture().size());
+    EXPECT_EQ(picture.size(), window->snapshot().size());
     EXPECT_LE(picture.height(), window->strip()->y());
 }
 
