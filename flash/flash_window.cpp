@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flash/flash_window.h"
 #include "platform/random.h"
 #include "platform/spoken.h"
@@ -127,7 +128,7 @@ FlashWindow::~FlashWindow() = default;
 
 void FlashWindow::buildDrillArea() {
     drillArea_ = new QWidget(this);
-    drillArea_->setAccessibleName(QStringLiteral("Flash card"));
+    drillArea_->setAccessibleName(tr("Flash card"));
     drillArea_->setObjectName(QStringLiteral("drillArea"));
     drillArea_->setGeometry(zoom::rect(0, 0, separatorX, clientHeight));
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three custom controls of the program's windows, and control arrays.
 //
 // ThreeDButton: a bevelled push button with a caption (an '&' marks its access key) and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget that shows a drawing surface at its full resolution and reports the mouse in the
 // surface's user units.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMenu, the main menu: a button for each activity of the registry in two columns (five rows
 // for ten activities, a row more for every two beyond), Help and Exit. Choosing an
 // activity hides the menu and shows the activity's window; when that window closes the menu
@@ -18,6 +19,7 @@ class ControlArray;
 class QComboBox;
 class QLabel;
 class ThreeDButton;
+class QAction;
 class QPushButton;
 
 class MenuWindow : public QWidget {
@@ -41,6 +43,13 @@ public:
     // activities show it when next opened. Nothing happens while an activity is open.
     void chooseLanguage(const QString &code);
 
+    // Reads the access options from this file, applies them and offers them in the window's
+    // context menu (a right click, the Menu key or Shift+F10), saving every change there.
+    void setAccessFile(const QString &path);
+    // The context menu's choices, for tests: colours as designed, for colour-blind eyes, high
+    // contrast, larger text, reduced motion.
+    QList<QAction *> accessActions() const { return accessActions_; }
+
 signals:
     // The menu's first frame is on the screen: the time for what can come a moment later.
     void firstFrameShown();
@@ -54,6 +63,7 @@ protected:
 
 private:
     void saveSettings();
+    void accessChosen();
     // The captions in the language spoken.
     void showTexts();
     // The arrow keys between the activity buttons; true when the key moved the focus.
@@ -63,6 +73,9 @@ private:
     std::span<const Activity> activities_;
     QString settingsPath_;
     QLabel *picture_ = nullptr;
+    int rows_ = 5; // buttons in each column
+    QString accessPath_;
+    QList<QAction *> accessActions_;
     bool firstFrameShown_ = false;
     ControlArray *cmdChoice_ = nullptr;
     QPushButton *cmdExit_ = nullptr;

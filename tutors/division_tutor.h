@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division tutor's thinking: the problem (typed or the computer's), the starting-column
 // click and the long-division work, whose paints it draws on the tutor canvas with the frame's
 // drawing calls: medium digits with set F, the carries with set C, the borrow marks with set E

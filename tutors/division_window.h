@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmDiv, the "Division Tutor" window: the common tutor window with the remainders option, two
 // boxes for the child's own divisor and dividend (inside a drawn division bracket), seven tools
 // (Solution Help, Program Help and Stop in the frame's row; Carry, Borrow, Bring Digit Down and

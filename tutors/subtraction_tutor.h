@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtraction tutor's thinking: the problem (typed or the computer's), the column work with
 // the borrow walk, and what it draws on the tutor canvas and says in the hint panel. The window
 // (frmSub) only wires its controls to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/tutor_logic.h"
 
 #include "glyphs/glyph_string.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thinking shared by the four column-arithmetic tutors, without any widget.
 //
 // A tutor draws its worked problem on a 320 x 200 canvas of 8 x 8 text cells (a Surface), plays

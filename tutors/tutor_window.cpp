@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/tutor_window.h"
 #include "platform/random.h"
 #include "platform/spoken.h"
@@ -72,7 +73,7 @@ TutorWindow::TutorWindow(ActivityContext &context, const QString &title, TutorWi
     surface_ = makeTutorSurface(zoom::factor());
     view_ = new SurfaceView(*surface_, this);
     view_->setObjectName(QStringLiteral("picCanvas"));
-    view_->setAccessibleName(title + QStringLiteral(" work"));
+    view_->setAccessibleName(tr("%1 work").arg(title));
     view_->move(0, 0);
     setFixedSize(surface_->pixelSize());
     setMouseTracking(true);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window the four column-arithmetic tutors share: 40 x 25 cells of the fixed-pitch font,
 // a 320 x 200 canvas filling the client area (work area on the left, hint panel on the right),
 // and the controls: the title banner, Next Problem, the keypad, the tool buttons with their tips,

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/circuits/circuit_window.h"
 
 #include "frame/file_dialogs.h"
+#include "glyphs/colour_scheme.h"
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
@@ -70,7 +72,7 @@ QPixmap elementFace(int button, bool vertical, double zoomFactor) {
     face.setScale(c.x - 3, c.y - 3, c.x + placeWidth + 3, c.y + placeHeight + 3);
     CircuitScene scene(face);
     face.setPenWidth(boardPenWidth);
-    scene.drawElement(place, codeForButton(button, vertical), palette::color(palette::Yellow));
+    scene.drawElement(place, codeForButton(button, vertical), meaningColour(Meaning::Wire));
     QPixmap pixmap = QPixmap::fromImage(face.image());
     pixmap.setDevicePixelRatio(1.0);
     return pixmap;
@@ -157,7 +159,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     lblMeter_->setToolTip(tr("While simulating: the current through the lamp under the mouse"));
     // Tab reaches the board after the buttons below it; a click leaves the focus where it is.
     view_->setFocusPolicy(Qt::TabFocus);
-    view_->setAccessibleName(QStringLiteral("Circuit board"));
+    view_->setAccessibleName(tr("Circuit board"));
 
     // The voltage labels at the top edge of the board, each with its arrow down to its post.
     const QFont voltFont = zoom::font(sans(), 8.25, true);
@@ -430,12 +432,12 @@ void CircuitWindow::clickBoard(QPointF at) {
     case ElementKind::Lamp:
         scene_->drawFilament(place, c == code::burntLamp, palette::color(palette::Black));
         c = static_cast<std::int16_t>(-c);
-        scene_->drawFilament(place, c == code::burntLamp, palette::color(palette::Yellow));
+        scene_->drawFilament(place, c == code::burntLamp, meaningColour(Meaning::Wire));
         solveAndShow();
         break;
     case ElementKind::Switch:
         c = static_cast<std::int16_t>(-c);
-        scene_->drawElement(place, c, palette::color(palette::Yellow));
+        scene_->drawElement(place, c, meaningColour(Meaning::Wire));
         solveAndShow();
         break;
     default:
@@ -479,7 +481,7 @@ void CircuitWindow::putElement(int button) {
     const std::int16_t c = codeForButton(button, isVertical(place));
     codes()[static_cast<std::size_t>(place)] = c;
     counts_ = countElements(codes());
-    scene_->drawElement(place, c, palette::color(palette::Yellow));
+    scene_->drawElement(place, c, meaningColour(Meaning::Wire));
     describeBoard();
     closeChooser();
 }
@@ -645,12 +647,11 @@ void CircuitWindow::askToClear() {
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this](int result) {
         if (result == QMessageBox::Yes) clearBoard();
     });
     clearQuestion_ = box;
-    box->open();
+    openBox(box);
 }
 
 void CircuitWindow::clearBoard() {

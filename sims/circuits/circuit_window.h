@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Circuits": a board of nine places on which the child builds a direct-current circuit from
 // batteries, lamps, switches and wires, then simulates it. While it runs, the paths that carry
 // current are drawn in light red, lamps glow with their current, the post voltages are shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/lander/lander_window.h"
 
 #include "frame/file_dialogs.h"
@@ -96,8 +97,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     border->setFrameShape(QFrame::Box);
     setColours(border, Qt::black, QColor(64, 64, 64));
     viewerView_ = new SurfaceView(scene_.viewer(), border);
-    viewerView_->setAccessibleName(
-        QStringLiteral("Moon lander: press I for altitude, speed and fuel"));
+    viewerView_->setAccessibleName(tr("Moon lander: press I for altitude, speed and fuel"));
     viewerView_->move((border->width() - viewerView_->width()) / 2,
                       (border->height() - viewerView_->height()) / 2);
 
@@ -112,7 +112,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
 
     scannerView_ = new SurfaceView(scene_.scanner(), this);
     scannerView_->setObjectName(QStringLiteral("picScanner"));
-    scannerView_->setAccessibleName(QStringLiteral("Scanner"));
+    scannerView_->setAccessibleName(tr("Scanner"));
     scannerView_->move(zoom::px(viewerLeft), zoom::px(scannerTop));
 
     // Level and units, sharing their place with the trajectory plot.
@@ -137,7 +137,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
                            columnLeft, framesTop, columnWidth, 2310);
     trajectoryView_ = new SurfaceView(scene_.trajectory(), fraTrajectory_);
     trajectoryView_->setObjectName(QStringLiteral("picTrajectory"));
-    trajectoryView_->setAccessibleName(QStringLiteral("Trajectory to Pad"));
+    trajectoryView_->setAccessibleName(tr("Trajectory to Pad"));
     trajectoryView_->move((fraTrajectory_->width() - trajectoryView_->width()) / 2, zoom::px(285));
     fraTrajectory_->hide();
 

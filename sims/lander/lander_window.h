@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Moon Lander": the viewport onto the world with the scanner strip below it, the level and
 // unit choices (which give way to the trajectory plot during a flight), the control panel with
 // the read-outs, the fuel gauge and the thruster buttons, and Start / Pause / Resume, Help and

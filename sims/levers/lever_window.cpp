@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/levers/lever_window.h"
 
 #include "glyphs/palette.h"
@@ -90,7 +91,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
 
     // 40 x 25 cells of the tutors' font, the canvas filling the client area.
     view_ = new SurfaceView(*surface_, this);
-    view_->setAccessibleName(QStringLiteral("Lever"));
+    view_->setAccessibleName(tr("Lever"));
     view_->setObjectName(QStringLiteral("picCanvas"));
     view_->move(0, 0);
     // Under the canvas the moments, then the strip.

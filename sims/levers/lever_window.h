@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmLever, "Levers": the topics "Learn About Levers" (seven lesson screens, moved on with the
 // Next Screen tool) and "Work With Levers" (place the fulcrum, the effort and the load and
 // choose the weight with scroll bars, then apply the effort and watch the lever turn). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/pendulum/pendulum_window.h"
 
 #include "frame/file_dialogs.h"
@@ -81,13 +82,13 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
 
     picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
     picPend_->setObjectName(QStringLiteral("picPend"));
-    picPend_->setAccessibleName(QStringLiteral("Pendulum"));
+    picPend_->setAccessibleName(tr("Pendulum"));
     picAngle_ = pictureBox(pictures_->angleGraph(), this, angleLeft, angleTop);
     picAngle_->setObjectName(QStringLiteral("picAngle"));
-    picAngle_->setAccessibleName(QStringLiteral("Angle against time"));
+    picAngle_->setAccessibleName(tr("Angle against time"));
     picPhase_ = pictureBox(pictures_->phaseGraph(), this, phaseLeft, phaseTop);
     picPhase_->setObjectName(QStringLiteral("picPhase"));
-    picPhase_->setAccessibleName(QStringLiteral("Speed against angle"));
+    picPhase_->setAccessibleName(tr("Speed against angle"));
 
     stackedCaption(tr("ANGLE"), this, twipRect(angleLeft - 360, angleTop, 300, angleHeight));
     stackedCaption(tr("SPEED"), this, twipRect(phaseLeft - 345, phaseTop, 300, phaseHeight));
@@ -195,9 +196,9 @@ void PendulumWindow::showParameters() {
 void PendulumWindow::showValue(PendulumParameter p) {
     const int row = static_cast<int>(p);
     lblValue_[index(row)]->setText(parameters_.valueText(p));
-    // A screen reader says the value with its spin button's name.
-    spnValue_[index(row)]->setAccessibleName(parameters_.caption(p).trimmed() + QLatin1Char(' ') +
-                                             parameters_.valueText(p));
+    // A screen reader says the row's caption as the spin button's name, and its value.
+    spnValue_[index(row)]->setAccessibleName(parameters_.caption(p).trimmed());
+    describeForScreenReader(*spnValue_[index(row)], parameters_.valueText(p));
 }
 
 void PendulumWindow::showTime() {

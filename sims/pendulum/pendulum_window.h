@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmPend, "Pendulum": the pendulum picture at the top left with the four parameter rows
 // (angle, mass, length, friction, each with its spin button), the units frame and Start /
 // Reset below it; on the right the angle graph over the time label, the phase graph over

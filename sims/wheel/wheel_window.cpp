@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/wheel/wheel_window.h"
 
 #include "frame/file_dialogs.h"
@@ -60,7 +61,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
 
     picFlow_ = new SurfaceView(scene_.flowStrip(), this);
-    picFlow_->setAccessibleName(QStringLiteral("Water flowing in"));
+    picFlow_->setAccessibleName(tr("Water flowing in"));
     picFlow_->setObjectName(QStringLiteral("picFlow"));
     picFlow_->move(zoom::px(flowLeft), zoom::px(flowTop));
     pnlFlow_ = new ThreeDPanel(picFlow_);
@@ -77,7 +78,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
         ->setFont(bold);
     spnFlow_ = new SpinButton(pnlFlow_);
     spnFlow_->setObjectName(QStringLiteral("spnFlow"));
-    spnFlow_->setAccessibleName(QStringLiteral("Flow"));
+    spnFlow_->setAccessibleName(tr("Flow"));
     spnFlow_->setGeometry(zoom::rect(720, 45, 255, panelHeight - 90));
     lblFlow_ =
         panelLabel({}, pnlFlow_, zoom::rect(1020, 0, 780, panelHeight), Qt::AlignRight | middle);
@@ -88,18 +89,18 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     lblUnits_->setObjectName(QStringLiteral("lblUnits"));
 
     picWheel_ = new SurfaceView(scene_.wheelPicture(), this);
-    picWheel_->setAccessibleName(QStringLiteral("Water wheel"));
+    picWheel_->setAccessibleName(tr("Water wheel"));
     picWheel_->setObjectName(QStringLiteral("picWheel"));
     picWheel_->move(zoom::px(wheelLeft), zoom::px(wheelTop));
 
     Surface *chartSurfaces[3] = {&scene_.speedChart(), &scene_.heightChart(), &scene_.levelChart()};
     const char *chartNames[3] = {"picSpeed", "picHeight", "picLevel"};
+    const QString chartCaptions[3] = {tr("Speed chart"), tr("Height chart"), tr("Level chart")};
     const int chartHeight = WheelScene::chartSize.height() * 15;
     for (unsigned c = 0; c < 3; ++c) {
         auto *view = new SurfaceView(*chartSurfaces[c], this);
         view->setObjectName(QString::fromLatin1(chartNames[c]));
-        view->setAccessibleName(QString::fromLatin1(chartWords[c]).toLower() +
-                                QStringLiteral(" chart"));
+        view->setAccessibleName(chartCaptions[c]);
         view->move(zoom::px(chartLeft), zoom::px(chartTops[c]));
         charts_[c] = view;
         auto *letters = new QLabel(stacked(tr(chartWords[c])), this);
