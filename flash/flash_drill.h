@@ -6,6 +6,7 @@
 #pragma once
 
 #include "flash/fact_review.h"
+#include "frame/item_builder.h"
 #include "frame/settings.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -92,6 +93,13 @@ public:
     // sound or a pause blocks).
     void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
+    // Where every card goes when it ends (answered, failed, or left when the drill stops),
+    // filed under this activity's key.
+    void setRecorder(work::WorkRecorder &recorder, const QString &activity) {
+        recorder_ = &recorder;
+        activity_ = activity;
+    }
+
     // Follows FlashType and FlashLevel (after an option click).
     void recomputeMaxOperand();
 
@@ -144,6 +152,8 @@ private:
     void showFullProblem();
     void finishProblem();
     void changed();
+    // The card ends on the record.
+    void recordCard(work::Outcome outcome);
 
     Settings &settings_;
     SoundOutput &sound_;
@@ -172,6 +182,9 @@ private:
     int wrongDigits_ = 0;       // in this problem, with the timer too
     QString problemText_;
     int gaugePercent_ = 0;
+    work::WorkRecorder *recorder_ = nullptr;
+    QString activity_;
+    work::ItemBuilder card_;
 };
 
 } // namespace flash

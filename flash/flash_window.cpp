@@ -110,6 +110,7 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
                            loadWave(QStringLiteral("tada.wav")),
                            loadWave(QStringLiteral("uhoh.wav"))},
         clockSeededRandom(context.clock));
+    drill_->setRecorder(recorder(), activityKey());
     drill_->setOnChange([this] { showDrill(); });
     connect(drillTimer_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
 
@@ -128,7 +129,7 @@ FlashWindow::~FlashWindow() = default;
 
 void FlashWindow::buildDrillArea() {
     drillArea_ = new QWidget(this);
-    drillArea_->setAccessibleName(QStringLiteral("Flash card"));
+    drillArea_->setAccessibleName(tr("Flash card"));
     drillArea_->setObjectName(QStringLiteral("drillArea"));
     drillArea_->setGeometry(zoom::rect(0, 0, separatorX, clientHeight));
 

@@ -14,6 +14,8 @@ struct Activity {
     const char *caption; // the menu button and the window title, in English (see shownCaption)
     int helpTopic;       // the help file's context number
     ActivityWindow *(*create)(ActivityContext &context); // null: its button opens nothing
+    // The activity's key in the children's record (work::WorkItem::activity); never changes.
+    const char *key = "";
 };
 
 // The caption as the menu and the window title show it, in the program's language.

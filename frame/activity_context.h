@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an activity's window is given when it opens: the shared settings record, the services it
 // plays, times and opens help through, and its entry in the menu's registry (its title and help
-// topic). The real program passes the system ones; tests pass their own.
+// topic), and where the child's finished items are recorded. The real program passes the system
+// ones; tests pass their own.
 #pragma once
 
 #include "frame/settings.h"
@@ -10,11 +11,15 @@ class SoundOutput;
 class Clock;
 class HelpViewer;
 struct Activity;
+namespace work {
+class WorkRecorder;
+}
 
 struct ActivityContext {
     Settings &settings;
     SoundOutput &sound;
     Clock &clock;
     HelpViewer &help;
-    const Activity *activity = nullptr; // the window's registry entry; none in some tests
+    const Activity *activity = nullptr;     // the window's registry entry; none in some tests
+    work::WorkRecorder *recorder = nullptr; // the child's record; none for the guest
 };

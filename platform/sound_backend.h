@@ -13,9 +13,11 @@ struct SoundBackend {
     SoundOutput *(*makeOutput)() = nullptr;
     // As decodeWave().
     bool (*decode)(const SoundBuffer &sound, DecodedSound &out) = nullptr;
+    // As waveSeconds().
+    double (*seconds)(const SoundBuffer &sound) = nullptr;
 };
 
-constexpr int soundBackendVersion = 1;
+constexpr int soundBackendVersion = 2;
 
 // The module's one entry point: extern "C" const SoundBackend *quorvilSoundBackend().
 constexpr char soundBackendEntry[] = "quorvilSoundBackend";

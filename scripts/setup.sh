@@ -17,13 +17,17 @@ shift
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6svg6
+    libqt6sql6-sqlite # the children's record
     libsndfile1-dev libgtest-dev
     qt6-tools-dev qt6-l10n-tools # Qt Linguist's CMake functions, lupdate and lrelease
+    qt6-translations-l10n # Qt's own texts (a line's menu) in the program's languages
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
     python3-debian # the package's copyright file is checked
     xvfb xauth dbus at-spi2-core python3-pyatspi # the screen-reader test reads the windows over AT-SPI
     fonts-liberation2
+    xvfb libxcb1-dev # windows closed by the window manager's message on a real X server
+    pulseaudio # bench/exits.sh: sounds that really play, on a null sink
 )
 # The fuzzer's build (-DQUORVIL_FUZZ=ON) needs clang and libFuzzer.
 for option in "$@"; do

@@ -16,16 +16,16 @@ namespace {
 
 // The menu's buttons in this order; each row is an activity's caption, help topic and factory.
 constexpr Activity table[] = {
-    {QT_TRANSLATE_NOOP("Activity", "Addition Tutor"), 1, createAdditionWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Subtraction Tutor"), 2, createSubtractionWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Multiplication Tutor"), 3, createMultiplicationWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Division Tutor"), 4, createDivisionWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Flash Card Math"), 5, createFlashWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Circuits"), 6, createCircuitWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Levers"), 7, createLeverWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Moon Lander"), 8, createLanderWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Pendulum"), 9, createPendulumWindow},
-    {QT_TRANSLATE_NOOP("Activity", "Water Wheel"), 10, createWheelWindow},
+    {QT_TRANSLATE_NOOP("Activity", "Addition Tutor"), 1, createAdditionWindow, "addition"},
+    {QT_TRANSLATE_NOOP("Activity", "Subtraction Tutor"), 2, createSubtractionWindow, "subtraction"},
+    {QT_TRANSLATE_NOOP("Activity", "Multiplication Tutor"), 3, createMultiplicationWindow, "multiplication"},
+    {QT_TRANSLATE_NOOP("Activity", "Division Tutor"), 4, createDivisionWindow, "division"},
+    {QT_TRANSLATE_NOOP("Activity", "Flash Card Math"), 5, createFlashWindow, "flash"},
+    {QT_TRANSLATE_NOOP("Activity", "Circuits"), 6, createCircuitWindow, "circuits"},
+    {QT_TRANSLATE_NOOP("Activity", "Levers"), 7, createLeverWindow, "levers"},
+    {QT_TRANSLATE_NOOP("Activity", "Moon Lander"), 8, createLanderWindow, "lander"},
+    {QT_TRANSLATE_NOOP("Activity", "Pendulum"), 9, createPendulumWindow, "pendulum"},
+    {QT_TRANSLATE_NOOP("Activity", "Water Wheel"), 10, createWheelWindow, "wheel"},
 };
 
 } // namespace

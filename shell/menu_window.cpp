@@ -8,6 +8,8 @@
 #include "platform/help.h"
 #include "platform/language.h"
 #include "platform/zoom.h"
+#include "shell/child_badge.h"
+#include "shell/child_session.h"
 #include "shell/menu_picture.h"
 
 #include <QAbstractButton>
@@ -15,8 +17,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,11 +48,23 @@ int rowsFor(std::size_t activities) {
 
 } // namespace
 
+namespace {
+
+// The access options of the menu's context menu: three colour schemes, then two switches.
+const char *const accessNames[] = {QT_TRANSLATE_NOOP("MenuWindow", "Colours as Designed"),
+                                   QT_TRANSLATE_NOOP("MenuWindow", "Colours for Colour-Blind Eyes"),
+                                   QT_TRANSLATE_NOOP("MenuWindow", "High Contrast"),
+                                   QT_TRANSLATE_NOOP("MenuWindow", "Larger Text"),
+                                   QT_TRANSLATE_NOOP("MenuWindow", "Reduced Motion")};
+
+} // namespace
+
 MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activities,
                        QString settingsPath, QWidget *parent)
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
-    const int rows = rowsFor(activities_.size());
+    rows_ = rowsFor(activities_.size());
+    const int rows = rows_;
     const int extra = (rows - designRows) * rowStep;
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));
     setColours(this, QColor(224, 224, 224));
@@ -115,6 +129,11 @@ void MenuWindow::showTexts() {
             button->setText(shownCaption(activities_[i]));
     cmdExit_->setText(tr("E&xit"));
     cmdHelp_->setText(tr("&Help"));
+    for (int i = 0; i < accessActions_.size() && i < static_cast<int>(std::size(accessNames)); ++i)
+        accessActions_[i]->setText(tr(accessNames[i]));
+    if (!accessActions_.isEmpty())
+        setAccessibleDescription(tr("Right-click, or press the Menu key, for colours, "
+                                    "larger text and reduced motion."));
     cboLanguage_->setToolTip(tr("Language"));
     cboLanguage_->setAccessibleName(tr("Language"));
 }
@@ -142,6 +161,8 @@ void MenuWindow::choose(int index) {
     if (!window) return;
     active_ = window;
     connect(window, &ActivityWindow::exited, this, [this] {
+        // The child's choices in the activity are kept as they left them.
+        if (session_) session_->saveCurrent();
         show();
         raise();
         activateWindow();
@@ -157,11 +178,25 @@ MenuWindow::~MenuWindow() {
     delete active_.data();
 }
 
+void MenuWindow::setSession(ChildSession *session) {
+    session_ = session;
+    delete badge_;
+    badge_ = nullptr;
+    if (!session_) return;
+    badge_ = new ChildBadge(*session_, this);
+    badge_->setGeometry(zoom::rect(180, 2640, 2580, 420));
+    badge_->show();
+    connect(badge_, &ChildBadge::changeAsked, this, &MenuWindow::changeChildAsked);
+    connect(badge_, &ChildBadge::grownUpsAsked, this, &MenuWindow::grownUpsAsked);
+}
+
 void MenuWindow::saveSettings() {
     if (saved_) return;
     saved_ = true;
     QString reason;
-    if (!writeSettingsFile(settingsPath_, context_.settings, &reason)) {
+    const bool written = session_ ? session_->finish(&reason)
+                                  : writeSettingsFile(settingsPath_, context_.settings, &reason);
+    if (!written) {
         QMessageBox box(
             QMessageBox::Warning, QStringLiteral("Quorvil"),
             tr("Your choices could not be saved to %1.\n\n%2").arg(settingsPath_, reason),
@@ -185,12 +220,8 @@ void MenuWindow::setAccessFile(const QString &path) {
     applyAccessOptions(options);
     if (accessActions_.isEmpty()) {
         auto *colours = new QActionGroup(this);
-        const QStringList names = {QStringLiteral("Colours as Designed"),
-                                   QStringLiteral("Colours for Colour-Blind Eyes"),
-                                   QStringLiteral("High Contrast"), QStringLiteral("Larger Text"),
-                                   QStringLiteral("Reduced Motion")};
-        for (int i = 0; i < names.size(); ++i) {
-            auto *action = new QAction(names[i], this);
+        for (int i = 0; i < static_cast<int>(std::size(accessNames)); ++i) {
+            auto *action = new QAction(tr(accessNames[i]), this);
             action->setCheckable(true);
             if (i < 3) colours->addAction(action);
             if (i == 3) {
@@ -203,8 +234,8 @@ void MenuWindow::setAccessFile(const QString &path) {
             connect(action, &QAction::triggered, this, &MenuWindow::accessChosen);
         }
         setContextMenuPolicy(Qt::ActionsContextMenu);
-        setAccessibleDescription(QStringLiteral("Right-click, or press the Menu key, for colours, "
-                                                "larger text and reduced motion."));
+        setAccessibleDescription(tr("Right-click, or press the Menu key, for colours, "
+                                    "larger text and reduced motion."));
     }
     accessActions_[static_cast<int>(options.colours)]->setChecked(true);
     accessActions_[3]->setChecked(options.largerText);
@@ -219,9 +250,8 @@ void MenuWindow::accessChosen() {
     options.reducedMotion = accessActions_[4]->isChecked();
     applyAccessOptions(options);
     if (!writeAccessFile(accessPath_, options))
-        QMessageBox::warning(
-            this, QStringLiteral("Quorvil"),
-            QStringLiteral("Your choice could not be saved to %1.").arg(accessPath_));
+        QMessageBox::warning(this, QStringLiteral("Quorvil"),
+                             tr("Your choice could not be saved to %1.").arg(accessPath_));
 }
 
 void MenuWindow::keyPressEvent(QKeyEvent *event) {
@@ -239,28 +269,28 @@ void MenuWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 bool MenuWindow::moveAmongChoices(const QKeyEvent &key) {
-    // The activity buttons stand in columns of five: the arrows go up and down a column and
-    // across to the button beside.
+    // The activity buttons stand in columns of rows_ (five for ten activities): the arrows go
+    // up and down a column and across to the button beside.
     if (key.modifiers() & ~Qt::KeypadModifier) return false;
     int index = 0;
     for (const auto &[i, button] : cmdChoice_->buttons())
         if (button == focusWidget()) index = i;
     if (index == 0) return false;
     const int count = static_cast<int>(cmdChoice_->buttons().size());
-    const int row = (index - 1) % 5, column = (index - 1) / 5;
+    const int row = (index - 1) % rows_, column = (index - 1) / rows_;
     int next = index;
     switch (key.key()) {
     case Qt::Key_Up:
-        next = row > 0 ? index - 1 : std::min(count, index + 4);
+        next = row > 0 ? index - 1 : std::min(count, index + rows_ - 1);
         break;
     case Qt::Key_Down:
-        next = row < 4 && index < count ? index + 1 : column * 5 + 1;
+        next = row < rows_ - 1 && index < count ? index + 1 : column * rows_ + 1;
         break;
     case Qt::Key_Left:
-        next = index > 5 ? index - 5 : std::min(count, index + 5);
+        next = index > rows_ ? index - rows_ : std::min(count, index + rows_);
         break;
     case Qt::Key_Right:
-        next = index + 5 <= count ? index + 5 : (index > 5 ? index - 5 : index);
+        next = index + rows_ <= count ? index + rows_ : (index > rows_ ? index - rows_ : index);
         break;
     default:
         return false;

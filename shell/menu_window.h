@@ -15,6 +15,8 @@
 #include <memory>
 #include <span>
 
+class ChildBadge;
+class ChildSession;
 class ControlArray;
 class QComboBox;
 class QLabel;
@@ -43,6 +45,11 @@ public:
     // activities show it when next opened. Nothing happens while an activity is open.
     void chooseLanguage(const QString &code);
 
+    // Who is working: their name at the foot of the picture with a way to change child (or,
+    // while there are no children, the way to the grown-ups' corner). With a session, the
+    // child's settings are kept by it and quorvil.ini is the guest's alone.
+    void setSession(ChildSession *session);
+    ChildBadge *childBadge() const { return badge_; }
     // Reads the access options from this file, applies them and offers them in the window's
     // context menu (a right click, the Menu key or Shift+F10), saving every change there.
     void setAccessFile(const QString &path);
@@ -53,6 +60,9 @@ public:
 signals:
     // The menu's first frame is on the screen: the time for what can come a moment later.
     void firstFrameShown();
+    // The child asked to change child; a grown-up asked for their corner.
+    void changeChildAsked();
+    void grownUpsAsked();
 
 protected:
     bool event(QEvent *event) override;
@@ -73,6 +83,7 @@ private:
     std::span<const Activity> activities_;
     QString settingsPath_;
     QLabel *picture_ = nullptr;
+    int rows_ = 5; // buttons in each column
     QString accessPath_;
     QList<QAction *> accessActions_;
     bool firstFrameShown_ = false;
@@ -83,4 +94,6 @@ private:
     QPointer<ActivityWindow> active_;
     std::unique_ptr<ActivityContext> activeContext_;
     bool saved_ = false;
+    ChildSession *session_ = nullptr;
+    ChildBadge *badge_ = nullptr;
 };

@@ -62,6 +62,10 @@
 <context>
     <name>CircuitWindow</name>
     <message>
+        <source>Circuit board</source>
+        <translation>Schaltbrett</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
@@ -251,6 +255,10 @@ Schalter anklicken: auf/zu</translation>
 <context>
     <name>FlashWindow</name>
     <message>
+        <source>Flash card</source>
+        <translation>Rechenkarte</translation>
+    </message>
+    <message>
         <source>Points</source>
         <translation>Punkte</translation>
     </message>
@@ -351,6 +359,14 @@ Schalter anklicken: auf/zu</translation>
 </context>
 <context>
     <name>LanderWindow</name>
+    <message>
+        <source>Moon lander: press I for altitude, speed and fuel</source>
+        <translation>Mondfähre: Drücke I für Höhe, Tempo und Treibstoff</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Übersicht</translation>
+    </message>
     <message>
         <source>Auto-Pilot</source>
         <translation>Autopilot</translation>
@@ -670,6 +686,10 @@ und Grillzangen sind Hebel 3. Art.</translation>
 <context>
     <name>LeverWindow</name>
     <message>
+        <source>Lever</source>
+        <translation>Hebel</translation>
+    </message>
+    <message>
         <source> Next Screen </source>
         <translation> Nächste Seite </translation>
     </message>
@@ -780,6 +800,34 @@ und Grillzangen sind Hebel 3. Art.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Colours as Designed</source>
+        <translation>Farben wie vorgesehen</translation>
+    </message>
+    <message>
+        <source>Colours for Colour-Blind Eyes</source>
+        <translation>Farben bei Farbenblindheit</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>Größere Schrift</translation>
+    </message>
+    <message>
+        <source>Reduced Motion</source>
+        <translation>Weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Right-click, or press the Menu key, for colours, larger text and reduced motion.</source>
+        <translation>Rechtsklick oder Menütaste: Farben, größere Schrift und weniger Bewegung.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved to %1.</source>
+        <translation>Deine Wahl konnte nicht in %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -848,6 +896,18 @@ und Grillzangen sind Hebel 3. Art.</translation>
 <context>
     <name>PendulumWindow</name>
     <message>
+        <source>Pendulum</source>
+        <translation>Pendel</translation>
+    </message>
+    <message>
+        <source>Angle against time</source>
+        <translation>Winkel im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Speed against angle</source>
+        <translation>Tempo gegen Winkel</translation>
+    </message>
+    <message>
         <source>US (English)</source>
         <translation>US-Maße</translation>
     </message>
@@ -886,6 +946,21 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is a link to a file that is not there.</source>
+        <translation>%1 verweist auf eine Datei, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1105,10 @@ dann hast du das Ergebnis.</translation>
 </context>
 <context>
     <name>TutorWindow</name>
+    <message>
+        <source>%1 work</source>
+        <translation>%1: Rechnung</translation>
+    </message>
     <message>
         <source>&amp;Next Problem</source>
         <translation>&amp;Neue Aufgabe</translation>
@@ -1199,6 +1278,26 @@ dann hast du das Ergebnis.</translation>
 </context>
 <context>
     <name>WheelWindow</name>
+    <message>
+        <source>Water flowing in</source>
+        <translation>Zufließendes Wasser</translation>
+    </message>
+    <message>
+        <source>Water wheel</source>
+        <translation>Wasserrad</translation>
+    </message>
+    <message>
+        <source>Speed chart</source>
+        <translation>Tempo im Bild</translation>
+    </message>
+    <message>
+        <source>Height chart</source>
+        <translation>Höhe im Bild</translation>
+    </message>
+    <message>
+        <source>Level chart</source>
+        <translation>Pegel im Bild</translation>
+    </message>
     <message>
         <source>SPEED</source>
         <translation>TEMPO</translation>

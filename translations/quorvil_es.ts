@@ -62,6 +62,10 @@
 <context>
     <name>CircuitWindow</name>
     <message>
+        <source>Circuit board</source>
+        <translation>Tablero del circuito</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Pila</translation>
     </message>
@@ -251,6 +255,10 @@ Pulsa el interruptor: abrir/cerrar</translation>
 <context>
     <name>FlashWindow</name>
     <message>
+        <source>Flash card</source>
+        <translation>Tarjeta de cálculo</translation>
+    </message>
+    <message>
         <source>Points</source>
         <translation>Puntos</translation>
     </message>
@@ -351,6 +359,14 @@ Pulsa el interruptor: abrir/cerrar</translation>
 </context>
 <context>
     <name>LanderWindow</name>
+    <message>
+        <source>Moon lander: press I for altitude, speed and fuel</source>
+        <translation>Nave lunar: pulsa I para la altura, la velocidad y el combustible</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Radar</translation>
+    </message>
     <message>
         <source>Auto-Pilot</source>
         <translation>Piloto automático</translation>
@@ -672,6 +688,10 @@ son palancas de tercer grado.</translation>
 <context>
     <name>LeverWindow</name>
     <message>
+        <source>Lever</source>
+        <translation>Palanca</translation>
+    </message>
+    <message>
         <source> Next Screen </source>
         <translation> Página siguiente </translation>
     </message>
@@ -782,6 +802,34 @@ son palancas de tercer grado.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Colours as Designed</source>
+        <translation>Colores originales</translation>
+    </message>
+    <message>
+        <source>Colours for Colour-Blind Eyes</source>
+        <translation>Colores para daltónicos</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>Letra más grande</translation>
+    </message>
+    <message>
+        <source>Reduced Motion</source>
+        <translation>Menos movimiento</translation>
+    </message>
+    <message>
+        <source>Right-click, or press the Menu key, for colours, larger text and reduced motion.</source>
+        <translation>Clic derecho o tecla Menú: colores, letra más grande y menos movimiento.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved to %1.</source>
+        <translation>No se ha podido guardar tu elección en %1.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -850,6 +898,18 @@ son palancas de tercer grado.</translation>
 <context>
     <name>PendulumWindow</name>
     <message>
+        <source>Pendulum</source>
+        <translation>Péndulo</translation>
+    </message>
+    <message>
+        <source>Angle against time</source>
+        <translation>Ángulo a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Speed against angle</source>
+        <translation>Velocidad frente al ángulo</translation>
+    </message>
+    <message>
         <source>US (English)</source>
         <translation>EE. UU.</translation>
     </message>
@@ -888,6 +948,21 @@ son palancas de tercer grado.</translation>
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is a link to a file that is not there.</source>
+        <translation>%1 es un enlace a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1107,10 @@ para obtener el resultado.</translation>
 </context>
 <context>
     <name>TutorWindow</name>
+    <message>
+        <source>%1 work</source>
+        <translation>%1: la cuenta</translation>
+    </message>
     <message>
         <source>&amp;Next Problem</source>
         <translation>&amp;Siguiente</translation>
@@ -1201,6 +1280,26 @@ para obtener el resultado.</translation>
 </context>
 <context>
     <name>WheelWindow</name>
+    <message>
+        <source>Water flowing in</source>
+        <translation>Agua que entra</translation>
+    </message>
+    <message>
+        <source>Water wheel</source>
+        <translation>Rueda de agua</translation>
+    </message>
+    <message>
+        <source>Speed chart</source>
+        <translation>Gráfica de la velocidad</translation>
+    </message>
+    <message>
+        <source>Height chart</source>
+        <translation>Gráfica de la altura</translation>
+    </message>
+    <message>
+        <source>Level chart</source>
+        <translation>Gráfica del nivel</translation>
+    </message>
     <message>
         <source>SPEED</source>
         <translation>VELOCIDAD</translation>

@@ -62,6 +62,10 @@
 <context>
     <name>CircuitWindow</name>
     <message>
+        <source>Circuit board</source>
+        <translation>Plaque du circuit</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Pile</translation>
     </message>
@@ -251,6 +255,10 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
 <context>
     <name>FlashWindow</name>
     <message>
+        <source>Flash card</source>
+        <translation>Carte de calcul</translation>
+    </message>
+    <message>
         <source>Points</source>
         <translation>Points</translation>
     </message>
@@ -351,6 +359,14 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
 </context>
 <context>
     <name>LanderWindow</name>
+    <message>
+        <source>Moon lander: press I for altitude, speed and fuel</source>
+        <translation>Module lunaire : appuie sur I pour l’altitude, la vitesse et le carburant</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Radar</translation>
+    </message>
     <message>
         <source>Auto-Pilot</source>
         <translation>Pilote auto</translation>
@@ -673,6 +689,10 @@ les pinces à sucre sont du 3e genre.</translation>
 <context>
     <name>LeverWindow</name>
     <message>
+        <source>Lever</source>
+        <translation>Levier</translation>
+    </message>
+    <message>
         <source> Next Screen </source>
         <translation> Page suivante </translation>
     </message>
@@ -783,6 +803,34 @@ les pinces à sucre sont du 3e genre.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Colours as Designed</source>
+        <translation>Couleurs d’origine</translation>
+    </message>
+    <message>
+        <source>Colours for Colour-Blind Eyes</source>
+        <translation>Couleurs pour daltoniens</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>Texte plus grand</translation>
+    </message>
+    <message>
+        <source>Reduced Motion</source>
+        <translation>Moins d’animations</translation>
+    </message>
+    <message>
+        <source>Right-click, or press the Menu key, for colours, larger text and reduced motion.</source>
+        <translation>Clic droit ou touche Menu : couleurs, texte plus grand et moins d’animations.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved to %1.</source>
+        <translation>Ton choix n’a pas pu être enregistré dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -851,6 +899,18 @@ les pinces à sucre sont du 3e genre.</translation>
 <context>
     <name>PendulumWindow</name>
     <message>
+        <source>Pendulum</source>
+        <translation>Pendule</translation>
+    </message>
+    <message>
+        <source>Angle against time</source>
+        <translation>Angle au fil du temps</translation>
+    </message>
+    <message>
+        <source>Speed against angle</source>
+        <translation>Vitesse selon l’angle</translation>
+    </message>
+    <message>
         <source>US (English)</source>
         <translation>USA</translation>
     </message>
@@ -889,6 +949,21 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is a link to a file that is not there.</source>
+        <translation>%1 est un lien vers un fichier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1108,10 @@ pour trouver le résultat.</translation>
 </context>
 <context>
     <name>TutorWindow</name>
+    <message>
+        <source>%1 work</source>
+        <translation>%1 : le calcul</translation>
+    </message>
     <message>
         <source>&amp;Next Problem</source>
         <translation>Calcul &amp;suivant</translation>
@@ -1202,6 +1281,26 @@ pour trouver le résultat.</translation>
 </context>
 <context>
     <name>WheelWindow</name>
+    <message>
+        <source>Water flowing in</source>
+        <translation>L’eau qui arrive</translation>
+    </message>
+    <message>
+        <source>Water wheel</source>
+        <translation>Roue à eau</translation>
+    </message>
+    <message>
+        <source>Speed chart</source>
+        <translation>Graphique de la vitesse</translation>
+    </message>
+    <message>
+        <source>Height chart</source>
+        <translation>Graphique de la hauteur</translation>
+    </message>
+    <message>
+        <source>Level chart</source>
+        <translation>Graphique du niveau</translation>
+    </message>
     <message>
         <source>SPEED</source>
         <translation>VITESSE</translation>

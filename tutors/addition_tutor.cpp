@@ -253,6 +253,35 @@ void AdditionTutor::advanceStep() {
         showStep();
 }
 
+work::StepPlace AdditionTutor::stepPlace() const {
+    using work::StepKind;
+    const QString sum = QStringLiteral("sum"), carry = QStringLiteral("carry");
+    if (!columns_) return {};
+    const int place = columns_->column() - 1;
+    switch (columns_->step()) {
+    case Step::CarryLetter:
+        return {StepKind::Letter, carry, 0, place};
+    case Step::CarryDigit:
+        return {StepKind::Carry, carry, 0, place + 1};
+    default:
+        return {StepKind::Digit, sum, 0, place};
+    }
+}
+
+void AdditionTutor::describeProblem(work::WorkItem &item) const {
+    item.options =
+        work::keyValues({{QStringLiteral("mode"), QString::number(settings_.AddMode)},
+                         {QStringLiteral("count"), QString::number(settings_.AddCount)},
+                         {QStringLiteral("digits"), QString::number(settings_.AddDigits)}});
+    if (!problem_) return;
+    QStringList terms;
+    for (int i = 0; i < problem_->count(); ++i) {
+        item.operands.push_back(problem_->value(i));
+        terms << QString::number(problem_->value(i));
+    }
+    item.problem = terms.join(QStringLiteral(" + "));
+}
+
 QString AdditionTutor::problemText() const {
     if (!problem_) return {};
     QStringList terms;

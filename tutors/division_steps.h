@@ -145,6 +145,18 @@ public:
     bool awaitingStart() const { return stage_ == Stage::Start; }
     bool active() const { return stage_ != Stage::Start && stage_ != Stage::Finished; }
     int qColumn() const { return qColumn_; }
+    // Where the work stands, for the child's record: the quotient digit being worked (1 = the
+    // leftmost) of how many, the digit of the product, difference or remainder being typed
+    // (1 = the first typed: the units of a product or difference, the remainder's first digit),
+    // and the remainder's digits.
+    int quotientIndex() const { return qIndex_; }
+    int quotientDigits() const { return quotientDigits_; }
+    int workIndex() const {
+        return stage_ == Stage::Subtract || stage_ == Stage::Borrow ? subIndex_
+               : stage_ == Stage::Remainder                         ? remIndex_
+                                                                    : mulIndex_;
+    }
+    int remainderDigits() const { return remDigits_; }
 
     // Geometry of this problem.
     double dividendLeftX() const { return 112.0 - 8.0 * dividendDigits_; }

@@ -7,6 +7,7 @@
 #include "platform/surface.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <variant>
 
 TutorFrameValues DivisionTutor::frameValues() {
@@ -112,8 +113,16 @@ void DivisionTutor::acceptLetter(char) {
 
 void DivisionTutor::clickCanvas(double x, double y) {
     if (!problemActive() || !steps_) return;
+    const bool waiting = steps_->awaitingStart();
+    const work::StepPlace place = stepPlace();
     const division::Response response = steps_->click(x, y);
     if (response == division::Response::Ignored) return;
+    // The place clicked, by its value under the dividend (whose units end at the bracket's end).
+    if (waiting) {
+        const int clicked = -1 - static_cast<int>(std::floor((x - division::unitsRight) / 8));
+        noteKey(place, QStringLiteral("@%1").arg(place.column), QStringLiteral("@%1").arg(clicked),
+                response == division::Response::Right);
+    }
     noteClick();
     playDing();
     if (response == division::Response::Wrong) {
@@ -176,6 +185,49 @@ void DivisionTutor::placeArrow(const QRectF &where) {
     if (where == arrow_) return;
     arrow_ = where;
     if (onArrowChanged_) onArrowChanged_();
+}
+
+work::StepPlace DivisionTutor::stepPlace() const {
+    using division::Stage;
+    using work::StepKind;
+    if (!steps_) return {};
+    const int i = steps_->quotientIndex();
+    const int place = steps_->quotientDigits() - i; // of quotient digit i
+    const int k = steps_->workIndex();              // 1 = the first digit typed (the units)
+    const bool letter = steps_->awaited().kind == ::StepKind::Letter;
+    switch (steps_->stage()) {
+    case Stage::Start:
+        return {StepKind::Place, QStringLiteral("start"), 0, place};
+    case Stage::Divide:
+        return {StepKind::Digit, QStringLiteral("divide"), 0, place};
+    case Stage::Multiply:
+        return {StepKind::Digit, QStringLiteral("multiply"), 2 * i - 1, place + k - 1};
+    case Stage::MultiplyCarry:
+        return {letter ? StepKind::Letter : StepKind::Digit, QStringLiteral("multiply"), 2 * i - 1,
+                place + k - (letter ? 1 : 0)};
+    case Stage::Subtract:
+        return {StepKind::Digit, QStringLiteral("subtract"), 2 * i, place + k - 1};
+    case Stage::Borrow:
+        return {StepKind::Letter, QStringLiteral("borrow"), 2 * i, place + k - 1};
+    case Stage::BringDown:
+        return {StepKind::BringDown, QStringLiteral("down"), 2 * i, place - 1};
+    case Stage::Remainder:
+        return {letter ? StepKind::Letter : StepKind::Digit, QStringLiteral("remainder"), 0,
+                letter ? 0 : steps_->remainderDigits() - k};
+    case Stage::Finished:
+        break;
+    }
+    return {};
+}
+
+void DivisionTutor::describeProblem(work::WorkItem &item) const {
+    item.options =
+        work::keyValues({{QStringLiteral("mode"), QString::number(settings_.DivMode)},
+                         {QStringLiteral("digits"), QString::number(settings_.DivDigits)},
+                         {QStringLiteral("remainders"), QString::number(settings_.DivRemainders)}});
+    if (!problem_) return;
+    item.operands = {problem_->divisor, problem_->dividend};
+    item.problem = QStringLiteral("%1 / %2").arg(problem_->dividend).arg(problem_->divisor);
 }
 
 QString DivisionTutor::problemText() const {

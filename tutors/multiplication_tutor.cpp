@@ -285,6 +285,39 @@ void MultiplicationTutor::showFinished() {
     finishProblem();
 }
 
+work::StepPlace MultiplicationTutor::stepPlace() const {
+    using work::StepKind;
+    if (!columns_) return {};
+    const int row = columns_->row();
+    const int place = row - 1 + columns_->col() - 1;
+    const QString product = QStringLiteral("product"), carry = QStringLiteral("carry"),
+                  sum = QStringLiteral("sum");
+    switch (columns_->step()) {
+    case Step::ProductDigit:
+        return {StepKind::Digit, product, row, place};
+    case Step::CarryLetter:
+        return {StepKind::Letter, carry, row, place};
+    // A row's carry is written small above the top number's next place.
+    case Step::CarryDigit:
+        return {StepKind::Carry, carry, row, columns_->col()};
+    case Step::LeadingCarry:
+        return {StepKind::Digit, product, row, row - 1 + columns_->problem().topDigits};
+    case Step::SumCarry:
+        return {StepKind::Letter, sum, 0, columns_->sumCol() - 1};
+    default:
+        return {StepKind::Digit, sum, 0, columns_->sumCol() - 1};
+    }
+}
+
+void MultiplicationTutor::describeProblem(work::WorkItem &item) const {
+    item.options =
+        work::keyValues({{QStringLiteral("mode"), QString::number(settings_.MulMode)},
+                         {QStringLiteral("digits"), QString::number(settings_.MulDigits)}});
+    if (!problem_) return;
+    item.operands = {problem_->top, problem_->bottom};
+    item.problem = QStringLiteral("%1 x %2").arg(problem_->top).arg(problem_->bottom);
+}
+
 QString MultiplicationTutor::problemText() const {
     if (!problem_) return {};
     return QStringLiteral("%1 times %2").arg(problem_->top).arg(problem_->bottom);

@@ -47,6 +47,8 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    work::StepPlace stepPlace() const override;
+    void describeProblem(work::WorkItem &item) const override;
     QString problemText() const override;
     QString stepText() const override;
     void showFinished() override;

@@ -223,6 +223,31 @@ void SubtractionTutor::acceptLetter(char) {
     columns_->giveBorrowLetter();
 }
 
+work::StepPlace SubtractionTutor::stepPlace() const {
+    using work::StepKind;
+    if (!columns_) return {};
+    const int place = columns_->column() - 1;
+    switch (columns_->step()) {
+    case Step::BorrowLetter:
+        return {StepKind::Letter, QStringLiteral("borrow"), 0, place};
+    case Step::BorrowDigit:
+        return {StepKind::Borrow, QStringLiteral("borrow"), 0,
+                subtraction::problemColumnOfWalk(columns_->walkColumn()) - 1};
+    default:
+        return {StepKind::Digit, QStringLiteral("difference"), 0, place};
+    }
+}
+
+void SubtractionTutor::describeProblem(work::WorkItem &item) const {
+    item.options =
+        work::keyValues({{QStringLiteral("mode"), QString::number(settings_.SubMode)},
+                         {QStringLiteral("digits"), QString::number(settings_.SubDigits)},
+                         {QStringLiteral("borrow"), QString::number(settings_.SubBorrow)}});
+    if (!problem_) return;
+    item.operands = {problem_->topValue, problem_->bottomValue};
+    item.problem = QStringLiteral("%1 - %2").arg(problem_->topValue).arg(problem_->bottomValue);
+}
+
 QString SubtractionTutor::problemText() const {
     if (!problem_) return {};
     return QStringLiteral("%1 minus %2").arg(problem_->topValue).arg(problem_->bottomValue);

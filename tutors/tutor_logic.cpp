@@ -58,6 +58,7 @@ QString TutorLogic::startProblem(const QStringList &typed) {
         if (!refusal.isEmpty()) return refusal;
     }
     if (problemActive_) traceEnded(); // a problem left for a new one
+    item_.begin(activity_);
     beginProblem();
     if (mode() != 0) {
         bool practice = false;
@@ -68,6 +69,7 @@ QString TutorLogic::startProblem(const QStringList &typed) {
     }
     drawProblem();
     startWork();
+    describeProblem(item_.item());
     helpOn_ = false;
     problemActive_ = true;
     step_ = 0;
@@ -79,6 +81,39 @@ QString TutorLogic::startProblem(const QStringList &typed) {
     return {};
 }
 
+void TutorLogic::setRecorder(work::WorkRecorder &recorder, const QString &activity) {
+    recorder_ = &recorder;
+    activity_ = activity;
+}
+
+void TutorLogic::leaveProblem() {
+    if (!problemActive_ || !recorder_) return;
+    const Expectation now = expected();
+    if (now.kind == StepKind::Letter)
+        item_.awaiting(stepPlace(), work::keyText(now.letter));
+    else if (now.kind != StepKind::None)
+        item_.awaiting(stepPlace(), work::keyText(keyDigit0 + now.digit));
+    item_.endInto(*recorder_, work::Outcome::Left);
+}
+
+work::StepPlace TutorLogic::stepPlace() const {
+    switch (expected().kind) {
+    case StepKind::Letter:
+        return {work::StepKind::Letter, QString(), 0, 0};
+    case StepKind::StepDigit:
+        return {work::StepKind::Carry, QString(), 0, 0};
+    default:
+        return {work::StepKind::Digit, QString(), 0, 0};
+    }
+}
+
+void TutorLogic::describeProblem(work::WorkItem &) const {}
+
+void TutorLogic::noteKey(const work::StepPlace &place, const QString &expected, const QString &key,
+                         bool right) {
+    item_.key(place, expected, key, right, helpOn_);
+}
+
 void TutorLogic::nextProblem() {
     if (mode() == 0)
         resetForEntry();
@@ -88,6 +123,7 @@ void TutorLogic::nextProblem() {
 
 void TutorLogic::resetForEntry() {
     if (problemActive_) traceEnded(); // a problem left half way
+    leaveProblem();
     outcome_.clear();
     problemActive_ = false;
     solutionHelpEnabled_ = false;
@@ -109,7 +145,8 @@ void TutorLogic::keyPressed(int keyCode) {
         return;
     case StepKind::Letter: {
         const int upper = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
-        noteKey(upper, now, upper == now.letter);
+        traceKey(upper, now, upper == now.letter);
+        noteKey(stepPlace(), work::keyText(now.letter), work::keyText(upper), upper == now.letter);
         if (upper == now.letter) {
             if (const StepLetter *info = letterInfo(now.letter); info && !helpOn_)
                 erase(info->strip);
@@ -136,7 +173,9 @@ void TutorLogic::judgeDigit(int keyCode, const Expectation &now) {
     const bool judged =
         digit || judging.anyKeyIsWrong || (keyCode == keyBackspace && judging.backspaceIsWrong);
     if (!judged) return;
-    noteKey(keyCode, now, keyCode == keyDigit0 + now.digit);
+    traceKey(keyCode, now, keyCode == keyDigit0 + now.digit);
+    noteKey(stepPlace(), work::keyText(keyDigit0 + now.digit), work::keyText(keyCode),
+            keyCode == keyDigit0 + now.digit);
     if (keyCode == keyDigit0 + now.digit) {
         acceptDigit(now.digit);
         playDing();
@@ -164,7 +203,7 @@ void TutorLogic::solutionHelp() {
     showStep();
 }
 
-void TutorLogic::noteKey(int keyCode, const Expectation &now, bool right) {
+void TutorLogic::traceKey(int keyCode, const Expectation &now, bool right) {
     const auto step = static_cast<std::size_t>(step_);
     if (trace_.steps.size() == step) {
         bugs::TraceStep s;
@@ -220,6 +259,7 @@ void TutorLogic::beginProblem() {
 }
 
 void TutorLogic::finishProblem() {
+    if (recorder_) item_.endInto(*recorder_, work::Outcome::Finished);
     eraseHintPanel();
     coachHintShown_ = false;
     traceEnded();

@@ -28,7 +28,9 @@
 //     reminder strip when help is off, plays the ding and calls showStep());
 //   - advanceStep(): on to the next step, then showStep() or showFinished();
 //   - showFinished(), helpSwitchedOn(), eraseForEntry(): optional; the defaults are
-//     finishProblem() and nothing.
+//     finishProblem() and nothing;
+//   - stepPlace() and describeProblem(): where the current step stands and what the problem is,
+//     for the child's record (work_record.h); the frame records every judged key itself.
 // The frame's startProblem() calls them in this order: takeTypedProblem (mode 0; a refusal
 // stops here), the common start (option screen away, work area erased, digit colour drawn),
 // generateProblem (mode 1), drawProblem, startWork, then help off, problem active, showStep.
@@ -36,6 +38,7 @@
 // that waits for something other than a key (a click) answers Expectation::nothing().
 #pragma once
 
+#include "frame/item_builder.h"
 #include "glyphs/glyph_tables.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -176,6 +179,10 @@ public:
     // record).
     virtual bugs::Operation operation() const = 0;
     virtual bugs::Operands workedNumbers() const = 0;
+    // Where every worked problem goes when it ends, filed under this activity's key.
+    void setRecorder(work::WorkRecorder &recorder, const QString &activity);
+    // The open problem is left (the window closes): it goes to the record as left.
+    void leaveProblem();
 
 protected:
     // The tutor's hooks, in the order startProblem() calls them (see the top of this file).
@@ -206,6 +213,14 @@ protected:
     // key calls it then too).
     void showCoachHint();
     void hideCoachHint();
+    // For the record: where the step the judge waits on stands (kind, stage, row, place value),
+    // and the problem just started (its options as key=value text, the problem as written,
+    // its operands). The defaults: the expectation's kind in row 0, column 0; nothing.
+    virtual work::StepPlace stepPlace() const;
+    virtual void describeProblem(work::WorkItem &item) const;
+    // A key judged by the tutor itself (not through keyPressed), such as a click on a place.
+    void noteKey(const work::StepPlace &place, const QString &expected, const QString &key,
+                 bool right);
     // For description(): the problem in one line ("47 + 25"), and what the current step asks
     // for. The default step text says what expected() asks for.
     virtual QString problemText() const = 0;
@@ -266,11 +281,14 @@ private:
     bool solutionHelpEnabled_ = false;
     std::function<void()> onControlsChanged_;
     // Notes a judged key at the current step in the trace.
-    void noteKey(int keyCode, const Expectation &now, bool right);
+    void traceKey(int keyCode, const Expectation &now, bool right);
     void traceEnded();
 
     bugs::Coach *coach_ = nullptr;
     int step_ = 0;
     bugs::ProblemTrace trace_;
     bool coachHintShown_ = false;
+    work::WorkRecorder *recorder_ = nullptr;
+    QString activity_;
+    work::ItemBuilder item_;
 };

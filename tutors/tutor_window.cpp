@@ -73,7 +73,7 @@ TutorWindow::TutorWindow(ActivityContext &context, const QString &title, TutorWi
     surface_ = makeTutorSurface(zoom::factor());
     view_ = new SurfaceView(*surface_, this);
     view_->setObjectName(QStringLiteral("picCanvas"));
-    view_->setAccessibleName(title + QStringLiteral(" work"));
+    view_->setAccessibleName(tr("%1 work").arg(title));
     view_->move(0, 0);
     setFixedSize(surface_->pixelSize());
     setMouseTracking(true);
@@ -371,6 +371,7 @@ QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
 
 void TutorWindow::loadTutor(TutorLogic &logic) {
     logic_ = &logic;
+    logic_->setRecorder(recorder(), activityKey());
     buildTools();
     placeOptionFrames();
     logic_->setOnControlsChanged([this] { controlsChanged(); });
@@ -582,6 +583,7 @@ void TutorWindow::showEvent(QShowEvent *event) {
 
 void TutorWindow::stopActivity() {
     tips_->hide();
+    if (logic_) logic_->leaveProblem();
 }
 
 QLabel *TutorWindow::lblTip() const {

@@ -7,9 +7,11 @@
 // keeps the lever's four settings.
 #pragma once
 
+#include "frame/item_builder.h"
 #include "frame/activity_window.h"
 #include "platform/controls.h"
 #include "platform/pacer.h"
+#include "platform/sim_strip.h"
 #include "platform/sound.h"
 #include "sims/levers/lever_model.h"
 #include "sims/levers/lever_scene.h"
@@ -42,6 +44,10 @@ public:
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
     Pacer &pacer() { return pacer_; }
+    // Under the canvas: Pause, Step and the speed of the turning lever.
+    SimStrip *strip() const { return strip_; }
+    // Above it, the two moments as numbers: "Moments: effort 100 x 5.0 = 500 | load ...".
+    QLabel *lblMoments() const { return lblMoments_; }
     QTimer &tipTimer();
 
     // The controls by their names.
@@ -134,6 +140,9 @@ private:
     QGroupBox *fraMLoad_ = nullptr;
     QGroupBox *fraCLoad_ = nullptr;
     QGroupBox *fraAEffort_ = nullptr;
+    SimStrip *strip_ = nullptr;
+    QLabel *lblMoments_ = nullptr;
+    void showMoments();
     QScrollBar *hsbMFulcrum_ = nullptr;
     QScrollBar *hsbMEffort_ = nullptr;
     QScrollBar *hsbMLoad_ = nullptr;
@@ -143,6 +152,9 @@ private:
     ControlArray cmdTool_;
     ThreeDButton *cmdHelp_ = nullptr;
     ThreeDButton *cmdExit_ = nullptr;
+    // The experiment on the child's record (from Apply Effort to Change Values).
+    void endRun(work::Outcome outcome);
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createLeverWindow(ActivityContext &context);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/wheel/wheel_window.h"
 
+#include "frame/file_dialogs.h"
 #include "platform/help.h"
 #include "platform/spoken.h"
 #include "platform/surface_view.h"
@@ -54,13 +55,13 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
                                   context.clock, WheelModel::tickMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmWheel"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    setDesignSize(clientWidth, clientHeight);
+    setDesignSize(clientWidth, clientHeight + SimStrip::heightTwips);
     setColours(this, QColor(192, 192, 192));
 
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
 
     picFlow_ = new SurfaceView(scene_.flowStrip(), this);
-    picFlow_->setAccessibleName(QStringLiteral("Water flowing in"));
+    picFlow_->setAccessibleName(tr("Water flowing in"));
     picFlow_->setObjectName(QStringLiteral("picFlow"));
     picFlow_->move(zoom::px(flowLeft), zoom::px(flowTop));
     pnlFlow_ = new ThreeDPanel(picFlow_);
@@ -77,7 +78,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
         ->setFont(bold);
     spnFlow_ = new SpinButton(pnlFlow_);
     spnFlow_->setObjectName(QStringLiteral("spnFlow"));
-    spnFlow_->setAccessibleName(QStringLiteral("Flow"));
+    spnFlow_->setAccessibleName(tr("Flow"));
     spnFlow_->setGeometry(zoom::rect(720, 45, 255, panelHeight - 90));
     lblFlow_ =
         panelLabel({}, pnlFlow_, zoom::rect(1020, 0, 780, panelHeight), Qt::AlignRight | middle);
@@ -88,18 +89,18 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     lblUnits_->setObjectName(QStringLiteral("lblUnits"));
 
     picWheel_ = new SurfaceView(scene_.wheelPicture(), this);
-    picWheel_->setAccessibleName(QStringLiteral("Water wheel"));
+    picWheel_->setAccessibleName(tr("Water wheel"));
     picWheel_->setObjectName(QStringLiteral("picWheel"));
     picWheel_->move(zoom::px(wheelLeft), zoom::px(wheelTop));
 
     Surface *chartSurfaces[3] = {&scene_.speedChart(), &scene_.heightChart(), &scene_.levelChart()};
     const char *chartNames[3] = {"picSpeed", "picHeight", "picLevel"};
+    const QString chartCaptions[3] = {tr("Speed chart"), tr("Height chart"), tr("Level chart")};
     const int chartHeight = WheelScene::chartSize.height() * 15;
     for (unsigned c = 0; c < 3; ++c) {
         auto *view = new SurfaceView(*chartSurfaces[c], this);
         view->setObjectName(QString::fromLatin1(chartNames[c]));
-        view->setAccessibleName(QString::fromLatin1(chartWords[c]).toLower() +
-                                QStringLiteral(" chart"));
+        view->setAccessibleName(chartCaptions[c]);
         view->move(zoom::px(chartLeft), zoom::px(chartTops[c]));
         charts_[c] = view;
         auto *letters = new QLabel(stacked(tr(chartWords[c])), this);
@@ -121,6 +122,25 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     cmdHelp_->setGeometry(zoom::rect(helpLeft, buttonTop, buttonWidth, buttonHeight));
     cmdExit_->setGeometry(zoom::rect(exitLeft, buttonTop, buttonWidth, buttonHeight));
     startButtonLeft_ = cmdStart_->x();
+
+    strip_ = new SimStrip(*this, clientHeight, clientWidth);
+    strip_->addPause(pacer_);
+    strip_->addStep(&pacer_);
+    strip_->addSpeed(pacer_);
+    cmdSaveData_ = strip_->addButton(
+        tr("Save &data..."), QStringLiteral("cmdSaveData"),
+        tr("Save the wheel's speed, the cans' levels and the flow for a spreadsheet"), 1215, 480);
+    cmdSavePicture_ = strip_->addButton(tr("Save pi&cture..."), QStringLiteral("cmdSavePicture"),
+                                        tr("Save the wheel and its charts as a picture"), 1335);
+    cmdSaveData_->setEnabled(false);
+    connect(cmdSaveData_, &QPushButton::clicked, this, [this] {
+        saveFile(tr("Save data"), QStringLiteral("csv"), tr("Comma-separated values (*.csv)"),
+                 dataTable().text());
+    });
+    connect(cmdSavePicture_, &QPushButton::clicked, this, [this] {
+        saveFile(tr("Save picture"), QStringLiteral("png"), tr("PNG pictures (*.png)"),
+                 fileDialogs::pngBytes(snapshot()));
+    });
 
     spnFlow_->setEnabled(false);
     connect(spnFlow_, &SpinButton::spinUp, this, [this] {
@@ -183,7 +203,37 @@ void WheelWindow::tick() {
         scene_.drawWheel(model_);
     }
     scene_.advanceCharts(model_);
+    samples_.push_back(wheelSample(model_));
+    if (samples_.size() > keptSamples) samples_.pop_front();
+    cmdSaveData_->setEnabled(true);
     describeWheel();
+}
+
+CsvTable WheelWindow::dataTable() const {
+    QStringList header{tr("time (s)"), tr("speed (degrees/s)")};
+    const int cans = samples_.empty() ? model_.cans() : samples_.front().cans;
+    for (int i = 1; i <= cans; ++i)
+        header << tr("level of can %1 (cm)").arg(i);
+    header << tr("flow (g/s)");
+    CsvTable table(header);
+    for (const WheelSample &s : samples_) {
+        std::vector<double> row{s.time, s.speed};
+        for (int i = 0; i < cans; ++i)
+            row.push_back(s.levels[static_cast<unsigned>(i)]);
+        row.push_back(s.flow);
+        table.addRow(row);
+    }
+    return table;
+}
+
+QImage WheelWindow::snapshot() {
+    return grab(QRect(0, 0, width(), zoom::px(clientHeight))).toImage();
+}
+
+void WheelWindow::saveFile(const QString &title, const QString &suffix, const QString &filter,
+                           const QByteArray &bytes) {
+    fileDialogs::save(*this, title, fileDialogs::datedName(QStringLiteral("water wheel"), suffix),
+                      filter, bytes, &pacer_);
 }
 
 void WheelWindow::describeWheel() {
@@ -200,7 +250,16 @@ void WheelWindow::describeWheel() {
 }
 
 void WheelWindow::startClicked() {
+    endRun(work::Outcome::Finished); // Restart ends the run before
+    // The wheel runs with the parameters the dialog holds, its box being edited included: the
+    // dialog closes first (and the wheel takes them up as it comes back), since no parameter can
+    // change during a run.
+    if (dialog_) dialog_->done(QDialog::Accepted);
     running_ = true;
+    run_.begin(activityKey());
+    run_.item().options =
+        work::keyValues({{QStringLiteral("units"), QString::number(settings().WheelUnits)},
+                         {QStringLiteral("cans"), QString::number(settings().WheelSetting)}});
     spnFlow_->setEnabled(true);
     cmdStart_->setText(tr("&Restart"));
     cmdStart_->move(picWheel_->x() + (picWheel_->width() - cmdStart_->width()) / 2, cmdStart_->y());
@@ -218,10 +277,27 @@ void WheelWindow::startClicked() {
     resetWheel();
     scene_.drawWheel(model_);
     scene_.clearCharts();
+    samples_.clear();
     pacer_.start();
 }
 
+void WheelWindow::endRun(work::Outcome outcome) {
+    if (!run_.active()) return;
+    const Settings &s = settings();
+    run_.item().summary = work::keyValues(
+        {{QStringLiteral("cans"), QString::number(s.WheelSetting)},
+         {QStringLiteral("flow"), QString::number(model_.flowSetting())},
+         {QStringLiteral("stick"), QString::number(s.WheelValue1)},
+         {QStringLiteral("emptying"), QString::number(s.WheelValue6)},
+         {QStringLiteral("filling"), QString::number(s.WheelValue7)},
+         {QStringLiteral("friction"), QString::number(s.WheelValue8)},
+         {QStringLiteral("speed"), QString::number(model_.speed(), 'f', 1)},
+         {QStringLiteral("seconds"), QString::number(run_.elapsedMs() / 1000.0, 'f', 1)}});
+    run_.endInto(recorder(), outcome);
+}
+
 void WheelWindow::stopRunning() {
+    endRun(work::Outcome::Finished);
     running_ = false;
     model_.setFlowSetting(0);
     drawFlow();
@@ -271,6 +347,7 @@ void WheelWindow::closeDialog() {
 }
 
 void WheelWindow::stopActivity() {
+    endRun(work::Outcome::Left);
     pacer_.stop();
     running_ = false;
     closeDialog();

@@ -614,3 +614,50 @@ TEST(GuestDrill, PosesTheDesignedSequenceForAGivenSeed) {
 }
 
 } // namespace
+
+// --- The child's record ----------------------------------------------------------------------
+
+TEST_F(DrillTest, EveryCardGoesOnTheRecordWithTheAnswerPointsAndSeconds) {
+    RecordingRecorder recorder;
+    drill.setRecorder(recorder, QStringLiteral("flash"));
+    use(multiplication, 3);
+    random->script = {drawing(7, 10), drawing(8, 10), drawing(2, 10),
+                      drawing(3, 10), drawing(4, 10), drawing(4, 10)};
+    drill.start();
+    EXPECT_TRUE(recorder.items.empty());
+    drill.typeKey(QLatin1Char('6')); // wrong
+    drill.typeKey(QLatin1Char('5'));
+    drill.typeKey(QLatin1Char('6'));
+    ASSERT_EQ(recorder.items.size(), 1u);
+    const work::WorkItem &card = recorder.items[0];
+    EXPECT_EQ(card.activity, QStringLiteral("flash"));
+    EXPECT_EQ(card.problem, QStringLiteral("7 x 8"));
+    EXPECT_EQ(card.operands, (std::vector<std::int64_t>{7, 8}));
+    EXPECT_EQ(card.options, QStringLiteral("type=3 level=3 timer=0"));
+    EXPECT_EQ(card.outcome, work::Outcome::Finished);
+    EXPECT_EQ(card.answer, QStringLiteral("66")); // the first key at each digit
+    EXPECT_EQ(card.points, 7);
+    EXPECT_GE(card.seconds, 0.0);
+    ASSERT_EQ(card.steps.size(), 2u);
+    EXPECT_EQ(card.steps[0].column, 1);
+    EXPECT_EQ(card.steps[0].expected, QStringLiteral("5"));
+    EXPECT_EQ(card.steps[0].wrong, QStringList{QStringLiteral("6")});
+    EXPECT_EQ(card.steps[1].column, 0);
+    // Three misses end the card with nothing: it is on the record as finished with 0 points.
+    miss();
+    miss();
+    miss();
+    ASSERT_EQ(recorder.items.size(), 2u);
+    EXPECT_EQ(recorder.items[1].points, 0);
+    EXPECT_EQ(recorder.items[1].steps.size(), 1u);
+    EXPECT_FALSE(recorder.items[1].steps[0].done);
+    EXPECT_EQ(recorder.items[1].steps[0].wrong.size(), 3);
+    // A card begun when the drill stops is left; an untouched one is not recorded.
+    miss();
+    drill.stop();
+    ASSERT_EQ(recorder.items.size(), 3u);
+    EXPECT_EQ(recorder.items[2].outcome, work::Outcome::Left);
+    drill.start();
+    drill.stop();
+    EXPECT_EQ(recorder.items.size(), 3u);
+}

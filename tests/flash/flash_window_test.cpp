@@ -46,7 +46,8 @@ struct WindowTest : testing::Test {
         QString missed;
         QPoint position;
     };
-    // Arms a press of OK on the evaluation as soon as it is shown modally.
+    // Arms a press of OK on the evaluation as soon as it is shown modally (the window waits on
+    // it, taking no input of its own meanwhile).
     std::shared_ptr<Seen> pressOkWhenEvaluated() {
         auto seen = std::make_shared<Seen>();
         QPointer<FlashWindow> w = window;
@@ -54,7 +55,7 @@ struct WindowTest : testing::Test {
             if (!w) return;
             EvaluationWindow *e = w->findChild<EvaluationWindow *>(QStringLiteral("frmEvaluate"));
             if (!e) return;
-            seen->shown = e->isVisible() && e->isModal();
+            seen->shown = e->isVisible() && w->nestedWaits() == 1;
             seen->score = e->lblScore()->text();
             seen->comment = e->lblComment()->text();
             seen->suggestion = e->lblSuggest()->text();

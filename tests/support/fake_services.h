@@ -5,6 +5,7 @@
 // needs a running application), and a test can act from inside it (close the window).
 #pragma once
 
+#include "frame/work_record.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 
@@ -18,8 +19,8 @@ class QEventLoop;
 // (returns at once) until it is given a length or something to do while waiting.
 class NestedLoopWait {
 public:
-    // Runs a nested event loop (taking no user input) for the length; calls whileWaiting once
-    // from inside it, with the number of this wait (1 for the first).
+    // Runs a nested event loop (handling every event, as the real waits do) for the length;
+    // calls whileWaiting once from inside it, with the number of this wait (1 for the first).
     void run();
     // Ends the running wait early (the real sound does so when it is stopped).
     void cutShort();
@@ -70,4 +71,10 @@ public:
     float seconds = 0.0f;
     float delayed = 0.0f; // total seconds asked for by delay()
     NestedLoopWait wait;
+};
+
+// A child's record that keeps every item handed to it.
+struct RecordingRecorder : work::WorkRecorder {
+    void record(const work::WorkItem &item) override { items.push_back(item); }
+    std::vector<work::WorkItem> items;
 };

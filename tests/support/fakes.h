@@ -36,5 +36,6 @@ struct FakeContext {
     RecordingSound sound;
     FakeClock clock;
     RecordingHelp help;
-    ActivityContext context{settings, sound, clock, help};
+    RecordingRecorder recorder;
+    ActivityContext context{settings, sound, clock, help, nullptr, &recorder};
 };

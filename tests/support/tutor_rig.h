@@ -5,6 +5,7 @@
 #pragma once
 
 #include "glyphs/palette.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/drawn_digits.h"
 #include "tests/support/fakes.h"
 #include "tests/support/recording_surface.h"
@@ -169,7 +170,7 @@ struct MessageBoxSeen {
 inline std::shared_ptr<MessageBoxSeen> acceptNextMessageBox() {
     auto seen = std::make_shared<MessageBoxSeen>();
     QTimer::singleShot(0, [seen] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto *box = qobject_cast<QMessageBox *>(shownDialog())) {
             seen->title = box->windowTitle();
             seen->text = box->text();
             box->accept();

@@ -72,6 +72,30 @@ TEST_P(TutorClosing, ExitDuringTheUhOhOfAWrongDigit) {
     expectClosedAfterwards();
 }
 
+// Keys, clicks and shortcuts that come while the uh-oh plays are thrown away: the right digit
+// typed or clicked then is not judged, and Alt+X does not press Exit. The window goes on after.
+TEST_P(TutorClosing, InputDuringTheUhOhIsThrownAway) {
+    solve();
+    const int expected = window->logic().expected().digit;
+    fake.sound.wait.milliseconds = 200;
+    fake.sound.wait.whileWaiting = [this, expected](int number) {
+        if (number != 1) return;
+        QTest::keyClick(window, static_cast<char>('0' + expected));
+        QTest::mouseClick(window->cmdKey()->at(expected), Qt::LeftButton);
+        QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    };
+    QTest::keyClick(window, static_cast<char>(GetParam().wrongKey));
+    EXPECT_EQ(fake.sound.wait.waits, 1);
+    EXPECT_EQ(fake.sound.played.size(), 1u) << "a key or click was judged during the sound";
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->closing());
+    EXPECT_EQ(window->logic().expected().digit, expected);
+    // Once the sound has played the window takes keys again.
+    QTest::keyClick(window, static_cast<char>('0' + expected));
+    EXPECT_EQ(fake.sound.played.size(), 2u);
+    EXPECT_EQ(exits, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutors, TutorClosing,
                          testing::Values(TutorCase{"Addition",
                                                    [](ActivityContext &c) -> TutorWindow * {
