@@ -36,7 +36,7 @@ QString SimStrip::keyName(const QString &caption) {
             ++i;
             continue;
         }
-        return QStringLiteral("Alt+") + caption[i + 1].toUpper();
+        return tr("Alt+%1").arg(caption[i + 1].toUpper());
     }
     return {};
 }
@@ -46,7 +46,7 @@ void SimStrip::setCaption(ThreeDButton &button, const QString &caption) {
     button.setAccessibleName(plainCaption(caption));
     const QString tip = button.property(tipProperty).toString();
     const QString key = keyName(caption);
-    button.setToolTip(key.isEmpty() ? tip : tip + QStringLiteral(" (") + key + QLatin1Char(')'));
+    button.setToolTip(key.isEmpty() ? tip : tr("%1 (%2)").arg(tip, key));
 }
 
 ThreeDButton *SimStrip::addButton(const QString &caption, const QString &name, const QString &tip,
@@ -62,8 +62,8 @@ ThreeDButton *SimStrip::addButton(const QString &caption, const QString &name, c
 }
 
 ThreeDButton *SimStrip::addPause(Pacer &pacer) {
-    pause_ = addButton(QStringLiteral("P&ause"), QStringLiteral("cmdPause"),
-                       QStringLiteral("Pause the run, or let it go on"), pauseWidth);
+    pause_ = addButton(tr("P&ause"), QStringLiteral("cmdPause"),
+                       tr("Pause the run, or let it go on"), pauseWidth);
     connect(pause_, &QPushButton::clicked, &pacer, [&pacer] {
         if (pacer.isPaused())
             pacer.resume();
@@ -76,9 +76,8 @@ ThreeDButton *SimStrip::addPause(Pacer &pacer) {
 }
 
 ThreeDButton *SimStrip::addStep(Pacer *pacer) {
-    step_ = addButton(QStringLiteral("S&tep"), QStringLiteral("cmdStep"),
-                      QStringLiteral("One step of time while paused, the same at either speed"),
-                      stepWidth);
+    step_ = addButton(tr("S&tep"), QStringLiteral("cmdStep"),
+                      tr("One step of time while paused, the same at either speed"), stepWidth);
     if (pacer) {
         connect(step_, &QPushButton::clicked, pacer, [pacer] { pacer->step(); });
         connect(pacer, &Pacer::changed, this, [this, pacer] { showPacer(*pacer); });
@@ -90,8 +89,8 @@ ThreeDButton *SimStrip::addStep(Pacer *pacer) {
 }
 
 ThreeDButton *SimStrip::addSpeed(Pacer &pacer) {
-    speed_ = addButton(QStringLiteral("Norma&l"), QStringLiteral("cmdSpeed"),
-                       QStringLiteral("Normal speed, or slow: a quarter of it"), speedWidth);
+    speed_ = addButton(tr("Norma&l"), QStringLiteral("cmdSpeed"),
+                       tr("Normal speed, or slow: a quarter of it"), speedWidth);
     connect(speed_, &QPushButton::clicked, &pacer, [&pacer] {
         pacer.setSpeed(pacer.speed() == Pacer::Speed::Slow ? Pacer::Speed::Normal
                                                            : Pacer::Speed::Slow);
@@ -103,11 +102,10 @@ ThreeDButton *SimStrip::addSpeed(Pacer &pacer) {
 
 void SimStrip::showPacer(const Pacer &pacer) {
     if (pause_) {
-        setCaption(*pause_, pacer.isPaused() ? QStringLiteral("Pl&ay") : QStringLiteral("P&ause"));
+        setCaption(*pause_, pacer.isPaused() ? tr("Pl&ay") : tr("P&ause"));
         pause_->setEnabled(pacer.isActive());
         if (step_) step_->setEnabled(pacer.isPaused());
     }
     if (speed_)
-        setCaption(*speed_, pacer.speed() == Pacer::Speed::Slow ? QStringLiteral("S&low")
-                                                                : QStringLiteral("Norma&l"));
+        setCaption(*speed_, pacer.speed() == Pacer::Speed::Slow ? tr("S&low") : tr("Norma&l"));
 }

@@ -5,6 +5,7 @@
 #include "platform/zoom.h"
 #include "shell/child_picture.h"
 #include "shell/child_session.h"
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +19,8 @@ ChildBadge::ChildBadge(ChildSession &session, QWidget *parent)
     lblName_->setObjectName(QStringLiteral("lblName"));
     lblName_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true));
     lblName_->setTextFormat(Qt::PlainText);
-    lblNote_ = new QLabel(QStringLiteral("Your work cannot be saved just now."), this);
+    lblNote_ = new QLabel(
+        QCoreApplication::translate("ChildBadge", "Your work cannot be saved just now."), this);
     lblNote_->setObjectName(QStringLiteral("lblNote"));
     lblNote_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     QPalette note = lblNote_->palette();
@@ -81,7 +83,7 @@ void ChildBadge::refresh() {
         picture_->setPixmap(drawChildPicture(child->picture, child->colour, std::max(1, height()),
                                              devicePixelRatioF()));
     } else {
-        lblName_->setText(QStringLiteral("Guest"));
+        lblName_->setText(QCoreApplication::translate("ChildBadge", "Guest"));
         picture_->clear();
     }
     place();

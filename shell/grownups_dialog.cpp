@@ -6,6 +6,7 @@
 #include "platform/zoom.h"
 #include "shell/child_picture.h"
 #include "shell/child_session.h"
+#include <QCoreApplication>
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -51,23 +52,27 @@ QPushButton *plainButton(const QString &caption, const char *name, QWidget *pare
 QString askNewPin(QWidget *parent) {
     bool ok = false;
     const QString pin = QInputDialog::getText(
-        parent, QStringLiteral("Grown-up PIN"),
-        QStringLiteral("A PIN of 4 to 12 digits or letters, for grown-ups only:"),
+        parent, QCoreApplication::translate("GrownUpsDialog", "Grown-up PIN"),
+        QCoreApplication::translate("GrownUpsDialog",
+                                    "A PIN of 4 to 12 digits or letters, for grown-ups only:"),
         QLineEdit::Password, QString(), &ok);
     if (!ok) return {};
     if (pin.size() < 4 || pin.size() > 12) {
-        QMessageBox::information(parent, QStringLiteral("Grown-up PIN"),
-                                 QStringLiteral("A PIN has 4 to 12 digits or letters."));
+        QMessageBox::information(
+            parent, QCoreApplication::translate("GrownUpsDialog", "Grown-up PIN"),
+            QCoreApplication::translate("GrownUpsDialog", "A PIN has 4 to 12 digits or letters."));
         return {};
     }
-    const QString again = QInputDialog::getText(parent, QStringLiteral("Grown-up PIN"),
-                                                QStringLiteral("The same PIN once more:"),
-                                                QLineEdit::Password, QString(), &ok);
+    const QString again = QInputDialog::getText(
+        parent, QCoreApplication::translate("GrownUpsDialog", "Grown-up PIN"),
+        QCoreApplication::translate("GrownUpsDialog", "The same PIN once more:"),
+        QLineEdit::Password, QString(), &ok);
     if (!ok) return {};
     if (again != pin) {
         QMessageBox::information(
-            parent, QStringLiteral("Grown-up PIN"),
-            QStringLiteral("The two PINs were not the same. Nothing changed."));
+            parent, QCoreApplication::translate("GrownUpsDialog", "Grown-up PIN"),
+            QCoreApplication::translate("GrownUpsDialog",
+                                        "The two PINs were not the same. Nothing changed."));
         return {};
     }
     return pin;
@@ -78,13 +83,15 @@ QString askNewPin(QWidget *parent) {
 bool askGrownUpPin(QWidget *parent, WorkStore &store) {
     if (!store.hasPin()) return true;
     bool ok = false;
-    const QString pin =
-        QInputDialog::getText(parent, QStringLiteral("For grown-ups"),
-                              QStringLiteral("Grown-up PIN:"), QLineEdit::Password, QString(), &ok);
+    const QString pin = QInputDialog::getText(
+        parent, QCoreApplication::translate("GrownUpsDialog", "For grown-ups"),
+        QCoreApplication::translate("GrownUpsDialog", "Grown-up PIN:"), QLineEdit::Password,
+        QString(), &ok);
     if (!ok) return false;
     if (store.checkPin(pin)) return true;
-    QMessageBox::information(parent, QStringLiteral("For grown-ups"),
-                             QStringLiteral("That PIN is not right."));
+    QMessageBox::information(
+        parent, QCoreApplication::translate("GrownUpsDialog", "For grown-ups"),
+        QCoreApplication::translate("GrownUpsDialog", "That PIN is not right."));
     return false;
 }
 
@@ -96,7 +103,8 @@ ChildEditDialog::ChildEditDialog(const QString &title, QWidget *parent) : QDialo
     layout->setSpacing(zoom::px(90));
     layout->setContentsMargins(zoom::px(180), zoom::px(180), zoom::px(180), zoom::px(180));
 
-    auto *nameLabel = new QLabel(QStringLiteral("&Nickname (no full names):"), this);
+    auto *nameLabel = new QLabel(
+        QCoreApplication::translate("GrownUpsDialog", "&Nickname (no full names):"), this);
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setFont(boldFont(12));
@@ -131,14 +139,16 @@ ChildEditDialog::ChildEditDialog(const QString &title, QWidget *parent) : QDialo
         layout->addLayout(row);
         connect(array, &ControlArray::clicked, this, select);
     };
-    addRow(QStringLiteral("Picture:"), optPicture_, childPictureCount, [this](int i) {
-        picture_ = i;
-        redrawPictures();
-    });
-    addRow(QStringLiteral("Colour:"), optColour_, childColourCount, [this](int i) {
-        colour_ = i;
-        redrawPictures();
-    });
+    addRow(QCoreApplication::translate("GrownUpsDialog", "Picture:"), optPicture_,
+           childPictureCount, [this](int i) {
+               picture_ = i;
+               redrawPictures();
+           });
+    addRow(QCoreApplication::translate("GrownUpsDialog", "Colour:"), optColour_, childColourCount,
+           [this](int i) {
+               colour_ = i;
+               redrawPictures();
+           });
     for (int i = 0; i < childPictureCount; ++i) {
         optPicture_->at(i)->setObjectName(QStringLiteral("optPicture%1").arg(i));
         optPicture_->at(i)->setToolTip(childPictureName(i));
@@ -191,13 +201,14 @@ void ChildEditDialog::redrawPictures() {
 std::int64_t addChildInteractively(QWidget *parent, ChildSession &session) {
     WorkStore *store = session.store();
     if (!store || !store->writable()) {
-        QMessageBox::information(parent, QStringLiteral("Add a name"),
+        QMessageBox::information(parent,
+                                 QCoreApplication::translate("GrownUpsDialog", "Add a name"),
                                  QStringLiteral("Names cannot be added: the children's record "
                                                 "cannot be written in this folder."));
         return 0;
     }
     if (!askGrownUpPin(parent, *store)) return 0;
-    ChildEditDialog dialog(QStringLiteral("Add a name"), parent);
+    ChildEditDialog dialog(QCoreApplication::translate("GrownUpsDialog", "Add a name"), parent);
     // A new child gets the next picture and colour, so that no two look alike at first.
     const int n = static_cast<int>(session.children().size());
     dialog.setChild(QString(), n % childPictureCount, (n * 3) % childColourCount);
@@ -216,13 +227,13 @@ std::int64_t addChildInteractively(QWidget *parent, ChildSession &session) {
 GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("frmGrownUps"));
-    setWindowTitle(QStringLiteral("For grown-ups"));
+    setWindowTitle(QCoreApplication::translate("GrownUpsDialog", "For grown-ups"));
     useProgramLook(*this);
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(zoom::px(180), zoom::px(180), zoom::px(180), zoom::px(180));
     layout->setHorizontalSpacing(zoom::px(180));
 
-    auto *heading = new QLabel(QStringLiteral("Children"), this);
+    auto *heading = new QLabel(QCoreApplication::translate("GrownUpsDialog", "Children"), this);
     heading->setFont(boldFont(12));
     layout->addWidget(heading, 0, 0);
     list_ = new QListWidget(this);
@@ -232,12 +243,17 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     list_->setMinimumSize(zoom::px(3600, 3000));
     layout->addWidget(list_, 1, 0, 8, 1);
 
-    cmdAdd_ = plainButton(QStringLiteral("&Add a name..."), "cmdAdd", this);
-    cmdChange_ = plainButton(QStringLiteral("&Name and picture..."), "cmdChange", this);
-    cmdClear_ = plainButton(QStringLiteral("C&lear the record..."), "cmdClear", this);
+    cmdAdd_ = plainButton(QCoreApplication::translate("GrownUpsDialog", "&Add a name..."), "cmdAdd",
+                          this);
+    cmdChange_ = plainButton(QCoreApplication::translate("GrownUpsDialog", "&Name and picture..."),
+                             "cmdChange", this);
+    cmdClear_ = plainButton(QCoreApplication::translate("GrownUpsDialog", "C&lear the record..."),
+                            "cmdClear", this);
     cmdRemove_ = plainButton(QStringLiteral("&Remove..."), "cmdRemove", this);
-    cmdPin_ = plainButton(QStringLiteral("Set a &PIN..."), "cmdPin", this);
-    cmdNoPin_ = plainButton(QStringLiteral("No PIN"), "cmdNoPin", this);
+    cmdPin_ =
+        plainButton(QCoreApplication::translate("GrownUpsDialog", "Set a &PIN..."), "cmdPin", this);
+    cmdNoPin_ =
+        plainButton(QCoreApplication::translate("GrownUpsDialog", "No PIN"), "cmdNoPin", this);
     auto *close = plainButton(QStringLiteral("&Close"), "cmdClose", this);
     int row = 1;
     for (QPushButton *b : {cmdAdd_, cmdChange_, cmdClear_, cmdRemove_})
@@ -293,7 +309,8 @@ void GrownUpsDialog::refresh() {
     cmdRemove_->setEnabled(chosen);
     cmdClear_->setEnabled(chosen);
     const bool pin = store && store->hasPin();
-    cmdPin_->setText(pin ? QStringLiteral("Change the &PIN...") : QStringLiteral("Set a &PIN..."));
+    cmdPin_->setText(pin ? QCoreApplication::translate("GrownUpsDialog", "Change the &PIN...")
+                         : QCoreApplication::translate("GrownUpsDialog", "Set a &PIN..."));
     cmdNoPin_->setEnabled(pin);
     const bool writable = store && store->writable();
     for (QPushButton *b : {cmdAdd_, cmdPin_})
@@ -316,7 +333,7 @@ void GrownUpsDialog::changeChild() {
     if (!id || !store) return;
     const auto child = store->child(id);
     if (!child) return;
-    ChildEditDialog dialog(QStringLiteral("Name and picture"), this);
+    ChildEditDialog dialog(QCoreApplication::translate("GrownUpsDialog", "Name and picture"), this);
     dialog.setChild(child->nickname, child->picture, child->colour);
     while (dialog.exec() == QDialog::Accepted) {
         QString reason;
@@ -335,7 +352,7 @@ void GrownUpsDialog::removeChild() {
     if (!id || !store) return;
     const auto child = store->child(id);
     if (!child) return;
-    if (QMessageBox::question(this, QStringLiteral("Remove"),
+    if (QMessageBox::question(this, QCoreApplication::translate("GrownUpsDialog", "Remove"),
                               QStringLiteral("Remove %1, with their choices and their whole "
                                              "record? This cannot be undone.")
                                   .arg(child->nickname)) != QMessageBox::Yes)
@@ -350,7 +367,8 @@ void GrownUpsDialog::clearRecord() {
     if (!id || !store) return;
     const auto child = store->child(id);
     if (!child) return;
-    if (QMessageBox::question(this, QStringLiteral("Clear the record"),
+    if (QMessageBox::question(this,
+                              QCoreApplication::translate("GrownUpsDialog", "Clear the record"),
                               QStringLiteral("Clear everything %1 has worked? Their name and "
                                              "choices stay. This cannot be undone.")
                                   .arg(child->nickname)) != QMessageBox::Yes)
@@ -365,8 +383,9 @@ void GrownUpsDialog::setPin() {
     const QString pin = askNewPin(this);
     if (pin.isEmpty()) return;
     if (!store->setPin(pin))
-        QMessageBox::warning(this, QStringLiteral("Grown-up PIN"),
-                             QStringLiteral("The PIN could not be saved."));
+        QMessageBox::warning(
+            this, QCoreApplication::translate("GrownUpsDialog", "Grown-up PIN"),
+            QCoreApplication::translate("GrownUpsDialog", "The PIN could not be saved."));
     refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/child_picture.h"
 #include "shell/child_session.h"
 #include "shell/grownups_dialog.h"
+#include <QCoreApplication>
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ PickerWindow::PickerWindow(ChildSession &session, QWidget *parent)
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
 
-    lblTitle_ = new QLabel(QStringLiteral("Who is working?"), this);
+    lblTitle_ = new QLabel(QCoreApplication::translate("PickerWindow", "Who is working?"), this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 18, true));
     lblTitle_->setAlignment(Qt::AlignCenter);
@@ -58,7 +59,7 @@ PickerWindow::PickerWindow(ChildSession &session, QWidget *parent)
 
     const QFont big = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
     const int bottomWidth = 2700;
-    cmdAdd_ = new ThreeDButton(QStringLiteral("&Add a name"), this);
+    cmdAdd_ = new ThreeDButton(QCoreApplication::translate("PickerWindow", "&Add a name"), this);
     cmdAdd_->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd_->setFont(big);
     cmdAdd_->setGeometry(zoom::rect(margin, bottomTop, bottomWidth, bottomHeight));
@@ -67,7 +68,7 @@ PickerWindow::PickerWindow(ChildSession &session, QWidget *parent)
     cmdGuest_->setFont(big);
     cmdGuest_->setGeometry(
         zoom::rect(margin + bottomWidth + gap, bottomTop, bottomWidth, bottomHeight));
-    cmdGrownUps_ = new QPushButton(QStringLiteral("G&rown-ups"), this);
+    cmdGrownUps_ = new QPushButton(QCoreApplication::translate("PickerWindow", "G&rown-ups"), this);
     cmdGrownUps_->setObjectName(QStringLiteral("cmdGrownUps"));
     cmdGrownUps_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));
     cmdGrownUps_->setGeometry(

@@ -60,6 +60,60 @@
     </message>
 </context>
 <context>
+    <name>BoardFile</name>
+    <message>
+        <source>The board has %1 %2; it takes at most %3.</source>
+        <translation>Die Platte hat %1 %2; es passen höchstens %3.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a circuit board.</source>
+        <translation>Diese Datei ist zu groß für eine Schaltplatte.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: the board has only nine places.</source>
+        <translation>%1: Die Platte hat nur neun Plätze.</translation>
+    </message>
+    <message>
+        <source>The board is cut short: place %1 is missing.</source>
+        <translation>Die Platte ist unvollständig: Platz %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>One lamp</source>
+        <translation>Ein Lämpchen</translation>
+    </message>
+    <message>
+        <source>Two lamps in series</source>
+        <translation>Zwei Lämpchen hintereinander</translation>
+    </message>
+    <message>
+        <source>Two lamps in parallel</source>
+        <translation>Zwei Lämpchen nebeneinander</translation>
+    </message>
+    <message>
+        <source>A switch for one of two lamps</source>
+        <translation>Ein Schalter für eins von zwei Lämpchen</translation>
+    </message>
+    <message>
+        <source>A short circuit</source>
+        <translation>Ein Kurzschluss</translation>
+    </message>
+</context>
+<context>
+    <name>ChildBadge</name>
+    <message>
+        <source>Your work cannot be saved just now.</source>
+        <translation>Deine Arbeit kann gerade nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Circuit board</source>
@@ -126,6 +180,82 @@ Schalter anklicken: auf/zu</translation>
     <message>
         <source>Are you sure you want to clear the entire circuit?</source>
         <translation>Willst du wirklich den ganzen Stromkreis löschen?</translation>
+    </message>
+    <message>
+        <source>Save &amp;board...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Save this board in a file</source>
+        <translation>Diese Platte in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Open board...</source>
+        <translation>Platte ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Build a board saved in a file</source>
+        <translation>Eine gespeicherte Platte aus einer Datei bauen</translation>
+    </message>
+    <message>
+        <source>&amp;Ready:</source>
+        <translation>&amp;Muster:</translation>
+    </message>
+    <message>
+        <source>A ready board...</source>
+        <translation>Ein Muster...</translation>
+    </message>
+    <message>
+        <source>Ready boards</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Start from a ready board (Alt+R)</source>
+        <translation>Mit einem Muster anfangen (Alt+M)</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Messgerät</translation>
+    </message>
+    <message>
+        <source>While simulating: the current through the lamp under the mouse</source>
+        <translation>Bei eingeschaltetem Strom: der Strom durch das Lämpchen unter der Maus</translation>
+    </message>
+    <message>
+        <source>Lamp at place %1: %2</source>
+        <translation>Lämpchen auf Platz %1: %2</translation>
+    </message>
+    <message>
+        <source>Overloaded: the %1 at place %2</source>
+        <translation>Überlastet: %1 auf Platz %2</translation>
+    </message>
+    <message>
+        <source>Point at a lamp to read its current</source>
+        <translation>Zeig auf ein Lämpchen: sein Strom</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Platte speichern</translation>
+    </message>
+    <message>
+        <source>circuit board.txt</source>
+        <translation>Schaltplatte.txt</translation>
+    </message>
+    <message>
+        <source>Circuit boards (*.txt)</source>
+        <translation>Schaltplatten (*.txt)</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Platte öffnen</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2
+The board stays as it was.</source>
+        <translation>%1 konnte nicht geöffnet werden:
+%2
+Die Platte bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>
@@ -202,7 +332,7 @@ Schalter anklicken: auf/zu</translation>
         <translation>Geteiltaufgaben</translation>
     </message>
     <message>
-        <source>That's Excellent!!</source>
+        <source>That&apos;s Excellent!!</source>
         <translation>Ausgezeichnet!!</translation>
     </message>
     <message>
@@ -210,7 +340,7 @@ Schalter anklicken: auf/zu</translation>
         <translation>Mach weiter mit: %1, Stufe %2</translation>
     </message>
     <message>
-        <source>That's Good.</source>
+        <source>That&apos;s Good.</source>
         <translation>Das ist gut.</translation>
     </message>
     <message>
@@ -218,7 +348,7 @@ Schalter anklicken: auf/zu</translation>
         <translation>Übe weiter, bis du „Ausgezeichnet“ schaffst.</translation>
     </message>
     <message>
-        <source>That's Fair.</source>
+        <source>That&apos;s Fair.</source>
         <translation>Das ist ganz ordentlich.</translation>
     </message>
     <message>
@@ -243,6 +373,14 @@ Schalter anklicken: auf/zu</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Practise:</source>
+        <translation>Üben:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -321,6 +459,101 @@ Schalter anklicken: auf/zu</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsDialog</name>
+    <message>
+        <source>Grown-up PIN</source>
+        <translation>PIN für Erwachsene</translation>
+    </message>
+    <message>
+        <source>A PIN of 4 to 12 digits or letters, for grown-ups only:</source>
+        <translation>Eine PIN aus 4 bis 12 Ziffern oder Buchstaben, nur für Erwachsene:</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 12 digits or letters.</source>
+        <translation>Eine PIN hat 4 bis 12 Ziffern oder Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The same PIN once more:</source>
+        <translation>Noch einmal dieselbe PIN:</translation>
+    </message>
+    <message>
+        <source>The two PINs were not the same. Nothing changed.</source>
+        <translation>Die beiden PINs waren nicht gleich. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>Für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Grown-up PIN:</source>
+        <translation>PIN für Erwachsene:</translation>
+    </message>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Diese PIN stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>&amp;Nickname (no full names):</source>
+        <translation>&amp;Spitzname (keine vollen Namen):</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Add a name</source>
+        <translation>Namen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>&amp;Add a name...</source>
+        <translation>Namen &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Name and picture...</source>
+        <translation>&amp;Name und Bild...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear the record...</source>
+        <translation>Aufzeichnung &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Set a &amp;PIN...</source>
+        <translation>&amp;PIN festlegen...</translation>
+    </message>
+    <message>
+        <source>No PIN</source>
+        <translation>Keine PIN</translation>
+    </message>
+    <message>
+        <source>Change the &amp;PIN...</source>
+        <translation>&amp;PIN ändern...</translation>
+    </message>
+    <message>
+        <source>Name and picture</source>
+        <translation>Name und Bild</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear the record</source>
+        <translation>Aufzeichnung löschen</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved.</source>
+        <translation>Die PIN konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +740,38 @@ Schalter anklicken: auf/zu</translation>
         <source>Right thruster</source>
         <translation>Rechte Düse</translation>
     </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>&amp;Daten sichern</translation>
+    </message>
+    <message>
+        <source>Save the flight&apos;s altitude, speeds, fuel and thrust for a spreadsheet</source>
+        <translation>Höhe, Geschwindigkeiten, Treibstoff und Schub des Flugs für eine Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save the flight&apos;s picture</source>
+        <translation>Das Bild des Flugs speichern</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Tabellendaten mit Kommas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>
@@ -536,7 +801,7 @@ you do work. By applying an effort,
 the lever rotates about a fulcrum to
 move a load. If the effort applied  
 is less than the load moved, you    
-have a "mechanical advantage." The  
+have a &quot;mechanical advantage.&quot; The  
 farther from the fulcrum a force is 
 applied, the greater the advantage. </source>
         <translation>Hebel sind einfache Werkzeuge, die
@@ -773,6 +1038,18 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>3rd Class Lever</source>
         <translation>Hebel 3. Art</translation>
     </message>
+    <message>
+        <source>Moments about the fulcrum</source>
+        <translation>Drehmomente um den Drehpunkt</translation>
+    </message>
+    <message>
+        <source>What tips the lever: each force times its distance from the fulcrum</source>
+        <translation>Was den Hebel kippt: jede Kraft mal ihr Abstand zum Drehpunkt</translation>
+    </message>
+    <message>
+        <source>Moments: effort %1  |  load %2</source>
+        <translation>Drehmomente: Kraft %1  |  Last %2</translation>
+    </message>
 </context>
 <context>
     <name>MenuWindow</name>
@@ -842,6 +1119,277 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Mistakes</name>
+    <message>
+        <source>forgets to add the carry</source>
+        <translation>vergisst, den Übertrag dazuzuzählen</translation>
+    </message>
+    <message>
+        <source>Remember the</source>
+        <translation>Denk an den</translation>
+    </message>
+    <message>
+        <source>carry on top:</source>
+        <translation>Übertrag oben:</translation>
+    </message>
+    <message>
+        <source>add it in too!</source>
+        <translation>zähl ihn dazu!</translation>
+    </message>
+    <message>
+        <source>writes the whole column sum (such as 12) in one column instead of carrying</source>
+        <translation>schreibt die ganze Spaltensumme (etwa 12) in eine Spalte, statt zu übertragen</translation>
+    </message>
+    <message>
+        <source>Only one digit</source>
+        <translation>Nur eine Ziffer</translation>
+    </message>
+    <message>
+        <source>goes here. The</source>
+        <translation>kommt hierhin.</translation>
+    </message>
+    <message>
+        <source>ten is carried!</source>
+        <translation>Zehner: Übertrag!</translation>
+    </message>
+    <message>
+        <source>adds the carry to the wrong column</source>
+        <translation>zählt den Übertrag in der falschen Spalte dazu</translation>
+    </message>
+    <message>
+        <source>The carry goes</source>
+        <translation>Der Übertrag</translation>
+    </message>
+    <message>
+        <source>to the very next</source>
+        <translation>kommt in die</translation>
+    </message>
+    <message>
+        <source>column.</source>
+        <translation>nächste Spalte.</translation>
+    </message>
+    <message>
+        <source>subtracts the smaller digit from the larger instead of borrowing</source>
+        <translation>zieht die kleinere Ziffer von der größeren ab, statt zu entbündeln</translation>
+    </message>
+    <message>
+        <source>Top digit too</source>
+        <translation>Oben zu klein?</translation>
+    </message>
+    <message>
+        <source>small? Borrow</source>
+        <translation>Erst entbündeln,</translation>
+    </message>
+    <message>
+        <source>first, then go!</source>
+        <translation>dann rechnen!</translation>
+    </message>
+    <message>
+        <source>borrows without taking one from the next column</source>
+        <translation>entbündelt, ohne in der nächsten Spalte eins wegzunehmen</translation>
+    </message>
+    <message>
+        <source>You borrowed one,</source>
+        <translation>Entbündelt? Dann</translation>
+    </message>
+    <message>
+        <source>so the next digit</source>
+        <translation>wird die nächste</translation>
+    </message>
+    <message>
+        <source>gets one smaller.</source>
+        <translation>Ziffer 1 kleiner.</translation>
+    </message>
+    <message>
+        <source>borrows across a zero but leaves the zero as it was</source>
+        <translation>entbündelt über eine Null, lässt die Null aber stehen</translation>
+    </message>
+    <message>
+        <source>A 0 has nothing</source>
+        <translation>Eine 0 hat nichts</translation>
+    </message>
+    <message>
+        <source>to lend. It</source>
+        <translation>abzugeben. Sie</translation>
+    </message>
+    <message>
+        <source>borrows too: 9!</source>
+        <translation>entbündelt: 9!</translation>
+    </message>
+    <message>
+        <source>does not borrow across a zero: nothing is taken from the digits to its left</source>
+        <translation>entbündelt nicht über eine Null: von den Ziffern links wird nichts genommen</translation>
+    </message>
+    <message>
+        <source>The 0 borrows</source>
+        <translation>Die 0 entbündelt</translation>
+    </message>
+    <message>
+        <source>from its left</source>
+        <translation>zuerst beim</translation>
+    </message>
+    <message>
+        <source>neighbour first.</source>
+        <translation>linken Nachbarn.</translation>
+    </message>
+    <message>
+        <source>writes 0 - N = N instead of borrowing</source>
+        <translation>schreibt 0 - N = N, statt zu entbündeln</translation>
+    </message>
+    <message>
+        <source>Nothing on top?</source>
+        <translation>Oben nichts?</translation>
+    </message>
+    <message>
+        <source>Borrow 10 first,</source>
+        <translation>Erst entbündeln,</translation>
+    </message>
+    <message>
+        <source>then take away.</source>
+        <translation>dann abziehen.</translation>
+    </message>
+    <message>
+        <source>writes 0 - N = 0 instead of borrowing</source>
+        <translation>schreibt 0 - N = 0, statt zu entbündeln</translation>
+    </message>
+    <message>
+        <source>0 is too small:</source>
+        <translation>0 ist zu klein:</translation>
+    </message>
+    <message>
+        <source>borrow 10 first,</source>
+        <translation>erst entbündeln,</translation>
+    </message>
+    <message>
+        <source>borrows in columns that need no borrow</source>
+        <translation>entbündelt in Spalten, die kein Entbündeln brauchen</translation>
+    </message>
+    <message>
+        <source>Nothing was</source>
+        <translation>Hier wurde nicht</translation>
+    </message>
+    <message>
+        <source>borrowed here:</source>
+        <translation>entbündelt:</translation>
+    </message>
+    <message>
+        <source>the top stays.</source>
+        <translation>oben bleibt so.</translation>
+    </message>
+    <message>
+        <source>does not add the carry to the next product</source>
+        <translation>zählt den Übertrag nicht zum nächsten Produkt dazu</translation>
+    </message>
+    <message>
+        <source>Now add the</source>
+        <translation>Jetzt zähl den</translation>
+    </message>
+    <message>
+        <source>carry you wrote</source>
+        <translation>Übertrag zum</translation>
+    </message>
+    <message>
+        <source>to the product.</source>
+        <translation>Produkt dazu.</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <translation>zählt den Übertrag vor dem Malnehmen dazu</translation>
+    </message>
+    <message>
+        <source>Multiply first,</source>
+        <translation>Erst malnehmen,</translation>
+    </message>
+    <message>
+        <source>then add the</source>
+        <translation>dann den Übertrag</translation>
+    </message>
+    <message>
+        <source>carry after.</source>
+        <translation>dazuzählen.</translation>
+    </message>
+    <message>
+        <source>adds the subproducts without moving each row one place left (the placeholder 0 left out)</source>
+        <translation>addiert die Teilprodukte, ohne jede Zeile eine Stelle nach links zu rücken (die Platzhalter-Null fehlt)</translation>
+    </message>
+    <message>
+        <source>Add straight down</source>
+        <translation>Zähl die Spalten</translation>
+    </message>
+    <message>
+        <source>the columns, just</source>
+        <translation>gerade nach unten</translation>
+    </message>
+    <message>
+        <source>as they stand.</source>
+        <translation>zusammen.</translation>
+    </message>
+    <message>
+        <source>adds the carries of one row in the next row</source>
+        <translation>nimmt die Überträge einer Zeile in die nächste Zeile mit</translation>
+    </message>
+    <message>
+        <source>New row, new</source>
+        <translation>Neue Zeile, neue</translation>
+    </message>
+    <message>
+        <source>carries: start</source>
+        <translation>Überträge: fang</translation>
+    </message>
+    <message>
+        <source>again from 0.</source>
+        <translation>wieder bei 0 an.</translation>
+    </message>
+    <message>
+        <source>leaves the 0 out of the quotient when the brought-down number is smaller than the divisor</source>
+        <translation>lässt die 0 im Ergebnis weg, wenn die heruntergeholte Zahl kleiner als der Divisor ist</translation>
+    </message>
+    <message>
+        <source>Too small to</source>
+        <translation>Zu klein zum</translation>
+    </message>
+    <message>
+        <source>divide? Then this</source>
+        <translation>Teilen? Dann ist</translation>
+    </message>
+    <message>
+        <source>digit is a 0.</source>
+        <translation>diese Ziffer 0.</translation>
+    </message>
+    <message>
+        <source>accepts a remainder that is not smaller than the divisor</source>
+        <translation>lässt einen Rest stehen, der nicht kleiner als der Divisor ist</translation>
+    </message>
+    <message>
+        <source>Can the divisor</source>
+        <translation>Passt der Divisor</translation>
+    </message>
+    <message>
+        <source>go in once more?</source>
+        <translation>noch einmal rein?</translation>
+    </message>
+    <message>
+        <source>Try one bigger!</source>
+        <translation>Nimm eins mehr!</translation>
+    </message>
+    <message>
+        <source>skips bringing the next digit down</source>
+        <translation>vergisst, die nächste Ziffer herunterzuholen</translation>
+    </message>
+    <message>
+        <source>Now bring the</source>
+        <translation>Hol jetzt die</translation>
+    </message>
+    <message>
+        <source>next digit down:</source>
+        <translation>Ziffer herunter:</translation>
+    </message>
+    <message>
+        <source>press D.</source>
+        <translation>drück D.</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1495,93 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>&amp;Reset</source>
         <translation>&amp;Zurück</translation>
     </message>
+    <message>
+        <source>Measured swing</source>
+        <translation>Gemessene Schwingung</translation>
+    </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>&amp;Daten sichern</translation>
+    </message>
+    <message>
+        <source>Save the run&apos;s time, angle and speed for a spreadsheet</source>
+        <translation>Zeit, Winkel und Geschwindigkeit für eine Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save the pendulum and its graphs as a picture</source>
+        <translation>Das Pendel und seine Kurven als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Swinging</source>
+        <translation>Schwingt</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Ready to start</source>
+        <translation>Bereit zum Start</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds, angle %3 degrees.</source>
+        <translation>%1: %2 Sekunden, Winkel %3 Grad.</translation>
+    </message>
+    <message>
+        <source>Period: %1      Small swings, 2π√(L/g): %2      Largest angle: %3</source>
+        <translation>Dauer: %1      Kleine Schwingung, 2π√(L/g): %2      Größter Winkel: %3</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>angle (degrees)</source>
+        <translation>Winkel (Grad)</translation>
+    </message>
+    <message>
+        <source>angular speed (degrees/s)</source>
+        <translation>Drehgeschwindigkeit (Grad/s)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Tabellendaten mit Kommas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Quorvil, Version %1</source>
+        <translation>Quorvil, Version %1</translation>
+    </message>
+    <message>
+        <source>Who is working?</source>
+        <translation>Wer arbeitet?</translation>
+    </message>
+    <message>
+        <source>&amp;Add a name</source>
+        <translation>Namen &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>G&amp;rown-ups</source>
+        <translation>&amp;Erwachsene</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -961,6 +1596,49 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>%1 is not an ordinary file.</source>
         <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>SimStrip</name>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>P&amp;ause</translation>
+    </message>
+    <message>
+        <source>Pause the run, or let it go on</source>
+        <translation>Den Lauf anhalten oder weiterlaufen lassen</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Sch&amp;ritt</translation>
+    </message>
+    <message>
+        <source>One step of time while paused, the same at either speed</source>
+        <translation>Ein Zeitschritt während der Pause, bei beiden Tempos gleich</translation>
+    </message>
+    <message>
+        <source>Norma&amp;l</source>
+        <translation>Norma&amp;l</translation>
+    </message>
+    <message>
+        <source>Normal speed, or slow: a quarter of it</source>
+        <translation>Normales Tempo oder langsam: ein Viertel davon</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ay</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>S&amp;low</source>
+        <translation>Lang&amp;sam</translation>
     </message>
 </context>
 <context>
@@ -1075,31 +1753,31 @@ dann hast du das Ergebnis.</translation>
         <translation>R</translation>
     </message>
     <message>
-        <source> 1's Column:</source>
+        <source> 1&apos;s Column:</source>
         <translation> Einer:</translation>
     </message>
     <message>
-        <source> 10's Column:</source>
+        <source> 10&apos;s Column:</source>
         <translation> Zehner:</translation>
     </message>
     <message>
-        <source> 100's Column:</source>
+        <source> 100&apos;s Column:</source>
         <translation> Hunderter:</translation>
     </message>
     <message>
-        <source> 1000's Column:</source>
+        <source> 1000&apos;s Column:</source>
         <translation> Tausender:</translation>
     </message>
     <message>
-        <source> 10000's Column:</source>
+        <source> 10000&apos;s Column:</source>
         <translation> Zehntausender:</translation>
     </message>
     <message>
-        <source> 100000's Column:</source>
+        <source> 100000&apos;s Column:</source>
         <translation> Hunderttausender:</translation>
     </message>
     <message>
-        <source> 1000000's Column:</source>
+        <source> 1000000&apos;s Column:</source>
         <translation> Millionen:</translation>
     </message>
 </context>
@@ -1174,15 +1852,15 @@ dann hast du das Ergebnis.</translation>
         <translation>Du brauchst zwei Zahlen.</translation>
     </message>
     <message>
-        <source>You didn't enter two numbers.</source>
+        <source>You didn&apos;t enter two numbers.</source>
         <translation>Du hast nicht zwei Zahlen eingegeben.</translation>
     </message>
     <message>
-        <source>Quotient will have more than 4 digits - won't fit on the screen!</source>
+        <source>Quotient will have more than 4 digits - won&apos;t fit on the screen!</source>
         <translation>Das Ergebnis hätte mehr als 4 Ziffern – das passt nicht auf den Bildschirm!</translation>
     </message>
     <message>
-        <source>You can't divide by 0. Please enter a divisor that is not 0.</source>
+        <source>You can&apos;t divide by 0. Please enter a divisor that is not 0.</source>
         <translation>Durch 0 kann man nicht teilen. Gib bitte einen Teiler ein, der nicht 0 ist.</translation>
     </message>
 </context>
@@ -1345,6 +2023,54 @@ dann hast du das Ergebnis.</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>&amp;Daten sichern</translation>
+    </message>
+    <message>
+        <source>Save the wheel&apos;s speed, the cans&apos; levels and the flow for a spreadsheet</source>
+        <translation>Tempo des Rads, Füllstand der Dosen und Wasserstrom für eine Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save the wheel and its charts as a picture</source>
+        <translation>Das Rad und seine Kurven als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Tabellendaten mit Kommas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>speed (degrees/s)</source>
+        <translation>Tempo (Grad/s)</translation>
+    </message>
+    <message>
+        <source>level of can %1 (cm)</source>
+        <translation>Füllstand Dose %1 (cm)</translation>
+    </message>
+    <message>
+        <source>flow (g/s)</source>
+        <translation>Wasserstrom (g/s)</translation>
     </message>
 </context>
 </TS>

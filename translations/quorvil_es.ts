@@ -60,6 +60,60 @@
     </message>
 </context>
 <context>
+    <name>BoardFile</name>
+    <message>
+        <source>The board has %1 %2; it takes at most %3.</source>
+        <translation>El tablero tiene %1 %2; caben como mucho %3.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a circuit board.</source>
+        <translation>Este archivo es demasiado grande para un tablero.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>%1: the board has only nine places.</source>
+        <translation>%1: el tablero solo tiene nueve sitios.</translation>
+    </message>
+    <message>
+        <source>The board is cut short: place %1 is missing.</source>
+        <translation>El tablero está incompleto: falta el sitio %1.</translation>
+    </message>
+    <message>
+        <source>One lamp</source>
+        <translation>Una bombilla</translation>
+    </message>
+    <message>
+        <source>Two lamps in series</source>
+        <translation>Dos bombillas en serie</translation>
+    </message>
+    <message>
+        <source>Two lamps in parallel</source>
+        <translation>Dos bombillas en paralelo</translation>
+    </message>
+    <message>
+        <source>A switch for one of two lamps</source>
+        <translation>Un interruptor para una de dos bombillas</translation>
+    </message>
+    <message>
+        <source>A short circuit</source>
+        <translation>Un cortocircuito</translation>
+    </message>
+</context>
+<context>
+    <name>ChildBadge</name>
+    <message>
+        <source>Your work cannot be saved just now.</source>
+        <translation>Ahora no se puede guardar tu trabajo.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Invitado</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Circuit board</source>
@@ -126,6 +180,82 @@ Pulsa el interruptor: abrir/cerrar</translation>
     <message>
         <source>Are you sure you want to clear the entire circuit?</source>
         <translation>¿Seguro que quieres borrar todo el circuito?</translation>
+    </message>
+    <message>
+        <source>Save &amp;board...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>Save this board in a file</source>
+        <translation>Guardar este tablero en un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open board...</source>
+        <translation>&amp;Abrir tablero...</translation>
+    </message>
+    <message>
+        <source>Build a board saved in a file</source>
+        <translation>Montar un tablero guardado en un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Ready:</source>
+        <translation>&amp;Listos:</translation>
+    </message>
+    <message>
+        <source>A ready board...</source>
+        <translation>Un tablero listo...</translation>
+    </message>
+    <message>
+        <source>Ready boards</source>
+        <translation>Tableros listos</translation>
+    </message>
+    <message>
+        <source>Start from a ready board (Alt+R)</source>
+        <translation>Empezar con un tablero listo (Alt+L)</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Medidor</translation>
+    </message>
+    <message>
+        <source>While simulating: the current through the lamp under the mouse</source>
+        <translation>Durante la prueba: la corriente por la bombilla bajo el ratón</translation>
+    </message>
+    <message>
+        <source>Lamp at place %1: %2</source>
+        <translation>Bombilla en el sitio %1: %2</translation>
+    </message>
+    <message>
+        <source>Overloaded: the %1 at place %2</source>
+        <translation>Sobrecargado: %1 en el sitio %2</translation>
+    </message>
+    <message>
+        <source>Point at a lamp to read its current</source>
+        <translation>Señala una bombilla: su corriente</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Guardar tablero</translation>
+    </message>
+    <message>
+        <source>circuit board.txt</source>
+        <translation>tablero de circuito.txt</translation>
+    </message>
+    <message>
+        <source>Circuit boards (*.txt)</source>
+        <translation>Tableros de circuito (*.txt)</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Abrir tablero</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2
+The board stays as it was.</source>
+        <translation>No se ha podido abrir %1:
+%2
+El tablero se queda como estaba.</translation>
     </message>
 </context>
 <context>
@@ -202,7 +332,7 @@ Pulsa el interruptor: abrir/cerrar</translation>
         <translation>divisiones</translation>
     </message>
     <message>
-        <source>That's Excellent!!</source>
+        <source>That&apos;s Excellent!!</source>
         <translation>¡¡Excelente!!</translation>
     </message>
     <message>
@@ -210,7 +340,7 @@ Pulsa el interruptor: abrir/cerrar</translation>
         <translation>Pasa a: %1, nivel %2</translation>
     </message>
     <message>
-        <source>That's Good.</source>
+        <source>That&apos;s Good.</source>
         <translation>Está bien.</translation>
     </message>
     <message>
@@ -218,7 +348,7 @@ Pulsa el interruptor: abrir/cerrar</translation>
         <translation>Sigue practicando hasta sacar un excelente.</translation>
     </message>
     <message>
-        <source>That's Fair.</source>
+        <source>That&apos;s Fair.</source>
         <translation>No está mal.</translation>
     </message>
     <message>
@@ -243,6 +373,14 @@ Pulsa el interruptor: abrir/cerrar</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Practise:</source>
+        <translation>Practica:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
     </message>
 </context>
 <context>
@@ -321,6 +459,101 @@ Pulsa el interruptor: abrir/cerrar</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Parar</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsDialog</name>
+    <message>
+        <source>Grown-up PIN</source>
+        <translation>PIN de adultos</translation>
+    </message>
+    <message>
+        <source>A PIN of 4 to 12 digits or letters, for grown-ups only:</source>
+        <translation>Un PIN de 4 a 12 cifras o letras, solo para adultos:</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 12 digits or letters.</source>
+        <translation>Un PIN tiene de 4 a 12 cifras o letras.</translation>
+    </message>
+    <message>
+        <source>The same PIN once more:</source>
+        <translation>El mismo PIN otra vez:</translation>
+    </message>
+    <message>
+        <source>The two PINs were not the same. Nothing changed.</source>
+        <translation>Los dos PIN no eran iguales. No ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>Para adultos</translation>
+    </message>
+    <message>
+        <source>Grown-up PIN:</source>
+        <translation>PIN de adultos:</translation>
+    </message>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Ese PIN no es correcto.</translation>
+    </message>
+    <message>
+        <source>&amp;Nickname (no full names):</source>
+        <translation>&amp;Apodo (sin nombre completo):</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Dibujo:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Add a name</source>
+        <translation>Añadir un nombre</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <source>&amp;Add a name...</source>
+        <translation>&amp;Añadir un nombre...</translation>
+    </message>
+    <message>
+        <source>&amp;Name and picture...</source>
+        <translation>&amp;Nombre y dibujo...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear the record...</source>
+        <translation>&amp;Borrar el registro...</translation>
+    </message>
+    <message>
+        <source>Set a &amp;PIN...</source>
+        <translation>Poner un &amp;PIN...</translation>
+    </message>
+    <message>
+        <source>No PIN</source>
+        <translation>Sin PIN</translation>
+    </message>
+    <message>
+        <source>Change the &amp;PIN...</source>
+        <translation>Cambiar el &amp;PIN...</translation>
+    </message>
+    <message>
+        <source>Name and picture</source>
+        <translation>Nombre y dibujo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Clear the record</source>
+        <translation>Borrar el registro</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved.</source>
+        <translation>No se ha podido guardar el PIN.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +740,38 @@ Pulsa el interruptor: abrir/cerrar</translation>
         <source>Right thruster</source>
         <translation>Motor derecho</translation>
     </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>Guardar &amp;datos</translation>
+    </message>
+    <message>
+        <source>Save the flight&apos;s altitude, speeds, fuel and thrust for a spreadsheet</source>
+        <translation>Guardar la altura, las velocidades, el combustible y el empuje del vuelo para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>Guardar &amp;imagen</translation>
+    </message>
+    <message>
+        <source>Save the flight&apos;s picture</source>
+        <translation>Guardar la imagen del vuelo</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Guardar datos</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>
@@ -536,7 +801,7 @@ you do work. By applying an effort,
 the lever rotates about a fulcrum to
 move a load. If the effort applied  
 is less than the load moved, you    
-have a "mechanical advantage." The  
+have a &quot;mechanical advantage.&quot; The  
 farther from the fulcrum a force is 
 applied, the greater the advantage. </source>
         <translation>Las palancas son máquinas sencillas
@@ -544,7 +809,7 @@ que te ayudan a trabajar. Al hacer
 fuerza, la palanca gira sobre un
 punto de apoyo y mueve una carga.
 Si la fuerza es menor que la carga,
-tienes una "ventaja mecánica".
+tienes una &quot;ventaja mecánica&quot;.
 Cuanto más lejos del punto de apoyo
 se hace la fuerza, mayor es la
 ventaja.</translation>
@@ -775,6 +1040,18 @@ son palancas de tercer grado.</translation>
         <source>3rd Class Lever</source>
         <translation>Tercer grado</translation>
     </message>
+    <message>
+        <source>Moments about the fulcrum</source>
+        <translation>Momentos respecto al punto de apoyo</translation>
+    </message>
+    <message>
+        <source>What tips the lever: each force times its distance from the fulcrum</source>
+        <translation>Lo que inclina la palanca: cada fuerza por su distancia al punto de apoyo</translation>
+    </message>
+    <message>
+        <source>Moments: effort %1  |  load %2</source>
+        <translation>Momentos: fuerza %1  |  carga %2</translation>
+    </message>
 </context>
 <context>
     <name>MenuWindow</name>
@@ -844,6 +1121,277 @@ son palancas de tercer grado.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Mistakes</name>
+    <message>
+        <source>forgets to add the carry</source>
+        <translation>olvida sumar la llevada</translation>
+    </message>
+    <message>
+        <source>Remember the</source>
+        <translation>Acuérdate de la</translation>
+    </message>
+    <message>
+        <source>carry on top:</source>
+        <translation>llevada arriba:</translation>
+    </message>
+    <message>
+        <source>add it in too!</source>
+        <translation>¡súmala también!</translation>
+    </message>
+    <message>
+        <source>writes the whole column sum (such as 12) in one column instead of carrying</source>
+        <translation>escribe toda la suma de la columna (como 12) en una sola columna en vez de llevar</translation>
+    </message>
+    <message>
+        <source>Only one digit</source>
+        <translation>Aquí va solo</translation>
+    </message>
+    <message>
+        <source>goes here. The</source>
+        <translation>una cifra. ¡La</translation>
+    </message>
+    <message>
+        <source>ten is carried!</source>
+        <translation>decena se lleva!</translation>
+    </message>
+    <message>
+        <source>adds the carry to the wrong column</source>
+        <translation>suma la llevada en la columna equivocada</translation>
+    </message>
+    <message>
+        <source>The carry goes</source>
+        <translation>La llevada va a</translation>
+    </message>
+    <message>
+        <source>to the very next</source>
+        <translation>la columna de</translation>
+    </message>
+    <message>
+        <source>column.</source>
+        <translation>al lado.</translation>
+    </message>
+    <message>
+        <source>subtracts the smaller digit from the larger instead of borrowing</source>
+        <translation>resta la cifra menor de la mayor en vez de pedir prestado</translation>
+    </message>
+    <message>
+        <source>Top digit too</source>
+        <translation>¿Arriba muy</translation>
+    </message>
+    <message>
+        <source>small? Borrow</source>
+        <translation>pequeña? ¡Pide</translation>
+    </message>
+    <message>
+        <source>first, then go!</source>
+        <translation>prestado primero!</translation>
+    </message>
+    <message>
+        <source>borrows without taking one from the next column</source>
+        <translation>pide prestado sin quitar uno a la columna siguiente</translation>
+    </message>
+    <message>
+        <source>You borrowed one,</source>
+        <translation>Pediste uno:</translation>
+    </message>
+    <message>
+        <source>so the next digit</source>
+        <translation>la cifra de al</translation>
+    </message>
+    <message>
+        <source>gets one smaller.</source>
+        <translation>lado baja uno.</translation>
+    </message>
+    <message>
+        <source>borrows across a zero but leaves the zero as it was</source>
+        <translation>pide prestado a través de un cero pero deja el cero igual</translation>
+    </message>
+    <message>
+        <source>A 0 has nothing</source>
+        <translation>Un 0 no tiene</translation>
+    </message>
+    <message>
+        <source>to lend. It</source>
+        <translation>nada que prestar.</translation>
+    </message>
+    <message>
+        <source>borrows too: 9!</source>
+        <translation>También pide: ¡9!</translation>
+    </message>
+    <message>
+        <source>does not borrow across a zero: nothing is taken from the digits to its left</source>
+        <translation>no pide prestado a través de un cero: no se quita nada a las cifras de la izquierda</translation>
+    </message>
+    <message>
+        <source>The 0 borrows</source>
+        <translation>El 0 pide antes</translation>
+    </message>
+    <message>
+        <source>from its left</source>
+        <translation>a su vecino de</translation>
+    </message>
+    <message>
+        <source>neighbour first.</source>
+        <translation>la izquierda.</translation>
+    </message>
+    <message>
+        <source>writes 0 - N = N instead of borrowing</source>
+        <translation>escribe 0 - N = N en vez de pedir prestado</translation>
+    </message>
+    <message>
+        <source>Nothing on top?</source>
+        <translation>¿Nada arriba?</translation>
+    </message>
+    <message>
+        <source>Borrow 10 first,</source>
+        <translation>Pide 10 primero</translation>
+    </message>
+    <message>
+        <source>then take away.</source>
+        <translation>y luego resta.</translation>
+    </message>
+    <message>
+        <source>writes 0 - N = 0 instead of borrowing</source>
+        <translation>escribe 0 - N = 0 en vez de pedir prestado</translation>
+    </message>
+    <message>
+        <source>0 is too small:</source>
+        <translation>0 es muy poco:</translation>
+    </message>
+    <message>
+        <source>borrow 10 first,</source>
+        <translation>pide 10 primero</translation>
+    </message>
+    <message>
+        <source>borrows in columns that need no borrow</source>
+        <translation>pide prestado en columnas que no lo necesitan</translation>
+    </message>
+    <message>
+        <source>Nothing was</source>
+        <translation>Aquí no se pidió</translation>
+    </message>
+    <message>
+        <source>borrowed here:</source>
+        <translation>prestado:</translation>
+    </message>
+    <message>
+        <source>the top stays.</source>
+        <translation>arriba no cambia.</translation>
+    </message>
+    <message>
+        <source>does not add the carry to the next product</source>
+        <translation>no suma la llevada al producto siguiente</translation>
+    </message>
+    <message>
+        <source>Now add the</source>
+        <translation>Ahora suma la</translation>
+    </message>
+    <message>
+        <source>carry you wrote</source>
+        <translation>llevada escrita</translation>
+    </message>
+    <message>
+        <source>to the product.</source>
+        <translation>al producto.</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <translation>suma la llevada antes de multiplicar</translation>
+    </message>
+    <message>
+        <source>Multiply first,</source>
+        <translation>Multiplica antes</translation>
+    </message>
+    <message>
+        <source>then add the</source>
+        <translation>y luego suma la</translation>
+    </message>
+    <message>
+        <source>carry after.</source>
+        <translation>llevada.</translation>
+    </message>
+    <message>
+        <source>adds the subproducts without moving each row one place left (the placeholder 0 left out)</source>
+        <translation>suma los productos parciales sin mover cada fila un lugar a la izquierda (sin el 0 de relleno)</translation>
+    </message>
+    <message>
+        <source>Add straight down</source>
+        <translation>Suma las columnas</translation>
+    </message>
+    <message>
+        <source>the columns, just</source>
+        <translation>hacia abajo, tal</translation>
+    </message>
+    <message>
+        <source>as they stand.</source>
+        <translation>como están.</translation>
+    </message>
+    <message>
+        <source>adds the carries of one row in the next row</source>
+        <translation>suma las llevadas de una fila en la fila siguiente</translation>
+    </message>
+    <message>
+        <source>New row, new</source>
+        <translation>Fila nueva,</translation>
+    </message>
+    <message>
+        <source>carries: start</source>
+        <translation>llevadas nuevas:</translation>
+    </message>
+    <message>
+        <source>again from 0.</source>
+        <translation>empieza en 0.</translation>
+    </message>
+    <message>
+        <source>leaves the 0 out of the quotient when the brought-down number is smaller than the divisor</source>
+        <translation>olvida el 0 en el cociente cuando el número bajado es menor que el divisor</translation>
+    </message>
+    <message>
+        <source>Too small to</source>
+        <translation>¿Muy pequeño para</translation>
+    </message>
+    <message>
+        <source>divide? Then this</source>
+        <translation>dividir? Entonces</translation>
+    </message>
+    <message>
+        <source>digit is a 0.</source>
+        <translation>esta cifra es 0.</translation>
+    </message>
+    <message>
+        <source>accepts a remainder that is not smaller than the divisor</source>
+        <translation>acepta un resto que no es menor que el divisor</translation>
+    </message>
+    <message>
+        <source>Can the divisor</source>
+        <translation>¿Cabe el divisor</translation>
+    </message>
+    <message>
+        <source>go in once more?</source>
+        <translation>una vez más?</translation>
+    </message>
+    <message>
+        <source>Try one bigger!</source>
+        <translation>¡Prueba uno más!</translation>
+    </message>
+    <message>
+        <source>skips bringing the next digit down</source>
+        <translation>se salta bajar la cifra siguiente</translation>
+    </message>
+    <message>
+        <source>Now bring the</source>
+        <translation>Ahora baja la</translation>
+    </message>
+    <message>
+        <source>next digit down:</source>
+        <translation>cifra siguiente:</translation>
+    </message>
+    <message>
+        <source>press D.</source>
+        <translation>pulsa D.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1497,93 @@ son palancas de tercer grado.</translation>
         <source>&amp;Reset</source>
         <translation>&amp;Reiniciar</translation>
     </message>
+    <message>
+        <source>Measured swing</source>
+        <translation>Oscilación medida</translation>
+    </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>Guardar &amp;datos</translation>
+    </message>
+    <message>
+        <source>Save the run&apos;s time, angle and speed for a spreadsheet</source>
+        <translation>Guardar el tiempo, el ángulo y la velocidad para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>Guardar &amp;imagen</translation>
+    </message>
+    <message>
+        <source>Save the pendulum and its graphs as a picture</source>
+        <translation>Guardar el péndulo y sus gráficas como imagen</translation>
+    </message>
+    <message>
+        <source>Swinging</source>
+        <translation>Oscila</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Ready to start</source>
+        <translation>Listo para empezar</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds, angle %3 degrees.</source>
+        <translation>%1: %2 segundos, ángulo %3 grados.</translation>
+    </message>
+    <message>
+        <source>Period: %1      Small swings, 2π√(L/g): %2      Largest angle: %3</source>
+        <translation>Periodo: %1      Oscilaciones pequeñas, 2π√(L/g): %2      Ángulo mayor: %3</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>tiempo (s)</translation>
+    </message>
+    <message>
+        <source>angle (degrees)</source>
+        <translation>ángulo (grados)</translation>
+    </message>
+    <message>
+        <source>angular speed (degrees/s)</source>
+        <translation>velocidad angular (grados/s)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Guardar datos</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Quorvil, Version %1</source>
+        <translation>Quorvil, Version %1</translation>
+    </message>
+    <message>
+        <source>Who is working?</source>
+        <translation>¿Quién trabaja?</translation>
+    </message>
+    <message>
+        <source>&amp;Add a name</source>
+        <translation>&amp;Añadir un nombre</translation>
+    </message>
+    <message>
+        <source>G&amp;rown-ups</source>
+        <translation>A&amp;dultos</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -963,6 +1598,49 @@ son palancas de tercer grado.</translation>
     <message>
         <source>%1 is not an ordinary file.</source>
         <translation>%1 no es un archivo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>SimStrip</name>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>P&amp;ausa</translation>
+    </message>
+    <message>
+        <source>Pause the run, or let it go on</source>
+        <translation>Pausar o dejar que siga</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Pa&amp;so</translation>
+    </message>
+    <message>
+        <source>One step of time while paused, the same at either speed</source>
+        <translation>Un paso de tiempo en pausa, igual a las dos velocidades</translation>
+    </message>
+    <message>
+        <source>Norma&amp;l</source>
+        <translation>Norma&amp;l</translation>
+    </message>
+    <message>
+        <source>Normal speed, or slow: a quarter of it</source>
+        <translation>Velocidad normal o lenta: la cuarta parte</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ay</source>
+        <translation>&amp;Seguir</translation>
+    </message>
+    <message>
+        <source>S&amp;low</source>
+        <translation>&amp;Lento</translation>
     </message>
 </context>
 <context>
@@ -1077,31 +1755,31 @@ para obtener el resultado.</translation>
         <translation>R</translation>
     </message>
     <message>
-        <source> 1's Column:</source>
+        <source> 1&apos;s Column:</source>
         <translation> Unidades:</translation>
     </message>
     <message>
-        <source> 10's Column:</source>
+        <source> 10&apos;s Column:</source>
         <translation> Decenas:</translation>
     </message>
     <message>
-        <source> 100's Column:</source>
+        <source> 100&apos;s Column:</source>
         <translation> Centenas:</translation>
     </message>
     <message>
-        <source> 1000's Column:</source>
+        <source> 1000&apos;s Column:</source>
         <translation> Unidades de mil:</translation>
     </message>
     <message>
-        <source> 10000's Column:</source>
+        <source> 10000&apos;s Column:</source>
         <translation> Decenas de mil:</translation>
     </message>
     <message>
-        <source> 100000's Column:</source>
+        <source> 100000&apos;s Column:</source>
         <translation> Centenas de mil:</translation>
     </message>
     <message>
-        <source> 1000000's Column:</source>
+        <source> 1000000&apos;s Column:</source>
         <translation> Millones:</translation>
     </message>
 </context>
@@ -1176,15 +1854,15 @@ para obtener el resultado.</translation>
         <translation>Necesitas dos números.</translation>
     </message>
     <message>
-        <source>You didn't enter two numbers.</source>
+        <source>You didn&apos;t enter two numbers.</source>
         <translation>No has escrito dos números.</translation>
     </message>
     <message>
-        <source>Quotient will have more than 4 digits - won't fit on the screen!</source>
+        <source>Quotient will have more than 4 digits - won&apos;t fit on the screen!</source>
         <translation>El cociente tendría más de 4 cifras: ¡no cabe en la pantalla!</translation>
     </message>
     <message>
-        <source>You can't divide by 0. Please enter a divisor that is not 0.</source>
+        <source>You can&apos;t divide by 0. Please enter a divisor that is not 0.</source>
         <translation>No se puede dividir entre 0. Escribe un divisor que no sea 0.</translation>
     </message>
 </context>
@@ -1347,6 +2025,54 @@ para obtener el resultado.</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>Guardar &amp;datos</translation>
+    </message>
+    <message>
+        <source>Save the wheel&apos;s speed, the cans&apos; levels and the flow for a spreadsheet</source>
+        <translation>Guardar la velocidad de la rueda, el nivel de las latas y el caudal para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>Guardar &amp;imagen</translation>
+    </message>
+    <message>
+        <source>Save the wheel and its charts as a picture</source>
+        <translation>Guardar la rueda y sus gráficas como imagen</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Guardar datos</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>tiempo (s)</translation>
+    </message>
+    <message>
+        <source>speed (degrees/s)</source>
+        <translation>velocidad (grados/s)</translation>
+    </message>
+    <message>
+        <source>level of can %1 (cm)</source>
+        <translation>nivel de la lata %1 (cm)</translation>
+    </message>
+    <message>
+        <source>flow (g/s)</source>
+        <translation>caudal (g/s)</translation>
     </message>
 </context>
 </TS>

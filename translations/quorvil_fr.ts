@@ -60,6 +60,60 @@
     </message>
 </context>
 <context>
+    <name>BoardFile</name>
+    <message>
+        <source>The board has %1 %2; it takes at most %3.</source>
+        <translation>La plaque a %1 %2 ; elle en prend %3 au plus.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a circuit board.</source>
+        <translation>Ce fichier est trop gros pour une plaque de circuit.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>%1: the board has only nine places.</source>
+        <translation>%1 : la plaque n’a que neuf places.</translation>
+    </message>
+    <message>
+        <source>The board is cut short: place %1 is missing.</source>
+        <translation>La plaque est incomplète : la place %1 manque.</translation>
+    </message>
+    <message>
+        <source>One lamp</source>
+        <translation>Une ampoule</translation>
+    </message>
+    <message>
+        <source>Two lamps in series</source>
+        <translation>Deux ampoules en série</translation>
+    </message>
+    <message>
+        <source>Two lamps in parallel</source>
+        <translation>Deux ampoules en parallèle</translation>
+    </message>
+    <message>
+        <source>A switch for one of two lamps</source>
+        <translation>Un interrupteur pour une des deux ampoules</translation>
+    </message>
+    <message>
+        <source>A short circuit</source>
+        <translation>Un court-circuit</translation>
+    </message>
+</context>
+<context>
+    <name>ChildBadge</name>
+    <message>
+        <source>Your work cannot be saved just now.</source>
+        <translation>Ton travail ne peut pas être enregistré pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Invité</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Circuit board</source>
@@ -126,6 +180,82 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
     <message>
         <source>Are you sure you want to clear the entire circuit?</source>
         <translation>Veux-tu vraiment effacer tout le circuit ?</translation>
+    </message>
+    <message>
+        <source>Save &amp;board...</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save this board in a file</source>
+        <translation>Enregistrer cette plaque dans un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open board...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Build a board saved in a file</source>
+        <translation>Construire une plaque enregistrée dans un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Ready:</source>
+        <translation>&amp;Prêtes :</translation>
+    </message>
+    <message>
+        <source>A ready board...</source>
+        <translation>Une plaque prête...</translation>
+    </message>
+    <message>
+        <source>Ready boards</source>
+        <translation>Plaques prêtes</translation>
+    </message>
+    <message>
+        <source>Start from a ready board (Alt+R)</source>
+        <translation>Commencer avec une plaque prête (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>While simulating: the current through the lamp under the mouse</source>
+        <translation>Pendant le test : le courant dans l’ampoule sous la souris</translation>
+    </message>
+    <message>
+        <source>Lamp at place %1: %2</source>
+        <translation>Ampoule à la place %1 : %2</translation>
+    </message>
+    <message>
+        <source>Overloaded: the %1 at place %2</source>
+        <translation>Surchargé : %1 à la place %2</translation>
+    </message>
+    <message>
+        <source>Point at a lamp to read its current</source>
+        <translation>Vise une ampoule : son courant</translation>
+    </message>
+    <message>
+        <source>Save board</source>
+        <translation>Enregistrer la plaque</translation>
+    </message>
+    <message>
+        <source>circuit board.txt</source>
+        <translation>plaque de circuit.txt</translation>
+    </message>
+    <message>
+        <source>Circuit boards (*.txt)</source>
+        <translation>Plaques de circuit (*.txt)</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Ouvrir une plaque</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2
+The board stays as it was.</source>
+        <translation>%1 n’a pas pu être ouvert :
+%2
+La plaque reste comme avant.</translation>
     </message>
 </context>
 <context>
@@ -202,7 +332,7 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
         <translation>divisions</translation>
     </message>
     <message>
-        <source>That's Excellent!!</source>
+        <source>That&apos;s Excellent!!</source>
         <translation>Excellent !!</translation>
     </message>
     <message>
@@ -210,7 +340,7 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
         <translation>Passe à la suite : %1, niveau %2</translation>
     </message>
     <message>
-        <source>That's Good.</source>
+        <source>That&apos;s Good.</source>
         <translation>C’est bien.</translation>
     </message>
     <message>
@@ -218,7 +348,7 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
         <translation>Continue jusqu’à obtenir « Excellent ».</translation>
     </message>
     <message>
-        <source>That's Fair.</source>
+        <source>That&apos;s Fair.</source>
         <translation>C’est assez bien.</translation>
     </message>
     <message>
@@ -243,6 +373,14 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Practise:</source>
+        <translation>À revoir :</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
     </message>
 </context>
 <context>
@@ -321,6 +459,101 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsDialog</name>
+    <message>
+        <source>Grown-up PIN</source>
+        <translation>Code des adultes</translation>
+    </message>
+    <message>
+        <source>A PIN of 4 to 12 digits or letters, for grown-ups only:</source>
+        <translation>Un code de 4 à 12 chiffres ou lettres, pour les adultes seulement :</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 12 digits or letters.</source>
+        <translation>Un code a de 4 à 12 chiffres ou lettres.</translation>
+    </message>
+    <message>
+        <source>The same PIN once more:</source>
+        <translation>Le même code encore une fois :</translation>
+    </message>
+    <message>
+        <source>The two PINs were not the same. Nothing changed.</source>
+        <translation>Les deux codes n’étaient pas pareils. Rien n’a changé.</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>Pour les adultes</translation>
+    </message>
+    <message>
+        <source>Grown-up PIN:</source>
+        <translation>Code des adultes :</translation>
+    </message>
+    <message>
+        <source>That PIN is not right.</source>
+        <translation>Ce code n’est pas le bon.</translation>
+    </message>
+    <message>
+        <source>&amp;Nickname (no full names):</source>
+        <translation>&amp;Surnom (pas de nom complet) :</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Add a name</source>
+        <translation>Ajouter un nom</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>&amp;Add a name...</source>
+        <translation>&amp;Ajouter un nom...</translation>
+    </message>
+    <message>
+        <source>&amp;Name and picture...</source>
+        <translation>&amp;Nom et image...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear the record...</source>
+        <translation>&amp;Effacer le suivi...</translation>
+    </message>
+    <message>
+        <source>Set a &amp;PIN...</source>
+        <translation>Choisir un &amp;code...</translation>
+    </message>
+    <message>
+        <source>No PIN</source>
+        <translation>Pas de code</translation>
+    </message>
+    <message>
+        <source>Change the &amp;PIN...</source>
+        <translation>Changer le &amp;code...</translation>
+    </message>
+    <message>
+        <source>Name and picture</source>
+        <translation>Nom et image</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Clear the record</source>
+        <translation>Effacer le suivi</translation>
+    </message>
+    <message>
+        <source>The PIN could not be saved.</source>
+        <translation>Le code n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +740,38 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
         <source>Right thruster</source>
         <translation>Moteur droit</translation>
     </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>&amp;Données...</translation>
+    </message>
+    <message>
+        <source>Save the flight&apos;s altitude, speeds, fuel and thrust for a spreadsheet</source>
+        <translation>Enregistrer l’altitude, les vitesses, le carburant et la poussée du vol pour un tableur</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>&amp;Image...</translation>
+    </message>
+    <message>
+        <source>Save the flight&apos;s picture</source>
+        <translation>Enregistrer l’image du vol</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>
@@ -536,7 +801,7 @@ you do work. By applying an effort,
 the lever rotates about a fulcrum to
 move a load. If the effort applied  
 is less than the load moved, you    
-have a "mechanical advantage." The  
+have a &quot;mechanical advantage.&quot; The  
 farther from the fulcrum a force is 
 applied, the greater the advantage. </source>
         <translation>Les leviers sont des outils simples
@@ -776,6 +1041,18 @@ les pinces à sucre sont du 3e genre.</translation>
         <source>3rd Class Lever</source>
         <translation>Troisième genre</translation>
     </message>
+    <message>
+        <source>Moments about the fulcrum</source>
+        <translation>Moments autour du point d’appui</translation>
+    </message>
+    <message>
+        <source>What tips the lever: each force times its distance from the fulcrum</source>
+        <translation>Ce qui fait pencher le levier : chaque force fois sa distance au point d’appui</translation>
+    </message>
+    <message>
+        <source>Moments: effort %1  |  load %2</source>
+        <translation>Moments : effort %1  |  charge %2</translation>
+    </message>
 </context>
 <context>
     <name>MenuWindow</name>
@@ -845,6 +1122,277 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Mistakes</name>
+    <message>
+        <source>forgets to add the carry</source>
+        <translation>oublie d’ajouter la retenue</translation>
+    </message>
+    <message>
+        <source>Remember the</source>
+        <translation>Pense à la</translation>
+    </message>
+    <message>
+        <source>carry on top:</source>
+        <translation>retenue en haut :</translation>
+    </message>
+    <message>
+        <source>add it in too!</source>
+        <translation>ajoute-la aussi !</translation>
+    </message>
+    <message>
+        <source>writes the whole column sum (such as 12) in one column instead of carrying</source>
+        <translation>écrit toute la somme de la colonne (comme 12) dans une seule colonne au lieu de faire une retenue</translation>
+    </message>
+    <message>
+        <source>Only one digit</source>
+        <translation>Un seul chiffre</translation>
+    </message>
+    <message>
+        <source>goes here. The</source>
+        <translation>ici. La dizaine</translation>
+    </message>
+    <message>
+        <source>ten is carried!</source>
+        <translation>part en retenue !</translation>
+    </message>
+    <message>
+        <source>adds the carry to the wrong column</source>
+        <translation>ajoute la retenue dans la mauvaise colonne</translation>
+    </message>
+    <message>
+        <source>The carry goes</source>
+        <translation>La retenue va</translation>
+    </message>
+    <message>
+        <source>to the very next</source>
+        <translation>dans la colonne</translation>
+    </message>
+    <message>
+        <source>column.</source>
+        <translation>juste à côté.</translation>
+    </message>
+    <message>
+        <source>subtracts the smaller digit from the larger instead of borrowing</source>
+        <translation>soustrait le petit chiffre du grand au lieu d’emprunter</translation>
+    </message>
+    <message>
+        <source>Top digit too</source>
+        <translation>En haut trop</translation>
+    </message>
+    <message>
+        <source>small? Borrow</source>
+        <translation>petit ? Emprunte</translation>
+    </message>
+    <message>
+        <source>first, then go!</source>
+        <translation>d’abord !</translation>
+    </message>
+    <message>
+        <source>borrows without taking one from the next column</source>
+        <translation>emprunte sans enlever un à la colonne suivante</translation>
+    </message>
+    <message>
+        <source>You borrowed one,</source>
+        <translation>Tu as emprunté 1,</translation>
+    </message>
+    <message>
+        <source>so the next digit</source>
+        <translation>alors le chiffre</translation>
+    </message>
+    <message>
+        <source>gets one smaller.</source>
+        <translation>suivant perd 1.</translation>
+    </message>
+    <message>
+        <source>borrows across a zero but leaves the zero as it was</source>
+        <translation>emprunte à travers un zéro mais laisse le zéro tel quel</translation>
+    </message>
+    <message>
+        <source>A 0 has nothing</source>
+        <translation>Un 0 n’a rien à</translation>
+    </message>
+    <message>
+        <source>to lend. It</source>
+        <translation>prêter. Il</translation>
+    </message>
+    <message>
+        <source>borrows too: 9!</source>
+        <translation>emprunte : 9 !</translation>
+    </message>
+    <message>
+        <source>does not borrow across a zero: nothing is taken from the digits to its left</source>
+        <translation>n’emprunte pas à travers un zéro : rien n’est pris aux chiffres de gauche</translation>
+    </message>
+    <message>
+        <source>The 0 borrows</source>
+        <translation>Le 0 emprunte</translation>
+    </message>
+    <message>
+        <source>from its left</source>
+        <translation>d’abord à son</translation>
+    </message>
+    <message>
+        <source>neighbour first.</source>
+        <translation>voisin de gauche.</translation>
+    </message>
+    <message>
+        <source>writes 0 - N = N instead of borrowing</source>
+        <translation>écrit 0 - N = N au lieu d’emprunter</translation>
+    </message>
+    <message>
+        <source>Nothing on top?</source>
+        <translation>Rien en haut ?</translation>
+    </message>
+    <message>
+        <source>Borrow 10 first,</source>
+        <translation>Emprunte 10,</translation>
+    </message>
+    <message>
+        <source>then take away.</source>
+        <translation>puis enlève.</translation>
+    </message>
+    <message>
+        <source>writes 0 - N = 0 instead of borrowing</source>
+        <translation>écrit 0 - N = 0 au lieu d’emprunter</translation>
+    </message>
+    <message>
+        <source>0 is too small:</source>
+        <translation>0 trop petit :</translation>
+    </message>
+    <message>
+        <source>borrow 10 first,</source>
+        <translation>emprunte 10,</translation>
+    </message>
+    <message>
+        <source>borrows in columns that need no borrow</source>
+        <translation>emprunte dans des colonnes qui n’en ont pas besoin</translation>
+    </message>
+    <message>
+        <source>Nothing was</source>
+        <translation>Pas d’emprunt</translation>
+    </message>
+    <message>
+        <source>borrowed here:</source>
+        <translation>ici :</translation>
+    </message>
+    <message>
+        <source>the top stays.</source>
+        <translation>le haut reste.</translation>
+    </message>
+    <message>
+        <source>does not add the carry to the next product</source>
+        <translation>n’ajoute pas la retenue au produit suivant</translation>
+    </message>
+    <message>
+        <source>Now add the</source>
+        <translation>Ajoute maintenant</translation>
+    </message>
+    <message>
+        <source>carry you wrote</source>
+        <translation>la retenue notée</translation>
+    </message>
+    <message>
+        <source>to the product.</source>
+        <translation>au produit.</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <translation>ajoute la retenue avant de multiplier</translation>
+    </message>
+    <message>
+        <source>Multiply first,</source>
+        <translation>Multiplie avant,</translation>
+    </message>
+    <message>
+        <source>then add the</source>
+        <translation>puis ajoute la</translation>
+    </message>
+    <message>
+        <source>carry after.</source>
+        <translation>retenue après.</translation>
+    </message>
+    <message>
+        <source>adds the subproducts without moving each row one place left (the placeholder 0 left out)</source>
+        <translation>additionne les produits partiels sans décaler chaque ligne d’un rang vers la gauche (le 0 oublié)</translation>
+    </message>
+    <message>
+        <source>Add straight down</source>
+        <translation>Additionne chaque</translation>
+    </message>
+    <message>
+        <source>the columns, just</source>
+        <translation>colonne telle</translation>
+    </message>
+    <message>
+        <source>as they stand.</source>
+        <translation>qu’elle est.</translation>
+    </message>
+    <message>
+        <source>adds the carries of one row in the next row</source>
+        <translation>ajoute les retenues d’une ligne dans la ligne suivante</translation>
+    </message>
+    <message>
+        <source>New row, new</source>
+        <translation>Nouvelle ligne,</translation>
+    </message>
+    <message>
+        <source>carries: start</source>
+        <translation>autres retenues :</translation>
+    </message>
+    <message>
+        <source>again from 0.</source>
+        <translation>reprends à 0.</translation>
+    </message>
+    <message>
+        <source>leaves the 0 out of the quotient when the brought-down number is smaller than the divisor</source>
+        <translation>oublie le 0 dans le quotient quand le nombre abaissé est plus petit que le diviseur</translation>
+    </message>
+    <message>
+        <source>Too small to</source>
+        <translation>Trop petit pour</translation>
+    </message>
+    <message>
+        <source>divide? Then this</source>
+        <translation>diviser ? Alors</translation>
+    </message>
+    <message>
+        <source>digit is a 0.</source>
+        <translation>ce chiffre est 0.</translation>
+    </message>
+    <message>
+        <source>accepts a remainder that is not smaller than the divisor</source>
+        <translation>garde un reste qui n’est pas plus petit que le diviseur</translation>
+    </message>
+    <message>
+        <source>Can the divisor</source>
+        <translation>Le diviseur</translation>
+    </message>
+    <message>
+        <source>go in once more?</source>
+        <translation>rentre encore ?</translation>
+    </message>
+    <message>
+        <source>Try one bigger!</source>
+        <translation>Mets un de plus !</translation>
+    </message>
+    <message>
+        <source>skips bringing the next digit down</source>
+        <translation>oublie d’abaisser le chiffre suivant</translation>
+    </message>
+    <message>
+        <source>Now bring the</source>
+        <translation>Abaisse le</translation>
+    </message>
+    <message>
+        <source>next digit down:</source>
+        <translation>chiffre suivant :</translation>
+    </message>
+    <message>
+        <source>press D.</source>
+        <translation>appuie sur D.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1498,93 @@ les pinces à sucre sont du 3e genre.</translation>
         <source>&amp;Reset</source>
         <translation>&amp;Recommencer</translation>
     </message>
+    <message>
+        <source>Measured swing</source>
+        <translation>Oscillation mesurée</translation>
+    </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>&amp;Données...</translation>
+    </message>
+    <message>
+        <source>Save the run&apos;s time, angle and speed for a spreadsheet</source>
+        <translation>Enregistrer le temps, l’angle et la vitesse pour un tableur</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>&amp;Image...</translation>
+    </message>
+    <message>
+        <source>Save the pendulum and its graphs as a picture</source>
+        <translation>Enregistrer le pendule et ses courbes comme image</translation>
+    </message>
+    <message>
+        <source>Swinging</source>
+        <translation>Oscille</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Ready to start</source>
+        <translation>Prêt à partir</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds, angle %3 degrees.</source>
+        <translation>%1 : %2 secondes, angle %3 degrés.</translation>
+    </message>
+    <message>
+        <source>Period: %1      Small swings, 2π√(L/g): %2      Largest angle: %3</source>
+        <translation>Période : %1      Petites oscillations, 2π√(L/g) : %2      Angle max : %3</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>temps (s)</translation>
+    </message>
+    <message>
+        <source>angle (degrees)</source>
+        <translation>angle (degrés)</translation>
+    </message>
+    <message>
+        <source>angular speed (degrees/s)</source>
+        <translation>vitesse angulaire (degrés/s)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Quorvil, Version %1</source>
+        <translation>Quorvil, Version %1</translation>
+    </message>
+    <message>
+        <source>Who is working?</source>
+        <translation>Qui travaille ?</translation>
+    </message>
+    <message>
+        <source>&amp;Add a name</source>
+        <translation>&amp;Ajouter un nom</translation>
+    </message>
+    <message>
+        <source>G&amp;rown-ups</source>
+        <translation>Ad&amp;ultes</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -964,6 +1599,49 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>%1 is not an ordinary file.</source>
         <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>SimStrip</name>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>P&amp;ause</translation>
+    </message>
+    <message>
+        <source>Pause the run, or let it go on</source>
+        <translation>Mettre en pause, ou continuer</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>É&amp;tape</translation>
+    </message>
+    <message>
+        <source>One step of time while paused, the same at either speed</source>
+        <translation>Un pas de temps pendant la pause, le même aux deux vitesses</translation>
+    </message>
+    <message>
+        <source>Norma&amp;l</source>
+        <translation>Norma&amp;l</translation>
+    </message>
+    <message>
+        <source>Normal speed, or slow: a quarter of it</source>
+        <translation>Vitesse normale, ou lente : un quart</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ay</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>S&amp;low</source>
+        <translation>&amp;Lent</translation>
     </message>
 </context>
 <context>
@@ -1078,31 +1756,31 @@ pour trouver le résultat.</translation>
         <translation>R</translation>
     </message>
     <message>
-        <source> 1's Column:</source>
+        <source> 1&apos;s Column:</source>
         <translation> Unités :</translation>
     </message>
     <message>
-        <source> 10's Column:</source>
+        <source> 10&apos;s Column:</source>
         <translation> Dizaines :</translation>
     </message>
     <message>
-        <source> 100's Column:</source>
+        <source> 100&apos;s Column:</source>
         <translation> Centaines :</translation>
     </message>
     <message>
-        <source> 1000's Column:</source>
+        <source> 1000&apos;s Column:</source>
         <translation> Milliers :</translation>
     </message>
     <message>
-        <source> 10000's Column:</source>
+        <source> 10000&apos;s Column:</source>
         <translation> Diz. de mille :</translation>
     </message>
     <message>
-        <source> 100000's Column:</source>
+        <source> 100000&apos;s Column:</source>
         <translation> Cent. de mille :</translation>
     </message>
     <message>
-        <source> 1000000's Column:</source>
+        <source> 1000000&apos;s Column:</source>
         <translation> Millions :</translation>
     </message>
 </context>
@@ -1177,15 +1855,15 @@ pour trouver le résultat.</translation>
         <translation>Il te faut deux nombres.</translation>
     </message>
     <message>
-        <source>You didn't enter two numbers.</source>
+        <source>You didn&apos;t enter two numbers.</source>
         <translation>Tu n’as pas écrit deux nombres.</translation>
     </message>
     <message>
-        <source>Quotient will have more than 4 digits - won't fit on the screen!</source>
+        <source>Quotient will have more than 4 digits - won&apos;t fit on the screen!</source>
         <translation>Le quotient aurait plus de 4 chiffres : il ne tiendrait pas sur l’écran !</translation>
     </message>
     <message>
-        <source>You can't divide by 0. Please enter a divisor that is not 0.</source>
+        <source>You can&apos;t divide by 0. Please enter a divisor that is not 0.</source>
         <translation>On ne peut pas diviser par 0. Écris un diviseur qui n’est pas 0.</translation>
     </message>
 </context>
@@ -1348,6 +2026,54 @@ pour trouver le résultat.</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Save &amp;data...</source>
+        <translation>&amp;Données...</translation>
+    </message>
+    <message>
+        <source>Save the wheel&apos;s speed, the cans&apos; levels and the flow for a spreadsheet</source>
+        <translation>Enregistrer la vitesse de la roue, le niveau des pots et le débit pour un tableur</translation>
+    </message>
+    <message>
+        <source>Save pi&amp;cture...</source>
+        <translation>&amp;Image...</translation>
+    </message>
+    <message>
+        <source>Save the wheel and its charts as a picture</source>
+        <translation>Enregistrer la roue et ses courbes comme image</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>temps (s)</translation>
+    </message>
+    <message>
+        <source>speed (degrees/s)</source>
+        <translation>vitesse (degrés/s)</translation>
+    </message>
+    <message>
+        <source>level of can %1 (cm)</source>
+        <translation>niveau du pot %1 (cm)</translation>
+    </message>
+    <message>
+        <source>flow (g/s)</source>
+        <translation>débit (g/s)</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/circuits/board_file.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <array>
@@ -36,7 +37,7 @@ const char *wordOf(std::int16_t c) {
 }
 
 QString tooMany(int count, const char *what, int most) {
-    return QStringLiteral("The board has %1 %2; it takes at most %3.")
+    return QCoreApplication::translate("BoardFile", "The board has %1 %2; it takes at most %3.")
         .arg(count)
         .arg(QString::fromLatin1(what))
         .arg(most);
@@ -64,7 +65,8 @@ QByteArray boardText(const Board &board) {
 
 BoardRead readBoard(const QByteArray &bytes) {
     if (bytes.size() > maxBoardFileBytes)
-        return {std::nullopt, QStringLiteral("This file is too large to be a circuit board.")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "BoardFile", "This file is too large to be a circuit board.")};
     const QList<QByteArray> lines = bytes.split('\n');
     Board read{};
     read.fill(code::empty);
@@ -73,7 +75,7 @@ BoardRead readBoard(const QByteArray &bytes) {
     int place = 0; // the last place read
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = QString::fromUtf8(lines[i]).trimmed();
-        const QString lineName = QStringLiteral("Line %1").arg(i + 1);
+        const QString lineName = QCoreApplication::translate("BoardFile", "Line %1").arg(i + 1);
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         if (!headerSeen) {
             if (line != QLatin1String(header))
@@ -85,7 +87,8 @@ BoardRead readBoard(const QByteArray &bytes) {
         }
         if (place == placeCount)
             return {std::nullopt,
-                    QStringLiteral("%1: the board has only nine places.").arg(lineName)};
+                    QCoreApplication::translate("BoardFile", "%1: the board has only nine places.")
+                        .arg(lineName)};
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         bool isNumber = false;
         const int number = words.value(0).toInt(&isNumber);
@@ -110,8 +113,9 @@ BoardRead readBoard(const QByteArray &bytes) {
         return {std::nullopt, QStringLiteral("This file is not a Quorvil circuit board: it is "
                                              "empty.")};
     if (place < placeCount)
-        return {std::nullopt,
-                QStringLiteral("The board is cut short: place %1 is missing.").arg(place + 1)};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "BoardFile", "The board is cut short: place %1 is missing.")
+                                  .arg(place + 1)};
     const Counts counts = countElements(read);
     if (counts.batteries > maxBatteries)
         return {std::nullopt, tooMany(counts.batteries, "batteries", maxBatteries)};
@@ -125,12 +129,15 @@ const std::vector<ReadyBoard> &readyBoards() {
     using namespace code;
     // Place 1 is the battery on post 1; odd places stand on the posts, even ones join them.
     static const std::vector<ReadyBoard> boards = {
-        {QStringLiteral("One lamp"), board({battery, wire, lamp})},
-        {QStringLiteral("Two lamps in series"), board({battery, lamp, lamp})},
-        {QStringLiteral("Two lamps in parallel"), board({battery, wire, lamp, wire, lamp})},
-        {QStringLiteral("A switch for one of two lamps"),
+        {QCoreApplication::translate("BoardFile", "One lamp"), board({battery, wire, lamp})},
+        {QCoreApplication::translate("BoardFile", "Two lamps in series"),
+         board({battery, lamp, lamp})},
+        {QCoreApplication::translate("BoardFile", "Two lamps in parallel"),
+         board({battery, wire, lamp, wire, lamp})},
+        {QCoreApplication::translate("BoardFile", "A switch for one of two lamps"),
          board({battery, wire, lamp, openSwitch, lamp})},
-        {QStringLiteral("A short circuit"), board({battery, wire, lamp, wire, wire})},
+        {QCoreApplication::translate("BoardFile", "A short circuit"),
+         board({battery, wire, lamp, wire, wire})},
     };
     return boards;
 }

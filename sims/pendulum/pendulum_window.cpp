@@ -7,6 +7,7 @@
 #include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
+#include <QCoreApplication>
 
 #include <QFrame>
 #include <QPaintEvent>
@@ -207,11 +208,13 @@ void PendulumWindow::showTime() {
     // In whole seconds and degrees, so that a screen reader is told of a change, not of every
     // tick.
     const int degrees = static_cast<int>(std::lround(model_.theta() * 180.0 / 3.14159265358979));
-    const QString state =
-        model_.state() == PendulumModel::State::Running    ? QStringLiteral("Swinging")
-        : model_.state() == PendulumModel::State::Finished ? QStringLiteral("Stopped")
-                                                           : QStringLiteral("Ready to start");
-    describeForScreenReader(*picPend_, QStringLiteral("%1: %2 seconds, angle %3 degrees.")
+    const QString state = model_.state() == PendulumModel::State::Running
+                              ? QCoreApplication::translate("PendulumWindow", "Swinging")
+                          : model_.state() == PendulumModel::State::Finished
+                              ? QCoreApplication::translate("PendulumWindow", "Stopped")
+                              : QCoreApplication::translate("PendulumWindow", "Ready to start");
+    describeForScreenReader(*picPend_, QCoreApplication::translate(
+                                           "PendulumWindow", "%1: %2 seconds, angle %3 degrees.")
                                            .arg(state)
                                            .arg(static_cast<int>(std::lround(model_.simTime())))
                                            .arg(model_.state() == PendulumModel::State::Ready

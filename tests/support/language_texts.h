@@ -106,6 +106,13 @@ private:
         if (text.trimmed().isEmpty()) return;
         exact_.insert(text);
         exact_.insert(text.trimmed());
+        // A caption's accessible name is the caption without its key mark ("P&ause": "Pause").
+        static const QRegularExpression mark(QStringLiteral("&(?!&)"));
+        if (text.contains(mark)) {
+            QString plain = text;
+            plain.remove(mark).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            exact_.insert(plain.trimmed());
+        }
         if (!placeholders(text).empty()) {
             static const QRegularExpression marker(QStringLiteral("%L?\\d"));
             QStringList pieces;
