@@ -589,14 +589,16 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
     return true;
 }
 
-std::vector<work::WorkItem> WorkStore::items(std::int64_t childId) {
+std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString &activity) {
     std::vector<work::WorkItem> list;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT id, activity, start, duration_ms, options, problem, operands, "
                              "outcome, answer, points, seconds, summary FROM items WHERE child = ? "
-                             "ORDER BY id"));
+                             "AND (? = '' OR activity = ?) ORDER BY id"));
     q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
+    q.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
     if (!q.exec()) return list;
     std::vector<qlonglong> ids;
     while (q.next()) {
