@@ -399,6 +399,7 @@ TEST(ChildLearning, TheSubtractionTutorPractisesTheMistakeOfTheChildsRecord) {
         if (child) {
             ASSERT_FALSE(troubled.empty()) << numbers[0] << " - " << numbers[1];
             EXPECT_EQ(stepOfFirstHint(*tutor), troubled.front().step);
+            if (shotsWanted()) saveShot(*tutor, QStringLiteral("child_practice_sub"));
         } else {
             EXPECT_TRUE(troubled.empty()) << numbers[0] << " - " << numbers[1];
             EXPECT_EQ(stepOfFirstHint(*tutor), -1);
