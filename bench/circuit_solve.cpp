@@ -1,6 +1,6 @@
 // The circuit solver's cost: the time of one solve of a random board (with what the board shows
 // of it), against the 16 ms of one screen frame, the most a click may take to answer.
-#include "circuit_solver.h"
+#include "sims/circuits/circuit_solver.h"
 
 #include <chrono>
 #include <cstdio>

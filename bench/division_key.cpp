@@ -5,10 +5,10 @@
 // and 2, through the tutor's key judge as the window calls it, until the window could show it. Each
 // problem is worked many times; a key's time is its fastest over the runs, and the slowest key is
 // reported.
-#include "division_tutor.h"
-#include "settings.h"
-#include "silent_context.h"
-#include "surface.h"
+#include "bench/silent_context.h"
+#include "frame/settings.h"
+#include "platform/surface.h"
+#include "tutors/division_tutor.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,13 +1,13 @@
 // How long the moon lander's pictures of one step take (the scene's frame, scanner and plot)
 // and a whole tick of the window (step, sounds, pictures, controls), as a share of the 500 ms
 // between steps, at zoom 1 and 2. Flies auto-pilot flights one after another.
-#include "clock.h"
-#include "help.h"
-#include "lander_scene.h"
-#include "lander_timing.h"
-#include "lander_window.h"
-#include "silent_context.h"
-#include "zoom.h"
+#include "bench/lander_timing.h"
+#include "bench/silent_context.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/zoom.h"
+#include "sims/lander/lander_scene.h"
+#include "sims/lander/lander_window.h"
 
 #include <QApplication>
 #include <random>

@@ -1,8 +1,8 @@
 // How long one moon lander flight step takes in the model alone (no picture, no widget), as a
 // share of the 500 ms between steps. Flies auto-pilot flights one after another, a new one after
 // each touchdown. bench/lander_frame measures the pictures and the window's tick.
-#include "lander_model.h"
-#include "lander_timing.h"
+#include "bench/lander_timing.h"
+#include "sims/lander/lander_model.h"
 
 #include <random>
 

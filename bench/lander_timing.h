@@ -2,8 +2,8 @@
 // period.
 #pragma once
 
-#include "lander_model.h"
-#include "timing.h"
+#include "bench/timing.h"
+#include "sims/lander/lander_model.h"
 
 #include <cstdio>
 

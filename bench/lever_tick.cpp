@@ -2,16 +2,16 @@
 // the model alone, a step with the lever redrawn (erased where it was and drawn at its new
 // angle, as at every new whole degree), and the window's own tick with the lever swinging
 // (sound silent), at zoom 1 and 2.
-#include "clock.h"
-#include "help.h"
-#include "lever_model.h"
-#include "lever_scene.h"
-#include "lever_window.h"
-#include "silent_context.h"
-#include "surface.h"
-#include "timing.h"
-#include "tutor_logic.h"
-#include "zoom.h"
+#include "bench/silent_context.h"
+#include "bench/timing.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/surface.h"
+#include "platform/zoom.h"
+#include "sims/levers/lever_model.h"
+#include "sims/levers/lever_scene.h"
+#include "sims/levers/lever_window.h"
+#include "tutors/tutor_logic.h"
 
 #include <QApplication>
 #include <QScrollBar>

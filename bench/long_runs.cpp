@@ -4,21 +4,21 @@
 //   an hour of simulated time of the water wheel (at every flow) and of the pendulum;
 //   a thousand moon-lander flights; a thousand flash-card problems; ten thousand problems of
 //   every tutor; ten thousand circuit solves on random boards.
-#include "addition_tutor.h"
-#include "circuit_solver.h"
-#include "clock.h"
-#include "division_tutor.h"
-#include "flash_drill.h"
-#include "lander_model.h"
-#include "multiplication_tutor.h"
-#include "pendulum_model.h"
-#include "process_memory.h"
-#include "settings.h"
-#include "silent_context.h"
-#include "sound.h"
-#include "subtraction_tutor.h"
-#include "surface.h"
-#include "wheel_model.h"
+#include "bench/process_memory.h"
+#include "bench/silent_context.h"
+#include "flash/flash_drill.h"
+#include "frame/settings.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "sims/circuits/circuit_solver.h"
+#include "sims/lander/lander_model.h"
+#include "sims/pendulum/pendulum_model.h"
+#include "sims/wheel/wheel_model.h"
+#include "tutors/addition_tutor.h"
+#include "tutors/division_tutor.h"
+#include "tutors/multiplication_tutor.h"
+#include "tutors/subtraction_tutor.h"
 
 #include <QFile>
 #include <QGuiApplication>

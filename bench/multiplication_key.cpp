@@ -3,11 +3,11 @@
 // outline of each sum column), as a share of a 16 ms frame. The whole problem is typed many
 // times; for each key of it the median time is taken, and the slowest keys are reported (key 70
 // is the last row's leading carry, which starts the sum and prints its explanation).
-#include "multiplication_tutor.h"
-#include "settings.h"
-#include "silent_context.h"
-#include "surface.h"
-#include "zoom.h"
+#include "bench/silent_context.h"
+#include "frame/settings.h"
+#include "platform/surface.h"
+#include "platform/zoom.h"
+#include "tutors/multiplication_tutor.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // pendulum drawn in its hidden buffer and copied to the picture, and the newest segment of
 // both graphs. Runs 20-second swings one after another at zoom 1 and 2; also the redraw from
 // the samples when the window is uncovered after a full run.
-#include "pendulum_pictures.h"
-#include "timing.h"
+#include "bench/timing.h"
+#include "sims/pendulum/pendulum_pictures.h"
 
 #include <QGuiApplication>
 #include <chrono>

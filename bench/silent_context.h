@@ -2,8 +2,8 @@
 // tutor: what is measured is the program's own work.
 #pragma once
 
-#include "help.h"
-#include "sound.h"
+#include "platform/help.h"
+#include "platform/sound.h"
 
 class SilentSound final : public SoundOutput {
 public:

@@ -2,14 +2,15 @@
 // the real sound output, clock and help window, and prints the resident memory after every round
 // and the peak at the end. Memory is flat when the last rounds are no bigger than the early ones.
 //   soak [rounds [activity]]   (default 1000 rounds of all ten; or of the one with this index)
-#include "activities.h"
-#include "app_style.h"
-#include "clock.h"
-#include "help.h"
-#include "menu_window.h"
-#include "process_memory.h"
-#include "sound.h"
-#include "zoom.h"
+#include "bench/process_memory.h"
+#include "frame/settings_file.h"
+#include "platform/app_style.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/sound.h"
+#include "platform/zoom.h"
+#include "shell/activities.h"
+#include "shell/menu_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,7 +44,7 @@ int main(int argc, char *argv[]) {
     AudioOutput sound;
     HelpBrowser help;
     ActivityContext context{settings, sound, systemClock(), help};
-    MenuWindow menu(context, activities(), dir.filePath(QStringLiteral("QUORVIL.DAT")));
+    MenuWindow menu(context, activities(), dir.filePath(QString::fromLatin1(settingsFileName)));
     menu.show();
     settle();
 

@@ -4,12 +4,13 @@
 # and counts the instructions each executed (before main included); for quorvil without what
 # waits for its first frame (MenuWindow::firstFrameShown: the menu's picture and the icon).
 # Prints both counts and their ratio. Needs valgrind and xvfb; build directory: $BUILD_DIR, else
-# build/.
+# build/ (scripts/run.sh's); JOBS compile jobs at once, else one a core.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-build=$(realpath -m "${BUILD_DIR:-$top/build}")
+source "$top/scripts/build_folders.sh"
+build=$(realpath -m "${BUILD_DIR:-$user_build}")
 seconds=${SECONDS_EACH:-10}
-cmake --build "$build" --target quorvil minimal_window >/dev/null
+cmake --build "$build" --target quorvil minimal_window --parallel "$jobs" >/dev/null
 
 workdir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
@@ -36,7 +37,7 @@ count() {
 }
 
 minimal=$(count minimal "$build/bench/minimal_window")
-quorvil=$(count quorvil "$build/app/quorvil" "MenuWindow::firstFrameShown()")
+quorvil=$(count quorvil "$build/shell/quorvil" "MenuWindow::firstFrameShown()")
 printf '%-10s %16s\n' "" "instructions"
 printf '%-10s %16s\n' minimal "$minimal" quorvil "$quorvil"
 awk -v a="$quorvil" -v b="$minimal" 'BEGIN { printf "ratio      %16.2f\n", a / b }'

@@ -2,14 +2,14 @@
 // drawings of the wheel (each composed in the hidden buffer and copied in one transfer), the
 // three chart scrolls with their newest column, and the whole tick through the window's timer.
 // The wheel turns irregularly at flow 10 so that every can carries water; zoom 1 and 2.
-#include "clock.h"
-#include "help.h"
-#include "silent_context.h"
-#include "timing.h"
-#include "wheel_model.h"
-#include "wheel_scene.h"
-#include "wheel_window.h"
-#include "zoom.h"
+#include "bench/silent_context.h"
+#include "bench/timing.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/zoom.h"
+#include "sims/wheel/wheel_model.h"
+#include "sims/wheel/wheel_scene.h"
+#include "sims/wheel/wheel_window.h"
 
 #include <QApplication>
 #include <chrono>

@@ -1,4 +1,6 @@
-#include "evaluation.h"
+#include "flash/evaluation.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -9,19 +11,19 @@ namespace {
 constexpr int firstType = 1, lastType = 4;
 constexpr int firstLevel = 1, lastLevel = 6;
 
-const std::array<const char *, 4> drillNames = {"Addition", "Subtraction", "Multiplication",
-                                                "Division"};
+const std::array<const char *, 4> drillNames = {
+    QT_TRANSLATE_NOOP("Evaluation", "Addition"), QT_TRANSLATE_NOOP("Evaluation", "Subtraction"),
+    QT_TRANSLATE_NOOP("Evaluation", "Multiplication"), QT_TRANSLATE_NOOP("Evaluation", "Division")};
 
-QString levelText(int level) {
-    return QStringLiteral(", Level") + (level < 0 ? QString() : QStringLiteral(" ")) +
-           QString::number(level);
+QString text(const char *english) {
+    return QCoreApplication::translate("Evaluation", english);
 }
 
 } // namespace
 
 QString drillName(int type) {
     if (type < firstType || type > lastType) return {};
-    return QString::fromLatin1(drillNames[static_cast<std::size_t>(type - firstType)]);
+    return text(drillNames[static_cast<std::size_t>(type - firstType)]);
 }
 
 Evaluation evaluate(Settings &settings) {
@@ -37,7 +39,7 @@ Evaluation evaluate(Settings &settings) {
     int level = std::clamp<int>(settings.FlashLevel, firstLevel, lastLevel);
     const int s = e.score;
     if (s >= excellentScore) {
-        e.comment = QStringLiteral("That's Excellent!!");
+        e.comment = text(QT_TRANSLATE_NOOP("Evaluation", "That's Excellent!!"));
         e.excellent = true;
         if (type == lastType && level == lastLevel) {
             // Past the hardest drill there is nothing to move on to: the child stays on it.
@@ -48,19 +50,24 @@ Evaluation evaluate(Settings &settings) {
                 ++type;
             }
             e.suggestion =
-                QStringLiteral("You should move on to: ") + drillName(type) + levelText(level);
+                text(QT_TRANSLATE_NOOP("Evaluation", "You should move on to: %1, Level %2"))
+                    .arg(drillName(type))
+                    .arg(level);
         }
     } else if (s >= goodScore) {
-        e.comment = QStringLiteral("That's Good.");
-        e.suggestion = QStringLiteral("Keep trying until you score an excellent.");
+        e.comment = text(QT_TRANSLATE_NOOP("Evaluation", "That's Good."));
+        e.suggestion =
+            text(QT_TRANSLATE_NOOP("Evaluation", "Keep trying until you score an excellent."));
     } else {
-        if (s >= fairScore) e.comment = QStringLiteral("That's Fair.");
+        if (s >= fairScore) e.comment = text(QT_TRANSLATE_NOOP("Evaluation", "That's Fair."));
         --level;
         if (level < firstLevel) {
             level = firstLevel;
-            e.suggestion = QStringLiteral("Try again.");
+            e.suggestion = text(QT_TRANSLATE_NOOP("Evaluation", "Try again."));
         } else {
-            e.suggestion = QStringLiteral("Next time, try: ") + drillName(type) + levelText(level);
+            e.suggestion = text(QT_TRANSLATE_NOOP("Evaluation", "Next time, try: %1, Level %2"))
+                               .arg(drillName(type))
+                               .arg(level);
         }
     }
     settings.FlashType = static_cast<std::int16_t>(type);

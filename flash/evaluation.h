@@ -3,7 +3,7 @@
 // down for next time.
 #pragma once
 
-#include "settings.h"
+#include "frame/settings.h"
 
 #include <QString>
 

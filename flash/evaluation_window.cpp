@@ -1,8 +1,8 @@
-#include "evaluation_window.h"
+#include "flash/evaluation_window.h"
 
-#include "controls.h"
-#include "sound.h"
-#include "zoom.h"
+#include "platform/controls.h"
+#include "platform/sound.h"
+#include "platform/zoom.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,28 +23,21 @@ const QColor background(0, 255, 255);
 EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     : QDialog(owner), context_(context), owner_(owner) {
     setObjectName(QStringLiteral("frmEvaluate"));
-    setWindowTitle(QStringLiteral("Your Evaluation"));
+    setWindowTitle(tr("Your Evaluation"));
     setModal(true);
     setFixedSize(zoom::px(clientWidth, clientHeight));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    setPalette(pal);
+    setColours(this, background);
 
     const QFont textFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 15.75);
-    label1_ =
+    lblCaption_ =
         makeLabel(this, zoom::rect(120, 120, 4095, 375), {}, textFont, QStringLiteral("Label1"));
-    label1_->setText(QStringLiteral("Your final score was:"));
+    lblCaption_->setText(tr("Your final score was:"));
 
     lblScore_ = makeLabel(this, zoom::rect(1680, 600, 2175, 855), {},
                           zoom::font(QString::fromLatin1(zoom::sansFamily), 36, true),
                           QStringLiteral("lblScore"));
     lblScore_->setAlignment(Qt::AlignCenter);
-    lblScore_->setAutoFillBackground(true);
-    QPalette scorePal = lblScore_->palette();
-    scorePal.setColor(QPalette::Window, Qt::white);
-    scorePal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblScore_->setPalette(scorePal);
+    setColours(lblScore_, Qt::white, QColor(0, 0, 255));
 
     lblComment_ = makeLabel(this, zoom::rect(120, 1680, 5295, 375), {}, textFont,
                             QStringLiteral("lblComment"));
@@ -53,7 +46,7 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     lblSuggest_->setWordWrap(true);
     lblSuggest_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_ = new QPushButton(tr("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(zoom::rect(2280, 3120, 975, 495));
     cmdOK_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));

@@ -3,8 +3,8 @@
 // drill to try, and moves FlashType and FlashLevel; OK hides it again.
 #pragma once
 
-#include "activity_context.h"
-#include "evaluation.h"
+#include "flash/evaluation.h"
+#include "frame/activity_context.h"
 
 #include <QDialog>
 
@@ -25,7 +25,6 @@ public:
     // Places the window over the owner's drill area.
     void placeOverOwner();
 
-    const Evaluation &lastEvaluation() const { return evaluation_; }
     QLabel *lblScore() const { return lblScore_; }
     QLabel *lblComment() const { return lblComment_; }
     QLabel *lblSuggest() const { return lblSuggest_; }
@@ -37,7 +36,7 @@ private:
     ActivityContext &context_;
     QWidget *owner_;
     Evaluation evaluation_;
-    QLabel *label1_ = nullptr;
+    QLabel *lblCaption_ = nullptr;
     QLabel *lblScore_ = nullptr;
     QLabel *lblComment_ = nullptr;
     QLabel *lblSuggest_ = nullptr;

@@ -1,4 +1,6 @@
-#include "flash_drill.h"
+#include "flash/flash_drill.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +98,16 @@ void FlashDrill::poseProblem() {
     digitPos_ = 1;
     points_ = fullPoints;
     problemText_ = flash::problemText(problem_);
+    card_.begin(activity_);
+    card_.item().options =
+        work::keyValues({{QStringLiteral("type"), QString::number(settings_.FlashType)},
+                         {QStringLiteral("level"), QString::number(settings_.FlashLevel)},
+                         {QStringLiteral("timer"), QString::number(settings_.FlashTimer)}});
+    card_.item().problem = QStringLiteral("%1 %2 %3")
+                               .arg(problem_.operandA)
+                               .arg(problem_.opSign)
+                               .arg(problem_.operandB);
+    card_.item().operands = {problem_.operandA, problem_.operandB};
     captionPos_ = static_cast<int>(spacedNumber(problem_.operandA).size() +
                                    spacedNumber(problem_.operandB).size()) +
                   6;
@@ -119,6 +131,9 @@ void FlashDrill::typeDigit(int digit) {
     answered_ = true;
     const QString answer = QString::number(problem_.answer);
     const QChar typed = QChar(u'0' + digit);
+    card_.key({work::StepKind::Digit, QStringLiteral("answer"), 0, answerDigits_ - digitPos_},
+              QString(answer.at(digitPos_ - 1)), QString(typed), typed == answer.at(digitPos_ - 1),
+              false);
     if (typed == answer.at(digitPos_ - 1)) {
         sound_.play(sounds_.ding, PlayMode::Async);
         problemText_[captionPos_ - 1] = typed;
@@ -134,7 +149,7 @@ void FlashDrill::typeDigit(int digit) {
         }
         return;
     }
-    sound_.play(sounds_.uhoh, PlayMode::Async);
+    sound_.play(sounds_.uhOh, PlayMode::Async);
     if (settings_.FlashTimer == 1) return; // with the timer a wrong digit costs nothing by itself
     ++misses_;
     points_ = pointTable[static_cast<std::size_t>(std::min(misses_, missesAllowed))];
@@ -152,7 +167,7 @@ void FlashDrill::timerTick() {
     points_ = std::max(0, points_ - 1);
     changed();
     if (points_ == 0) {
-        sound_.play(sounds_.uhoh, PlayMode::Async);
+        sound_.play(sounds_.uhOh, PlayMode::Async);
         showFullProblem();
         finishProblem();
     }
@@ -163,7 +178,21 @@ void FlashDrill::showFullProblem() {
     changed();
 }
 
+void FlashDrill::recordCard(work::Outcome outcome) {
+    if (!card_.active()) return;
+    work::WorkItem card = card_.end(outcome);
+    // Up to the last key (the tada after it does not count).
+    const double seconds =
+        static_cast<double>(card.steps.empty() ? card.durationMs : card.steps.back().atMs) / 1000.0;
+    for (const work::WorkStep &step : card.steps)
+        card.answer += step.first;
+    card.points = outcome == work::Outcome::Finished ? points_ : 0;
+    card.seconds = seconds;
+    if (recorder_) recorder_->record(card);
+}
+
 void FlashDrill::finishProblem() {
+    recordCard(work::Outcome::Finished);
     taking_ = false;
     timer_.setEnabled(false);
     totalPoints_ += points_;
@@ -178,6 +207,8 @@ FlashDrill::StopResult FlashDrill::stop() {
     if (!running_) return StopResult::NotRunning;
     timer_.setEnabled(false);
     running_ = false;
+    // A card the child had begun is left; an untouched one does not count.
+    if (taking_ && answered_) recordCard(work::Outcome::Left);
     taking_ = false;
     if (problemNo_ == 1 && !answered_) return StopResult::NoEvaluation;
     // An untouched problem at the end does not count.
@@ -189,7 +220,7 @@ FlashDrill::StopResult FlashDrill::stop() {
 }
 
 QString FlashDrill::problemNumberText() const {
-    return QStringLiteral("Problem") + spacedNumber(problemNo_) + QLatin1Char(':');
+    return QCoreApplication::translate("FlashDrill", "Problem %1:").arg(problemNo_);
 }
 
 QString FlashDrill::pointsText() const {

@@ -4,11 +4,12 @@
 // drill stops. The window shows what the drill holds and feeds it keys and timer ticks.
 #pragma once
 
-#include "clock.h"
-#include "numbers.h"
-#include "random.h"
-#include "settings.h"
-#include "sound.h"
+#include "frame/item_builder.h"
+#include "frame/settings.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "platform/sound.h"
 
 #include <QString>
 #include <array>
@@ -74,7 +75,7 @@ public:
 struct DrillSounds {
     SoundBuffer ding;
     SoundBuffer tada;
-    SoundBuffer uhoh;
+    SoundBuffer uhOh;
 };
 
 class FlashDrill {
@@ -85,6 +86,13 @@ public:
     // Called whenever something shown has changed and must be painted at once (before a
     // sound or a pause blocks).
     void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+    // Where every card goes when it ends (answered, failed, or left when the drill stops),
+    // filed under this activity's key.
+    void setRecorder(work::WorkRecorder &recorder, const QString &activity) {
+        recorder_ = &recorder;
+        activity_ = activity;
+    }
 
     // Follows FlashType and FlashLevel (after an option click).
     void recomputeMaxOperand();
@@ -131,6 +139,8 @@ private:
     void showFullProblem();
     void finishProblem();
     void changed();
+    // The card ends on the record.
+    void recordCard(work::Outcome outcome);
 
     Settings &settings_;
     SoundOutput &sound_;
@@ -154,6 +164,9 @@ private:
     bool taking_ = false; // the current problem takes digits and ticks
     QString problemText_;
     int gaugePercent_ = 0;
+    work::WorkRecorder *recorder_ = nullptr;
+    QString activity_;
+    work::ItemBuilder card_;
 };
 
 } // namespace flash

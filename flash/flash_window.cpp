@@ -1,12 +1,12 @@
-#include "flash_window.h"
-#include "random.h"
+#include "flash/flash_window.h"
+#include "platform/random.h"
 
-#include "controls.h"
-#include "evaluation_window.h"
-#include "help.h"
-#include "keypad.h"
-#include "sound.h"
-#include "zoom.h"
+#include "flash/evaluation_window.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/keypad.h"
+#include "platform/sound.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -96,14 +96,11 @@ private:
 FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
     setObjectName(QStringLiteral("frmFlash"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    setPalette(pal);
+    setColours(this, background);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer_ = std::make_unique<WindowTimer>(*timer1_);
+    drillTimer_ = new QTimer(this);
+    drillTimer_->setObjectName(QStringLiteral("Timer1"));
+    timer_ = std::make_unique<WindowTimer>(*drillTimer_);
     clock_ = std::make_unique<PauseClock>(clock());
     drill_ = std::make_unique<flash::FlashDrill>(
         context.settings, sound(), *clock_, *timer_,
@@ -111,8 +108,9 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
                            loadWave(QStringLiteral("tada.wav")),
                            loadWave(QStringLiteral("uhoh.wav"))},
         clockSeededRandom(context.clock));
+    drill_->setRecorder(recorder(), activityKey());
     drill_->setOnChange([this] { showDrill(); });
-    connect(timer1_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
+    connect(drillTimer_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
 
     buildDrillArea();
     buildOptionPanel();
@@ -139,7 +137,7 @@ void FlashWindow::buildDrillArea() {
     problemPal.setColor(QPalette::WindowText, problemColour);
     lblProblem_->setPalette(problemPal);
 
-    fraPoints_ = makeFrame(drillArea_, QStringLiteral("fraPoints"), QStringLiteral("Points"),
+    fraPoints_ = makeFrame(drillArea_, QStringLiteral("fraPoints"), tr("Points"),
                            zoom::rect(4920, 120, 1455, 735));
     lblPoints_ = makeLabel(fraPoints_, zoom::rect(60, 240, 1335, 435), {},
                            zoom::font(sans(), 18, true), QStringLiteral("lblPoints"));
@@ -163,7 +161,7 @@ void FlashWindow::buildDrillArea() {
     shape1->setLineWidth(std::max(1, zoom::px(15)));
     shape1->setGeometry(zoom::rect(240, 3300, 5400, 1080));
     const QFont gaugeFont = zoom::font(sans(), 12, true);
-    makeLabel(drillArea_, zoom::rect(360, 3540, 1140, 375), QStringLiteral("Score:"), gaugeFont,
+    makeLabel(drillArea_, zoom::rect(360, 3540, 1140, 375), tr("Score:"), gaugeFont,
               QStringLiteral("lblScoreCaption"));
     auto *low = makeLabel(drillArea_, zoom::rect(1380, 4020, 360, 315), QStringLiteral("0"),
                           zoom::font(sans(), 9.75), QStringLiteral("lblScoreLow"));
@@ -179,13 +177,13 @@ void FlashWindow::buildDrillArea() {
 }
 
 void FlashWindow::buildOptionPanel() {
-    fraType_ = makeFrame(this, QStringLiteral("fraType"), QStringLiteral("Problem Type"),
+    fraType_ = makeFrame(this, QStringLiteral("fraType"), tr("Problem Type"),
                          zoom::rect(panelX, 120, panelWidth, 1455));
     optType_ = new ControlArray(this);
-    const char *types[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+    const char *types[] = {QT_TR_NOOP("Addition"), QT_TR_NOOP("Subtraction"),
+                           QT_TR_NOOP("Multiplication"), QT_TR_NOOP("Division")};
     for (int i = 1; i <= 4; ++i) {
-        optType_->add(i, makeOption(fraType_, QStringLiteral("optType%1").arg(i),
-                                    QString::fromLatin1(types[i - 1]),
+        optType_->add(i, makeOption(fraType_, QStringLiteral("optType%1").arg(i), tr(types[i - 1]),
                                     zoom::rect(180, 300 + (i - 1) * 270, 1680, 270)));
     }
     connect(optType_, &ControlArray::clicked, this, [this](int index) {
@@ -193,7 +191,7 @@ void FlashWindow::buildOptionPanel() {
         drill_->recomputeMaxOperand();
     });
 
-    fraLevel_ = makeFrame(this, QStringLiteral("fraLevel"), QStringLiteral("Difficulty Level"),
+    fraLevel_ = makeFrame(this, QStringLiteral("fraLevel"), tr("Difficulty Level"),
                           zoom::rect(panelX, 1680, panelWidth, 1335));
     optLevel_ = new ControlArray(this);
     for (int i = 1; i <= 6; ++i) {
@@ -202,43 +200,42 @@ void FlashWindow::buildOptionPanel() {
                                      QString::number(i),
                                      zoom::rect(180 + column * 570, 330 + row * 315, 540, 285)));
     }
-    auto *note =
-        makeLabel(fraLevel_, zoom::rect(60, 990, 1800, 270), QStringLiteral("(1-Easy, 6-Hard)"),
-                  zoom::font(sans(), 9.75), QStringLiteral("lblLevelNote"));
+    auto *note = makeLabel(fraLevel_, zoom::rect(60, 990, 1800, 270), tr("(1-Easy, 6-Hard)"),
+                           zoom::font(sans(), 9.75), QStringLiteral("lblLevelNote"));
     note->setAlignment(Qt::AlignCenter);
     connect(optLevel_, &ControlArray::clicked, this, [this](int index) {
         settings().FlashLevel = static_cast<std::int16_t>(index);
         drill_->recomputeMaxOperand();
     });
 
-    fraTimer_ = makeFrame(this, QStringLiteral("fraTimer"), QStringLiteral("Timer On?"),
+    fraTimer_ = makeFrame(this, QStringLiteral("fraTimer"), tr("Timer On?"),
                           zoom::rect(panelX, 3120, panelWidth, 735));
     optTimer_ = new ControlArray(this);
-    optTimer_->add(0, makeOption(fraTimer_, QStringLiteral("optTimer0"), QStringLiteral("No"),
+    optTimer_->add(0, makeOption(fraTimer_, QStringLiteral("optTimer0"), tr("No"),
                                  zoom::rect(180, 330, 780, 285)));
-    optTimer_->add(1, makeOption(fraTimer_, QStringLiteral("optTimer1"), QStringLiteral("Yes"),
+    optTimer_->add(1, makeOption(fraTimer_, QStringLiteral("optTimer1"), tr("Yes"),
                                  zoom::rect(1020, 330, 780, 285)));
     connect(optTimer_, &ControlArray::clicked, this,
             [this](int index) { settings().FlashTimer = static_cast<std::int16_t>(index); });
 
     const QFont buttonFont = zoom::font(sans(), 9.75, true);
-    cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problems"), this);
+    cmdSolve_ = new QPushButton(tr("&Solve Problems"), this);
     cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
     cmdSolve_->setGeometry(zoom::rect(panelX, 3990, panelWidth, 495));
     cmdSolve_->setFont(buttonFont);
     connect(cmdSolve_, &QPushButton::clicked, this, &FlashWindow::startDrill);
 
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_ = new ThreeDButton(tr("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(zoom::rect(panelX, 4680, 900, 495));
     cmdHelp_->setFont(buttonFont);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
 
-    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setGeometry(zoom::rect(panelX + panelWidth - 900, 4680, 900, 495));
-    cmdexit_->setFont(buttonFont);
-    connect(cmdexit_, &QPushButton::clicked, this, &FlashWindow::cmdexitClick);
+    cmdExit_ = new ThreeDButton(tr("E&xit"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdexit"));
+    cmdExit_->setGeometry(zoom::rect(panelX + panelWidth - 900, 4680, 900, 495));
+    cmdExit_->setFont(buttonFont);
+    connect(cmdExit_, &QPushButton::clicked, this, &FlashWindow::exitClicked);
 }
 
 void FlashWindow::selectOptions() {
@@ -258,7 +255,7 @@ void FlashWindow::setRunning(bool running) {
     fraType_->setEnabled(!running);
     fraLevel_->setEnabled(!running);
     fraTimer_->setEnabled(!running);
-    cmdexit_->setText(running ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
+    cmdExit_->setText(running ? tr("&Stop") : tr("E&xit"));
 }
 
 void FlashWindow::startDrill() {
@@ -278,7 +275,7 @@ void FlashWindow::showDrill() {
     if (isVisible()) drillArea_->repaint();
 }
 
-void FlashWindow::cmdexitClick() {
+void FlashWindow::exitClicked() {
     if (!drill_->running()) {
         close();
         return;

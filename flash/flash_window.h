@@ -4,9 +4,9 @@
 // window is shown over the drill area.
 #pragma once
 
-#include "activity_window.h"
-#include "flash_drill.h"
-#include "keypad.h"
+#include "flash/flash_drill.h"
+#include "frame/activity_window.h"
+#include "platform/keypad.h"
 
 #include <QTimer>
 #include <memory>
@@ -33,14 +33,14 @@ public:
     ControlArray &optTimer() const { return *optTimer_; }
     Keypad &cmdKey() const { return *cmdKey_; }
     QPushButton *cmdSolve() const { return cmdSolve_; }
-    ThreeDButton *cmdexit() const { return cmdexit_; }
+    ThreeDButton *cmdExit() const { return cmdExit_; }
     ThreeDButton *cmdHelp() const { return cmdHelp_; }
     QWidget *drillArea() const { return drillArea_; }
     QLabel *lblProbNum() const { return lblProbNum_; }
     QLabel *lblProblem() const { return lblProblem_; }
     QLabel *lblPoints() const { return lblPoints_; }
     ThreeDPanel *pnlScore() const { return pnlScore_; }
-    QTimer *timer1() const { return timer1_; }
+    QTimer *drillTimer() const { return drillTimer_; }
 
     // Selects the option buttons from FlashType, FlashLevel and FlashTimer (as on activation).
     void selectOptions();
@@ -57,7 +57,7 @@ private:
     void buildDrillArea();
     void buildOptionPanel();
     void startDrill();
-    void cmdexitClick();
+    void exitClicked();
     void showDrill();
     void setRunning(bool running);
     // Runs a key, keypad press or tick; input that arrived during a pause after it is dropped.
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<flash::FlashDrill> drill_;
 
     EvaluationWindow *evaluationWindow_ = nullptr;
-    QTimer *timer1_ = nullptr;
+    QTimer *drillTimer_ = nullptr;
     QWidget *drillArea_ = nullptr;
     QLabel *lblProbNum_ = nullptr;
     QLabel *lblProblem_ = nullptr;
@@ -85,7 +85,7 @@ private:
     ControlArray *optTimer_ = nullptr;
     QPushButton *cmdSolve_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
-    ThreeDButton *cmdexit_ = nullptr;
+    ThreeDButton *cmdExit_ = nullptr;
 };
 
 // The factory the main menu calls.

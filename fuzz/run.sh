@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
-# Builds the settings-file fuzzer with clang and runs it for a time (seconds, default 60) in a
-# number of processes (default 1), from the seed corpus of real settings files; any crash, hang
-# or sanitizer report stops it with the input that caused it, in fuzz/findings/.
-#   fuzz/run.sh 900 6    # fifteen minutes on six cores
+# Builds the settings-file fuzzer with clang (the main project with -DQUORVIL_FUZZ=ON, in
+# build-fuzz/; scripts/setup.sh installs clang) and runs it from the seed corpus of real settings
+# files; any crash, hang or sanitizer report stops it with the input that caused it, in
+# fuzz/findings/. JOBS compile jobs at once, else one a core.
+#   fuzz/run.sh [seconds, default 60] [processes, default 1]
+#   fuzz/run.sh 900 6        # fifteen minutes on six cores; what it finds is kept in build-fuzz/
+#   fuzz/run.sh --runs 5000  # exactly that many inputs from a fixed seed, one process, the seed
+#                            # corpus left as it is (CI)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+top="$(cd "$here/.." && pwd)"
+source "$top/scripts/build_folders.sh"
+runs=""
+if [ "${1:-}" = --runs ]; then
+    runs="${2:?--runs needs a number of inputs}"
+    shift 2
+fi
 seconds=${1:-60}
 processes=${2:-1}
-need=()
-for p in clang libclang-rt-14-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${need[@]}"
-fi
-build="$here/../build-fuzz"
-CXX=clang++ cmake -S "$here" -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" >/dev/null
-mkdir -p "$here/findings" "$build/corpus"
+build="$top/build-fuzz"
+"$top/scripts/setup.sh" --configure-only "$build" -DCMAKE_CXX_COMPILER=clang++ -DQUORVIL_FUZZ=ON \
+    -DQUORVIL_TESTS=OFF -DQUORVIL_WERROR=ON -DQUORVIL_SANITIZE=OFF >/dev/null
+cmake --build "$build" --target settings_fuzz --parallel "$jobs" >/dev/null
+mkdir -p "$here/findings"
 cd "$here/findings"
+if [ -n "$runs" ]; then
+    # New inputs go to a corpus folder of this run alone.
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    "$build/fuzz/settings_fuzz" -runs="$runs" -seed=1 -timeout=5 -max_len=4096 \
+        -print_final_stats=1 "$scratch" "$here/corpus"
+    exit
+fi
+mkdir -p "$build/corpus"
 fork=()
 if [ "$processes" -gt 1 ]; then fork=(-fork="$processes"); fi
-"$build/settings_fuzz" "${fork[@]}" -max_total_time="$seconds" -timeout=5 -max_len=4096 \
+"$build/fuzz/settings_fuzz" "${fork[@]}" -max_total_time="$seconds" -timeout=5 -max_len=4096 \
     -print_final_stats=1 "$build/corpus" "$here/corpus"

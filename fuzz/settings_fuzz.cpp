@@ -1,8 +1,8 @@
 // Anything at all as quorvil.ini: it reads to a record whose every value is in its range (the
 // defaults where nothing could be read), and what is written from it reads back to the same
 // file.
-#include "settings_fields.h"
-#include "settings_file.h"
+#include "frame/settings_fields.h"
+#include "frame/settings_file.h"
 
 #include <QByteArray>
 #include <cmath>

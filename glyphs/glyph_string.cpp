@@ -1,8 +1,8 @@
-#include "glyph_string.h"
+#include "glyphs/glyph_string.h"
 
-#include "canvas.h"
-#include "palette.h"
-#include "surface.h"
+#include "glyphs/palette.h"
+#include "platform/canvas.h"
+#include "platform/surface.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
-#include "glyph_tables.h"
+#include "glyphs/glyph_tables.h"
 
-#include "glyph_string.h"
-#include "palette.h"
-#include "surface.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
 
 #include <algorithm>
 #include <cmath>

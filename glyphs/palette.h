@@ -1,6 +1,8 @@
 // The program's fixed 16-colour palette. Every colour chosen by number comes from it.
 #pragma once
 
+#include "glyphs/palette_index.h"
+
 #include <QRgb>
 #include <array>
 
@@ -23,25 +25,6 @@ inline constexpr std::array<QRgb, 16> colors = {
     qRgb(255, 0, 255),   // 13 light magenta
     qRgb(255, 255, 0),   // 14 yellow
     qRgb(255, 255, 255), // 15 white
-};
-
-enum Index : int {
-    Black = 0,
-    Blue = 1,
-    Green = 2,
-    Cyan = 3,
-    Red = 4,
-    Magenta = 5,
-    Brown = 6,
-    LightGrey = 7,
-    Grey = 8,
-    LightBlue = 9,
-    LightGreen = 10,
-    LightCyan = 11,
-    LightRed = 12,
-    LightMagenta = 13,
-    Yellow = 14,
-    White = 15,
 };
 
 // The colour of a palette index; indexes outside 0 to 15 wrap into the table.

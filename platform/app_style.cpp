@@ -1,6 +1,6 @@
-#include "app_style.h"
+#include "platform/app_style.h"
 
-#include "zoom.h"
+#include "platform/zoom.h"
 
 #include <QProxyStyle>
 #include <QStyleFactory>

@@ -1,8 +1,8 @@
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QLabel>
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -278,6 +278,14 @@ bool pressFocusedButton(const QKeyEvent &key, QWidget *target) {
     if (!button || !button->isEnabled() || !button->isVisible()) return false;
     if (!key.isAutoRepeat()) button->click();
     return true;
+}
+
+void setColours(QWidget *control, const QColor &background, const QColor &text) {
+    control->setAutoFillBackground(true);
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::Window, background);
+    if (text.isValid()) colours.setColor(QPalette::WindowText, text);
+    control->setPalette(colours);
 }
 
 QLabel *makeLabel(QWidget *parent, QRect where, const QString &text, const QFont &font,

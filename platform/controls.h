@@ -4,8 +4,11 @@
 // optional picture. ThreeDPanel: a bevelled panel that fills from the left like a bar gauge
 // (FloodPercent 0 to 100) and shows the percentage. SpinButton: an up and a down arrow with
 // separate events, repeating while held. ControlArray: several controls that act alike, one
-// signal carrying the index. DigitsValidator: a text box that takes digits only.
+// signal carrying the index. DigitsValidator: a text box that takes digits only. place() and
+// setColours(): how the windows' constructors put a control where the design has it.
 #pragma once
+
+#include "platform/zoom.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -47,7 +50,6 @@ public:
     void setFloodPercent(int percent);
     int floodPercent() const { return floodPercent_; }
     void setFloodColor(const QColor &color);
-    QColor floodColor() const { return floodColor_; }
     // Whether the percentage is written on the gauge.
     void setShowPercent(bool show);
     void setCaption(const QString &caption);
@@ -90,6 +92,26 @@ private:
 // Enter (or the keypad's Enter) on a focused, enabled push button presses it, in every window
 // as in dialogs. Returns whether the key was taken.
 bool pressFocusedButton(const QKeyEvent &key, QWidget *target);
+
+// Puts a control in its place: the name it is found by (the accessors' and the tests'; none
+// for nullptr) and its rectangle in twips of its parent, scaled by the zoom factor. Returns the
+// control, so that a constructor reads as the layout it builds:
+//     lblTime_ = place(new QLabel(fraControl_), "lblTime", 1080, 255, 1170, 330);
+// The windows on the canvas of text cells give the rectangle in pixels (unitRect()).
+template <class Control> Control *place(Control *control, const char *name, QRect where) {
+    if (name) control->setObjectName(QLatin1String(name));
+    control->setGeometry(where);
+    return control;
+}
+template <class Control>
+Control *place(Control *control, const char *name, double leftTwips, double topTwips,
+               double widthTwips, double heightTwips) {
+    return place(control, name, zoom::rect(leftTwips, topTwips, widthTwips, heightTwips));
+}
+
+// A control's colours: its background filled with one colour and, when the second is valid,
+// its text in the other.
+void setColours(QWidget *control, const QColor &background, const QColor &text = QColor());
 
 class QLabel;
 

@@ -1,8 +1,10 @@
-#include "help.h"
+#include "platform/help.h"
 
-#include "app_dir.h"
-#include "zoom.h"
+#include "platform/app_dir.h"
+#include "platform/language.h"
+#include "platform/zoom.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
@@ -25,7 +27,7 @@ QString readText(const QString &path) {
 class HelpWindow final : public QDialog {
 public:
     HelpWindow() {
-        setWindowTitle(QStringLiteral("Quorvil Help"));
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "Quorvil Help"));
         setAttribute(Qt::WA_DeleteOnClose);
         browser_ = new QTextBrowser(this);
         // Only the help text itself is shown: no links to files or programs are followed.
@@ -76,8 +78,11 @@ bool hasContents(const QString &html) {
 
 } // namespace
 
-QString helpAnchor(int context) {
-    if (context >= 1 && context <= 10) return QStringLiteral("topic%1").arg(context);
+QString helpAnchor(int context, const QString &html) {
+    const QString topic = QStringLiteral("topic%1").arg(context);
+    if (context >= 1 && (html.contains(QStringLiteral("name=\"%1\"").arg(topic)) ||
+                         html.contains(QStringLiteral("id=\"%1\"").arg(topic))))
+        return topic;
     return QStringLiteral("contents");
 }
 
@@ -87,7 +92,10 @@ QString helpDocument(const QString &fileName) {
         const QString text = readText(found);
         if (hasContents(text)) return text;
     }
-    return readText(QStringLiteral(":/help/quorvil_help.html"));
+    // The built-in page of the language spoken, else the English one.
+    const QString own =
+        readText(QStringLiteral(":/help/quorvil_help_%1.html").arg(currentLanguage()));
+    return own.isEmpty() ? readText(QStringLiteral(":/help/quorvil_help.html")) : own;
 }
 
 HelpBrowser::HelpBrowser() = default;
@@ -97,22 +105,15 @@ HelpBrowser::~HelpBrowser() {
 }
 
 void HelpBrowser::showContents() {
-    open(QStringLiteral("contents"));
+    open(0);
 }
 
 void HelpBrowser::showTopic(int context) {
-    open(helpAnchor(context));
+    open(context);
 }
 
-void HelpBrowser::open(const QString &anchor) {
+void HelpBrowser::open(int context) {
     if (!window_) window_ = new HelpWindow;
-    window_->showDocument(helpDocument(fileName_), anchor);
-}
-
-void winHelp(HelpBrowser &help, const QString &fileName, int command, int data) {
-    help.setFile(fileName);
-    if (command == helpCommandContents)
-        help.showContents();
-    else if (command == helpCommandContext)
-        help.showTopic(data);
+    const QString html = helpDocument(fileName_);
+    window_->showDocument(html, helpAnchor(context, html));
 }

@@ -1,6 +1,6 @@
-#include "keypad.h"
+#include "platform/keypad.h"
 
-#include "zoom.h"
+#include "platform/zoom.h"
 
 #include <QFont>
 #include <QGridLayout>

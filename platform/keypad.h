@@ -4,7 +4,7 @@
 // a wide 0 below.
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 class QFont;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +45,20 @@ std::string digitsOnly(std::string_view text, int maxLength) {
 
 namespace {
 
+QChar separator = QLatin1Char('.');
+
+} // namespace
+
+QChar decimalSeparator() {
+    return separator;
+}
+
+void setDecimalSeparator(QChar c) {
+    separator = c;
+}
+
+namespace {
+
 QString formatDigits(double value, QStringView pattern) {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const QStringView whole = point < 0 ? pattern : pattern.left(point);
@@ -74,6 +88,7 @@ QString formatDigits(double value, QStringView pattern) {
         return c >= QLatin1Char('1') && c <= QLatin1Char('9');
     });
     if (value < 0 && nonZero) text.prepend(QLatin1Char('-'));
+    text.replace(QLatin1Char('.'), separator);
     return text;
 }
 

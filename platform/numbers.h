@@ -24,9 +24,14 @@ QString spacedNumber(long long value);
 QString digitsOnly(const QString &text, int maxLength);
 std::string digitsOnly(std::string_view text, int maxLength);
 
+// The decimal separator the program writes numbers with and reads them with besides '.': '.' in
+// English, the language's own (',') once setDecimalSeparator has been given it.
+QChar decimalSeparator();
+void setDecimalSeparator(QChar separator);
+
 // A number written by a digit pattern such as "##0", "#0.#0", "###0.0" or "0.#0 V": a digit
 // marked 0 is always written, one marked # only when it is significant; the placeholders after
 // the point give the decimals the value is rounded to. Text before and after the placeholders
 // is kept as it stands. A value that rounds to zero shows without a minus sign; "#" writes 0 as
-// nothing.
+// nothing. The point is written as decimalSeparator().
 QString formatPattern(double value, QStringView pattern);

@@ -1,6 +1,6 @@
-#include "pacer.h"
+#include "platform/pacer.h"
 
-#include "clock.h"
+#include "platform/clock.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
-#include "sound.h"
+#include "platform/sound.h"
 
-#include "app_dir.h"
-#include "sound_synth.h"
+#include "platform/app_dir.h"
+#include "platform/sound_synth.h"
 
-#include "sound_backend.h"
+#include "platform/sound_backend.h"
 
 #include <QCoreApplication>
 #include <QDir>

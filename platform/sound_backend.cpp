@@ -1,7 +1,7 @@
 // The sound backend, a module of its own: the audio device through Qt Multimedia and the
 // decoding of wave images through libsndfile. The program loads it when it first plays or
 // decodes a sound.
-#include "sound_backend.h"
+#include "platform/sound_backend.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

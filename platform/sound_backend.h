@@ -3,7 +3,7 @@
 // not load them until it plays or decodes its first sound.
 #pragma once
 
-#include "sound.h"
+#include "platform/sound.h"
 
 struct SoundBackend {
     // The layout of this structure and of what it hands out; a module of another one is not used.

@@ -1,7 +1,7 @@
 // The program's built-in sounds. Every sound is synthesised here from oscillators, noise and
 // filters, rendered once into a float buffer, normalised and wrapped as a WAVE file image.
 
-#include "sound_synth.h"
+#include "platform/sound_synth.h"
 
 #include <algorithm>
 #include <array>

@@ -14,7 +14,7 @@
 // that a call costs little more than the pixels it changes.
 #pragma once
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -55,9 +55,7 @@ public:
     void setForeColor(QRgb color) { foreColor_ = color | 0xff000000; }
     QRgb foreColor() const { return foreColor_; }
     void setBackColor(QRgb color) { backColor_ = color | 0xff000000; }
-    QRgb backColor() const { return backColor_; }
     void setFillColor(QRgb color) { fillColor_ = color | 0xff000000; }
-    QRgb fillColor() const { return fillColor_; }
     void setFillStyle(FillStyle style) { fillStyle_ = style; }
     FillStyle fillStyle() const { return fillStyle_; }
     // Pen width in design pixels (at least 1).

@@ -1,4 +1,4 @@
-#include "surface_view.h"
+#include "platform/surface_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // surface's user units.
 #pragma once
 
-#include "surface.h"
+#include "platform/surface.h"
 
 #include <QWidget>
 

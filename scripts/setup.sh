@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quorvil needs (only those missing), then configures and builds it
-# in build/ (JOBS compile jobs at once, else one a core). Used by run.sh, test.sh and shots.sh.
+# in the build folder given (JOBS compile jobs at once, else one a core):
+#   scripts/setup.sh [--configure-only] <build folder> [CMake options...]
+# Used by the other scripts, each with a folder of its own and every option it depends on, so
+# that none changes another's build: run.sh builds in build/, test.sh and shots.sh in
+# build-test/, test_sanitized.sh in build-sanitize/, fuzz/run.sh in build-fuzz/.
+# --configure-only stops after configuring (scripts/check_build_folders.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+configure_only=false
+if [ "${1:-}" = --configure-only ]; then configure_only=true; shift; fi
+build="${1:?usage: setup.sh [--configure-only] <build folder> [CMake options...]}"
+shift
 
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6svg6
+    libqt6sql6-sqlite # the children's record
     libsndfile1-dev libgtest-dev
+    qt6-tools-dev qt6-l10n-tools # Qt Linguist's CMake functions, lupdate and lrelease
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
+    python3-debian # the package's copyright file is checked
     fonts-liberation2
 )
+# The fuzzer's build (-DQUORVIL_FUZZ=ON) needs clang and libFuzzer.
+for option in "$@"; do
+    if [ "$option" = -DQUORVIL_FUZZ=ON ]; then packages+=(clang libclang-rt-14-dev); fi
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -24,5 +40,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build build --parallel "$jobs"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+if [ "$configure_only" = false ]; then cmake --build "$build" --parallel "$jobs"; fi

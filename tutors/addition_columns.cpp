@@ -1,4 +1,4 @@
-#include "addition_columns.h"
+#include "tutors/addition_columns.h"
 
 namespace addition {
 

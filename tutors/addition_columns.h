@@ -7,7 +7,7 @@
 // 19 for the units and 3 less for each further column; its carry is written in text row 2.
 #pragma once
 
-#include "addition_problem.h"
+#include "tutors/addition_problem.h"
 
 namespace addition {
 

@@ -1,6 +1,6 @@
-#include "addition_problem.h"
+#include "tutors/addition_problem.h"
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <array>

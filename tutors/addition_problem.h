@@ -3,8 +3,9 @@
 // width), the check of a problem the child typed, and the computer's generator.
 #pragma once
 
-#include "random.h"
+#include "platform/random.h"
 
+#include <QtGlobal>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ inline constexpr int maxAddends = 6;
 inline constexpr int maxDigits = 6;
 
 // Message box of a typed problem that cannot be worked.
-inline constexpr const char *notEnoughAddendsText = "Not enough non-blank addends.";
+inline constexpr const char *notEnoughAddendsText =
+    QT_TRANSLATE_NOOP("TutorWindow", "Not enough non-blank addends.");
 
 struct Problem {
     std::vector<std::string> addends; // as drawn, each padded with blanks to the width

@@ -1,9 +1,10 @@
-#include "addition_tutor.h"
+#include "tutors/addition_tutor.h"
 
-#include "numbers.h"
-#include "palette.h"
-#include "settings.h"
+#include "frame/settings.h"
+#include "glyphs/palette.h"
+#include "platform/numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int carryPressRow = 14;
 constexpr int leadingPressRow = 8; // the leading digit's "Press" stands higher, unlifted
 
 QString pressText(int digit) {
-    return QStringLiteral("Press ") + QString::number(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit);
 }
 
 } // namespace
@@ -33,8 +34,8 @@ TutorFrameValues AdditionTutor::frameValues() {
     TutorFrameValues v;
     v.digitPalette = {10, 11, 13, 14, 12};
     v.digitSet = DigitSet::A;
-    v.stepLetters = {
-        {'C', QStringLiteral("Carry"), 25, 13, 4, palette::Yellow, CanvasRect{192, 92, 319, 108}}};
+    v.stepLetters = {{'C', QCoreApplication::translate("Tutor", "Carry"), 25, 13, 4,
+                      palette::Yellow, CanvasRect{192, 92, 319, 108}}};
     return v;
 }
 
@@ -126,9 +127,10 @@ void AdditionTutor::showColumnHelp() {
     const Columns &columns = *columns_;
     const int column = columns.column();
     drawColumnFrame(columns.columnCell(), palette::White);
-    const QString place = spacedNumber(powerOfTen(column - 1));
-    printAt(labelCell, labelRow, palette::LightCyan, place + QStringLiteral("'s Column:"));
-    fillBox(184, 64, 188 + 8 * (8 + static_cast<int>(place.size())), 65, palette::Yellow);
+    const QString label = columnLabelText(column);
+    printAt(labelCell, labelRow, palette::LightCyan, label);
+    // Underlined to just short of its last cell.
+    fillBox(184, 64, 172 + 8 * static_cast<int>(label.size()), 65, palette::Yellow);
     // The column's addition: the carry in, the top addend's digit, and the digits of the other
     // addends that reach this column. A column of one term shows no addition.
     QString text = spacedNumber(p.digit(0, column));
@@ -228,4 +230,33 @@ void AdditionTutor::advanceStep() {
         showFinished();
     else
         showStep();
+}
+
+work::StepPlace AdditionTutor::stepPlace() const {
+    using work::StepKind;
+    const QString sum = QStringLiteral("sum"), carry = QStringLiteral("carry");
+    if (!columns_) return {};
+    const int place = columns_->column() - 1;
+    switch (columns_->step()) {
+    case Step::CarryLetter:
+        return {StepKind::Letter, carry, 0, place};
+    case Step::CarryDigit:
+        return {StepKind::Carry, carry, 0, place + 1};
+    default:
+        return {StepKind::Digit, sum, 0, place};
+    }
+}
+
+void AdditionTutor::describeProblem(work::WorkItem &item) const {
+    item.options =
+        work::keyValues({{QStringLiteral("mode"), QString::number(settings_.AddMode)},
+                         {QStringLiteral("count"), QString::number(settings_.AddCount)},
+                         {QStringLiteral("digits"), QString::number(settings_.AddDigits)}});
+    if (!problem_) return;
+    QStringList terms;
+    for (int i = 0; i < problem_->count(); ++i) {
+        item.operands.push_back(problem_->value(i));
+        terms << QString::number(problem_->value(i));
+    }
+    item.problem = terms.join(QStringLiteral(" + "));
 }

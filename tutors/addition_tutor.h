@@ -3,9 +3,9 @@
 // only wires its controls to it.
 #pragma once
 
-#include "addition_columns.h"
-#include "addition_problem.h"
-#include "tutor_logic.h"
+#include "tutors/addition_columns.h"
+#include "tutors/addition_problem.h"
+#include "tutors/tutor_logic.h"
 
 #include <optional>
 
@@ -41,6 +41,8 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    work::StepPlace stepPlace() const override;
+    void describeProblem(work::WorkItem &item) const override;
 
 private:
     int ruleY() const;

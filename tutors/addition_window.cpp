@@ -1,13 +1,11 @@
-#include "addition_window.h"
+#include "tutors/addition_window.h"
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QGroupBox>
 
-namespace {} // namespace
-
 AdditionWindow::AdditionWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Addition"), TutorWindowLayout{}, addition::maxDigits) {
+    : TutorWindow(context, tr("Addition"), TutorWindowLayout{}, addition::maxDigits) {
     setObjectName(QStringLiteral("frmAdd"));
     tutor_ = std::make_unique<AdditionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
                                              context.settings);
@@ -16,13 +14,13 @@ AdditionWindow::AdditionWindow(ActivityContext &context)
     for (int i = 2; i <= addition::maxAddends; ++i)
         counts << QString::number(i);
     optNum_ =
-        addOptionFrame(QStringLiteral("fraNum"), QStringLiteral("How Many Numbers?"), counts, true,
+        addOptionFrame(QStringLiteral("fraNum"), tr("How Many Numbers?"), counts, true,
                        [this](int i) { settings().AddCount = static_cast<std::int16_t>(i + 2); });
 
     // The child's own problem: six boxes one under the other, right-aligned like the sum.
     addProblemBoxes({.namePrefix = QStringLiteral("txtAdd"),
                      .maxLength = addition::maxDigits,
-                     .heading = QStringLiteral("Enter up to 6 non-blank addends:"),
+                     .heading = tr("Enter up to 6 non-blank addends:"),
                      .count = addition::maxAddends});
 
     loadTutor(*tutor_);
@@ -42,6 +40,6 @@ void AdditionWindow::selectTutorOptions() {
     if (auto *b = optNum_.buttons->at(settings().AddCount - 2)) b->setChecked(true);
 }
 
-ActivityWindow *createAddWindow(ActivityContext &context) {
+ActivityWindow *createAdditionWindow(ActivityContext &context) {
     return new AdditionWindow(context);
 }

@@ -2,8 +2,8 @@
 // many numbers, how many digits) and six boxes for the child's own addends.
 #pragma once
 
-#include "addition_tutor.h"
-#include "tutor_window.h"
+#include "tutors/addition_tutor.h"
+#include "tutors/tutor_window.h"
 
 #include <memory>
 
@@ -28,4 +28,4 @@ private:
 };
 
 // The menu's factory for the addition tutor.
-ActivityWindow *createAddWindow(ActivityContext &context);
+ActivityWindow *createAdditionWindow(ActivityContext &context);

@@ -1,6 +1,6 @@
-#include "division_arrow.h"
+#include "tutors/division_arrow.h"
 
-#include "palette.h"
+#include "glyphs/palette.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,4 +1,4 @@
-#include "division_problem.h"
+#include "tutors/division_problem.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,9 +3,10 @@
 // generator.
 #pragma once
 
-#include "numbers.h"
-#include "random.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
 
+#include <QtGlobal>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,11 +22,12 @@ inline constexpr int MaxQuotientDigits = 4;
 
 // Message boxes of a typed problem that cannot be worked.
 inline constexpr const char *ReEnterTitle = "Re-Enter Problem";
-inline constexpr const char *NeedTwoNumbersText = "You didn't enter two numbers.";
-inline constexpr const char *QuotientTooLongText =
-    "Quotient will have more than 4 digits - won't fit on the screen!";
-inline constexpr const char *DivisorZeroText =
-    "You can't divide by 0. Please enter a divisor that is not 0.";
+inline constexpr const char *NeedTwoNumbersText =
+    QT_TRANSLATE_NOOP("TutorWindow", "You didn't enter two numbers.");
+inline constexpr const char *QuotientTooLongText = QT_TRANSLATE_NOOP(
+    "TutorWindow", "Quotient will have more than 4 digits - won't fit on the screen!");
+inline constexpr const char *DivisorZeroText = QT_TRANSLATE_NOOP(
+    "TutorWindow", "You can't divide by 0. Please enter a divisor that is not 0.");
 
 // Digit k of a non-negative number counted from the left (1 = the leading digit).
 int digitFromLeft(std::int32_t value, int k);

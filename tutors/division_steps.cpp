@@ -1,4 +1,6 @@
-#include "division_steps.h"
+#include "tutors/division_steps.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <utility>
@@ -26,12 +28,33 @@ bool isLetterKey(int key, char capital) {
 constexpr const char *placeBoxShown = "c15r8d33l8u33";
 constexpr const char *placeBoxRemoved = "c0r8d33l8u33";
 
+// A text of the walk in the program's language, as the canvas prints it (UTF-8).
+std::string stepText(const char *english) {
+    return QCoreApplication::translate("Tutor", english).toStdString();
+}
+
 } // namespace
 
-const LetterReminder &reminderOf(char letter) {
-    for (const LetterReminder &r : letterReminders)
-        if (r.letter == letter) return r;
-    return letterReminders.front();
+const std::vector<StepLetter> &stepLetters() {
+    static std::vector<StepLetter> letters = {
+        {carryLetter, {}, 23, 11, 0, palette::Yellow, {176, 80, 319, 92}},
+        {borrowLetter, {}, 23, 9, 0, palette::LightGreen, {176, 64, 319, 76}},
+        {downLetter, {}, 23, 9, 0, palette::LightMagenta, {176, 64, 319, 76}},
+        {remainderLetter, {}, 23, 8, 0, palette::LightRed, {176, 56, 319, 68}},
+    };
+    // The reminders in the language spoken now.
+    static const char *const reminders[] = {
+        QT_TRANSLATE_NOOP("Tutor", "Carry"), QT_TRANSLATE_NOOP("Tutor", "Borrow"),
+        QT_TRANSLATE_NOOP("Tutor", "Digit Down"), QT_TRANSLATE_NOOP("Tutor", "Remainder")};
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        letters[i].reminder = QCoreApplication::translate("Tutor", reminders[i]);
+    return letters;
+}
+
+const StepLetter &stepLetterOf(char letter) {
+    for (const StepLetter &l : stepLetters())
+        if (l.letter == letter) return l;
+    return stepLetters().front();
 }
 
 std::string divideLine(std::int32_t partial, std::int32_t divisor, int digit) {
@@ -46,7 +69,7 @@ std::string subtractLine(int minuend, int subtrahend, int value) {
     return spaced(minuend) + "-" + plain(subtrahend) + "=" + plain(value);
 }
 std::string pressLine(int digit) {
-    return "Press" + spaced(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit).toStdString();
 }
 
 Steps::Steps(const Problem &problem, bool remainders, int digitColor)
@@ -57,7 +80,7 @@ Steps::Steps(const Problem &problem, bool remainders, int digitColor)
 // --- paints ---------------------------------------------------------------------------------
 
 void Steps::clear(double x1, double y1, double x2, double y2) {
-    paints_.push_back({PaintKind::Clear, x1, y1, x2, y2, 0, black, {}});
+    paints_.push_back({PaintKind::Clear, x1, y1, x2, y2, 0, palette::Black, {}});
 }
 
 void Steps::text(double x, double y, int color, std::string s) {
@@ -65,12 +88,12 @@ void Steps::text(double x, double y, int color, std::string s) {
 }
 
 void Steps::titleAt(int col, int row, const std::string &title, const std::string &word) {
-    textAt(col, row, lightCyan, title);
-    textAt(col + static_cast<int>(title.size()), row, brightWhite, word);
+    textAt(col, row, palette::LightCyan, title);
+    textAt(col + static_cast<int>(QString::fromStdString(title).size()), row, palette::White, word);
 }
 
 void Steps::question(double x, double y) {
-    text(x, y, brightWhite, "?");
+    text(x, y, palette::White, "?");
     questionShown_ = true;
     questionX_ = x;
     questionY_ = y;
@@ -98,19 +121,19 @@ void Steps::tiny(double row, int column, int value) {
                        0,
                        0,
                        value,
-                       brightWhite,
+                       palette::White,
                        {}});
 }
 
 void Steps::strike(double row, int column) {
     paints_.push_back(
-        {PaintKind::Strike, cellX(column), 8.0 * row + 15, 0, 0, 0, brightWhite, "E7"});
+        {PaintKind::Strike, cellX(column), 8.0 * row + 15, 0, 0, 0, palette::White, "E7"});
 }
 
 void Steps::outline(int place, bool shown) {
     const double x = 8.0 * (qColumn_ - place) - 2;
     const double y = 8.0 * (workRow_ - 5.5) - 1;
-    paints_.push_back({PaintKind::Glyph, x, y, 0, 0, 0, shown ? brightWhite : black,
+    paints_.push_back({PaintKind::Glyph, x, y, 0, 0, 0, shown ? palette::White : palette::Black,
                        shown ? placeBoxShown : placeBoxRemoved});
     boxShown_ = shown;
     boxX_ = x;
@@ -120,13 +143,13 @@ void Steps::outline(int place, bool shown) {
 // The box goes where it was drawn, whatever has moved since.
 void Steps::removeOutline() {
     if (!boxShown_) return;
-    paints_.push_back({PaintKind::Glyph, boxX_, boxY_, 0, 0, 0, black, placeBoxRemoved});
+    paints_.push_back({PaintKind::Glyph, boxX_, boxY_, 0, 0, 0, palette::Black, placeBoxRemoved});
     boxShown_ = false;
 }
 
 void Steps::hideArrow() {
     if (!arrowShown_) return;
-    paints_.push_back({PaintKind::HideArrow, 0, 0, 0, 0, 0, black, {}});
+    paints_.push_back({PaintKind::HideArrow, 0, 0, 0, 0, 0, palette::Black, {}});
     arrowShown_ = false;
 }
 
@@ -139,17 +162,17 @@ std::vector<Paint> Steps::takePaints() {
 void Steps::drawProblem() {
     const double bracketX = 108.0 - 8.0 * dividendDigits_;
     clear(0, 0, 162, 199);
-    paints_.push_back({PaintKind::Line, unitsRight, 14, bracketX, 14, 0, brightWhite, {}});
-    paints_.push_back({PaintKind::Line, bracketX, 14, bracketX, 36, 0, brightWhite, {}});
+    paints_.push_back({PaintKind::Line, unitsRight, 14, bracketX, 14, 0, palette::White, {}});
+    paints_.push_back({PaintKind::Line, bracketX, 14, bracketX, 36, 0, palette::White, {}});
     for (int k = 1; k <= dividendDigits_; ++k) {
         const double x = 104.0 - 8.0 * (k - 1);
-        paints_.push_back({PaintKind::Frame, x, 0, x + 7, 11, 0, brightWhite, {}});
+        paints_.push_back({PaintKind::Frame, x, 0, x + 7, 11, 0, palette::White, {}});
         medium(x, dividendTop, digitOf(problem_.dividend, k), digitColor_);
     }
     drawDivisor(digitColor_);
-    textAt(23, 8, lightCyan, "    Click On");
-    textAt(23, 9, lightCyan, "    Starting");
-    textAt(23, 10, lightCyan, "     Column");
+    textAt(23, 8, palette::LightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "    Click On")));
+    textAt(23, 9, palette::LightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "    Starting")));
+    textAt(23, 10, palette::LightCyan, stepText(QT_TRANSLATE_NOOP("Tutor", "     Column")));
 }
 
 void Steps::startStep() {
@@ -187,11 +210,12 @@ void Steps::divideStep() {
     const int v = digitFromLeft(problem_.quotient, qIndex_);
     question(cellX(qColumn_) - 1, 2);
     if (help_) {
-        drawDivisor(brightWhite);
-        drawPartial(brightWhite);
-        titleAt(23, 8, "Step 1", "-Divide");
-        textAt(22, 9, brightWhite, divideLine(partial_, problem_.divisor, v));
-        textAt(23, 10, lightCyan, pressLine(v));
+        drawDivisor(palette::White);
+        drawPartial(palette::White);
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 1")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "-Divide")));
+        textAt(22, 9, palette::White, divideLine(partial_, problem_.divisor, v));
+        textAt(23, 10, palette::LightCyan, pressLine(v));
     }
     expected_ = v;
     cursorX_ = cellX(qColumn_);
@@ -233,17 +257,18 @@ void Steps::multiplyStep() {
     clear(167, 0, 319, 199);
     if (help_) {
         drawDivisor(digitColor_);
-        medium(divisorUnitsX() - 8.0 * (mulIndex_ - 1), dividendTop, d, brightWhite);
-        medium(cellX(qColumn_), quotientTop, qDigit_, brightWhite);
+        medium(divisorUnitsX() - 8.0 * (mulIndex_ - 1), dividendTop, d, palette::White);
+        medium(cellX(qColumn_), quotientTop, qDigit_, palette::White);
         highlighted_ = true;
-        titleAt(23, 8, "Step 2", "-Multiply");
-        textAt(22, 9, brightWhite, multiplyLine(qDigit_, d, carry, v));
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 2")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "-Multiply")));
+        textAt(22, 9, palette::White, multiplyLine(qDigit_, d, carry, v));
     }
     if (v >= 10) {
         mulCarry_[mulIndex_ + 1] = v / 10;
         v %= 10;
     }
-    if (help_) textAt(23, 10, lightCyan, pressLine(v));
+    if (help_) textAt(23, 10, palette::LightCyan, pressLine(v));
     expected_ = v;
     cursorX_ = cellX(workColumn_);
     cursorY_ = 8.0 * workRow_;
@@ -274,7 +299,7 @@ void Steps::afterProductDigit() {
 
 void Steps::carryStep() {
     if (!carryAsked_) {
-        if (help_) textAt(23, 11, yellow, "Carry");
+        if (help_) textAt(23, 11, palette::Yellow, stepText(QT_TRANSLATE_NOOP("Tutor", "Carry")));
         return; // waits for C
     }
     const int carry = mulCarry_[mulIndex_ + 1];
@@ -286,7 +311,7 @@ void Steps::carryStep() {
                            0,
                            0,
                            carry,
-                           brightWhite,
+                           palette::White,
                            {}});
         stage_ = Stage::Multiply;
         afterProductDigit();
@@ -294,7 +319,7 @@ void Steps::carryStep() {
     }
     question(cellX(workColumn_ - 1) - 1, 8.0 * workRow_ + 2);
     expected_ = carry;
-    if (help_) textAt(23, 11, lightCyan, pressLine(carry));
+    if (help_) textAt(23, 11, palette::LightCyan, pressLine(carry));
     cursorX_ = cellX(workColumn_ - 1);
     cursorY_ = 8.0 * workRow_;
 }
@@ -320,8 +345,8 @@ void Steps::subtractAdvance() {
         const double ruleY = 8.0 * (workRow_ + 1.75);
         const double ruleLeft = 8.0 * (14 - ruleSpan_);
         paints_.push_back(
-            {PaintKind::Line, unitsRight, ruleY, ruleLeft, ruleY, 0, brightWhite, {}});
-        text(ruleLeft - 2, ruleY - 12, brightWhite, "-");
+            {PaintKind::Line, unitsRight, ruleY, ruleLeft, ruleY, 0, palette::White, {}});
+        text(ruleLeft - 2, ruleY - 12, palette::White, "-");
         workRow_ += 3;
         difference_ = partial_ - product_;
         subDigits_ = digitCount(difference_);
@@ -355,13 +380,15 @@ void Steps::subtractStep() {
     if (help_) {
         removeOutline();
         outline(subIndex_, true);
-        titleAt(23, 8, "Step 3-", "Subtract");
+        titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 3-")),
+                stepText(QT_TRANSLATE_NOOP("Tutor", "Subtract")));
     }
     if (m < s && !borrowed_) {
         borrowed_ = true;
         stage_ = Stage::Borrow;
         borrowAsked_ = false;
-        if (help_) textAt(23, 9, lightGreen, "Borrow");
+        if (help_)
+            textAt(23, 9, palette::LightGreen, stepText(QT_TRANSLATE_NOOP("Tutor", "Borrow")));
         return; // waits for B
     }
     borrowAsked_ = false;
@@ -369,8 +396,8 @@ void Steps::subtractStep() {
     const int v = top - s;
     question(cellX(workColumn_), 8.0 * workRow_ + 2);
     if (help_) {
-        textAt(22, 10, brightWhite, subtractLine(top, s, v));
-        textAt(23, 11, lightCyan, pressLine(v));
+        textAt(22, 10, palette::White, subtractLine(top, s, v));
+        textAt(23, 11, palette::LightCyan, pressLine(v));
     }
     expected_ = v;
     cursorX_ = cellX(workColumn_);
@@ -426,9 +453,11 @@ void Steps::bringDownAdvance() {
 
 void Steps::bringDownStep() {
     if (!help_) return; // waits for D
-    paints_.push_back({PaintKind::ShowArrow, cellX(qColumn_) - 2, 38, 8, 20, 0, black, {}});
+    paints_.push_back(
+        {PaintKind::ShowArrow, cellX(qColumn_) - 2, 38, 8, 20, 0, palette::Black, {}});
     arrowShown_ = true;
-    titleAt(23, 8, "Step 4-", "Digit Down");
+    titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 4-")),
+            stepText(QT_TRANSLATE_NOOP("Tutor", "Digit Down")));
 }
 
 void Steps::bringDigitDown() {
@@ -450,14 +479,15 @@ void Steps::remainderStep() {
     if (!remAsked_) {
         remIndex_ = 1;
         remDigits_ = digitCount(problem_.remainder);
-        if (help_) textAt(23, 8, lightRed, "Remainder");
+        if (help_)
+            textAt(23, 8, palette::LightRed, stepText(QT_TRANSLATE_NOOP("Tutor", "Remainder")));
         return; // waits for R
     }
     expected_ = digitFromLeft(problem_.remainder, remIndex_);
     if (help_) {
         // The remainder stands in the last difference row, its units digit in column 14.
-        medium(cellX(14 - remDigits_ + remIndex_), 8.0 * workRow_, expected_, brightWhite);
-        textAt(23, 9, lightCyan, pressLine(expected_));
+        medium(cellX(14 - remDigits_ + remIndex_), 8.0 * workRow_, expected_, palette::White);
+        textAt(23, 9, palette::LightCyan, pressLine(expected_));
     }
     cursorX_ = 8.0 * (14 + remIndex_);
     cursorY_ = quotientTop;
@@ -481,62 +511,62 @@ void Steps::finish() {
 
 // --- the judge --------------------------------------------------------------------------------
 
-Awaited Steps::awaited() const {
-    using Kind = Awaited::Kind;
+Expectation Steps::awaited() const {
     switch (stage_) {
     case Stage::Divide:
     case Stage::Multiply:
     case Stage::Subtract:
-        return {Kind::Digit, expected_, 0};
+        return Expectation::answerDigit(expected_);
     case Stage::MultiplyCarry:
-        if (lastCarry_) return {Kind::Digit, expected_, 0};
-        if (!carryAsked_) return {Kind::Letter, 0, carryLetter};
+        if (lastCarry_) return Expectation::answerDigit(expected_);
+        if (!carryAsked_) return Expectation::stepLetter(carryLetter);
         break;
     case Stage::Borrow:
-        if (!borrowAsked_) return {Kind::Letter, 0, borrowLetter};
+        if (!borrowAsked_) return Expectation::stepLetter(borrowLetter);
         break;
     case Stage::BringDown:
-        if (!downAsked_) return {Kind::Letter, 0, downLetter};
+        if (!downAsked_) return Expectation::stepLetter(downLetter);
         break;
     case Stage::Remainder:
-        if (remAsked_) return {Kind::Digit, expected_, 0};
-        return {Kind::Letter, 0, remainderLetter};
+        if (remAsked_) return Expectation::answerDigit(expected_);
+        return Expectation::stepLetter(remainderLetter);
     case Stage::Start:
     case Stage::Finished:
         break;
     }
-    return {};
+    return Expectation::nothing();
 }
 
 Response Steps::press(int key) {
-    const Awaited now = awaited();
+    const Expectation now = awaited();
     switch (now.kind) {
-    case Awaited::Kind::Digit:
+    case StepKind::Digit:
         if (!isDigitKey(key)) return Response::Ignored; // Backspace and letters included
         if (key - '0' != now.digit) return Response::Wrong;
         acceptDigit();
         advance();
         return Response::Right;
-    case Awaited::Kind::Letter:
+    case StepKind::Letter:
         if (!isLetterKey(key, now.letter)) {
             remind();
             return Response::Reminder;
         }
         if (!help_) {
-            const LetterReminder &r = reminderOf(now.letter);
-            clear(r.stripX1, r.stripY1, r.stripX2, r.stripY2);
+            const CanvasRect &strip = stepLetterOf(now.letter).strip;
+            clear(strip.x1, strip.y1, strip.x2, strip.y2);
         }
         acceptLetter();
         showStep(help_);
         return Response::Right;
-    case Awaited::Kind::None:
+    case StepKind::None:
+    case StepKind::StepDigit:
         break;
     }
     return Response::Ignored;
 }
 
 void Steps::acceptDigit() {
-    if (awaited().kind != Awaited::Kind::Digit) return;
+    if (awaited().kind != StepKind::Digit) return;
     // The "?" may stand a unit left of the digit's cell: it goes first.
     if (questionShown_) clear(questionX_, questionY_, questionX_ + 7, questionY_ + 8);
     questionShown_ = false;
@@ -570,7 +600,7 @@ void Steps::advance() {
 }
 
 void Steps::acceptLetter() {
-    if (awaited().kind != Awaited::Kind::Letter) return;
+    if (awaited().kind != StepKind::Letter) return;
     switch (stage_) {
     case Stage::MultiplyCarry:
         carryAsked_ = true;
@@ -583,7 +613,7 @@ void Steps::acceptLetter() {
         downAsked_ = true;
         break;
     case Stage::Remainder:
-        textAt(15, 1, brightWhite, "R");
+        textAt(15, 1, palette::White, stepText(QT_TRANSLATE_NOOP("Tutor", "R")));
         remAsked_ = true;
         break;
     default:
@@ -592,10 +622,10 @@ void Steps::acceptLetter() {
 }
 
 void Steps::remind() {
-    const Awaited now = awaited();
-    if (now.kind != Awaited::Kind::Letter) return;
-    const LetterReminder &r = reminderOf(now.letter);
-    textAt(r.col, r.row, r.color, r.word);
+    const Expectation now = awaited();
+    if (now.kind != StepKind::Letter) return;
+    const StepLetter &l = stepLetterOf(now.letter);
+    textAt(l.column, l.row, l.color, l.reminder.toStdString());
 }
 
 // --- Solution Help ----------------------------------------------------------------------------

@@ -12,8 +12,11 @@
 // the awaited letter.
 #pragma once
 
-#include "division_problem.h"
+#include "glyphs/palette_index.h"
+#include "tutors/division_problem.h"
+#include "tutors/tutor_steps.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,38 +24,17 @@
 
 namespace division {
 
-// Palette indexes of the work.
-inline constexpr int black = 0;
-inline constexpr int lightGreen = 10;
-inline constexpr int lightCyan = 11;
-inline constexpr int lightRed = 12;
-inline constexpr int lightMagenta = 13;
-inline constexpr int yellow = 14;
-inline constexpr int brightWhite = 15;
-
 // The step letters and the tools that send them.
 inline constexpr char carryLetter = 'C';
 inline constexpr char borrowLetter = 'B';
 inline constexpr char downLetter = 'D';
 inline constexpr char remainderLetter = 'R';
 
-// A step letter with the reminder printed when another key comes in its place (at a text cell,
-// in a colour) and the strip of the hint panel cleared when the letter comes with Solution Help
-// off (two corners, both covered).
-struct LetterReminder {
-    char letter;
-    const char *word;
-    int col, row;
-    int color;
-    double stripX1, stripY1, stripX2, stripY2;
-};
-inline constexpr std::array<LetterReminder, 4> letterReminders = {{
-    {carryLetter, "Carry", 23, 11, yellow, 176, 80, 319, 92},
-    {borrowLetter, "Borrow", 23, 9, lightGreen, 176, 64, 319, 76},
-    {downLetter, "Digit Down", 23, 9, lightMagenta, 176, 64, 319, 76},
-    {remainderLetter, "Remainder", 23, 8, lightRed, 176, 56, 319, 68},
-}};
-const LetterReminder &reminderOf(char letter);
+// The step letters, each with the reminder printed at its cell (not moved up) when another key
+// comes in its place and the strip of the hint panel cleared when the letter comes with Solution
+// Help off.
+const std::vector<StepLetter> &stepLetters();
+const StepLetter &stepLetterOf(char letter);
 
 // The cells of the canvas the work uses.
 inline constexpr double rightPanelLeft = 166;
@@ -90,16 +72,8 @@ struct Paint {
     PaintKind kind = PaintKind::Clear;
     double x = 0, y = 0, x2 = 0, y2 = 0;
     int value = 0;
-    int color = black;
+    int color = palette::Black;
     std::string text;
-};
-
-// What the key judge waits for at the moment.
-struct Awaited {
-    enum class Kind { None, Digit, Letter };
-    Kind kind = Kind::None;
-    int digit = 0;   // with Digit
-    char letter = 0; // with Letter: C, B, D or R
 };
 
 // The answer to a key (a character code) or a click.
@@ -145,8 +119,8 @@ public:
     // Backspace and letters are not judged while a digit is awaited, and any key but the
     // awaited letter gets the letter's reminder.
     Response press(int key);
-    // What the judge waits for now.
-    Awaited awaited() const;
+    // What the judge waits for now: an answer digit, a step letter (C, B, D or R) or nothing.
+    Expectation awaited() const;
     // The parts of press(). The awaited digit came: it takes the place of the "?"...
     void acceptDigit();
     // ...and the work moves on to its next step.
@@ -170,6 +144,18 @@ public:
     bool awaitingStart() const { return stage_ == Stage::Start; }
     bool active() const { return stage_ != Stage::Start && stage_ != Stage::Finished; }
     int qColumn() const { return qColumn_; }
+    // Where the work stands, for the child's record: the quotient digit being worked (1 = the
+    // leftmost) of how many, the digit of the product, difference or remainder being typed
+    // (1 = the first typed: the units of a product or difference, the remainder's first digit),
+    // and the remainder's digits.
+    int quotientIndex() const { return qIndex_; }
+    int quotientDigits() const { return quotientDigits_; }
+    int workIndex() const {
+        return stage_ == Stage::Subtract || stage_ == Stage::Borrow ? subIndex_
+               : stage_ == Stage::Remainder                         ? remIndex_
+                                                                    : mulIndex_;
+    }
+    int remainderDigits() const { return remDigits_; }
 
     // Geometry of this problem.
     double dividendLeftX() const { return 112.0 - 8.0 * dividendDigits_; }

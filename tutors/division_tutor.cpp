@@ -1,8 +1,12 @@
-#include "division_tutor.h"
+#include "tutors/division_tutor.h"
 
-#include "settings.h"
-#include "surface.h"
+#include "frame/settings.h"
+#include "glyphs/glyph_tables.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
 
+#include <QCoreApplication>
+#include <cmath>
 #include <variant>
 
 TutorFrameValues DivisionTutor::frameValues() {
@@ -12,11 +16,7 @@ TutorFrameValues DivisionTutor::frameValues() {
     values.hintPanel = {division::rightPanelLeft, 0, 319, 199};
     values.digitPalette = {12, 10, 11, 13, 14};
     values.digitSet = DigitSet::F;
-    values.stepLetters.clear();
-    for (const division::LetterReminder &r : division::letterReminders)
-        values.stepLetters.push_back({r.letter, QString::fromLatin1(r.word), r.col, r.row, 0,
-                                      r.color,
-                                      CanvasRect{r.stripX1, r.stripY1, r.stripX2, r.stripY2}});
+    values.stepLetters = division::stepLetters();
     // A wrong digit gets the uh-oh without waiting for it; Backspace is not judged.
     values.answerDigits = {false, false, false};
     values.stepDigits = values.answerDigits;
@@ -26,31 +26,16 @@ TutorFrameValues DivisionTutor::frameValues() {
 DivisionTutor::DivisionTutor(Surface &surface, SoundOutput &sound, TutorSounds sounds,
                              Random random, Settings &settings)
     : TutorLogic(surface, sound, std::move(sounds), std::move(random), frameValues()),
-      settings_(settings), painter_(
-                               surface,
-                               [this](double x, double y, int color, const QString &text) {
-                                   this->surface().setCurrent(x, y);
-                                   setColor(color);
-                                   print(text);
-                               },
-                               [this](const QRectF &where) { placeArrow(where); }) {}
+      settings_(settings) {}
 
 int DivisionTutor::mode() const {
     return settings_.DivMode;
 }
 
 Expectation DivisionTutor::expected() const {
+    // Nothing also while the starting-column click is awaited.
     if (!problemActive() || !steps_) return Expectation::nothing();
-    const division::Awaited now = steps_->awaited();
-    switch (now.kind) {
-    case division::Awaited::Kind::Digit:
-        return Expectation::answerDigit(now.digit);
-    case division::Awaited::Kind::Letter:
-        return Expectation::stepLetter(now.letter);
-    case division::Awaited::Kind::None:
-        break;
-    }
-    return Expectation::nothing(); // also while the starting-column click is awaited
+    return steps_->awaited();
 }
 
 QString DivisionTutor::takeTypedProblem(const QStringList &typed) {
@@ -106,8 +91,16 @@ void DivisionTutor::acceptLetter(char) {
 
 void DivisionTutor::clickCanvas(double x, double y) {
     if (!problemActive() || !steps_) return;
+    const bool waiting = steps_->awaitingStart();
+    const work::StepPlace place = stepPlace();
     const division::Response response = steps_->click(x, y);
     if (response == division::Response::Ignored) return;
+    // The place clicked, by its value under the dividend (whose units end at the bracket's end).
+    if (waiting) {
+        const int clicked = -1 - static_cast<int>(std::floor((x - division::unitsRight) / 8));
+        noteKey(place, QStringLiteral("@%1").arg(place.column), QStringLiteral("@%1").arg(clicked),
+                response == division::Response::Right);
+    }
     playDing();
     if (response == division::Response::Wrong) {
         playUhOh(true);
@@ -118,13 +111,97 @@ void DivisionTutor::clickCanvas(double x, double y) {
 
 void DivisionTutor::render() {
     std::vector<division::Paint> paints = steps_->takePaints();
-    painter_.paint(paints);
+    for (const division::Paint &p : paints)
+        draw(p);
     paints_.insert(paints_.end(), paints.begin(), paints.end());
     if (steps_->stage() == division::Stage::Finished && problemActive()) showFinished();
+}
+
+void DivisionTutor::draw(const division::Paint &p) {
+    using division::PaintKind;
+    switch (p.kind) {
+    case PaintKind::Clear:
+        fillBox(p.x, p.y, p.x2, p.y2, palette::Black);
+        break;
+    case PaintKind::Text:
+        printAtPoint(p.x, p.y, p.color, QString::fromStdString(p.text));
+        break;
+    case PaintKind::MediumDigit:
+        ::drawDigit(surface(), DigitSet::F, p.x, p.y, p.value, p.color);
+        break;
+    case PaintKind::SmallDigit:
+        ::drawDigit(surface(), DigitSet::C, p.x, p.y, p.value, palette::White);
+        break;
+    case PaintKind::TinyDigit:
+        ::drawDigit(surface(), DigitSet::E, p.x, p.y, p.value);
+        break;
+    case PaintKind::Strike:
+    case PaintKind::Glyph:
+        setColor(p.color);
+        drawGlyphAt(p.x, p.y, p.text);
+        break;
+    case PaintKind::Line:
+        surface().setDrawWidth(2);
+        surface().line(p.x, p.y, p.x2, p.y2, palette::color(p.color));
+        surface().setDrawWidth(1);
+        break;
+    case PaintKind::Frame:
+        surface().box(p.x, p.y, p.x2, p.y2, palette::color(p.color));
+        break;
+    case PaintKind::ShowArrow:
+        placeArrow(QRectF(p.x, p.y, p.x2, p.y2));
+        break;
+    case PaintKind::HideArrow:
+        placeArrow(QRectF());
+        break;
+    }
 }
 
 void DivisionTutor::placeArrow(const QRectF &where) {
     if (where == arrow_) return;
     arrow_ = where;
     if (onArrowChanged_) onArrowChanged_();
+}
+
+work::StepPlace DivisionTutor::stepPlace() const {
+    using division::Stage;
+    using work::StepKind;
+    if (!steps_) return {};
+    const int i = steps_->quotientIndex();
+    const int place = steps_->quotientDigits() - i; // of quotient digit i
+    const int k = steps_->workIndex();              // 1 = the first digit typed (the units)
+    const bool letter = steps_->awaited().kind == ::StepKind::Letter;
+    switch (steps_->stage()) {
+    case Stage::Start:
+        return {StepKind::Place, QStringLiteral("start"), 0, place};
+    case Stage::Divide:
+        return {StepKind::Digit, QStringLiteral("divide"), 0, place};
+    case Stage::Multiply:
+        return {StepKind::Digit, QStringLiteral("multiply"), 2 * i - 1, place + k - 1};
+    case Stage::MultiplyCarry:
+        return {letter ? StepKind::Letter : StepKind::Digit, QStringLiteral("multiply"), 2 * i - 1,
+                place + k - (letter ? 1 : 0)};
+    case Stage::Subtract:
+        return {StepKind::Digit, QStringLiteral("subtract"), 2 * i, place + k - 1};
+    case Stage::Borrow:
+        return {StepKind::Letter, QStringLiteral("borrow"), 2 * i, place + k - 1};
+    case Stage::BringDown:
+        return {StepKind::BringDown, QStringLiteral("down"), 2 * i, place - 1};
+    case Stage::Remainder:
+        return {letter ? StepKind::Letter : StepKind::Digit, QStringLiteral("remainder"), 0,
+                letter ? 0 : steps_->remainderDigits() - k};
+    case Stage::Finished:
+        break;
+    }
+    return {};
+}
+
+void DivisionTutor::describeProblem(work::WorkItem &item) const {
+    item.options =
+        work::keyValues({{QStringLiteral("mode"), QString::number(settings_.DivMode)},
+                         {QStringLiteral("digits"), QString::number(settings_.DivDigits)},
+                         {QStringLiteral("remainders"), QString::number(settings_.DivRemainders)}});
+    if (!problem_) return;
+    item.operands = {problem_->divisor, problem_->dividend};
+    item.problem = QStringLiteral("%1 / %2").arg(problem_->dividend).arg(problem_->divisor);
 }

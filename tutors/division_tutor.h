@@ -1,12 +1,14 @@
 // The division tutor's thinking: the problem (typed or the computer's), the starting-column
-// click and the long-division work, drawn on the tutor canvas with the work's own glyph sets.
+// click and the long-division work, whose paints it draws on the tutor canvas with the frame's
+// drawing calls: medium digits with set F, the carries with set C, the borrow marks with set E
+// and their cross-out stroke, rules, the quotient places and the place boxes; the bring-down
+// arrow is an image over the canvas, which the window places where arrow() says.
 // The window (frmDiv) only wires its controls to it.
 #pragma once
 
-#include "division_painter.h"
-#include "division_problem.h"
-#include "division_steps.h"
-#include "tutor_logic.h"
+#include "tutors/division_problem.h"
+#include "tutors/division_steps.h"
+#include "tutors/tutor_logic.h"
 
 #include <QRectF>
 #include <functional>
@@ -55,14 +57,16 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    work::StepPlace stepPlace() const override;
+    void describeProblem(work::WorkItem &item) const override;
 
 private:
     // Puts the work's new paints on the canvas; finishes the problem once the work is done.
     void render();
+    void draw(const division::Paint &paint);
     void placeArrow(const QRectF &where);
 
     Settings &settings_;
-    division::Painter painter_;
     std::optional<division::Problem> problem_;
     std::optional<division::Steps> steps_;
     std::vector<division::Paint> paints_;

@@ -1,10 +1,10 @@
-#include "division_window.h"
+#include "tutors/division_window.h"
 
-#include "controls.h"
-#include "division_arrow.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "tutors/division_arrow.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -21,18 +21,19 @@ constexpr TutorWindowLayout divisionLayout{
     .optionCentreX = 82, .keypadTop = 120, .stepToolTop = 84, .optionWidth = 2 * (82 - 1)};
 constexpr double toolBlockGap = 2; // between the block of step tools and the keypad
 constexpr int firstStepTool = 3;
+constexpr int bracketTwips = 30;    // the bracket's line width
+constexpr int bracketGapTwips = 60; // clear of the divisor box above the bracket
 
 } // namespace
 
 DivisionWindow::DivisionWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Division"), divisionLayout, division::MaxDivisorDigits) {
+    : TutorWindow(context, tr("Division"), divisionLayout, division::MaxDivisorDigits) {
     setObjectName(QStringLiteral("frmDiv"));
     tutor_ = std::make_unique<DivisionTutor>(surface(), sound(), loadTutorSounds(), randomSource(),
                                              context.settings);
-    optRem_ = addOptionFrame(QStringLiteral("fraRem"), QStringLiteral("Remainders?"),
-                             {QStringLiteral("No"), QStringLiteral("Yes")}, true, [this](int i) {
-                                 settings().DivRemainders = static_cast<std::int16_t>(i);
-                             });
+    optRem_ =
+        addOptionFrame(QStringLiteral("fraRem"), tr("Remainders?"), {tr("No"), tr("Yes")}, true,
+                       [this](int i) { settings().DivRemainders = static_cast<std::int16_t>(i); });
     buildInputFrame();
     loadTutor(*tutor_);
 
@@ -49,11 +50,13 @@ DivisionWindow::DivisionWindow(ActivityContext &context)
 DivisionWindow::~DivisionWindow() = default;
 
 // The child's own problem: the divisor, then the dividend under a division bracket (Line1 down
-// its left side, Line2 over it). The boxes keep 4 and 8 digits.
+// its left side, Line2 over it), a clear gap below the divisor box so that the two do not read
+// as a fraction. The boxes keep 4 and 8 digits.
 void DivisionWindow::buildInputFrame() {
     addProblemBoxes({.namePrefix = QStringLiteral("txtDiv"),
                      .maxLength = division::MaxDividendDigits,
-                     .rows = {{QStringLiteral("Divisor"), {}}, {QStringLiteral("Dividend"), {}}}});
+                     .rows = {{tr("Divisor"), {}}, {tr("Dividend"), {}}},
+                     .rowSpacing = 2 * bracketTwips + bracketGapTwips});
     problemBoxes()[0]->setMaxLength(division::MaxDivisorDigits);
     const auto line = [this](const QString &name, QFrame::Shape shape) {
         auto *l = new QFrame(fraInput());
@@ -69,7 +72,7 @@ void DivisionWindow::buildInputFrame() {
 }
 
 int DivisionWindow::bracketWidth() const {
-    return std::max(1, zoom::px(30));
+    return std::max(1, zoom::px(bracketTwips));
 }
 
 // The bracket follows the dividend box wherever the frame's layout puts it.
@@ -102,16 +105,15 @@ void DivisionWindow::selectTutorOptions() {
 
 std::vector<ToolSpec> DivisionWindow::tools() const {
     return {
-        {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
-        {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
-        {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
-        {ToolRole::StepKey, QStringLiteral(" Carry to Next Column "), ToolPicture::Carry,
+        {ToolRole::SolutionHelp, tr(" Solution Help "), ToolPicture::SolutionHelp},
+        {ToolRole::ProgramHelp, tr(" Program Help "), ToolPicture::ProgramHelp},
+        {ToolRole::Stop, tr(" Stop "), ToolPicture::Stop},
+        {ToolRole::StepKey, tr(" Carry to Next Column "), ToolPicture::Carry,
          division::carryLetter},
-        {ToolRole::StepKey, QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow,
+        {ToolRole::StepKey, tr(" Borrow from Next Column "), ToolPicture::Borrow,
          division::borrowLetter},
-        {ToolRole::StepKey, QStringLiteral(" Bring Digit Down "), ToolPicture::Letter,
-         division::downLetter},
-        {ToolRole::StepKey, QStringLiteral(" Enter Remainder "), ToolPicture::Letter,
+        {ToolRole::StepKey, tr(" Bring Digit Down "), ToolPicture::Letter, division::downLetter},
+        {ToolRole::StepKey, tr(" Enter Remainder "), ToolPicture::Letter,
          division::remainderLetter},
     };
 }
@@ -145,6 +147,6 @@ void DivisionWindow::placeArrow() {
     imgArrow_->update();
 }
 
-ActivityWindow *createDivWindow(ActivityContext &context) {
+ActivityWindow *createDivisionWindow(ActivityContext &context) {
     return new DivisionWindow(context);
 }

@@ -5,8 +5,8 @@
 // canvas and the bring-down arrow.
 #pragma once
 
-#include "division_tutor.h"
-#include "tutor_window.h"
+#include "tutors/division_tutor.h"
+#include "tutors/tutor_window.h"
 
 #include <memory>
 
@@ -47,4 +47,4 @@ private:
 };
 
 // The menu's factory for the division tutor.
-ActivityWindow *createDivWindow(ActivityContext &context);
+ActivityWindow *createDivisionWindow(ActivityContext &context);

@@ -1,4 +1,6 @@
-#include "multiplication_columns.h"
+#include "tutors/multiplication_columns.h"
+
+#include <QCoreApplication>
 
 namespace multiplication {
 
@@ -90,7 +92,7 @@ std::string Columns::sumText() const {
 }
 
 std::string Columns::pressText(int digit) {
-    return "Press" + spaced(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit).toStdString();
 }
 
 int &Columns::place(int row, int position) {

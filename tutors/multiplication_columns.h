@@ -10,7 +10,7 @@
 // sum stands under digit c of the operands.
 #pragma once
 
-#include "multiplication_problem.h"
+#include "tutors/multiplication_problem.h"
 
 #include <array>
 #include <cstdint>
@@ -93,11 +93,10 @@ public:
     int sumCol() const { return sumCol_; } // the sum column, 1 = units
 
     // The current product: digit col of the top number times digit row of the bottom number
-    // plus the carry into col; and its total.
+    // plus the carry into col.
     int topDigit() const { return topDigit_; }
     int bottomDigit() const { return bottomDigit_; }
     int carryIn() const { return carryIn_; }
-    int total() const { return total_; }
     // The carry waiting in a carry step (into top position col + 1, or into the sum column).
     int pendingCarry() const;
     // The digits standing in sum column c, in row order (rows' blank positions left out).

@@ -1,4 +1,4 @@
-#include "multiplication_problem.h"
+#include "tutors/multiplication_problem.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,8 +3,9 @@
 // and the computer's generator.
 #pragma once
 
-#include "random.h"
+#include "platform/random.h"
 
+#include <QtGlobal>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace multiplication {
 inline constexpr int maxDigits = 5;
 
 // Message box of a typed problem that cannot be worked.
-inline constexpr const char *needTwoNumbersText = "You didn't enter two numbers.";
+inline constexpr const char *needTwoNumbersText =
+    QT_TRANSLATE_NOOP("TutorWindow", "You didn't enter two numbers.");
 inline constexpr const char *reEnterTitle = "Re-Enter Problem";
 
 // Digit k of a non-negative number (k = 1 for the units; 0 beyond its digits).

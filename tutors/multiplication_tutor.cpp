@@ -1,9 +1,11 @@
-#include "multiplication_tutor.h"
+#include "tutors/multiplication_tutor.h"
 
-#include "glyph_string.h"
-#include "palette.h"
-#include "settings.h"
-#include "surface.h"
+#include "frame/settings.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
+
+#include <QCoreApplication>
 
 using namespace multiplication;
 
@@ -38,8 +40,8 @@ TutorFrameValues MultiplicationTutor::frameValues() {
     values.digitPalette = {palette::LightRed, palette::LightGreen, palette::LightCyan,
                            palette::LightMagenta, palette::Yellow};
     values.digitSet = DigitSet::D;
-    values.stepLetters = {{'C', QStringLiteral("Carry"), hintCell, carryRow, 0, palette::Yellow,
-                           CanvasRect{184, 64, 319, 76}}};
+    values.stepLetters = {{'C', QCoreApplication::translate("Tutor", "Carry"), hintCell, carryRow,
+                           0, palette::Yellow, CanvasRect{184, 64, 319, 76}}};
     values.answerDigits.wrongWaits = false;
     // The carry digit of a row: any other key is wrong, and its uh-oh is heard to the end.
     values.stepDigits.anyKeyIsWrong = true;
@@ -82,12 +84,6 @@ QString MultiplicationTutor::takeTypedProblem(const QStringList &typed) {
 
 void MultiplicationTutor::generateProblem() {
     problem_ = multiplication::generateProblem(settings_.MulDigits, randomSource());
-}
-
-void MultiplicationTutor::printAtPoint(double x, double y, int color, const QString &s) {
-    surface().setCurrent(x, y);
-    setColor(color);
-    print(s);
 }
 
 void MultiplicationTutor::prompt(double x, double y) {
@@ -138,7 +134,8 @@ void MultiplicationTutor::removeOutline() {
     outlined_.reset();
 }
 
-void MultiplicationTutor::showExplanation(const QStringList &lines) {
+void MultiplicationTutor::showExplanation(const QString &text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i)
         printAt(explanationCell, explanationRow + i, palette::LightCyan, lines[i]);
 }
@@ -150,9 +147,10 @@ void MultiplicationTutor::showStep() {
     switch (c.step()) {
     case Step::ProductDigit:
         if (helpOn() && c.row() == 1 && c.col() == 1 && problem_->bottomDigits != 1)
-            showExplanation({QStringLiteral("Form the subproducts by"),
-                             QStringLiteral("multiplying the top number by"),
-                             QStringLiteral("each digit of the bottom number.")});
+            showExplanation(QCoreApplication::translate("Tutor",
+                                                        "Form the subproducts by\n"
+                                                        "multiplying the top number by\n"
+                                                        "each digit of the bottom number."));
         prompt(at.x, at.y + 2);
         if (helpOn()) {
             lit_ = {c.col(), c.row()};
@@ -223,8 +221,8 @@ void MultiplicationTutor::startSum() {
     surface().setDrawWidth(1);
     printAtPoint(left, sumRuleY(b) - 12, palette::White, QStringLiteral("+"));
     if (helpOn())
-        showExplanation({QStringLiteral("Sum the subproducts to find"),
-                         QStringLiteral("the completed product.")});
+        showExplanation(QCoreApplication::translate("Tutor", "Sum the subproducts to find\n"
+                                                             "the completed product."));
 }
 
 void MultiplicationTutor::advanceStep() {
@@ -265,4 +263,37 @@ void MultiplicationTutor::clearMessageArea() {
 void MultiplicationTutor::showFinished() {
     clearMessageArea();
     finishProblem();
+}
+
+work::StepPlace MultiplicationTutor::stepPlace() const {
+    using work::StepKind;
+    if (!columns_) return {};
+    const int row = columns_->row();
+    const int place = row - 1 + columns_->col() - 1;
+    const QString product = QStringLiteral("product"), carry = QStringLiteral("carry"),
+                  sum = QStringLiteral("sum");
+    switch (columns_->step()) {
+    case Step::ProductDigit:
+        return {StepKind::Digit, product, row, place};
+    case Step::CarryLetter:
+        return {StepKind::Letter, carry, row, place};
+    // A row's carry is written small above the top number's next place.
+    case Step::CarryDigit:
+        return {StepKind::Carry, carry, row, columns_->col()};
+    case Step::LeadingCarry:
+        return {StepKind::Digit, product, row, row - 1 + columns_->problem().topDigits};
+    case Step::SumCarry:
+        return {StepKind::Letter, sum, 0, columns_->sumCol() - 1};
+    default:
+        return {StepKind::Digit, sum, 0, columns_->sumCol() - 1};
+    }
+}
+
+void MultiplicationTutor::describeProblem(work::WorkItem &item) const {
+    item.options =
+        work::keyValues({{QStringLiteral("mode"), QString::number(settings_.MulMode)},
+                         {QStringLiteral("digits"), QString::number(settings_.MulDigits)}});
+    if (!problem_) return;
+    item.operands = {problem_->top, problem_->bottom};
+    item.problem = QStringLiteral("%1 x %2").arg(problem_->top).arg(problem_->bottom);
 }

@@ -4,9 +4,9 @@
 // to it.
 #pragma once
 
-#include "multiplication_columns.h"
-#include "multiplication_problem.h"
-#include "tutor_logic.h"
+#include "tutors/multiplication_columns.h"
+#include "tutors/multiplication_problem.h"
+#include "tutors/tutor_logic.h"
 
 #include <optional>
 
@@ -43,19 +43,20 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    work::StepPlace stepPlace() const override;
+    void describeProblem(work::WorkItem &item) const override;
     void showFinished() override;
 
 private:
     // Erases the message area under the hint panel.
     void clearMessageArea();
-    void printAtPoint(double x, double y, int color, const QString &text);
     void prompt(double x, double y);
     void smallDigit(double x, double y, int digit);
     void drawOperandDigits(int color);
     void outlineColumn(int x, int color);
     void removeOutline();
     void startSum();
-    void showExplanation(const QStringList &lines);
+    void showExplanation(const QString &text); // its lines parted by '\n'
 
     Settings &settings_;
     std::optional<multiplication::Problem> problem_;

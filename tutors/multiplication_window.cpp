@@ -1,4 +1,4 @@
-#include "multiplication_window.h"
+#include "tutors/multiplication_window.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ constexpr TutorWindowLayout windowLayout{.optionCentreX = 82,
 } // namespace
 
 MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Multiplication"), windowLayout,
-                  multiplication::maxDigits) {
+    : TutorWindow(context, tr("Multiplication"), windowLayout, multiplication::maxDigits) {
     setObjectName(QStringLiteral("frmMul"));
     tutor_ = std::make_unique<MultiplicationTutor>(surface(), sound(), loadTutorSounds(),
                                                    randomSource(), context.settings);
@@ -24,8 +23,7 @@ MultiplicationWindow::MultiplicationWindow(ActivityContext &context)
     // the times sign in front of the multiplier.
     addProblemBoxes({.namePrefix = QStringLiteral("txtMul"),
                      .maxLength = multiplication::maxDigits,
-                     .rows = {{QStringLiteral("Multiplicand"), {}},
-                              {QStringLiteral("Multiplier"), QStringLiteral("x")}}});
+                     .rows = {{tr("Multiplicand"), {}}, {tr("Multiplier"), QStringLiteral("x")}}});
 
     loadTutor(*tutor_);
 }
@@ -40,6 +38,6 @@ std::int16_t &MultiplicationWindow::digitSetting() {
     return settings().MulDigits;
 }
 
-ActivityWindow *createMulWindow(ActivityContext &context) {
+ActivityWindow *createMultiplicationWindow(ActivityContext &context) {
     return new MultiplicationWindow(context);
 }

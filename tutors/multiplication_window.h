@@ -2,8 +2,8 @@
 // computer's problems and two boxes for the child's own multiplicand and multiplier.
 #pragma once
 
-#include "multiplication_tutor.h"
-#include "tutor_window.h"
+#include "tutors/multiplication_tutor.h"
+#include "tutors/tutor_window.h"
 
 #include <memory>
 
@@ -25,4 +25,4 @@ private:
 };
 
 // The menu's factory for the multiplication tutor.
-ActivityWindow *createMulWindow(ActivityContext &context);
+ActivityWindow *createMultiplicationWindow(ActivityContext &context);

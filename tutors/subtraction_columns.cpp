@@ -1,6 +1,6 @@
-#include "subtraction_columns.h"
+#include "tutors/subtraction_columns.h"
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 namespace subtraction {
 

@@ -9,7 +9,7 @@
 // columnCell(c) + 2 for its rewritten digit, above the left and right halves of its big digit.
 #pragma once
 
-#include "subtraction_problem.h"
+#include "tutors/subtraction_problem.h"
 
 #include <array>
 #include <cstdint>
@@ -55,7 +55,6 @@ public:
     bool noBottomDigit() const { return noBottomDigit_; }
     // The top number as the borrows so far have changed it.
     std::int32_t topValue() const { return topValue_; }
-    std::int32_t bottomValue() const { return bottomValue_; }
     // The digit waiting to be written in borrow-row cell n (1 to 21), or nothingPending.
     int borrowRow(int cell) const;
     bool rewritten(int column) const;

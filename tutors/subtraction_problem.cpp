@@ -1,6 +1,6 @@
-#include "subtraction_problem.h"
+#include "tutors/subtraction_problem.h"
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,10 @@
 // and the computer's generator.
 #pragma once
 
-#include "numbers.h"
-#include "random.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
 
+#include <QtGlobal>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,7 +18,8 @@ namespace subtraction {
 inline constexpr int maxDigits = 6;
 
 // Message box of a typed problem that cannot be worked.
-inline constexpr const char *needTwoNumbersText = "You need two numbers.";
+inline constexpr const char *needTwoNumbersText =
+    QT_TRANSLATE_NOOP("TutorWindow", "You need two numbers.");
 inline constexpr const char *reEnterTitle = "Re-Enter Problem";
 
 struct Problem {

@@ -1,23 +1,13 @@
-#include "subtraction_tutor.h"
+#include "tutors/subtraction_tutor.h"
 
-#include "numbers.h"
-#include "palette.h"
-#include "settings.h"
-#include "surface.h"
+#include "frame/settings.h"
+#include "glyphs/palette.h"
+#include "platform/numbers.h"
+#include "platform/surface.h"
+
+#include <QCoreApplication>
 
 namespace subtraction {
-
-namespace {
-
-long long placeValue(int column) {
-    return powerOfTen(column - 1);
-}
-
-} // namespace
-
-QString columnLabelText(int column) {
-    return spacedNumber(placeValue(column)) + QStringLiteral("'s Column:");
-}
 
 QString columnSubtractionText(int top, int bottom, int difference) {
     return spacedNumber(top) + QStringLiteral(" -") + spacedNumber(bottom) + QStringLiteral(" =") +
@@ -25,7 +15,7 @@ QString columnSubtractionText(int top, int bottom, int difference) {
 }
 
 QString pressText(int digit) {
-    return QStringLiteral("Press") + spacedNumber(digit);
+    return QCoreApplication::translate("Tutor", "Press %1").arg(digit);
 }
 
 } // namespace subtraction
@@ -62,8 +52,8 @@ constexpr CanvasRect pressStrip{200, 80, 319, 92};
 TutorFrameValues SubtractionTutor::frameValues() {
     TutorFrameValues values;
     values.digitSet = DigitSet::B;
-    values.stepLetters = {{'B', QStringLiteral("Borrow"), 26, 10, 0, palette::LightRed,
-                           CanvasRect{192, 72, 319, 84}}};
+    values.stepLetters = {{'B', QCoreApplication::translate("Tutor", "Borrow"), 26, 10, 0,
+                           palette::LightRed, CanvasRect{192, 72, 319, 84}}};
     return values;
 }
 
@@ -135,9 +125,10 @@ void SubtractionTutor::printInBorrowRow(int cell, const QString &text) {
 void SubtractionTutor::showColumnHelp() {
     const int column = columns_->column();
     drawGlyphAt(cellUnits * columns_->columnCell() - 1, 4, columnFrameGlyph);
-    printAt(labelCell, labelRow, palette::LightCyan, columnLabelText(column));
-    const auto placeLength = QString::number(placeValue(column)).size() + 1;
-    fillBox(184, 67, 255 + cellUnits * static_cast<double>(placeLength), 68, palette::Yellow);
+    const QString label = columnLabelText(column);
+    printAt(labelCell, labelRow, palette::LightCyan, label);
+    // Underlined to the end of its last cell.
+    fillBox(184, 67, 175 + cellUnits * static_cast<double>(label.size()), 68, palette::Yellow);
 }
 
 void SubtractionTutor::showStep() {
@@ -214,4 +205,29 @@ void SubtractionTutor::acceptDigit(int digit) {
 
 void SubtractionTutor::acceptLetter(char) {
     columns_->giveBorrowLetter();
+}
+
+work::StepPlace SubtractionTutor::stepPlace() const {
+    using work::StepKind;
+    if (!columns_) return {};
+    const int place = columns_->column() - 1;
+    switch (columns_->step()) {
+    case Step::BorrowLetter:
+        return {StepKind::Letter, QStringLiteral("borrow"), 0, place};
+    case Step::BorrowDigit:
+        return {StepKind::Borrow, QStringLiteral("borrow"), 0,
+                subtraction::problemColumnOfWalk(columns_->walkColumn()) - 1};
+    default:
+        return {StepKind::Digit, QStringLiteral("difference"), 0, place};
+    }
+}
+
+void SubtractionTutor::describeProblem(work::WorkItem &item) const {
+    item.options =
+        work::keyValues({{QStringLiteral("mode"), QString::number(settings_.SubMode)},
+                         {QStringLiteral("digits"), QString::number(settings_.SubDigits)},
+                         {QStringLiteral("borrow"), QString::number(settings_.SubBorrow)}});
+    if (!problem_) return;
+    item.operands = {problem_->topValue, problem_->bottomValue};
+    item.problem = QStringLiteral("%1 - %2").arg(problem_->topValue).arg(problem_->bottomValue);
 }

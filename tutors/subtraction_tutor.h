@@ -3,9 +3,9 @@
 // (frmSub) only wires its controls to it.
 #pragma once
 
-#include "subtraction_columns.h"
-#include "subtraction_problem.h"
-#include "tutor_logic.h"
+#include "tutors/subtraction_columns.h"
+#include "tutors/subtraction_problem.h"
+#include "tutors/tutor_logic.h"
 
 #include <optional>
 
@@ -14,7 +14,6 @@ struct Settings;
 namespace subtraction {
 
 // Hint-panel texts (a number as text has a leading blank).
-QString columnLabelText(int column);                                // " 10's Column:"
 QString columnSubtractionText(int top, int bottom, int difference); // " 13 - 7 = 6"
 QString pressText(int digit);                                       // "Press 6"
 
@@ -47,6 +46,8 @@ protected:
     void advanceStep() override;
     void acceptDigit(int digit) override;
     void acceptLetter(char letter) override;
+    work::StepPlace stepPlace() const override;
+    void describeProblem(work::WorkItem &item) const override;
 
 private:
     void showColumnHelp();

@@ -1,6 +1,6 @@
-#include "subtraction_window.h"
+#include "tutors/subtraction_window.h"
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -12,24 +12,21 @@ constexpr int boxLength = subtraction::maxDigits; // characters a problem box ta
 } // namespace
 
 SubtractionWindow::SubtractionWindow(ActivityContext &context)
-    : TutorWindow(context, QStringLiteral("Subtraction"), TutorWindowLayout{},
-                  subtraction::maxDigits) {
+    : TutorWindow(context, tr("Subtraction"), TutorWindowLayout{}, subtraction::maxDigits) {
     setObjectName(QStringLiteral("frmSub"));
-    setStepTool(QStringLiteral(" Borrow from Next Column "), ToolPicture::Borrow);
+    setStepTool(tr(" Borrow from Next Column "), ToolPicture::Borrow);
     tutor_ = std::make_unique<SubtractionTutor>(surface(), sound(), loadTutorSounds(),
                                                 randomSource(), context.settings);
 
-    optBorrow_ = addOptionFrame(QStringLiteral("fraBorrow"), QStringLiteral("Borrowing?"),
-                                {QStringLiteral("No"), QStringLiteral("Yes")}, true, [this](int i) {
-                                    settings().SubBorrow = static_cast<std::int16_t>(i);
-                                });
+    optBorrow_ =
+        addOptionFrame(QStringLiteral("fraBorrow"), tr("Borrowing?"), {tr("No"), tr("Yes")}, true,
+                       [this](int i) { settings().SubBorrow = static_cast<std::int16_t>(i); });
 
     // The child's own problem, written as it will be worked: the minuend over the subtrahend,
     // with the minus sign in front of the subtrahend.
     addProblemBoxes({.namePrefix = QStringLiteral("txtSub"),
                      .maxLength = boxLength,
-                     .rows = {{QStringLiteral("Minuend"), {}},
-                              {QStringLiteral("Subtrahend"), QStringLiteral("-")}}});
+                     .rows = {{tr("Minuend"), {}}, {tr("Subtrahend"), QStringLiteral("-")}}});
 
     loadTutor(*tutor_);
 }
@@ -48,6 +45,6 @@ void SubtractionWindow::selectTutorOptions() {
     if (auto *b = optBorrow_.buttons->at(settings().SubBorrow)) b->setChecked(true);
 }
 
-ActivityWindow *createSubWindow(ActivityContext &context) {
+ActivityWindow *createSubtractionWindow(ActivityContext &context) {
     return new SubtractionWindow(context);
 }

@@ -2,8 +2,8 @@
 // (borrowing or not, how many digits) and two boxes for the child's own minuend and subtrahend.
 #pragma once
 
-#include "subtraction_tutor.h"
-#include "tutor_window.h"
+#include "tutors/subtraction_tutor.h"
+#include "tutors/tutor_window.h"
 
 #include <memory>
 
@@ -28,4 +28,4 @@ private:
 };
 
 // The menu's factory for the subtraction tutor.
-ActivityWindow *createSubWindow(ActivityContext &context);
+ActivityWindow *createSubtractionWindow(ActivityContext &context);

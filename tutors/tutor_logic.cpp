@@ -1,54 +1,27 @@
-#include "tutor_logic.h"
+#include "tutors/tutor_logic.h"
 
-#include "glyph_string.h"
-#include "palette.h"
-#include "surface.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/palette.h"
+#include "platform/numbers.h"
+#include "platform/surface.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
-namespace {
-
-// The window's text font: Courier New 9.75 points, 13 pixels at 96 dpi.
-constexpr int tutorFontPixels = 13;
-constexpr int cellsAcross = 40;
-constexpr int cellsDown = 25;
-constexpr double canvasWidth = 320;
-constexpr double canvasHeight = 200;
-constexpr double cellUnits = 8;
-
-} // namespace
-
-QFont tutorFont() {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(tutorFontPixels);
-    return font;
-}
-
-QSizeF tutorCellSize() {
-    const QFontMetricsF metrics(tutorFont());
-    return {std::max(1.0, std::round(metrics.horizontalAdvance(QLatin1Char('A')))),
-            std::max(1.0, std::round(metrics.height()))};
-}
-
-QSize tutorSurfaceSize() {
-    const QSizeF cell = tutorCellSize();
-    return {static_cast<int>(cell.width()) * cellsAcross,
-            static_cast<int>(cell.height()) * cellsDown};
-}
-
-void prepareTutorSurface(Surface &surface) {
-    surface.setScale(0, 0, canvasWidth, canvasHeight);
-    surface.setFont(tutorFont());
-}
-
-std::unique_ptr<Surface> makeTutorSurface(double zoom) {
-    auto surface =
-        std::make_unique<Surface>(tutorSurfaceSize(), zoom, palette::color(palette::Black));
-    prepareTutorSurface(*surface);
-    return surface;
+QString columnLabelText(int column) {
+    static const char *const labels[] = {QT_TRANSLATE_NOOP("Tutor", " 1's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 10's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 100's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 1000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 10000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 100000's Column:"),
+                                         QT_TRANSLATE_NOOP("Tutor", " 1000000's Column:")};
+    if (column >= 1 && column <= static_cast<int>(std::size(labels)))
+        return QCoreApplication::translate("Tutor", labels[column - 1]);
+    return spacedNumber(powerOfTen(column - 1)) + QStringLiteral("'s Column:");
 }
 
 TutorSounds loadTutorSounds() {
@@ -83,14 +56,49 @@ QString TutorLogic::startProblem(const QStringList &typed) {
         const QString refusal = takeTypedProblem(typed);
         if (!refusal.isEmpty()) return refusal;
     }
+    item_.begin(activity_);
     beginProblem();
     if (mode() != 0) generateProblem();
     drawProblem();
     startWork();
+    describeProblem(item_.item());
     helpOn_ = false;
     problemActive_ = true;
     showStep();
     return {};
+}
+
+void TutorLogic::setRecorder(work::WorkRecorder &recorder, const QString &activity) {
+    recorder_ = &recorder;
+    activity_ = activity;
+}
+
+void TutorLogic::leaveProblem() {
+    if (!problemActive_ || !recorder_) return;
+    const Expectation now = expected();
+    if (now.kind == StepKind::Letter)
+        item_.awaiting(stepPlace(), work::keyText(now.letter));
+    else if (now.kind != StepKind::None)
+        item_.awaiting(stepPlace(), work::keyText(keyDigit0 + now.digit));
+    item_.endInto(*recorder_, work::Outcome::Left);
+}
+
+work::StepPlace TutorLogic::stepPlace() const {
+    switch (expected().kind) {
+    case StepKind::Letter:
+        return {work::StepKind::Letter, QString(), 0, 0};
+    case StepKind::StepDigit:
+        return {work::StepKind::Carry, QString(), 0, 0};
+    default:
+        return {work::StepKind::Digit, QString(), 0, 0};
+    }
+}
+
+void TutorLogic::describeProblem(work::WorkItem &) const {}
+
+void TutorLogic::noteKey(const work::StepPlace &place, const QString &expected, const QString &key,
+                         bool right) {
+    item_.key(place, expected, key, right, helpOn_);
 }
 
 void TutorLogic::nextProblem() {
@@ -101,6 +109,7 @@ void TutorLogic::nextProblem() {
 }
 
 void TutorLogic::resetForEntry() {
+    leaveProblem();
     problemActive_ = false;
     solutionHelpEnabled_ = false;
     eraseWorkArea();
@@ -119,6 +128,7 @@ void TutorLogic::keyPressed(int keyCode) {
         return;
     case StepKind::Letter: {
         const int upper = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
+        noteKey(stepPlace(), work::keyText(now.letter), work::keyText(upper), upper == now.letter);
         if (upper == now.letter) {
             if (const StepLetter *info = letterInfo(now.letter); info && !helpOn_)
                 erase(info->strip);
@@ -142,6 +152,8 @@ void TutorLogic::judgeDigit(int keyCode, const Expectation &now) {
     const bool judged =
         digit || judging.anyKeyIsWrong || (keyCode == keyBackspace && judging.backspaceIsWrong);
     if (!judged) return;
+    noteKey(stepPlace(), work::keyText(keyDigit0 + now.digit), work::keyText(keyCode),
+            keyCode == keyDigit0 + now.digit);
     if (keyCode == keyDigit0 + now.digit) {
         acceptDigit(now.digit);
         playDing();
@@ -185,6 +197,7 @@ void TutorLogic::beginProblem() {
 }
 
 void TutorLogic::finishProblem() {
+    if (recorder_) item_.endInto(*recorder_, work::Outcome::Finished);
     eraseHintPanel();
     playTada();
     solutionHelpEnabled_ = false;
@@ -202,16 +215,23 @@ void TutorLogic::setColor(int index) {
 }
 
 void TutorLogic::locate(int col, int row, int lift) {
-    surface_.setCurrent(cellUnits * (col - 1), cellUnits * (row - 1) - lift);
+    surface_.setCurrent(tutorCanvas::cellUnits * (col - 1),
+                        tutorCanvas::cellUnits * (row - 1) - lift);
 }
 
 void TutorLogic::print(const QString &text) {
     // One character to a cell, as on a text screen, whatever the font's own advance.
-    surface_.printInCells(text, cellUnits);
+    surface_.printInCells(text, tutorCanvas::cellUnits);
 }
 
 void TutorLogic::printAt(int col, int row, int color, const QString &text, int lift) {
     locate(col, row, lift);
+    setColor(color);
+    print(text);
+}
+
+void TutorLogic::printAtPoint(double x, double y, int color, const QString &text) {
+    surface_.setCurrent(x, y);
     setColor(color);
     print(text);
 }

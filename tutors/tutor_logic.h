@@ -27,7 +27,9 @@
 //     reminder strip when help is off, plays the ding and calls showStep());
 //   - advanceStep(): on to the next step, then showStep() or showFinished();
 //   - showFinished(), helpSwitchedOn(), eraseForEntry(): optional; the defaults are
-//     finishProblem() and nothing.
+//     finishProblem() and nothing;
+//   - stepPlace() and describeProblem(): where the current step stands and what the problem is,
+//     for the child's record (work_record.h); the frame records every judged key itself.
 // The frame's startProblem() calls them in this order: takeTypedProblem (mode 0; a refusal
 // stops here), the common start (option screen away, work area erased, digit colour drawn),
 // generateProblem (mode 1), drawProblem, startWork, then help off, problem active, showStep.
@@ -35,9 +37,12 @@
 // that waits for something other than a key (a click) answers Expectation::nothing().
 #pragma once
 
-#include "glyph_tables.h"
-#include "random.h"
-#include "sound.h"
+#include "frame/item_builder.h"
+#include "glyphs/glyph_tables.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/tutor_surface.h"
+#include "tutors/tutor_steps.h"
 
 #include <QFont>
 #include <QSizeF>
@@ -50,23 +55,6 @@
 #include <vector>
 
 class Surface;
-
-// A rectangle on the canvas given by two corners, both covered (canvas units).
-struct CanvasRect {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// A step letter (C for a carry, B for a borrow...) and the reminder word printed when another
-// key comes while it is awaited.
-struct StepLetter {
-    char letter = 'C'; // capital; the judge takes either case
-    QString reminder = QStringLiteral("Carry");
-    int column = 25, row = 13; // cell of the reminder, moved up by lift units
-    int lift = 4;
-    int color = 14;
-    // Erased when the letter is typed with Solution Help off.
-    CanvasRect strip{192, 92, 319, 108};
-};
 
 // How a wrong key is met while a digit is awaited.
 struct DigitJudging {
@@ -100,27 +88,6 @@ enum class TutorState {
     Finished // the worked problem stays; Next Problem is enabled
 };
 
-// What the key judge expects now.
-enum class StepKind {
-    None,     // nothing: keys are discarded
-    Digit,    // a digit of the answer
-    Letter,   // a step letter (C for a carry, B for a borrow...)
-    StepDigit // after a letter: the carried or borrowed digit
-};
-
-// The one answer to "what is expected now".
-struct Expectation {
-    StepKind kind = StepKind::None;
-    int digit = -1;  // Digit, StepDigit: the digit to type
-    char letter = 0; // Letter: the capital letter to type
-
-    static Expectation nothing() { return {}; }
-    static Expectation answerDigit(int d) { return {StepKind::Digit, d, 0}; }
-    static Expectation stepDigit(int d) { return {StepKind::StepDigit, d, 0}; }
-    static Expectation stepLetter(char l) { return {StepKind::Letter, -1, l}; }
-    bool operator==(const Expectation &) const = default;
-};
-
 // The three sounds of a tutor, loaded by the window and handed in.
 struct TutorSounds {
     SoundBuffer tada;
@@ -130,21 +97,13 @@ struct TutorSounds {
 // tada.wav, uhoh.wav and ding.wav.
 TutorSounds loadTutorSounds();
 
+// The Solution Help label of column c (1 for the units), " 10's Column:" in English; each of the
+// first seven columns is a text of its own, so that a language can name its places ("Zehner").
+QString columnLabelText(int column);
+
 // Character codes the judge knows.
 inline constexpr int keyBackspace = 8;
 inline constexpr int keyDigit0 = 48;
-
-// The surface every tutor window draws on: 40 x 25 cells of "A" in the window's fixed-pitch
-// font, scaled so that the canvas runs from (0, 0) to (319, 199), with that font set.
-std::unique_ptr<Surface> makeTutorSurface(double zoom);
-// Its size in design pixels, and what makeTutorSurface() sets on it: the scale and the font.
-QSize tutorSurfaceSize();
-void prepareTutorSurface(Surface &surface);
-// The window's font (Liberation Mono for Courier New) at zoom 1; its pixel size is in design
-// pixels.
-QFont tutorFont();
-// Size of one text cell in design pixels (the width and height of "A" in the tutor font).
-QSizeF tutorCellSize();
 
 class TutorLogic {
 public:
@@ -189,6 +148,11 @@ public:
     // and hides its controls from state() and solutionHelpEnabled().
     void setOnControlsChanged(std::function<void()> callback);
 
+    // Where every worked problem goes when it ends, filed under this activity's key.
+    void setRecorder(work::WorkRecorder &recorder, const QString &activity);
+    // The open problem is left (the window closes): it goes to the record as left.
+    void leaveProblem();
+
 protected:
     // The tutor's hooks, in the order startProblem() calls them (see the top of this file).
     virtual QString takeTypedProblem(const QStringList &typed) = 0;
@@ -210,6 +174,14 @@ protected:
     // When the option screen comes back: erase what the tutor drew outside the work area and
     // the hint panel (the frame erases those two).
     virtual void eraseForEntry() {}
+    // For the record: where the step the judge waits on stands (kind, stage, row, place value),
+    // and the problem just started (its options as key=value text, the problem as written,
+    // its operands). The defaults: the expectation's kind in row 0, column 0; nothing.
+    virtual work::StepPlace stepPlace() const;
+    virtual void describeProblem(work::WorkItem &item) const;
+    // A key judged by the tutor itself (not through keyPressed), such as a click on a place.
+    void noteKey(const work::StepPlace &place, const QString &expected, const QString &key,
+                 bool right);
 
     // Common part of showFinished: erase the hint panel, tada, hide the step tool and the
     // keypad, disable Solution Help, enable Next Problem; the problem is no longer active.
@@ -225,6 +197,8 @@ protected:
     void print(const QString &text);
     // locate, setColor and print in one.
     void printAt(int col, int row, int color, const QString &text, int lift = 0);
+    // The same from a canvas point (the text's top-left corner) in place of a cell.
+    void printAtPoint(double x, double y, int color, const QString &text);
     // One big digit with the tutor's glyph set in the problem's digit colour at (left, top).
     void drawDigit(double top, double left, int digit);
     // A glyph string from a start point (plotted in the current colour).
@@ -242,7 +216,6 @@ protected:
 
 private:
     void beginProblem();
-    void judgeKey(int keyCode);
     void judgeDigit(int keyCode, const Expectation &now);
     const StepLetter *letterInfo(char letter) const;
     void setState(TutorState state);
@@ -259,4 +232,7 @@ private:
     int digitColor_ = 10;
     bool solutionHelpEnabled_ = false;
     std::function<void()> onControlsChanged_;
+    work::WorkRecorder *recorder_ = nullptr;
+    QString activity_;
+    work::ItemBuilder item_;
 };

@@ -1,14 +1,14 @@
-#include "tutor_window.h"
-#include "random.h"
+#include "tutors/tutor_window.h"
+#include "platform/random.h"
 
-#include "clock.h"
-#include "controls.h"
-#include "help.h"
-#include "keypad.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "tool_tips.h"
-#include "zoom.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/keypad.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/tool_tips.h"
+#include "platform/zoom.h"
 
 #include <QFontInfo>
 #include <QGridLayout>
@@ -37,7 +37,7 @@ constexpr double keypadWidth = 82, keypadHeight = 54;
 constexpr double exitWidth = 40, exitHeight = 13;
 // Option frames in the work area.
 constexpr double optionTop = 3, optionGap = 3;
-constexpr double canvasWidth = 320, canvasHeight = 200;
+constexpr double canvasWidth = tutorCanvas::width, canvasHeight = tutorCanvas::height;
 constexpr int tipDelayMs = 1000;
 
 const QColor frameFace(192, 192, 192);
@@ -96,7 +96,7 @@ double TutorWindow::unitsToPixelsY(double units) const {
 }
 
 QRect TutorWindow::unitRect(double x, double y, double w, double h) const {
-    return zoom::scaledRect(surface_->pixelSize(), {canvasWidth, canvasHeight}, x, y, w, h);
+    return ::unitRect(surface_->pixelSize(), x, y, w, h);
 }
 
 Random TutorWindow::randomSource() {
@@ -111,32 +111,27 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     const double titleLeft = canvasWidth - titleWidth - rightMargin;
     const double centre = titleLeft + titleWidth / 2;
 
-    shpTitle_ = new QFrame(this);
-    shpTitle_->setObjectName(QStringLiteral("shpTitle"));
-    shpTitle_->setGeometry(unitRect(titleLeft, titleTop, titleWidth, titleHeight));
+    shpTitle_ =
+        place(new QFrame(this), "shpTitle", unitRect(titleLeft, titleTop, titleWidth, titleHeight));
     shpTitle_->setStyleSheet(QStringLiteral("QFrame#shpTitle { background: rgb(0, 0, 128); "
                                             "border: 1px solid rgb(255, 255, 0); }"));
-    lblTitle_ = new QLabel(title, shpTitle_);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_ = place(new QLabel(title, shpTitle_), "lblTitle", shpTitle_->rect());
     lblTitle_->setFont(zoom::font(sans, 10, true));
     lblTitle_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent;"));
     lblTitle_->setAlignment(Qt::AlignCenter);
-    lblTitle_->setGeometry(shpTitle_->rect());
 
-    cmdNext_ = new QPushButton(QStringLiteral("&Next Problem"), this);
-    cmdNext_->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext_->setGeometry(unitRect(centre - nextWidth / 2, nextTop, nextWidth, nextHeight));
+    cmdNext_ = place(new QPushButton(tr("&Next Problem"), this), "cmdNext",
+                     unitRect(centre - nextWidth / 2, nextTop, nextWidth, nextHeight));
     cmdNext_->setEnabled(false);
     connect(cmdNext_, &QPushButton::clicked, this, &TutorWindow::nextClicked);
 
     // The keypad.
-    fraKey_ = new QFrame(this);
-    fraKey_->setObjectName(QStringLiteral("fraKey"));
+    fraKey_ =
+        place(new QFrame(this), "fraKey",
+              unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
     fraKey_->setFrameShape(QFrame::Panel);
     fraKey_->setFrameShadow(QFrame::Raised);
     fraKey_->setAutoFillBackground(true);
-    fraKey_->setGeometry(
-        unitRect(centre - keypadWidth / 2, layout_.keypadTop, keypadWidth, keypadHeight));
     auto *keypad = new Keypad(fraKey_, zoom::font(sans, 10, true), this);
     keypad->placeAsCalculator(std::max(1, static_cast<int>(std::lround(2 * zoom::factor()))));
     cmdKey_ = keypad;
@@ -145,16 +140,27 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     fraKey_->hide();
 
     tips_ = new ToolTips(*this, tipDelayMs);
+    // The child reads the canvas's work area (the worked problem) and its hint panel (the hint
+    // lines), whatever the separator between them, and the keypad.
+    tips_->setReading([this](const QRect &r) {
+        if (fraKey_->isVisible() && r.intersects(fraKey_->geometry())) return true;
+        if (!logic_) return false;
+        const auto area = [this](const CanvasRect &c) {
+            return unitRect(c.x1, c.y1, c.x2 - c.x1 + 1, c.y2 - c.y1 + 1);
+        };
+        const TutorFrameValues &values = logic_->frameValues();
+        return drawnIn(surface_->image(), r.intersected(area(values.workArea))) ||
+               drawnIn(surface_->image(), r.intersected(area(values.hintPanel)));
+    });
 
     // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
-    fraMode_ = new QGroupBox(QStringLiteral("Problem Mode"), this);
+    fraMode_ = new QGroupBox(tr("Problem Mode"), this);
     fraMode_->setObjectName(QStringLiteral("fraMode"));
     paintAsPanel(fraMode_);
     auto *modeLayout = new QVBoxLayout(fraMode_);
     tighten(modeLayout);
     optMode_ = new ControlArray(this);
-    const QStringList modes = {QStringLiteral("You Input Problem"),
-                               QStringLiteral("Computer Selects Problem")};
+    const QStringList modes = {tr("You Input Problem"), tr("Computer Selects Problem")};
     for (int i = 0; i < modes.size(); ++i) {
         auto *button = new QRadioButton(modes[i], fraMode_);
         button->setObjectName(QStringLiteral("optMode%1").arg(i));
@@ -163,7 +169,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     }
     connect(optMode_, &ControlArray::clicked, this, &TutorWindow::modeClicked);
 
-    fraDig_ = new QGroupBox(QStringLiteral("Number of Digits?"), this);
+    fraDig_ = new QGroupBox(tr("Number of Digits?"), this);
     fraDig_->setObjectName(QStringLiteral("fraDig"));
     paintAsPanel(fraDig_);
     // Two rows: six buttons in one row would not leave their captions room.
@@ -180,7 +186,7 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     connect(optDig_, &ControlArray::clicked, this,
             [this](int i) { digitSetting() = static_cast<std::int16_t>(i + 1); });
 
-    fraInput_ = new QGroupBox(QStringLiteral("Input Problem"), this);
+    fraInput_ = new QGroupBox(tr("Input Problem"), this);
     fraInput_->setObjectName(QStringLiteral("fraInput"));
     paintAsPanel(fraInput_);
 
@@ -189,23 +195,21 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     paintAsPanel(fraChoice_);
     auto *choiceLayout = new QHBoxLayout(fraChoice_);
     tighten(choiceLayout);
-    cmdSolve_ = new QPushButton(QStringLiteral("&Solve Problem"), fraChoice_);
+    cmdSolve_ = new QPushButton(tr("&Solve Problem"), fraChoice_);
     cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
     choiceLayout->addWidget(cmdSolve_);
     connect(cmdSolve_, &QPushButton::clicked, this, &TutorWindow::solveClicked);
 
     const QFont buttonFont = zoom::font(sans, 8.25, true);
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp_ =
+        place(new ThreeDButton(tr("&Help"), this), "cmdHelp",
+              unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     cmdHelp_->setFont(buttonFont);
-    cmdHelp_->setGeometry(
-        unitRect(centre - 2 - exitWidth, layout_.helpAndExitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
-    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setFont(buttonFont);
-    cmdexit_->setGeometry(unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
-    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdexit",
+                     unitRect(centre + 2, layout_.helpAndExitTop, exitWidth, exitHeight));
+    cmdExit_->setFont(buttonFont);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
@@ -215,11 +219,11 @@ void TutorWindow::setStepTool(const QString &tip, ToolPicture picture) {
 
 std::vector<ToolSpec> TutorWindow::tools() const {
     return {
-        {ToolRole::SolutionHelp, QStringLiteral(" Solution Help "), ToolPicture::SolutionHelp},
+        {ToolRole::SolutionHelp, tr(" Solution Help "), ToolPicture::SolutionHelp},
         {ToolRole::StepKey, stepTip_, stepPicture_,
          logic_->frameValues().stepLetters.front().letter},
-        {ToolRole::ProgramHelp, QStringLiteral(" Program Help "), ToolPicture::ProgramHelp},
-        {ToolRole::Stop, QStringLiteral(" Stop "), ToolPicture::Stop},
+        {ToolRole::ProgramHelp, tr(" Program Help "), ToolPicture::ProgramHelp},
+        {ToolRole::Stop, tr(" Stop "), ToolPicture::Stop},
     };
 }
 
@@ -338,7 +342,7 @@ void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
     for (int i = 0; i < rows; ++i)
         layout->addWidget(box(i), i, 2);
     layout->setColumnStretch(0, 1);
-    layout->setVerticalSpacing(std::max(1, zoom::px(60)));
+    layout->setVerticalSpacing(std::max(1, zoom::px(spec.rowSpacing)));
 }
 
 QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
@@ -360,6 +364,7 @@ QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
 
 void TutorWindow::loadTutor(TutorLogic &logic) {
     logic_ = &logic;
+    logic_->setRecorder(recorder(), activityKey());
     buildTools();
     placeOptionFrames();
     logic_->setOnControlsChanged([this] { controlsChanged(); });
@@ -486,7 +491,9 @@ void TutorWindow::solveClicked() {
     const QString refusal = logic_->startProblem(typed);
     selectOptions();
     if (refusal.isEmpty()) return;
-    if (!inform(QMessageBox::Warning, QStringLiteral("Re-Enter Problem"), refusal)) return;
+    // The tutors' refusals are marked for translation in their problem headers.
+    if (!inform(QMessageBox::Warning, tr("Re-Enter Problem"), tr(refusal.toUtf8().constData())))
+        return;
     if (!boxes_.empty()) boxes_.front()->setFocus();
 }
 
@@ -514,21 +521,6 @@ void TutorWindow::toolClicked(int index) {
         logic_->resetForEntry();
         break;
     }
-}
-
-bool TutorWindow::eventFilter(QObject *watched, QEvent *event) {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-    case QEvent::HoverMove:
-        if (cmdTool_)
-            for (const auto &[index, tool] : cmdTool_->buttons())
-                if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
-        break;
-    default:
-        break;
-    }
-    return ActivityWindow::eventFilter(watched, event);
 }
 
 bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
@@ -573,6 +565,7 @@ void TutorWindow::showEvent(QShowEvent *event) {
 
 void TutorWindow::stopActivity() {
     tips_->hide();
+    if (logic_) logic_->leaveProblem();
 }
 
 QLabel *TutorWindow::lblTip() const {

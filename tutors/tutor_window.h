@@ -6,9 +6,9 @@
 //
 // How a tutor window plugs in (see AdditionWindow for a whole example; the tutor's logic plugs
 // into TutorLogic as tutor_logic.h says):
-//   1. <tutor>_window.h/.cpp derives from TutorWindow; it passes the caption, the title, the
-//      help context, its TutorWindowLayout and the digit count's highest value to the
-//      constructor.
+//   1. <tutor>_window.h/.cpp derives from TutorWindow; it passes the title banner's text, its
+//      TutorWindowLayout and the digit count's highest value to the constructor (the window's
+//      caption and help topic come from its registry row).
 //   2. Its constructor creates the tutor's logic on surface(), context().sound,
 //      loadTutorSounds() and randomSource(), then adds its option frames with
 //      addOptionFrame() (generation frames are shown in mode 1), makes the boxes of the
@@ -20,14 +20,14 @@
 //      placeTools(), toolVisibleWhenFinished() and rightAlignedTipTool() when its tool set
 //      differs from Solution Help, step letter, Program Help, Stop; or only calls
 //      setStepTool() for another tip and picture of the step tool.
-//   5. A factory function is registered in app/activities.cpp.
-// The frame itself (this file, tool_pictures, tool_tips, tutor_logic) is only called, never
-// copied or changed for one tutor.
+//   5. A factory function is registered in shell/activities.cpp.
+// The frame itself (this file and tutor_logic, with platform/tool_pictures, tool_tips and
+// tutor_surface) is only called, never copied or changed for one tutor.
 #pragma once
 
-#include "activity_window.h"
-#include "tool_pictures.h"
-#include "tutor_logic.h"
+#include "frame/activity_window.h"
+#include "platform/tool_pictures.h"
+#include "tutors/tutor_logic.h"
 
 #include <QString>
 #include <cstdint>
@@ -79,7 +79,7 @@ public:
     QPushButton *cmdNext() const { return cmdNext_; }
     QPushButton *cmdSolve() const { return cmdSolve_; }
     QPushButton *cmdHelp() const { return cmdHelp_; }
-    QPushButton *cmdExit() const { return cmdexit_; }
+    QPushButton *cmdExit() const { return cmdExit_; }
     ControlArray *cmdKey() const { return cmdKey_; }
     ControlArray *cmdTool() const { return cmdTool_; }
     ControlArray *optMode() const { return optMode_; }
@@ -87,7 +87,6 @@ public:
     QGroupBox *fraMode() const { return fraMode_; }
     QGroupBox *fraDig() const { return fraDig_; }
     QGroupBox *fraInput() const { return fraInput_; }
-    QGroupBox *fraChoice() const { return fraChoice_; }
     QFrame *fraKey() const { return fraKey_; }
     QLabel *lblTip() const;
     QLabel *lblTitle() const { return lblTitle_; }
@@ -150,6 +149,7 @@ protected:
         QString heading;
         int count = 0;
         std::vector<ProblemBoxRow> rows;
+        int rowSpacing = 60; // twips between the rows' boxes (the form without a heading)
     };
     void addProblemBoxes(const ProblemBoxes &boxes);
 
@@ -169,7 +169,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     // Tool tips follow the mouse over the tools; the window's keys go to the judge.
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool takeKey(QKeyEvent &event, QWidget &target) override;
 
 private:
@@ -206,12 +205,12 @@ private:
     QGroupBox *fraChoice_ = nullptr;
     QPushButton *cmdSolve_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;
-    QPushButton *cmdexit_ = nullptr;
+    QPushButton *cmdExit_ = nullptr;
     std::vector<OptionFrame> tutorFrames_;
     std::vector<bool> generationFrame_;
     std::vector<QLineEdit *> boxes_;
     std::vector<ToolSpec> toolSpecs_;
-    QString stepTip_ = QStringLiteral(" Carry to Next Column ");
+    QString stepTip_ = tr(" Carry to Next Column ");
     ToolPicture stepPicture_ = ToolPicture::Carry;
     TutorState shownState_ = TutorState::Entry;
     bool loaded_ = false;

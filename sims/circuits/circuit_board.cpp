@@ -1,4 +1,4 @@
-#include "circuit_board.h"
+#include "sims/circuits/circuit_board.h"
 
 namespace circuits {
 

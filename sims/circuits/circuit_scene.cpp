@@ -1,8 +1,8 @@
-#include "circuit_scene.h"
+#include "sims/circuits/circuit_scene.h"
 
-#include "canvas.h"
-#include "glyph_string.h"
-#include "palette.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/palette.h"
+#include "platform/canvas.h"
 
 #include <QPolygonF>
 

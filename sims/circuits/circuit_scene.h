@@ -4,8 +4,8 @@
 // black) with a pen two pixels wide; erasing is drawing in the background colour.
 #pragma once
 
-#include "circuit_board.h"
-#include "circuit_solver.h"
+#include "sims/circuits/circuit_board.h"
+#include "sims/circuits/circuit_solver.h"
 
 #include <QPointF>
 #include <QRgb>

@@ -1,7 +1,7 @@
-#include "circuit_solver.h"
+#include "sims/circuits/circuit_solver.h"
 
-#include "nearest.h"
-#include "numbers.h"
+#include "platform/numbers.h"
+#include "sims/nearest.h"
 
 #include <algorithm>
 #include <cmath>

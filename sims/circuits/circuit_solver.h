@@ -2,7 +2,7 @@
 // and current. A plain function of the board, with no state of its own.
 #pragma once
 
-#include "circuit_board.h"
+#include "sims/circuits/circuit_board.h"
 
 #include <QString>
 #include <array>

@@ -1,12 +1,13 @@
-#include "circuit_window.h"
+#include "sims/circuits/circuit_window.h"
 
-#include "canvas.h"
-#include "circuit_scene.h"
-#include "help.h"
-#include "palette.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/canvas.h"
+#include "platform/help.h"
+#include "platform/language.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "sims/circuits/circuit_scene.h"
 
 #include <QFrame>
 #include <QMessageBox>
@@ -83,7 +84,11 @@ QPixmap arrowPicture(QSize size) {
     return pixmap;
 }
 
-const char *const elementNames[5] = {"Battery", "Battery, turned round", "Lamp", "Switch", "Wire"};
+const char *const elementNames[5] = {QT_TRANSLATE_NOOP("CircuitWindow", "Battery"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Battery, turned round"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Lamp"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Switch"),
+                                     QT_TRANSLATE_NOOP("CircuitWindow", "Wire")};
 
 } // namespace
 
@@ -91,15 +96,12 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent) {
     setObjectName(QStringLiteral("frmCircuit"));
     setFont(zoom::font(sans(), 8.25));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(pal);
+    setColours(this, QColor(255, 255, 192));
     setDesignSize(clientWidth, clientHeight);
     const double zoomFactor = zoom::factor();
 
-    soundDing_ = loadWave(QStringLiteral("ding.wav"));
-    soundUhOh_ = loadWave(QStringLiteral("uhoh.wav"));
+    dingSound_ = loadWave(QStringLiteral("ding.wav"));
+    uhOhSound_ = loadWave(QStringLiteral("uhoh.wav"));
 
     // The board: its units run 0..319 across and 0..120 down, on black.
     surface_ = std::make_unique<Surface>(
@@ -123,7 +125,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
                           static_cast<int>(topRailY * unitPx.y()) - labelHeight - zoom::px(30));
     for (int post = 0; post < 5; ++post) {
         const int x = static_cast<int>(postX[static_cast<std::size_t>(post + 1)] * unitPx.x());
-        auto *label = new QLabel(QStringLiteral("3.00 V"), view_);
+        auto *label = new QLabel(formatVolts(3.0f), view_);
         label->setObjectName(QStringLiteral("lblVolt%1").arg(post));
         label->setFont(voltFont);
         label->setAlignment(Qt::AlignCenter);
@@ -145,21 +147,18 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     chooser->setObjectName(QStringLiteral("fraElement"));
     chooser->setFrameShape(QFrame::Panel);
     chooser->setFrameShadow(QFrame::Raised);
-    chooser->setAutoFillBackground(true);
-    QPalette chooserPal = chooser->palette();
-    chooserPal.setColor(QPalette::Window, QColor(192, 192, 192));
-    chooser->setPalette(chooserPal);
+    setColours(chooser, QColor(192, 192, 192));
     const int pad = zoom::px(60), button = static_cast<int>(chooserButton * zoomFactor);
     const int buttonHeight = static_cast<int>((faceHeight + 8) * zoomFactor);
     for (int i = 0; i < 5; ++i) {
         auto *b = new ThreeDButton({}, chooser);
         b->setObjectName(QStringLiteral("cmdElement%1").arg(i));
-        b->setAccessibleName(QString::fromLatin1(elementNames[i]));
-        b->setToolTip(QString::fromLatin1(elementNames[i]));
+        b->setAccessibleName(tr(elementNames[i]));
+        b->setToolTip(tr(elementNames[i]));
         b->setGeometry(pad + i * (button + pad / 2), pad, button, buttonHeight);
         cmdElement_.add(i, b);
     }
-    cmdCancelE_ = new QPushButton(QStringLiteral("Cancel"), chooser);
+    cmdCancelE_ = new QPushButton(tr("Cancel"), chooser);
     cmdCancelE_->setObjectName(QStringLiteral("cmdCancelE"));
     const int chooserWidth = 2 * pad + 5 * button + 4 * (pad / 2);
     cmdCancelE_->setGeometry((chooserWidth - zoom::px(1200)) / 2, 2 * pad + buttonHeight,
@@ -171,35 +170,24 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdCancelE_, &QPushButton::clicked, chooser, &QWidget::hide);
 
     // The row below the board.
-    cmdSim_ = new QPushButton(QStringLiteral("&Simulate Circuit"), this);
-    cmdSim_->setObjectName(QStringLiteral("cmdSim"));
-    cmdSim_->setGeometry(zoom::rect(120, rowTop, 1800, rowHeight));
-    cmdClear_ = new QPushButton(QStringLiteral("&Clear Circuit"), this);
-    cmdClear_->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear_->setGeometry(zoom::rect(2040, rowTop, 1560, rowHeight));
-    txtMessage_ = new QLabel(
-        QStringLiteral("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this);
-    txtMessage_->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage_->setGeometry(zoom::rect(3720, rowTop - 30, 2640, rowHeight + 60));
+    cmdSim_ = place(new QPushButton(tr("&Simulate Circuit"), this), "cmdSim", 120, rowTop, 1800,
+                    rowHeight);
+    cmdClear_ = place(new QPushButton(tr("&Clear Circuit"), this), "cmdClear", 2040, rowTop, 1560,
+                      rowHeight);
+    txtMessage_ =
+        place(new QLabel(tr("Click Lamp to Burn Out/Repair\nClick Switch to Open/Close"), this),
+              "txtMessage", 3720, rowTop - 30, 2640, rowHeight + 60);
     txtMessage_->setAlignment(Qt::AlignCenter);
     txtMessage_->setFrameShape(QFrame::Box);
-    txtMessage_->setAutoFillBackground(true);
-    QPalette messagePal = txtMessage_->palette();
-    messagePal.setColor(QPalette::Window, Qt::white);
-    txtMessage_->setPalette(messagePal);
+    setColours(txtMessage_, Qt::white);
     txtMessage_->hide();
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(zoom::rect(6480, rowTop, 960, rowHeight));
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(zoom::rect(7560, rowTop, 960, rowHeight));
-    lblShort_ = new QLabel(QStringLiteral("Short Circuit!"), this);
-    lblShort_->setObjectName(QStringLiteral("lblShort"));
+    cmdHelp_ = place(new ThreeDButton(tr("&Help"), this), "cmdHelp", 6480, rowTop, 960, rowHeight);
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdExit", 7560, rowTop, 960, rowHeight);
+    lblShort_ =
+        place(new QLabel(tr("Short Circuit!"), this), "lblShort", 2040, shortTop, 4320, 400);
     lblShort_->setFont(zoom::font(sans(), 12, true));
     lblShort_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblShort_->setAlignment(Qt::AlignCenter);
-    lblShort_->setGeometry(zoom::rect(2040, shortTop, 4320, 400));
     lblShort_->hide();
     connect(cmdSim_, &QPushButton::clicked, this, &CircuitWindow::startSimulating);
     connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
@@ -246,7 +234,7 @@ void CircuitWindow::clickBoard(QPointF at) {
     const int place = placeAt(at.x(), at.y());
     if (place == 0) return;
     selectedPlace_ = place;
-    context().sound.play(soundDing_, PlayMode::Async);
+    context().sound.play(dingSound_, PlayMode::Async);
     std::int16_t &c = codes()[static_cast<std::size_t>(place)];
     if (editMode_) {
         openChooser(place);
@@ -265,7 +253,7 @@ void CircuitWindow::clickBoard(QPointF at) {
         solveAndShow();
         break;
     default:
-        context().sound.play(soundUhOh_, PlayMode::Async);
+        context().sound.play(uhOhSound_, PlayMode::Async);
         break;
     }
 }
@@ -311,17 +299,25 @@ void CircuitWindow::putElement(int button) {
 
 void CircuitWindow::startSimulating() {
     editMode_ = false;
+    run_.begin(activityKey());
+    {
+        QStringList board;
+        for (int place = 1; place <= placeCount; ++place)
+            board << QString::number(settings().CircuitSetting[static_cast<std::size_t>(place)]);
+        run_.item().summary =
+            work::keyValues({{QStringLiteral("board"), board.join(QLatin1Char(','))}});
+    }
     fraElement_->hide();
     cmdSim_->setEnabled(false);
     cmdClear_->setEnabled(false);
     txtMessage_->show();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     for (int place = 1; place <= placeCount; ++place)
         scene_->drawSelectionFrame(place, false);
     counts_ = countElements(codes());
     drawBoard();
     for (int post = 0; post < 5; ++post) {
-        lblVolt(post)->setText(QStringLiteral("0.00 V"));
+        lblVolt(post)->setText(formatVolts(0.0f));
         lblVolt(post)->show();
         imgArrow(post)->show();
     }
@@ -333,7 +329,7 @@ void CircuitWindow::solveAndShow() {
     display_ = display(codes(), solution_);
     if (solution_.shortCircuit) {
         lblShort_->show();
-        context().sound.play(soundUhOh_, PlayMode::Async);
+        context().sound.play(uhOhSound_, PlayMode::Async);
     }
     for (int post = 0; post < 5; ++post)
         lblVolt(post)->setText(
@@ -342,6 +338,7 @@ void CircuitWindow::solveAndShow() {
 }
 
 void CircuitWindow::stopSimulating() {
+    run_.endInto(recorder(), work::Outcome::Finished);
     editMode_ = true;
     for (int post = 0; post < 5; ++post) {
         lblVolt(post)->hide();
@@ -351,13 +348,14 @@ void CircuitWindow::stopSimulating() {
     txtMessage_->hide();
     cmdSim_->setEnabled(true);
     cmdClear_->setEnabled(true);
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
     restoreBuiltBoard();
     surface_->clear(palette::color(palette::Black));
     drawBoard();
 }
 
 void CircuitWindow::stopActivity() {
+    run_.endInto(recorder(), work::Outcome::Left);
     // Closing while simulating stores the board as built: lamps whole, switches open.
     if (!editMode_) restoreBuiltBoard();
 }
@@ -374,10 +372,10 @@ void CircuitWindow::askToClear() {
     if (clearQuestion_) return;
     // Asked without a nested wait: the answer comes back as a signal, and the box goes with
     // the window should the window close first.
-    auto *box =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("Clear Circuit"),
-                        QStringLiteral("Are you sure you want to clear the entire circuit?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Clear Circuit"),
+                                tr("Are you sure you want to clear the entire circuit?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    translateButtons(*box);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,11 +6,12 @@
 // again next time.
 #pragma once
 
-#include "activity_window.h"
-#include "circuit_board.h"
-#include "circuit_solver.h"
-#include "controls.h"
-#include "sound.h"
+#include "frame/item_builder.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/sound.h"
+#include "sims/circuits/circuit_board.h"
+#include "sims/circuits/circuit_solver.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -33,12 +34,10 @@ public:
 
     bool building() const { return editMode_; }
     int selectedPlace() const { return selectedPlace_; }
-    const circuits::Solution &solution() const { return solution_; }
     const circuits::BoardDisplay &shown() const { return display_; }
     Surface &board() { return *surface_; }
 
     // The controls by their names, for tests.
-    SurfaceView *picCirc() const { return view_; }
     QWidget *fraElement() const { return fraElement_; }
     ThreeDButton *cmdElement(int i) const { return cmdElement_.as<ThreeDButton>(i); }
     QPushButton *cmdCancelE() const { return cmdCancelE_; }
@@ -89,13 +88,15 @@ private:
     QLabel *txtMessage_ = nullptr;
     QPointer<QMessageBox> clearQuestion_;
 
-    SoundBuffer soundDing_;
-    SoundBuffer soundUhOh_;
+    SoundBuffer dingSound_;
+    SoundBuffer uhOhSound_;
     bool editMode_ = true;
     int selectedPlace_ = 1;
     circuits::Counts counts_;
     circuits::Solution solution_;
     circuits::BoardDisplay display_;
+    // The simulation on the child's record, with the board tried.
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createCircuitWindow(ActivityContext &context);

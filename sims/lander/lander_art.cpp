@@ -1,4 +1,4 @@
-#include "lander_art.h"
+#include "sims/lander/lander_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>

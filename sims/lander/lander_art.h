@@ -5,7 +5,7 @@
 // three thruster buttons.
 #pragma once
 
-#include "surface.h"
+#include "platform/surface.h"
 
 #include <QPixmap>
 

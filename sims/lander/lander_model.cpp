@@ -1,8 +1,9 @@
-#include "lander_model.h"
+#include "sims/lander/lander_model.h"
 
-#include "nearest.h"
-#include "numbers.h"
+#include "platform/numbers.h"
+#include "sims/nearest.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +15,11 @@ constexpr int startY = 5;
 constexpr int lowFuelPercent = 10;
 // Touchdown slower than this (pixels per step, after rounding) is a landing.
 constexpr double safeImpact = 3.5;
+
+// The flight time in tenths of a second, with its unit ("12.5 s").
+QString flightTimeText(double seconds) {
+    return QCoreApplication::translate("LanderModel", "%1 s").arg(formatPattern(seconds, u"##0.0"));
+}
 
 } // namespace
 
@@ -29,7 +35,7 @@ LanderModel::LanderModel(Random random) : random_(std::move(random)) {
     placePad();
     locate();
     showReadouts();
-    timeText_ = formatPattern(0, u"##0.0 s");
+    timeText_ = flightTimeText(0);
 }
 
 void LanderModel::setLevel(int level) {
@@ -44,11 +50,13 @@ void LanderModel::setUnits(int units) {
 }
 
 QString LanderModel::valueUnitsCaption() const {
-    return units_ == 1 ? QStringLiteral("Value (m)") : QStringLiteral("Value (ft)");
+    return units_ == 1 ? QCoreApplication::translate("LanderModel", "Value (m)")
+                       : QCoreApplication::translate("LanderModel", "Value (ft)");
 }
 
 QString LanderModel::speedUnitsCaption() const {
-    return units_ == 1 ? QStringLiteral("Speed (m/s)") : QStringLiteral("Speed (ft/s)");
+    return units_ == 1 ? QCoreApplication::translate("LanderModel", "Speed (m/s)")
+                       : QCoreApplication::translate("LanderModel", "Speed (ft/s)");
 }
 
 double LanderModel::unitFactor() const {
@@ -73,7 +81,7 @@ void LanderModel::start() {
     inFlight_ = true;
     touchdown_ = Touchdown::None;
     flightTime_ = 0;
-    timeText_ = formatPattern(flightTime_, u"##0.0 s");
+    timeText_ = flightTimeText(flightTime_);
     velX_ = 0;
     velY_ = 0;
     landerX_ = marginX_;
@@ -183,8 +191,8 @@ void LanderModel::showReadouts() {
     lateralText_ = formatPattern(velX_ * factor, u"##0.0");
     elevationText_ =
         altitude_ > 0 ? formatPattern(altitude_ * factor, u"###0") : QStringLiteral("0");
-    targetText_ =
-        std::abs(offset_) < 1 ? QStringLiteral("Above") : formatPattern(offset_ * factor, u"##0");
+    targetText_ = std::abs(offset_) < 1 ? QCoreApplication::translate("LanderModel", "Above")
+                                        : formatPattern(offset_ * factor, u"##0");
 }
 
 void LanderModel::testLanding() {
@@ -227,7 +235,7 @@ void LanderModel::step() {
     if (state_ != State::Flying) return;
 
     flightTime_ += stepSeconds;
-    timeText_ = formatPattern(flightTime_, u"##0.0 s");
+    timeText_ = flightTimeText(flightTime_);
 
     if (level_ == 5 && randomFloat() < 0.3f) fuel_ -= 1; // a leak
     updateFuelGauge();

@@ -10,12 +10,12 @@
 // (state, step(), events; Qt Core at most), <name>_scene.h/.cpp, <name>_window.h/.cpp, the
 // folder's CMakeLists.txt (quorvil_sim_model and quorvil_sim_window of sims/CMakeLists.txt),
 // tests/sims/<name>/ (quorvil_model_test for the model), one add_subdirectory line in each
-// sims/ and tests/sims/, and one row in app/activities.cpp. The model only calls Random
+// sims/ and tests/sims/, and one row in shell/activities.cpp. The model only calls Random
 // (platform/random.h), nearest() (sims/nearest.h), formatPattern (platform/numbers.h) and the
 // unit factors (platform/units.h).
 #pragma once
 
-#include "random.h"
+#include "platform/random.h"
 
 #include <QPoint>
 #include <QSize>
@@ -108,7 +108,6 @@ public:
     int viewX() const { return viewX_; } // the viewport's top-left corner, world pixels
     int viewY() const { return viewY_; }
     int marginX() const { return marginX_; }
-    int marginY() const { return marginY_; }
     int altitude() const { return altitude_; } // feet above the ground line, pixels
     int offset() const { return offset_; }     // lander centre minus pad centre, pixels
     int startAltitude() const { return startAltitude_; }

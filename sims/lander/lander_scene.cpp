@@ -1,8 +1,8 @@
-#include "lander_scene.h"
+#include "sims/lander/lander_scene.h"
 
-#include "lander_model.h"
-#include "nearest.h"
-#include "palette.h"
+#include "glyphs/palette.h"
+#include "sims/lander/lander_model.h"
+#include "sims/nearest.h"
 
 #include <cmath>
 

@@ -8,9 +8,9 @@
 // Surface extras (bitBlt), the palette (glyphs/palette.h) and the model's const accessors.
 #pragma once
 
-#include "canvas.h"
-#include "lander_art.h"
-#include "surface.h"
+#include "platform/canvas.h"
+#include "platform/surface.h"
+#include "sims/lander/lander_art.h"
 
 #include <QPoint>
 #include <QSize>

@@ -1,9 +1,9 @@
-#include "lander_window.h"
+#include "sims/lander/lander_window.h"
 
-#include "help.h"
-#include "random.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "platform/help.h"
+#include "platform/random.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -27,21 +27,23 @@ constexpr int controlTop = 2550, controlHeight = 2700;
 constexpr int buttonTop = 5322, buttonWidth = 1110, buttonHeight = 450, buttonGap = 120;
 constexpr int thrusterSize = 540;
 
-const char *const levelCaptions[6] = {"Auto-Pilot", "Beginner", "Novice",
-                                      "Junior",     "Senior",   "Advanced"};
-const char *const unitCaptions[2] = {"US (English)", "Metric"};
+const char *const levelCaptions[6] = {
+    QT_TRANSLATE_NOOP("LanderWindow", "Auto-Pilot"), QT_TRANSLATE_NOOP("LanderWindow", "Beginner"),
+    QT_TRANSLATE_NOOP("LanderWindow", "Novice"),     QT_TRANSLATE_NOOP("LanderWindow", "Junior"),
+    QT_TRANSLATE_NOOP("LanderWindow", "Senior"),     QT_TRANSLATE_NOOP("LanderWindow", "Advanced")};
+const char *const unitCaptions[2] = {QT_TRANSLATE_NOOP("LanderWindow", "US (English)"),
+                                     QT_TRANSLATE_NOOP("LanderWindow", "Metric")};
+// The level's name as the control frame's title shows it ("Novice Level").
+const char *const levelTitles[6] = {QT_TRANSLATE_NOOP("LanderWindow", "Auto-Pilot Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Beginner Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Novice Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Junior Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Senior Level"),
+                                    QT_TRANSLATE_NOOP("LanderWindow", "Advanced Level")};
 
-QLabel *makeLabel(const QString &text, QWidget *parent, QRect where,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(where);
-    label->setAlignment(align);
-    return label;
-}
-
-// A read-out: light green figures on a dark panel, like an instrument.
-QLabel *makeReadout(QWidget *parent, QRect where) {
-    auto *label = makeLabel({}, parent, where, Qt::AlignRight | Qt::AlignVCenter);
+// A read-out: light green figures on a dark panel, like an instrument, at the right.
+QLabel *asReadout(QLabel *label) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(zoom::font(QString::fromLatin1(zoom::monoFamily), 10, true));
     label->setStyleSheet(QStringLiteral("QLabel { background: #102018; color: #6eff8c; "
                                         "border: %1px solid #5a6a60; border-radius: %2px; "
@@ -60,11 +62,6 @@ SoundBuffer programSound(const char *name) {
     return sound;
 }
 
-QLabel *named(QLabel *label, const char *name) {
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 } // namespace
 
 LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
@@ -77,39 +74,27 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     const double zoomFactor = zoom::factor();
 
     // The viewport and the scanner on their grey backing.
-    auto *backing = new QFrame(this);
-    backing->setGeometry(zoom::rect(backingLeft, backingTop, backingWidth, backingHeight));
+    auto *backing =
+        place(new QFrame(this), nullptr, backingLeft, backingTop, backingWidth, backingHeight);
     backing->setFrameShape(QFrame::Panel);
     backing->setFrameShadow(QFrame::Raised);
-    backing->setAutoFillBackground(true);
-    QPalette grey = backing->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    backing->setPalette(grey);
+    setColours(backing, QColor(192, 192, 192));
 
-    auto *border = new QFrame(this);
-    border->setObjectName(QStringLiteral("picViewer"));
-    border->setGeometry(zoom::rect(viewerLeft, viewerTop, viewerWidth, viewerHeight));
+    auto *border =
+        place(new QFrame(this), "picViewer", viewerLeft, viewerTop, viewerWidth, viewerHeight);
     border->setFrameShape(QFrame::Box);
-    border->setAutoFillBackground(true);
-    QPalette black = border->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    black.setColor(QPalette::WindowText, QColor(64, 64, 64));
-    border->setPalette(black);
+    setColours(border, Qt::black, QColor(64, 64, 64));
     viewerView_ = new SurfaceView(scene_.viewer(), border);
     viewerView_->move((border->width() - viewerView_->width()) / 2,
                       (border->height() - viewerView_->height()) / 2);
 
-    txtCrash_ = named(new QLabel(QStringLiteral("Crash!!"), this), "txtCrash");
+    txtCrash_ = place(new QLabel(tr("Crash!!"), this), "txtCrash", viewerLeft + 420,
+                      viewerTop + 1920, viewerWidth - 840, 1080);
     txtCrash_->setAlignment(Qt::AlignCenter);
     txtCrash_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 28, true));
-    txtCrash_->setAutoFillBackground(true);
     txtCrash_->setFrameShape(QFrame::Box);
     txtCrash_->setLineWidth(std::max(1, zoom::px(30)));
-    QPalette crash = txtCrash_->palette();
-    crash.setColor(QPalette::Window, Qt::white);
-    crash.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    txtCrash_->setPalette(crash);
-    txtCrash_->setGeometry(zoom::rect(viewerLeft + 420, viewerTop + 1920, viewerWidth - 840, 1080));
+    setColours(txtCrash_, Qt::white, QColor(255, 0, 0));
     txtCrash_->hide();
 
     scannerView_ = new SurfaceView(scene_.scanner(), this);
@@ -117,88 +102,76 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     scannerView_->move(zoom::px(viewerLeft), zoom::px(scannerTop));
 
     // Level and units, sharing their place with the trajectory plot.
-    fraMode_ = new QGroupBox(QStringLiteral("Level"), this);
-    fraMode_->setObjectName(QStringLiteral("fraMode"));
-    fraMode_->setGeometry(zoom::rect(columnLeft, framesTop, columnWidth, 1290));
+    fraMode_ = place(new QGroupBox(tr("Level"), this), "fraMode", columnLeft, framesTop,
+                     columnWidth, 1290);
     for (int i = 0; i < 6; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(levelCaptions[i]), fraMode_);
+        auto *option = new QRadioButton(tr(levelCaptions[i]), fraMode_);
         option->setObjectName(QStringLiteral("optMode%1").arg(i));
         option->setGeometry(
             zoom::rect(i < 3 ? 240 : 1920, 300 + (i % 3) * 300, i < 3 ? 1560 : 1500, 285));
         optMode_.add(i, option);
     }
-    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
-    fraUnits_->setObjectName(QStringLiteral("fraUnits"));
-    fraUnits_->setGeometry(zoom::rect(columnLeft, framesTop + 1380, columnWidth, 930));
+    fraUnits_ = place(new QGroupBox(tr("Units"), this), "fraUnits", columnLeft, framesTop + 1380,
+                      columnWidth, 930);
     for (int i = 0; i < 2; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[i]), fraUnits_);
+        auto *option = new QRadioButton(tr(unitCaptions[i]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(i));
         option->setGeometry(zoom::rect(240, 300 + i * 300, 2400, 285));
         optUnits_.add(i, option);
     }
-    fraTrajectory_ = new QGroupBox(QStringLiteral("Trajectory to Pad"), this);
-    fraTrajectory_->setObjectName(QStringLiteral("fraTrajectory"));
-    fraTrajectory_->setGeometry(zoom::rect(columnLeft, framesTop, columnWidth, 2310));
+    fraTrajectory_ = place(new QGroupBox(tr("Trajectory to Pad"), this), "fraTrajectory",
+                           columnLeft, framesTop, columnWidth, 2310);
     trajectoryView_ = new SurfaceView(scene_.trajectory(), fraTrajectory_);
     trajectoryView_->setObjectName(QStringLiteral("picTrajectory"));
     trajectoryView_->move((fraTrajectory_->width() - trajectoryView_->width()) / 2, zoom::px(285));
     fraTrajectory_->hide();
 
-    // The control panel.
-    fraControl_ = new QGroupBox(this);
-    fraControl_->setObjectName(QStringLiteral("fraControl"));
-    fraControl_->setGeometry(zoom::rect(columnLeft, controlTop, columnWidth, controlHeight));
-    makeLabel(QStringLiteral("Time:"), fraControl_, zoom::rect(150, 255, 900, 330));
-    lblTime_ = named(makeReadout(fraControl_, zoom::rect(1080, 255, 1170, 330)), "lblTime");
-    lblVUnits_ = named(
-        makeLabel({}, fraControl_, zoom::rect(1080, 630, 1170, 255), Qt::AlignCenter), "lblVUnits");
-    lblSUnits_ = named(
-        makeLabel({}, fraControl_, zoom::rect(2310, 630, 1140, 255), Qt::AlignCenter), "lblSUnits");
-    makeLabel(QStringLiteral("Altitude"), fraControl_, zoom::rect(150, 900, 900, 330));
-    lblElevation_ =
-        named(makeReadout(fraControl_, zoom::rect(1080, 900, 1170, 330)), "lblElevation");
-    lblDescent_ = named(makeReadout(fraControl_, zoom::rect(2310, 900, 1140, 330)), "lblDescent");
-    makeLabel(QStringLiteral("Position"), fraControl_, zoom::rect(150, 1275, 900, 330));
+    // The control panel: captions on the left, read-outs in two columns.
+    fraControl_ = place(new QGroupBox(this), "fraControl", columnLeft, controlTop, columnWidth,
+                        controlHeight);
+    place(new QLabel(tr("Time:"), fraControl_), nullptr, 150, 255, 900, 330);
+    lblTime_ = asReadout(place(new QLabel(fraControl_), "lblTime", 1080, 255, 1170, 330));
+    lblVUnits_ = place(new QLabel(fraControl_), "lblVUnits", 1080, 630, 1170, 255);
+    lblSUnits_ = place(new QLabel(fraControl_), "lblSUnits", 2310, 630, 1140, 255);
+    lblVUnits_->setAlignment(Qt::AlignCenter);
+    lblSUnits_->setAlignment(Qt::AlignCenter);
+    place(new QLabel(tr("Altitude"), fraControl_), nullptr, 150, 900, 900, 330);
+    lblElevation_ = asReadout(place(new QLabel(fraControl_), "lblElevation", 1080, 900, 1170, 330));
+    lblDescent_ = asReadout(place(new QLabel(fraControl_), "lblDescent", 2310, 900, 1140, 330));
+    place(new QLabel(tr("Position"), fraControl_), nullptr, 150, 1275, 900, 330);
     lblTargetLoc_ =
-        named(makeReadout(fraControl_, zoom::rect(1080, 1275, 1170, 330)), "lblTargetLoc");
-    lblLateral_ = named(makeReadout(fraControl_, zoom::rect(2310, 1275, 1140, 330)), "lblLateral");
-    makeLabel(QStringLiteral("Fuel:"), fraControl_, zoom::rect(150, 1665, 900, 330));
-    panFuel_ = new ThreeDPanel(fraControl_);
-    panFuel_->setObjectName(QStringLiteral("panFuel"));
-    panFuel_->setGeometry(zoom::rect(1080, 1665, 2370, 330));
+        asReadout(place(new QLabel(fraControl_), "lblTargetLoc", 1080, 1275, 1170, 330));
+    lblLateral_ = asReadout(place(new QLabel(fraControl_), "lblLateral", 2310, 1275, 1140, 330));
+    place(new QLabel(tr("Fuel:"), fraControl_), nullptr, 150, 1665, 900, 330);
+    panFuel_ = place(new ThreeDPanel(fraControl_), "panFuel", 1080, 1665, 2370, 330);
     panFuel_->setFloodColor(QColor(30, 160, 60));
     panFuel_->setShowPercent(true);
-    lblThrust_ = named(makeLabel(QStringLiteral("Thrusters:"), fraControl_,
-                                 zoom::rect(150, 2040 + (thrusterSize - 330) / 2, 900, 330)),
-                       "lblThrust");
+    lblThrust_ = place(new QLabel(tr("Thrusters:"), fraControl_), "lblThrust", 150,
+                       2040 + (thrusterSize - 330) / 2, 900, 330);
     const char *const thrusterNames[3] = {"btnLeft", "btnUp", "btnRight"};
     ThreeDButton **thrusters[3] = {&btnLeft_, &btnUp_, &btnRight_};
     for (int i = 0; i < 3; ++i) {
-        auto *button = new ThreeDButton({}, fraControl_);
-        button->setObjectName(QLatin1String(thrusterNames[i]));
+        auto *button = place(new ThreeDButton({}, fraControl_), thrusterNames[i],
+                             1320 + i * (thrusterSize + 240), 2040, thrusterSize, thrusterSize);
         button->setPicture(thrusterPicture(i, 30, zoomFactor));
-        button->setGeometry(
-            zoom::rect(1320 + i * (thrusterSize + 240), 2040, thrusterSize, thrusterSize));
         button->setFocusPolicy(Qt::NoFocus);
         *thrusters[i] = button;
     }
-    btnLeft_->setToolTip(QStringLiteral("Left thruster: pushes to the right"));
-    btnUp_->setToolTip(QStringLiteral("Up thruster: slows the fall"));
-    btnRight_->setToolTip(QStringLiteral("Right thruster: pushes to the left"));
-    for (ThreeDButton *b : {btnLeft_, btnUp_, btnRight_})
-        b->setAccessibleName(b->toolTip().section(QLatin1Char(':'), 0, 0));
+    btnLeft_->setToolTip(tr("Left thruster: pushes to the right"));
+    btnUp_->setToolTip(tr("Up thruster: slows the fall"));
+    btnRight_->setToolTip(tr("Right thruster: pushes to the left"));
+    btnLeft_->setAccessibleName(tr("Left thruster"));
+    btnUp_->setAccessibleName(tr("Up thruster"));
+    btnRight_->setAccessibleName(tr("Right thruster"));
 
     // Start, Help, Exit.
-    btnStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    btnStart_->setObjectName(QStringLiteral("btnStart"));
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    ThreeDButton *bottom[3] = {btnStart_, cmdHelp_, cmdExit_};
-    for (int i = 0; i < 3; ++i)
-        bottom[i]->setGeometry(zoom::rect(columnLeft + i * (buttonWidth + buttonGap), buttonTop,
-                                          buttonWidth, buttonHeight));
+    const auto bottomLeft = [](int i) { return columnLeft + i * (buttonWidth + buttonGap); };
+    btnStart_ = place(new ThreeDButton(tr("&Start"), this), "btnStart", bottomLeft(0), buttonTop,
+                      buttonWidth, buttonHeight);
+    cmdHelp_ = place(new ThreeDButton(tr("&Help"), this), "cmdHelp", bottomLeft(1), buttonTop,
+                     buttonWidth, buttonHeight);
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdExit", bottomLeft(2), buttonTop,
+                     buttonWidth, buttonHeight);
 
     // The settings choose the options.
     const int level = std::clamp<int>(settings().LanderLevel, 0, 5);
@@ -238,8 +211,7 @@ void LanderWindow::showUnitCaptions() {
 }
 
 void LanderWindow::showLevelCaption() {
-    fraControl_->setTitle(QString::fromLatin1(levelCaptions[model_.level()]) +
-                          QStringLiteral(" Level"));
+    fraControl_->setTitle(tr(levelTitles[model_.level()]));
 }
 
 void LanderWindow::showCrash(bool visible) {
@@ -254,10 +226,8 @@ void LanderWindow::showState() {
     const LanderModel &m = model_;
     const bool stopped = m.state() == LanderModel::State::Stopped;
     const bool flying = m.state() == LanderModel::State::Flying;
-    btnStart_->setText(stopped  ? QStringLiteral("&Start")
-                       : flying ? QStringLiteral("&Pause")
-                                : QStringLiteral("&Resume"));
-    cmdExit_->setText(m.inFlight() ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
+    btnStart_->setText(stopped ? tr("&Start") : flying ? tr("&Pause") : tr("&Resume"));
+    cmdExit_->setText(m.inFlight() ? tr("&Stop") : tr("E&xit"));
     fraMode_->setVisible(!m.inFlight());
     fraUnits_->setVisible(!m.inFlight());
     fraTrajectory_->setVisible(m.inFlight());
@@ -307,6 +277,7 @@ bool LanderWindow::playEvents() {
             break;
         case LanderModel::Event::Landed:
         case LanderModel::Event::Crashed:
+            endFlight(work::Outcome::Finished, event == LanderModel::Event::Crashed);
             if (!touchDown(event == LanderModel::Event::Crashed)) return false;
             break;
         }
@@ -339,12 +310,38 @@ void LanderWindow::fire(void (LanderModel::*thruster)()) {
 }
 
 void LanderWindow::startClicked() {
+    const bool newFlight = !model_.inFlight();
     model_.startPauseResume();
+    if (newFlight && model_.inFlight()) {
+        flight_.begin(activityKey());
+        flight_.item().options =
+            work::keyValues({{QStringLiteral("units"), QString::number(model_.units())},
+                             {QStringLiteral("level"), QString::number(model_.level())}});
+    }
     showState();
+}
+
+void LanderWindow::endFlight(work::Outcome outcome, bool crashed) {
+    if (!flight_.active()) return;
+    std::vector<std::pair<QString, QString>> summary = {
+        {QStringLiteral("level"), QString::number(model_.level())},
+        {QStringLiteral("start_altitude"), QString::number(model_.startAltitude())},
+        {QStringLiteral("start_offset"), QString::number(model_.startOffset())},
+        {QStringLiteral("seconds"), QString::number(model_.flightTime())},
+        {QStringLiteral("fuel"), QString::number(model_.fuel())},
+        {QStringLiteral("offset"), QString::number(model_.offset())},
+        {QStringLiteral("speed_x"), QString::number(model_.velX())},
+        {QStringLiteral("speed_y"), QString::number(model_.velY())}};
+    if (outcome == work::Outcome::Finished)
+        summary.insert(summary.begin() + 1, {QStringLiteral("landed"),
+                                             crashed ? QStringLiteral("0") : QStringLiteral("1")});
+    flight_.item().summary = work::keyValues(summary);
+    flight_.endInto(recorder(), outcome);
 }
 
 void LanderWindow::exitClicked() {
     if (model_.inFlight()) {
+        endFlight(work::Outcome::Left, false);
         model_.stopFlight();
         showState();
     } else {
@@ -369,6 +366,7 @@ void LanderWindow::unitsClicked(int units) {
 }
 
 void LanderWindow::stopActivity() {
+    endFlight(work::Outcome::Left, false);
     if (model_.inFlight()) model_.stopFlight();
     pacer_.stop();
 }

@@ -13,12 +13,13 @@
 // zoom::rect (places in twips) and loadWaveTo (platform/sound.h).
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "lander_model.h"
-#include "lander_scene.h"
-#include "pacer.h"
-#include "sound.h"
+#include "frame/item_builder.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/lander/lander_model.h"
+#include "sims/lander/lander_scene.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -109,6 +110,9 @@ private:
     ThreeDButton *btnStart_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
     ThreeDButton *cmdExit_ = nullptr;
+    // The flight on the child's record.
+    void endFlight(work::Outcome outcome, bool crashed);
+    work::ItemBuilder flight_;
 };
 
 ActivityWindow *createLanderWindow(ActivityContext &context);

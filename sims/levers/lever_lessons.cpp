@@ -1,7 +1,9 @@
-#include "lever_lessons.h"
+#include "sims/levers/lever_lessons.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 #include <array>
-#include <initializer_list>
 
 namespace {
 
@@ -18,13 +20,23 @@ constexpr LeverSetup secondClass{
 constexpr LeverSetup thirdClass{
     .fulcrum = 0.0f, .effort = 5.0f, .load = 10.0f, .weight = lessonLoad};
 
-LessonStep text(int column, int row, int color, std::string_view line, int raise = 0) {
+// A text of the lessons in the program's language (UTF-8).
+std::string shown(const char *english) {
+    return QCoreApplication::translate("LeverLessons", english).toStdString();
+}
+
+// How many cells a text takes.
+int cells(const std::string &text) {
+    return static_cast<int>(QString::fromStdString(text).size());
+}
+
+LessonStep text(int column, int row, int color, std::string line, int raise = 0) {
     return {.kind = LessonStep::Kind::Text,
             .x = column,
             .y = row,
             .raise = raise,
             .color = color,
-            .text = line};
+            .text = std::move(line)};
 }
 
 // A label's place wiped: width x 8 from its cell.
@@ -45,29 +57,35 @@ LessonStep arrowhead(LessonStep::Kind kind, int x, int y) {
     return {.kind = kind, .x = x, .y = y, .color = markColor};
 }
 
-// Lines of body text, one per row from firstRow, at column 3.
-void addBody(std::vector<LessonStep> &steps, int firstRow,
-             std::initializer_list<std::string_view> lines) {
+// Lines of body text (parted by '\n' in the one text), one per row from firstRow, at column 3.
+void addBody(std::vector<LessonStep> &steps, int firstRow, const char *english) {
     int row = firstRow;
-    for (std::string_view l : lines)
-        steps.push_back(text(3, row++, bodyColor, l));
+    for (const QString &l : QCoreApplication::translate("LeverLessons", english).split(u'\n'))
+        steps.push_back(text(3, row++, bodyColor, l.toStdString()));
 }
+
+// The labels of the first screen, wiped on the second.
+const char *const effortLabel = QT_TRANSLATE_NOOP("LeverLessons", "Effort");
+const char *const loadLabel = QT_TRANSLATE_NOOP("LeverLessons", "Load");
+const char *const leverLabel = QT_TRANSLATE_NOOP("LeverLessons", "Lever");
+const char *const dEffortLabel = QT_TRANSLATE_NOOP("LeverLessons", "D Effort");
+const char *const dLoadLabel = QT_TRANSLATE_NOOP("LeverLessons", "D Load");
 
 LessonScreen partsOfALever() {
     LessonScreen screen{firstClass, false, {}};
-    screen.steps = {text(3, 4, headingColor, "Effort"), text(34, 3, headingColor, "Load"),
-                    text(23, 10, headingColor, "Fulcrum"), text(18, 7, headingColor, "Lever")};
+    screen.steps = {text(3, 4, headingColor, shown(effortLabel)),
+                    text(34, 3, headingColor, shown(loadLabel)),
+                    text(23, 10, headingColor, shown(QT_TRANSLATE_NOOP("LeverLessons", "Fulcrum"))),
+                    text(18, 7, headingColor, shown(leverLabel))};
     addBody(screen.steps, 14,
-            {
-                "Levers are simple devices that help",
-                "you do work. By applying an effort,",
-                "the lever rotates about a fulcrum to",
-                "move a load. If the effort applied  ",
-                "is less than the load moved, you    ",
-                "have a \"mechanical advantage.\" The  ",
-                "farther from the fulcrum a force is ",
-                "applied, the greater the advantage. ",
-            });
+            QT_TRANSLATE_NOOP("LeverLessons", "Levers are simple devices that help\n"
+                                              "you do work. By applying an effort,\n"
+                                              "the lever rotates about a fulcrum to\n"
+                                              "move a load. If the effort applied  \n"
+                                              "is less than the load moved, you    \n"
+                                              "have a \"mechanical advantage.\" The  \n"
+                                              "farther from the fulcrum a force is \n"
+                                              "applied, the greater the advantage. "));
     return screen;
 }
 
@@ -76,11 +94,11 @@ LessonScreen balanceRule() {
     constexpr auto Left = LessonStep::Kind::ArrowheadLeft;
     LessonScreen screen;
     // "Fulcrum" stays; the other labels go, the distances come.
-    screen.steps = {eraseCell(3, 4, 48),
-                    eraseCell(34, 3, 32),
-                    eraseCell(18, 7, 40),
-                    text(8, 7, headingColor, "Effort"),
-                    text(28, 7, headingColor, "Load"),
+    screen.steps = {eraseCell(3, 4, 8 * cells(shown(effortLabel))),
+                    eraseCell(34, 3, 8 * cells(shown(loadLabel))),
+                    eraseCell(18, 7, 8 * cells(shown(leverLabel))),
+                    text(8, 7, headingColor, shown(effortLabel)),
+                    text(28, 7, headingColor, shown(loadLabel)),
                     line(160, 3, 160, 56),
                     line(280, 3, 280, 33),
                     line(40, 3, 40, 36),
@@ -90,104 +108,112 @@ LessonScreen balanceRule() {
                     arrowhead(Right, 279, 11),
                     arrowhead(Left, 41, 11),
                     arrowhead(Left, 161, 11),
-                    eraseCell(9, 2, 64),
-                    text(9, 2, markColor, "D Effort"),
-                    eraseCell(25, 2, 48),
-                    text(25, 2, markColor, "D Load")};
+                    eraseCell(9, 2, 8 * cells(shown(dEffortLabel))),
+                    text(9, 2, markColor, shown(dEffortLabel)),
+                    eraseCell(25, 2, 8 * cells(shown(dLoadLabel))),
+                    text(25, 2, markColor, shown(dLoadLabel))};
     addBody(screen.steps, 14,
-            {
-                "If we call the distance from the  ",
-                "effort to the fulcrum D Effort and",
-                "the distance from the load to the ",
-                "fulcrum D Load, we find a lever is",
-                "balanced when:",
-            });
-    screen.steps.push_back(text(3, 20, headingColor, " Effort x D Effort = Load x D Load"));
+            QT_TRANSLATE_NOOP("LeverLessons", "If we call the distance from the  \n"
+                                              "effort to the fulcrum D Effort and\n"
+                                              "the distance from the load to the \n"
+                                              "fulcrum D Load, we find a lever is\n"
+                                              "balanced when:"));
+    screen.steps.push_back(
+        text(3, 20, headingColor,
+             shown(QT_TRANSLATE_NOOP("LeverLessons", " Effort x D Effort = Load x D Load"))));
     return screen;
 }
 
 LessonScreen mechanicalAdvantage() {
     LessonScreen screen;
-    screen.steps = {text(3, 14, bodyColor, "Mechanical advantage is defined as:"),
-                    text(3, 16, headingColor, "         D Effort / D Load", 4)};
+    screen.steps = {
+        text(3, 14, bodyColor,
+             shown(QT_TRANSLATE_NOOP("LeverLessons", "Mechanical advantage is defined as:"))),
+        text(3, 16, headingColor,
+             shown(QT_TRANSLATE_NOOP("LeverLessons", "         D Effort / D Load")), 4)};
     addBody(screen.steps, 17,
-            {
-                "If this is equal to 1, there is no  ",
-                "advantage (Effort=Load), if greater ",
-                "than 1, an advantage (Effort<Load), ",
-                "and if less than 1, we call it a    ",
-                "disadvantage (Effort>Load).",
-            });
+            QT_TRANSLATE_NOOP("LeverLessons", "If this is equal to 1, there is no  \n"
+                                              "advantage (Effort=Load), if greater \n"
+                                              "than 1, an advantage (Effort<Load), \n"
+                                              "and if less than 1, we call it a    \n"
+                                              "disadvantage (Effort>Load)."));
     return screen;
 }
 
 LessonScreen threeClasses() {
     LessonScreen screen;
     addBody(screen.steps, 14,
-            {
-                "There are three classes of levers",
-                "(first, second, third), depending on",
-                "location of the effort, fulcrum, and",
-                "load. Study the terms above and then",
-                "continue to see each lever class. In",
-                "each example and throughout this",
-                "program, the lever is 10 units long.",
-            });
+            QT_TRANSLATE_NOOP("LeverLessons", "There are three classes of levers\n"
+                                              "(first, second, third), depending on\n"
+                                              "location of the effort, fulcrum, and\n"
+                                              "load. Study the terms above and then\n"
+                                              "continue to see each lever class. In\n"
+                                              "each example and throughout this\n"
+                                              "program, the lever is 10 units long."));
     return screen;
 }
 
 // A class screen: the lever of that class with its distances, the heading and the first line
 // of text on row 14, eight more lines under them.
-LessonScreen classScreen(const LeverSetup &lever, std::string_view heading, std::string_view first,
-                         std::initializer_list<std::string_view> rest) {
+LessonScreen classScreen(const LeverSetup &lever, const char *heading, const char *first,
+                         const char *rest) {
     LessonScreen screen{lever, true, {}};
-    screen.steps = {text(3, 14, headingColor, heading),
-                    text(3 + static_cast<int>(heading.size()), 14, bodyColor, first)};
+    std::string shownHeading = shown(heading);
+    const int firstColumn = 3 + cells(shownHeading);
+    screen.steps = {text(3, 14, headingColor, std::move(shownHeading)),
+                    text(firstColumn, 14, bodyColor, shown(first))};
     addBody(screen.steps, 15, rest);
     return screen;
 }
 
-const std::array<LessonScreen, lessonCount> &screens() {
-    // Plain data, built on first use and kept for the run.
-    static const std::array<LessonScreen, lessonCount> all = {
+std::array<LessonScreen, lessonCount> buildScreens() {
+    return {
         partsOfALever(),
         balanceRule(),
         mechanicalAdvantage(),
         threeClasses(),
-        classScreen(firstClass, "1st Class Lever: ", "fulcrum between the",
-                    {
-                        "effort and the load. When load and",
-                        "effort are the same distance from ",
-                        "the fulcrum, there is no mechanical",
-                        "advantage. Applying the effort     ",
-                        "farther from the fulcrum, or the   ",
-                        "load nearer, creates an advantage. ",
-                        "Pliers, scissors, shears, and      ",
-                        "crowbars are all first class levers.",
-                    }),
-        classScreen(secondClass, "2nd Class Lever: ", "load between the",
-                    {
-                        "effort and fulcrum.  Although load, ",
-                        "fulcrum, and effort are equal       ",
-                        "distances apart here, the effort is ",
-                        "twice as far from the fulcrum as the",
-                        "load, giving it a mechanical      ",
-                        "advantage equal to 2. Screwdrivers,",
-                        "nutcrackers, and wheel barrows are",
-                        "all second-class levers.",
-                    }),
-        classScreen(thirdClass, "3rd Class Lever: ", "effort between the",
-                    {
-                        "load and fulcrum. Again load, effort",
-                        "and fulcrum are separated equally, ",
-                        "but this time the effort is half as",
-                        "far from the fulcrum as the load,  ",
-                        "giving it a disadvantage. This is  ",
-                        "useful when you need a delicate    ",
-                        "grip. Your lower arm, tweezers, and",
-                        "tongs are all third class levers.",
-                    }),
+        classScreen(firstClass, QT_TRANSLATE_NOOP("LeverLessons", "1st Class Lever: "),
+                    QT_TRANSLATE_NOOP("LeverLessons", "fulcrum between the"),
+                    QT_TRANSLATE_NOOP("LeverLessons", "effort and the load. When load and\n"
+                                                      "effort are the same distance from \n"
+                                                      "the fulcrum, there is no mechanical\n"
+                                                      "advantage. Applying the effort     \n"
+                                                      "farther from the fulcrum, or the   \n"
+                                                      "load nearer, creates an advantage. \n"
+                                                      "Pliers, scissors, shears, and      \n"
+                                                      "crowbars are all first class levers.")),
+        classScreen(secondClass, QT_TRANSLATE_NOOP("LeverLessons", "2nd Class Lever: "),
+                    QT_TRANSLATE_NOOP("LeverLessons", "load between the"),
+                    QT_TRANSLATE_NOOP("LeverLessons", "effort and fulcrum.  Although load, \n"
+                                                      "fulcrum, and effort are equal       \n"
+                                                      "distances apart here, the effort is \n"
+                                                      "twice as far from the fulcrum as the\n"
+                                                      "load, giving it a mechanical      \n"
+                                                      "advantage equal to 2. Screwdrivers,\n"
+                                                      "nutcrackers, and wheel barrows are\n"
+                                                      "all second-class levers.")),
+        classScreen(thirdClass, QT_TRANSLATE_NOOP("LeverLessons", "3rd Class Lever: "),
+                    QT_TRANSLATE_NOOP("LeverLessons", "effort between the"),
+                    QT_TRANSLATE_NOOP("LeverLessons", "load and fulcrum. Again load, effort\n"
+                                                      "and fulcrum are separated equally, \n"
+                                                      "but this time the effort is half as\n"
+                                                      "far from the fulcrum as the load,  \n"
+                                                      "giving it a disadvantage. This is  \n"
+                                                      "useful when you need a delicate    \n"
+                                                      "grip. Your lower arm, tweezers, and\n"
+                                                      "tongs are all third class levers.")),
     };
+}
+
+const std::array<LessonScreen, lessonCount> &screens() {
+    // Plain data, built on first use and kept for the run; built again when the program's
+    // language (which sets the default locale) has changed.
+    static std::array<LessonScreen, lessonCount> all = buildScreens();
+    static QString builtFor = QLocale().name();
+    if (QLocale().name() != builtFor) {
+        all = buildScreens();
+        builtFor = QLocale().name();
+    }
     return all;
 }
 

@@ -4,10 +4,10 @@
 // 8 x 8 cells of the canvas, one line per row from row 14; the lines keep their trailing blanks.
 #pragma once
 
-#include "lever_model.h"
+#include "sims/levers/lever_model.h"
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 struct LessonStep {
@@ -25,7 +25,7 @@ struct LessonStep {
     int y2 = 0; // Erase: the height
     int raise = 0;
     int color = 0;
-    std::string_view text; // Text: the line
+    std::string text; // Text: the line (UTF-8)
 };
 
 struct LessonScreen {

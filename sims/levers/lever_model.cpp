@@ -1,6 +1,6 @@
-#include "lever_model.h"
+#include "sims/levers/lever_model.h"
 
-#include "nearest.h"
+#include "sims/nearest.h"
 
 #include <cmath>
 

@@ -1,9 +1,10 @@
-#include "lever_scene.h"
+#include "sims/levers/lever_scene.h"
 
-#include "canvas.h"
-#include "glyph_string.h"
-#include "glyph_tables.h"
-#include "palette.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/glyph_tables.h"
+#include "glyphs/palette.h"
+#include "platform/canvas.h"
+#include "platform/numbers.h"
 
 #include <QString>
 #include <algorithm>
@@ -209,6 +210,9 @@ void LeverScene::drawLabel(double lastDigitX, double lineY, int tenths) {
     const double top = lineY - 3;
     drawSmallDigit(top, lastDigitX, tenths % 10);
     canvas_.point({lastDigitX - 2, lineY + 3}, lightMagenta);
+    // A decimal comma: the point with a tail down to the left.
+    if (decimalSeparator() == QLatin1Char(','))
+        canvas_.point({lastDigitX - 3, lineY + 4}, lightMagenta);
     drawSmallDigit(top, lastDigitX - 7, tenths / 10 % 10);
     if (tenths >= 100) drawSmallDigit(top, lastDigitX - 11, 1);
 }
@@ -272,10 +276,8 @@ void LeverScene::drawLessonSteps(const LessonScreen &screen) {
             erase(step.x, step.y, step.x + step.x2 - 1, step.y + step.y2 - 1);
             break;
         case LessonStep::Kind::Text:
-            canvas_.text(
-                {cell * (step.x - 1), cell * (step.y - 1) - step.raise},
-                QString::fromLatin1(step.text.data(), static_cast<qsizetype>(step.text.size())),
-                color);
+            canvas_.text({cell * (step.x - 1), cell * (step.y - 1) - step.raise},
+                         QString::fromStdString(step.text), color);
             break;
         case LessonStep::Kind::Line:
             canvas_.segment(QPointF(step.x, step.y), QPointF(step.x2, step.y2), color);

@@ -6,8 +6,8 @@
 // colour.
 #pragma once
 
-#include "lever_lessons.h"
-#include "lever_model.h"
+#include "sims/levers/lever_lessons.h"
+#include "sims/levers/lever_model.h"
 
 #include <QPolygonF>
 #include <QRgb>

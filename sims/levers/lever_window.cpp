@@ -1,14 +1,14 @@
-#include "lever_window.h"
+#include "sims/levers/lever_window.h"
 
-#include "help.h"
-#include "numbers.h"
-#include "palette.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "tool_pictures.h"
-#include "tool_tips.h"
-#include "tutor_logic.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/help.h"
+#include "platform/numbers.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/tool_pictures.h"
+#include "platform/tool_tips.h"
+#include "platform/tutor_surface.h"
+#include "platform/zoom.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double canvasWidth = 320, canvasHeight = 200;
+constexpr double canvasWidth = tutorCanvas::width;
 // Layout in canvas units.
 constexpr double toolWidth = 26, toolHeight = 14, toolTop = 180;
 constexpr double mainWidth = 180, mainHeight = 62, mainTop = 60;
@@ -68,26 +68,24 @@ QPixmap nextScreenPicture(QSize size) {
 }
 
 void paintAsFrame(QWidget *frame) {
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, frameFace);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    frame->setPalette(pal);
+    setColours(frame, frameFace, Qt::black);
 }
 
 // The tools' tips, tools 1 to 3.
-constexpr std::array<const char *, 3> tips = {" Next Screen ", " Help ", " Stop "};
+constexpr std::array<const char *, 3> tips = {QT_TRANSLATE_NOOP("LeverWindow", " Next Screen "),
+                                              QT_TRANSLATE_NOOP("LeverWindow", " Help "),
+                                              QT_TRANSLATE_NOOP("LeverWindow", " Stop ")};
 
 } // namespace
 
 LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), surface_(makeTutorSurface(zoom::factor())),
       scene_(*surface_), savedBackColor_(windowBackground),
-      stepTimer_(
+      pacer_(
           clock(), LeverModel::stepPeriodMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmLever"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    soundMove_ = loadWave(QStringLiteral("move.wav"));
+    moveSound_ = loadWave(QStringLiteral("move.wav"));
 
     // 40 x 25 cells of the tutors' font, the canvas filling the client area.
     view_ = new SurfaceView(*surface_, this);
@@ -102,6 +100,8 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     surface_->clear(savedBackColor_);
 
     tips_ = new ToolTips(*this, tipDelayMs);
+    // The child reads the canvas: the lever, its measures and the lessons' text.
+    tips_->setReading([this](const QRect &r) { return drawnIn(surface_->image(), r); });
 
     buildControls();
 
@@ -130,7 +130,7 @@ ActivityWindow *createLeverWindow(ActivityContext &context) {
 }
 
 QRect LeverWindow::unitRect(double x, double y, double w, double h) const {
-    return zoom::scaledRect(surface_->pixelSize(), {canvasWidth, canvasHeight}, x, y, w, h);
+    return ::unitRect(surface_->pixelSize(), x, y, w, h);
 }
 
 void LeverWindow::placeAt(QWidget *widget, double x, double y) {
@@ -165,13 +165,11 @@ void LeverWindow::buildControls() {
     const QString sans = QString::fromLatin1(zoom::sansFamily);
 
     // The topics.
-    fraMain_ = new QGroupBox(QStringLiteral("Levers Topics"), this);
-    fraMain_->setObjectName(QStringLiteral("fraMain"));
+    fraMain_ = place(new QGroupBox(tr("Levers Topics"), this), "fraMain",
+                     unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
     paintAsFrame(fraMain_);
-    fraMain_->setGeometry(unitRect((canvasWidth - mainWidth) / 2, mainTop, mainWidth, mainHeight));
     auto *mainLayout = new QVBoxLayout(fraMain_);
-    const QStringList choices = {QStringLiteral("Learn About Levers"),
-                                 QStringLiteral("Work With Levers")};
+    const QStringList choices = {tr("Learn About Levers"), tr("Work With Levers")};
     for (int i = 1; i <= 2; ++i) {
         auto *choice = new ThreeDButton(choices[i - 1], fraMain_);
         choice->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
@@ -183,41 +181,38 @@ void LeverWindow::buildControls() {
     connect(&cmdChoice_, &ControlArray::clicked, this, &LeverWindow::chooseTopic);
 
     // The class and the values.
-    fraValues_ = new QGroupBox(this);
-    fraValues_->setObjectName(QStringLiteral("fraValues"));
+    fraValues_ = place(new QGroupBox(this), "fraValues",
+                       unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
     paintAsFrame(fraValues_);
-    fraValues_->setGeometry(unitRect(valuesLeft, valuesTop, valuesWidth, valuesHeight));
     auto *grid = new QGridLayout(fraValues_);
-    const QStringList names = {QStringLiteral("Effort"), QStringLiteral("D Effort"),
-                               QStringLiteral("Load"), QStringLiteral("D Load")};
+    const QStringList names = {tr("Effort"), tr("D Effort"), tr("Load"), tr("D Load")};
     std::array<QLabel **, 4> values = {&lblEffort_, &lblDEffort_, &lblLoad_, &lblDLoad_};
     const std::array<const char *, 4> valueNames = {"lblEffort", "lblDEffort", "lblLoad",
                                                     "lblDLoad"};
     for (int i = 0; i < 4; ++i) {
-        label1_[static_cast<std::size_t>(i)] = new QLabel(names[i], fraValues_);
-        label1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        valueCaptions_[static_cast<std::size_t>(i)] = new QLabel(names[i], fraValues_);
+        valueCaptions_[static_cast<std::size_t>(i)]->setObjectName(
+            QStringLiteral("Label1_%1").arg(i));
         QLabel *value = new QLabel(fraValues_);
         value->setObjectName(QString::fromLatin1(valueNames[static_cast<std::size_t>(i)]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         *values[static_cast<std::size_t>(i)] = value;
-        grid->addWidget(label1_[static_cast<std::size_t>(i)], i, 0);
+        grid->addWidget(valueCaptions_[static_cast<std::size_t>(i)], i, 0);
         grid->addWidget(value, i, 1);
     }
     fraValues_->hide();
 
     // The set-up frames in two columns about the column line, the effort frame on it.
-    hsbCLoad_ =
-        addBarFrame(fraCLoad_, "fraCLoad", QStringLiteral("Change Load"), "hsbCLoad", 200, true);
-    hsbMEffort_ = addBarFrame(fraMEffort_, "fraMEffort", QStringLiteral("Move Effort"),
-                              "hsbMEffort", 100, false);
-    hsbMLoad_ =
-        addBarFrame(fraMLoad_, "fraMLoad", QStringLiteral("Move Load"), "hsbMLoad", 100, false);
-    hsbMFulcrum_ = addBarFrame(fraMFulcrum_, "fraMFulcrum", QStringLiteral("Move Fulcrum"),
-                               "hsbMFulcrum", 100, false);
-    hsbAEffort_ = addBarFrame(fraAEffort_, "fraAEffort", QStringLiteral("Apply Effort"),
-                              "hsbAEffort", 200, false);
+    hsbCLoad_ = addBarFrame(fraCLoad_, "fraCLoad", tr("Change Load"), "hsbCLoad", 200, true);
+    hsbMEffort_ =
+        addBarFrame(fraMEffort_, "fraMEffort", tr("Move Effort"), "hsbMEffort", 100, false);
+    hsbMLoad_ = addBarFrame(fraMLoad_, "fraMLoad", tr("Move Load"), "hsbMLoad", 100, false);
+    hsbMFulcrum_ =
+        addBarFrame(fraMFulcrum_, "fraMFulcrum", tr("Move Fulcrum"), "hsbMFulcrum", 100, false);
+    hsbAEffort_ =
+        addBarFrame(fraAEffort_, "fraAEffort", tr("Apply Effort"), "hsbAEffort", 200, false);
     const double lowerTop = valuesTop + barFrameHeight + barFrameGap;
     placeAt(fraCLoad_, columnLine - barFrameWidth, valuesTop);
     placeAt(fraMEffort_, columnLine - barFrameWidth, lowerTop);
@@ -230,10 +225,9 @@ void LeverWindow::buildControls() {
     connect(hsbCLoad_, &QScrollBar::valueChanged, this, &LeverWindow::changeLoad);
     connect(hsbAEffort_, &QScrollBar::valueChanged, this, &LeverWindow::applyEffort);
 
-    cmdOptions_ = new QPushButton(QStringLiteral("Apply Effort"), this);
-    cmdOptions_->setObjectName(QStringLiteral("cmdOptions"));
-    cmdOptions_->setGeometry(
-        unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
+    cmdOptions_ =
+        place(new QPushButton(tr("Apply Effort"), this), "cmdOptions",
+              unitRect(columnLine - optionsWidth / 2, lowerTop, optionsWidth, optionsHeight));
     cmdOptions_->setEnabled(false);
     cmdOptions_->hide();
     connect(cmdOptions_, &QPushButton::clicked, this, &LeverWindow::toggleRun);
@@ -250,7 +244,6 @@ void LeverWindow::buildControls() {
         tool->setPicture(pictures[static_cast<std::size_t>(i - 1)]);
         tool->setFixedSize(toolSize);
         tool->setFocusPolicy(Qt::NoFocus);
-        tool->installEventFilter(this);
         tool->hide();
         cmdTool_.add(i, tool);
     }
@@ -263,21 +256,31 @@ void LeverWindow::buildControls() {
     // The tips stand centred above their tools, one canvas unit over them.
     tips_->setTools([this](int i) { return cmdTool_.at(i); },
                     [](int i) {
-                        return i >= 1 && i <= 3
-                                   ? QString::fromLatin1(tips[static_cast<std::size_t>(i - 1)])
-                                   : QString();
+                        return i >= 1 && i <= 3 ? tr(tips[static_cast<std::size_t>(i - 1)])
+                                                : QString();
                     },
                     -1, unitRect(0, 0, 0, 1).height());
     tips_->setAbove(true);
 
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp_->setGeometry(unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
+    cmdHelp_ = place(new ThreeDButton(tr("&Help"), this), "cmdHelp",
+                     unitRect(exitRight - 2 * exitWidth - 2, exitTop, exitWidth, exitHeight));
     connect(cmdHelp_, &QPushButton::clicked, this, &ActivityWindow::showHelp);
-    cmdexit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
-    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
-    cmdexit_->setGeometry(unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
-    connect(cmdexit_, &QPushButton::clicked, this, &QWidget::close);
+    cmdExit_ = place(new ThreeDButton(tr("E&xit"), this), "cmdexit",
+                     unitRect(exitRight - exitWidth, exitTop, exitWidth, exitHeight));
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    // A caption longer than the designed button (another language's) widens the button to the
+    // left, moving Help along.
+    const auto room = [](const QPushButton *b) {
+        QString plain = b->text();
+        plain.remove(QLatin1Char('&'));
+        return b->fontMetrics().horizontalAdvance(plain) + 6 - b->width();
+    };
+    if (const int more = room(cmdExit_); more > 0) {
+        cmdExit_->setGeometry(cmdExit_->geometry().adjusted(-more, 0, 0, 0));
+        cmdHelp_->move(cmdHelp_->x() - more, cmdHelp_->y());
+    }
+    if (const int more = room(cmdHelp_); more > 0)
+        cmdHelp_->setGeometry(cmdHelp_->geometry().adjusted(-more, 0, 0, 0));
 }
 
 void LeverWindow::chooseTopic(int topic) {
@@ -319,17 +322,29 @@ void LeverWindow::chooseTopic(int topic) {
     toggleRun(); // into the set-up
 }
 
+void LeverWindow::endRun(work::Outcome outcome) {
+    if (!run_.active()) return;
+    const Settings &s = settings();
+    run_.item().summary =
+        work::keyValues({{QStringLiteral("fulcrum"), QString::number(s.LeverValue1)},
+                         {QStringLiteral("effort_at"), QString::number(s.LeverValue2)},
+                         {QStringLiteral("load_at"), QString::number(s.LeverValue3)},
+                         {QStringLiteral("load"), QString::number(s.LeverValue4)}});
+    run_.endInto(recorder(), outcome);
+}
+
 void LeverWindow::toggleRun() {
     const int gap = unitRect(0, 0, 0, barFrameGap).height();
     if (!editing_) {
+        endRun(work::Outcome::Finished);
         scene_.erase(0, 0, 319, 80);
         model_.level();
         scene_.drawScene(model_);
-        stepTimer_.stop();
+        pacer_.stop();
         drawDimensions();
         editing_ = true;
         cmdOptions_->move(cmdOptions_->x(), fraMFulcrum_->geometry().bottom() + 1 + gap);
-        cmdOptions_->setText(QStringLiteral("Apply Effort"));
+        cmdOptions_->setText(tr("Apply Effort"));
         fraAEffort_->hide();
         fraCLoad_->show();
         fraMLoad_->show();
@@ -339,8 +354,9 @@ void LeverWindow::toggleRun() {
     }
     scene_.removeDimensions(model_);
     editing_ = false;
+    run_.begin(activityKey());
     cmdOptions_->move(cmdOptions_->x(), fraAEffort_->geometry().bottom() + 1 + gap);
-    cmdOptions_->setText(QStringLiteral("Change Values"));
+    cmdOptions_->setText(tr("Change Values"));
     fraAEffort_->show();
     fraCLoad_->hide();
     fraMLoad_->hide();
@@ -348,12 +364,12 @@ void LeverWindow::toggleRun() {
     fraMFulcrum_->hide();
     model_.release();
     scene_.redrawTurned(model_);
-    stepTimer_.start();
+    pacer_.start();
 }
 
 void LeverWindow::backToTopics() {
     tips_->hide();
-    stepTimer_.stop();
+    pacer_.stop();
     for (int i = 3; i >= 1; --i)
         cmdTool(i)->hide();
     fraValues_->hide();
@@ -398,8 +414,17 @@ void LeverWindow::showLessonScreen() {
 }
 
 void LeverWindow::showClass() {
-    fraValues_->setTitle(QString::fromLatin1(className(model_.leverClass()).data(), 3) +
-                         QStringLiteral(" Class Lever"));
+    switch (model_.leverClass()) {
+    case LeverClass::First:
+        fraValues_->setTitle(tr("1st Class Lever"));
+        break;
+    case LeverClass::Second:
+        fraValues_->setTitle(tr("2nd Class Lever"));
+        break;
+    case LeverClass::Third:
+        fraValues_->setTitle(tr("3rd Class Lever"));
+        break;
+    }
 }
 
 void LeverWindow::showDistances() {
@@ -477,21 +502,14 @@ void LeverWindow::tick() {
     if (!model_.step()) return;
     // A tick for the new degree, then the lever drawn at it (unless the window closed while the
     // tick sounded).
-    if (!playSync(soundMove_)) return;
+    if (!playSync(moveSound_)) return;
     scene_.redrawTurned(model_);
 }
 
 void LeverWindow::stopActivity() {
-    stepTimer_.stop();
+    endRun(work::Outcome::Left);
+    pacer_.stop();
     tips_->hide();
-}
-
-bool LeverWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove ||
-        event->type() == QEvent::HoverMove)
-        for (const auto &[index, tool] : cmdTool_.buttons())
-            if (tool == watched && tool->isVisible()) tips_->mouseOverTool(index);
-    return ActivityWindow::eventFilter(watched, event);
 }
 
 void LeverWindow::mouseMoveEvent(QMouseEvent *event) {

@@ -6,12 +6,13 @@
 // keeps the lever's four settings.
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "lever_model.h"
-#include "lever_scene.h"
-#include "pacer.h"
-#include "sound.h"
+#include "frame/item_builder.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/levers/lever_model.h"
+#include "sims/levers/lever_scene.h"
 
 #include <array>
 #include <memory>
@@ -39,7 +40,7 @@ public:
     LeverModel &model() { return model_; }
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
-    Pacer &stepTimer() { return stepTimer_; }
+    Pacer &pacer() { return pacer_; }
     QTimer &tipTimer();
 
     // The controls by their names.
@@ -64,7 +65,7 @@ public:
     ThreeDButton *cmdTool(int i) const { return cmdTool_.as<ThreeDButton>(i); }
     QLabel *lblTip() const;
     ThreeDButton *cmdHelp() const { return cmdHelp_; }
-    ThreeDButton *cmdExit() const { return cmdexit_; }
+    ThreeDButton *cmdExit() const { return cmdExit_; }
 
     // The step timer's tick: one step, and at a new whole degree the move sound and the lever
     // drawn anew.
@@ -74,7 +75,6 @@ public:
 
 protected:
     void stopActivity() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
@@ -107,9 +107,9 @@ private:
     SurfaceView *view_ = nullptr;
     LeverModel model_;
     LeverScene scene_;
-    SoundBuffer soundMove_;
+    SoundBuffer moveSound_;
     QRgb savedBackColor_;
-    Pacer stepTimer_;
+    Pacer pacer_;
     ToolTips *tips_ = nullptr;
 
     int topic_ = 0;
@@ -121,7 +121,7 @@ private:
     QGroupBox *fraMain_ = nullptr;
     ControlArray cmdChoice_;
     QGroupBox *fraValues_ = nullptr;
-    std::array<QLabel *, 4> label1_{};
+    std::array<QLabel *, 4> valueCaptions_{};
     QLabel *lblEffort_ = nullptr;
     QLabel *lblDEffort_ = nullptr;
     QLabel *lblLoad_ = nullptr;
@@ -139,7 +139,10 @@ private:
     QPushButton *cmdOptions_ = nullptr;
     ControlArray cmdTool_;
     ThreeDButton *cmdHelp_ = nullptr;
-    ThreeDButton *cmdexit_ = nullptr;
+    ThreeDButton *cmdExit_ = nullptr;
+    // The experiment on the child's record (from Apply Effort to Change Values).
+    void endRun(work::Outcome outcome);
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createLeverWindow(ActivityContext &context);

@@ -1,7 +1,8 @@
-#include "pendulum_model.h"
+#include "sims/pendulum/pendulum_model.h"
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 double degrees(double radians) {
@@ -18,7 +19,8 @@ int bobRadius(float mass) {
 }
 
 QString timeCaption(float seconds) {
-    return formatPattern(seconds, u"#0.#0 Seconds");
+    return QCoreApplication::translate("PendulumModel", "%1 Seconds")
+        .arg(formatPattern(seconds, u"#0.#0"));
 }
 
 void PendulumModel::start(const PendulumSetup &setup) {

@@ -7,7 +7,7 @@
 // lengths in centimetres, masses in grams, time in seconds.
 #pragma once
 
-#include "nearest.h"
+#include "sims/nearest.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,7 +1,9 @@
-#include "pendulum_parameters.h"
+#include "sims/pendulum/pendulum_parameters.h"
 
-#include "numbers.h"
-#include "settings_fields.h"
+#include "frame/settings_fields.h"
+#include "platform/numbers.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -100,13 +102,15 @@ QString PendulumParameters::caption(PendulumParameter p) const {
     const bool metric = units_ == metricUnits;
     switch (p) {
     case PendulumParameter::Angle:
-        return QStringLiteral("Angle (deg)");
+        return QCoreApplication::translate("PendulumParameters", "Angle (deg)");
     case PendulumParameter::Mass:
-        return metric ? QStringLiteral("Mass (g)") : QStringLiteral("Mass (oz)");
+        return metric ? QCoreApplication::translate("PendulumParameters", "Mass (g)")
+                      : QCoreApplication::translate("PendulumParameters", "Mass (oz)");
     case PendulumParameter::Length:
-        return metric ? QStringLiteral("Length (cm)") : QStringLiteral("Length (in)");
+        return metric ? QCoreApplication::translate("PendulumParameters", "Length (cm)")
+                      : QCoreApplication::translate("PendulumParameters", "Length (in)");
     case PendulumParameter::Friction:
-        return QStringLiteral("Friction");
+        return QCoreApplication::translate("PendulumParameters", "Friction");
     }
     return {};
 }

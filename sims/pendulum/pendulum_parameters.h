@@ -5,8 +5,8 @@
 // addition (from 0.20 twenty steps down leave about -1.5e-8, not 0).
 #pragma once
 
-#include "pendulum_model.h"
-#include "settings.h"
+#include "frame/settings.h"
+#include "sims/pendulum/pendulum_model.h"
 
 #include <QString>
 #include <array>

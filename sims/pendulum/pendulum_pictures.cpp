@@ -1,6 +1,6 @@
-#include "pendulum_pictures.h"
+#include "sims/pendulum/pendulum_pictures.h"
 
-#include "palette.h"
+#include "glyphs/palette.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // child has chosen while nothing is recorded.
 #pragma once
 
-#include "pendulum_model.h"
-#include "pendulum_scene.h"
-#include "surface.h"
+#include "platform/surface.h"
+#include "sims/pendulum/pendulum_model.h"
+#include "sims/pendulum/pendulum_scene.h"
 
 class PendulumPictures {
 public:

@@ -1,6 +1,6 @@
-#include "pendulum_scene.h"
+#include "sims/pendulum/pendulum_scene.h"
 
-#include "palette.h"
+#include "glyphs/palette.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // whenever the window has to be painted afresh.
 #pragma once
 
-#include "canvas.h"
-#include "pendulum_model.h"
+#include "platform/canvas.h"
+#include "sims/pendulum/pendulum_model.h"
 
 #include <QRgb>
 #include <QSize>

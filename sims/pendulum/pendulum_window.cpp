@@ -1,8 +1,8 @@
-#include "pendulum_window.h"
+#include "sims/pendulum/pendulum_window.h"
 
-#include "help.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "platform/help.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
 
 #include <QFrame>
 #include <QPaintEvent>
@@ -23,7 +23,8 @@ constexpr int buttonTop = 5700, buttonWidth = 1215, buttonHeight = 420;
 constexpr int startLeft = 2895;
 constexpr int helpLeft = 5970, exitLeft = 7305;
 
-const char *const unitCaptions[2] = {"US (English)", "Metric"};
+const char *const unitCaptions[2] = {QT_TRANSLATE_NOOP("PendulumWindow", "US (English)"),
+                                     QT_TRANSLATE_NOOP("PendulumWindow", "Metric")};
 
 QRect twipRect(int left, int top, int width, int height) {
     return {zoom::px(left), zoom::px(top), zoom::px(left + width) - zoom::px(left),
@@ -68,7 +69,7 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     setDesignSize(clientWidth, clientHeight);
 
     pictures_ = std::make_unique<PendulumPictures>(model_, zoom::factor());
-    timer_ = std::make_unique<Pacer>(
+    pacer_ = std::make_unique<Pacer>(
         context.clock, tickMs, [this] { tick(); }, this);
 
     picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
@@ -78,15 +79,13 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     picPhase_ = pictureBox(pictures_->phaseGraph(), this, phaseLeft, phaseTop);
     picPhase_->setObjectName(QStringLiteral("picPhase"));
 
-    stackedCaption(QStringLiteral("ANGLE"), this,
-                   twipRect(angleLeft - 360, angleTop, 300, angleHeight));
-    stackedCaption(QStringLiteral("SPEED"), this,
-                   twipRect(phaseLeft - 345, phaseTop, 300, phaseHeight));
+    stackedCaption(tr("ANGLE"), this, twipRect(angleLeft - 360, angleTop, 300, angleHeight));
+    stackedCaption(tr("SPEED"), this, twipRect(phaseLeft - 345, phaseTop, 300, phaseHeight));
     lblTime_ = new QLabel(this);
     lblTime_->setObjectName(QStringLiteral("lblTime"));
     lblTime_->setAlignment(Qt::AlignCenter);
     lblTime_->setGeometry(twipRect(angleLeft, angleTop + angleHeight + 60, angleWidth, rowHeight));
-    auto *angleAxis = new QLabel(QStringLiteral("ANGLE"), this);
+    auto *angleAxis = new QLabel(tr("ANGLE"), this);
     angleAxis->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75, true));
     angleAxis->setAlignment(Qt::AlignCenter);
     angleAxis->setGeometry(twipRect(phaseLeft, phaseTop + phaseHeight + 45, phaseWidth, rowHeight));
@@ -106,11 +105,8 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
-        value->setAutoFillBackground(true);
         value->setMargin(std::max(1, zoom::px(30)));
-        QPalette white = value->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        value->setPalette(white);
+        setColours(value, Qt::white);
         lblValue_[index(row)] = value;
 
         auto *spinner = new SpinButton(this);
@@ -121,24 +117,24 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
         connect(spinner, &SpinButton::spinDown, this, [this, row] { spin(row, false); });
     }
 
-    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits_ = new QGroupBox(tr("Units"), this);
     fraUnits_->setObjectName(QStringLiteral("fraUnits"));
     fraUnits_->setGeometry(twipRect(pictureLeft, 5610, 2655, 540));
     for (int i = 0; i < 2; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[i]), fraUnits_);
+        auto *option = new QRadioButton(tr(unitCaptions[i]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(i));
         option->setGeometry(twipRect(i == 0 ? 120 : 1560, 225, i == 0 ? 1380 : 1000, 270));
         optUnits_.add(i, option);
     }
 
-    cmdStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
+    cmdStart_ = new ThreeDButton(tr("&Start"), this);
     cmdStart_->setObjectName(QStringLiteral("cmdStart"));
     cmdStart_->setGeometry(twipRect(startLeft, buttonTop, buttonWidth, buttonHeight));
     startButtonLeft_ = cmdStart_->x();
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_ = new ThreeDButton(tr("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp_->setGeometry(twipRect(helpLeft, buttonTop, buttonWidth, buttonHeight));
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_ = new ThreeDButton(tr("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setGeometry(twipRect(exitLeft, buttonTop, buttonWidth, buttonHeight));
 
@@ -188,15 +184,15 @@ void PendulumWindow::startClick() {
 }
 
 void PendulumWindow::reset() {
-    timer_->stop();
+    pacer_->stop();
     model_.reset();
     showTime();
     const PendulumSetup setup = parameters_.setup();
     pictures_->clearGraphs(setup);
     cmdStart_->move(startButtonLeft_, cmdStart_->y());
-    cmdStart_->setText(QStringLiteral("&Start"));
+    cmdStart_->setText(tr("&Start"));
     cmdStart_->setEnabled(true);
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
     for (SpinButton *spinner : spnValue_)
         spinner->show();
     fraUnits_->show();
@@ -209,16 +205,20 @@ void PendulumWindow::start() {
     for (SpinButton *spinner : spnValue_)
         spinner->hide();
     fraUnits_->hide();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     model_.start(parameters_.setup());
+    run_.begin(activityKey());
+    run_.item().options =
+        work::keyValues({{QStringLiteral("units"), QString::number(settings().PendUnits)}});
     pictures_->redrawGraphs(parameters_.setup());
     showTime();
-    timer_->start();
+    pacer_->start();
 }
 
 void PendulumWindow::tick() {
     // A closed window's run has been stopped: its tick only ends it.
     if (model_.tick() == PendulumModel::TickResult::Ended) {
+        endRun(work::Outcome::Finished);
         stopRun();
         return;
     }
@@ -226,15 +226,28 @@ void PendulumWindow::tick() {
     showTime();
 }
 
+void PendulumWindow::endRun(work::Outcome outcome) {
+    if (!run_.active()) return;
+    const Settings &s = settings();
+    run_.item().summary = work::keyValues(
+        {{QStringLiteral("mass"), QString::number(s.PendValue1)},
+         {QStringLiteral("length"), QString::number(s.PendValue2)},
+         {QStringLiteral("friction"), QString::number(s.PendValue3)},
+         {QStringLiteral("angle"), QString::number(s.PendValue4)},
+         {QStringLiteral("seconds"), QString::number(run_.elapsedMs() / 1000.0, 'f', 1)}});
+    run_.endInto(recorder(), outcome);
+}
+
 void PendulumWindow::stopRun() {
+    endRun(work::Outcome::Left);
     model_.stop();
-    timer_->stop();
+    pacer_->stop();
     cmdStart_->move(finishedButtonLeft(), cmdStart_->y());
-    cmdStart_->setText(QStringLiteral("&Reset"));
+    cmdStart_->setText(tr("&Reset"));
     cmdStart_->setEnabled(true);
     // It lost the focus while it was disabled; Enter now means Reset again.
     cmdStart_->setFocus();
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
     showTime();
 }
 
@@ -276,8 +289,9 @@ void PendulumWindow::paintEvent(QPaintEvent *event) {
 }
 
 void PendulumWindow::stopActivity() {
+    endRun(work::Outcome::Left);
     if (model_.state() == PendulumModel::State::Running) model_.stop();
-    timer_->stop();
+    pacer_->stop();
 }
 
 ActivityWindow *createPendulumWindow(ActivityContext &context) {

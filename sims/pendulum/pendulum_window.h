@@ -6,13 +6,14 @@
 // and shows what they hold.
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "pacer.h"
-#include "pendulum_model.h"
-#include "pendulum_parameters.h"
-#include "pendulum_pictures.h"
-#include "sound.h"
+#include "frame/item_builder.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/pendulum/pendulum_model.h"
+#include "sims/pendulum/pendulum_parameters.h"
+#include "sims/pendulum/pendulum_pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ public:
     const PendulumModel &model() const { return model_; }
     const PendulumParameters &parameters() const { return parameters_; }
     PendulumPictures &pictures() { return *pictures_; }
-    Pacer &timer() { return *timer_; }
+    Pacer &pacer() { return *pacer_; }
 
     // The controls, for tests that click them (rows 1 to 4, unit options 0 and 1).
     SpinButton *spnValue(int row) const { return spnValue_[index(row)]; }
@@ -72,7 +73,7 @@ private:
     PendulumModel model_;
     PendulumParameters parameters_;
     std::unique_ptr<PendulumPictures> pictures_;
-    std::unique_ptr<Pacer> timer_;
+    std::unique_ptr<Pacer> pacer_;
     SoundBuffer dingSound_;
     bool dingPlayed_ = false;
 
@@ -89,6 +90,9 @@ private:
     ThreeDButton *cmdHelp_ = nullptr;
     QLabel *lblTime_ = nullptr;
     int startButtonLeft_ = 0;
+    // The run on the child's record.
+    void endRun(work::Outcome outcome);
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createPendulumWindow(ActivityContext &context);

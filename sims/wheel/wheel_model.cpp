@@ -1,4 +1,4 @@
-#include "wheel_model.h"
+#include "sims/wheel/wheel_model.h"
 
 #include <algorithm>
 #include <cmath>

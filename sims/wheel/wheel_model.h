@@ -6,7 +6,7 @@
 // y upwards from the axle.
 #pragma once
 
-#include "wheel_parameters.h"
+#include "sims/wheel/wheel_parameters.h"
 
 #include <array>
 

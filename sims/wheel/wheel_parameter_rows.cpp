@@ -1,9 +1,10 @@
-#include "wheel_parameter_rows.h"
+#include "sims/wheel/wheel_parameter_rows.h"
 
-#include "nearest.h"
-#include "numbers.h"
-#include "units.h"
+#include "platform/numbers.h"
+#include "platform/units.h"
+#include "sims/nearest.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -20,30 +21,42 @@ struct RowSpec {
 };
 
 constexpr std::array<RowSpec, WheelParameterRows::rowCount> specs = {{
-    {"N Cans", Kind::Count, 2, 6, 2, 6, "#"},
-    {"L Stick", Kind::Length, 4, 120, 10, 300, "###0.0"},
-    {"M Stick", Kind::Mass, 1, 80, 30, 2300, "###0.0"},
-    {"D Can", Kind::Length, 0.5f, 40, 1, 100, "###0.0"},
-    {"H Can", Kind::Length, 0.5f, 40, 1, 100, "###0.0"},
-    {"M Can", Kind::Mass, 1, 80, 30, 2300, "###0.0"},
-    {"T Empty (s)", Kind::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
-    {"T Fill (s)", Kind::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
-    {"Friction", Kind::Plain, 0, 1, 0, 1, "0.##0"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "N Cans"), Kind::Count, 2, 6, 2, 6, "#"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "L Stick"), Kind::Length, 4, 120, 10, 300, "###0.0"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "M Stick"), Kind::Mass, 1, 80, 30, 2300, "###0.0"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "D Can"), Kind::Length, 0.5f, 40, 1, 100, "###0.0"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "H Can"), Kind::Length, 0.5f, 40, 1, 100, "###0.0"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "M Can"), Kind::Mass, 1, 80, 30, 2300, "###0.0"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "T Empty (s)"), Kind::Plain, 0.1f, 1000, 0.1f, 1000,
+     "###0.0"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "T Fill (s)"), Kind::Plain, 0.1f, 1000, 0.1f, 1000,
+     "###0.0"},
+    {QT_TRANSLATE_NOOP("WheelParameterRows", "Friction"), Kind::Plain, 0, 1, 0, 1, "0.##0"},
 }};
 
 const RowSpec &spec(int row) {
     return specs[static_cast<unsigned>(row)];
 }
 
-// The shortest decimal form without the 0 before a fraction's point: 0.5 is ".5".
+// The shortest decimal form, in English without the 0 before a fraction's point: 0.5 is ".5"
+// (",5" would look odd to a child who writes 0,5: a decimal comma keeps it).
 QString shortestText(float value) {
     QString text = QString::number(static_cast<double>(value), 'g', 7);
-    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+    if (decimalSeparator() == QLatin1Char('.')) {
+        if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+    } else {
+        text.replace(QLatin1Char('.'), decimalSeparator());
+    }
     return text;
 }
 
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The point as it may be typed: '.' or the language's decimal separator.
+bool isPoint(QChar c) {
+    return c == QLatin1Char('.') || c == decimalSeparator();
 }
 
 } // namespace
@@ -54,7 +67,8 @@ WheelParameterRows::WheelParameterRows(const WheelParameters &stored, int units)
 }
 
 WheelParameterRows::KeyAction WheelParameterRows::keyAction(int characterCode) {
-    if ((characterCode >= '0' && characterCode <= '9') || characterCode == '.' ||
+    if ((characterCode >= '0' && characterCode <= '9') ||
+        (characterCode > 0 && characterCode <= 0xFFFF && isPoint(QChar(characterCode))) ||
         characterCode == 8)
         return KeyAction::Accept;
     if (characterCode == 13 || characterCode == 9) return KeyAction::NextRow;
@@ -64,7 +78,7 @@ WheelParameterRows::KeyAction WheelParameterRows::keyAction(int characterCode) {
 QString WheelParameterRows::filtered(QStringView text) {
     QString kept;
     for (const QChar c : text)
-        if (isDigit(c) || c == QLatin1Char('.')) kept += c;
+        if (isDigit(c) || isPoint(c)) kept += c;
     return kept;
 }
 
@@ -73,7 +87,7 @@ double WheelParameterRows::leadingNumber(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && isDigit(text[i]))
         value = 10 * value + (text[i++].unicode() - '0');
-    if (i < text.size() && text[i] == QLatin1Char('.')) {
+    if (i < text.size() && isPoint(text[i])) {
         ++i;
         double place = 0.1;
         while (i < text.size() && isDigit(text[i])) {
@@ -99,12 +113,16 @@ float WheelParameterRows::maximum(int row) const {
 
 QString WheelParameterRows::caption(int row) const {
     const RowSpec &s = spec(row);
-    const QString name = QString::fromLatin1(s.name);
+    const QString name = QCoreApplication::translate("WheelParameterRows", s.name);
     switch (s.kind) {
     case Kind::Length:
-        return name + (units_ == metric ? QLatin1String(" (cm)") : QLatin1String(" (in)"));
+        return (units_ == metric ? QCoreApplication::translate("WheelParameterRows", "%1 (cm)")
+                                 : QCoreApplication::translate("WheelParameterRows", "%1 (in)"))
+            .arg(name);
     case Kind::Mass:
-        return name + (units_ == metric ? QLatin1String(" (g)") : QLatin1String(" (oz)"));
+        return (units_ == metric ? QCoreApplication::translate("WheelParameterRows", "%1 (g)")
+                                 : QCoreApplication::translate("WheelParameterRows", "%1 (oz)"))
+            .arg(name);
     case Kind::Count:
     case Kind::Plain:
         break;

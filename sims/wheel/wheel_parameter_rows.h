@@ -3,7 +3,7 @@
 // is stored at once in metric form. The dialog shows the rows and hands in keys and texts.
 #pragma once
 
-#include "wheel_parameters.h"
+#include "sims/wheel/wheel_parameters.h"
 
 #include <QString>
 #include <QStringView>

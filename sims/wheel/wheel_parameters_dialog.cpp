@@ -1,11 +1,12 @@
-#include "wheel_parameters_dialog.h"
+#include "sims/wheel/wheel_parameters_dialog.h"
 
-#include "wheel_settings.h"
-#include "zoom.h"
+#include "platform/zoom.h"
+#include "sims/wheel/wheel_settings.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -56,17 +57,17 @@ int characterCode(const QKeyEvent &key) {
 WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent)
     : QDialog(parent), settings_(settings), rows_(wheelParameters(settings), settings.WheelUnits) {
     setObjectName(QStringLiteral("optWheel"));
-    setWindowTitle(QStringLiteral("Water Wheel Parameters"));
+    setWindowTitle(tr("Water Wheel Parameters"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));
     setFixedSize(zoom::px(dialogWidth, dialogHeight));
 
-    const char *headers[3] = {"Parameter", "Value", "Limits"};
+    const char *headers[3] = {QT_TR_NOOP("Parameter"), QT_TR_NOOP("Value"), QT_TR_NOOP("Limits")};
     const int headerLeft[3] = {captionLeft, boxLeft, limitsLeft};
     const int headerWidth[3] = {captionWidth, boxWidth, limitsWidth};
     QFont bold = font();
     bold.setBold(true);
     for (int c = 0; c < 3; ++c) {
-        auto *header = new QLabel(QString::fromLatin1(headers[c]), this);
+        auto *header = new QLabel(tr(headers[c]), this);
         header->setFont(bold);
         header->setGeometry(zoom::rect(headerLeft[c], headerTop, headerWidth[c], 360));
         header->setAlignment(c == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -95,25 +96,38 @@ WheelParametersDialog::WheelParametersDialog(Settings &settings, QWidget *parent
         lblMinMax_[static_cast<unsigned>(i)] = limits;
     }
 
-    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits_ = new QGroupBox(tr("Units"), this);
     fraUnits_->setObjectName(QStringLiteral("fraUnits"));
     fraUnits_->setGeometry(zoom::rect(unitsLeft, unitsTop, unitsWidth, unitsHeight));
-    const char *unitCaptions[2] = {"US (English)", "Metric"};
+    const char *unitCaptions[2] = {QT_TR_NOOP("US (English)"), QT_TR_NOOP("Metric")};
     const int unitLeft[2] = {150, 1650};
     const int unitWidth[2] = {1500, 1000};
     for (int u = 0; u < 2; ++u) {
-        auto *option = new QRadioButton(QString::fromLatin1(unitCaptions[u]), fraUnits_);
+        auto *option = new QRadioButton(tr(unitCaptions[u]), fraUnits_);
         option->setObjectName(QStringLiteral("optUnits%1").arg(u));
         option->setGeometry(zoom::rect(unitLeft[u], 300, unitWidth[u], 300));
         option->setFocusPolicy(Qt::ClickFocus);
         optUnits_[static_cast<unsigned>(u)] = option;
+    }
+    // A caption longer than designed (another language's) moves the second option left, as far
+    // as the first one leaves room, so that it shows whole inside the frame.
+    for (int u = 0; u < 2; ++u) {
+        QRadioButton *option = optUnits_[static_cast<unsigned>(u)];
+        const int overhang = option->x() + option->sizeHint().width() -
+                             fraUnits_->contentsRect().right() + zoom::px(60);
+        if (overhang <= 0) continue;
+        const int leftmost =
+            u == 0 ? option->x()
+                   : optUnits_[0]->x() + optUnits_[0]->sizeHint().width() + zoom::px(60);
+        const int left = std::max(leftmost, option->x() - overhang);
+        option->setGeometry(left, option->y(), option->sizeHint().width(), option->height());
     }
     optUnits_[static_cast<unsigned>(rows_.units())]->setChecked(true);
     for (int u = 0; u < 2; ++u)
         connect(optUnits_[static_cast<unsigned>(u)], &QRadioButton::clicked, this,
                 [this, u] { unitsClicked(u); });
 
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_ = new QPushButton(tr("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(zoom::rect(okLeft, okTop, okWidth, okHeight));
     cmdOK_->setAutoDefault(false);

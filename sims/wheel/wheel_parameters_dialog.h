@@ -5,8 +5,8 @@
 // dialog is not modal: the wheel's window opens it and hears when it has closed.
 #pragma once
 
-#include "settings.h"
-#include "wheel_parameter_rows.h"
+#include "frame/settings.h"
+#include "sims/wheel/wheel_parameter_rows.h"
 
 #include <QDialog>
 #include <QGroupBox>

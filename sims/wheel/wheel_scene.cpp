@@ -1,8 +1,8 @@
-#include "wheel_scene.h"
+#include "sims/wheel/wheel_scene.h"
 
-#include "numbers.h"
-#include "palette.h"
-#include "units.h"
+#include "glyphs/palette.h"
+#include "platform/numbers.h"
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 // transfer of their own picture and keep their traces.
 #pragma once
 
-#include "canvas.h"
-#include "surface.h"
-#include "wheel_model.h"
+#include "platform/canvas.h"
+#include "platform/surface.h"
+#include "sims/wheel/wheel_model.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "wheel_settings.h"
+#include "sims/wheel/wheel_settings.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // always metric, read into the wheel's parameters and written back from them.
 #pragma once
 
-#include "settings.h"
-#include "wheel_parameters.h"
+#include "frame/settings.h"
+#include "sims/wheel/wheel_parameters.h"
 
 WheelParameters wheelParameters(const Settings &settings);
 void storeWheelParameters(const WheelParameters &parameters, Settings &settings);

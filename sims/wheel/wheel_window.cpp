@@ -1,10 +1,10 @@
-#include "wheel_window.h"
+#include "sims/wheel/wheel_window.h"
 
-#include "help.h"
-#include "surface_view.h"
-#include "wheel_parameters_dialog.h"
-#include "wheel_settings.h"
-#include "zoom.h"
+#include "platform/help.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "sims/wheel/wheel_parameters_dialog.h"
+#include "sims/wheel/wheel_settings.h"
 
 #include <QPalette>
 
@@ -22,14 +22,16 @@ constexpr int lettersLeft = 4260, lettersWidth = 270;
 constexpr int buttonTop = 6000, buttonWidth = 1575, buttonHeight = 495;
 constexpr int startLeft = 360, parametersLeft = 2400, helpLeft = 5145, exitLeft = 6960;
 
-const std::array<const char *, 3> chartWords = {"SPEED", "HEIGHT", "LEVEL"};
+const std::array<const char *, 3> chartWords = {QT_TRANSLATE_NOOP("WheelWindow", "SPEED"),
+                                                QT_TRANSLATE_NOOP("WheelWindow", "HEIGHT"),
+                                                QT_TRANSLATE_NOOP("WheelWindow", "LEVEL")};
 
 // The letters of a word one under the other.
-QString stacked(const char *word) {
+QString stacked(const QString &word) {
     QString text;
-    for (const char *c = word; *c; ++c) {
+    for (const QChar c : word) {
         if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += QLatin1Char(*c);
+        text += c;
     }
     return text;
 }
@@ -50,12 +52,9 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmWheel"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     setDesignSize(clientWidth, clientHeight);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setColours(this, QColor(192, 192, 192));
 
-    ding_ = loadWave(QStringLiteral("ding.wav"));
+    dingSound_ = loadWave(QStringLiteral("ding.wav"));
 
     picFlow_ = new SurfaceView(scene_.flowStrip(), this);
     picFlow_->setObjectName(QStringLiteral("picFlow"));
@@ -70,8 +69,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     const Qt::Alignment middle = Qt::AlignVCenter;
     QFont bold = font();
     bold.setBold(true);
-    panelLabel(QStringLiteral("Flow"), pnlFlow_, zoom::rect(120, 0, 600, panelHeight),
-               Qt::AlignLeft | middle)
+    panelLabel(tr("Flow"), pnlFlow_, zoom::rect(120, 0, 600, panelHeight), Qt::AlignLeft | middle)
         ->setFont(bold);
     spnFlow_ = new SpinButton(pnlFlow_);
     spnFlow_->setObjectName(QStringLiteral("spnFlow"));
@@ -96,19 +94,19 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
         view->setObjectName(QString::fromLatin1(chartNames[c]));
         view->move(zoom::px(chartLeft), zoom::px(chartTops[c]));
         charts_[c] = view;
-        auto *letters = new QLabel(stacked(chartWords[c]), this);
+        auto *letters = new QLabel(stacked(tr(chartWords[c])), this);
         letters->setFont(bold);
         letters->setAlignment(Qt::AlignCenter);
         letters->setGeometry(zoom::rect(lettersLeft, chartTops[c], lettersWidth, chartHeight));
     }
 
-    cmdStart_ = new ThreeDButton(QStringLiteral("&Start"), this);
+    cmdStart_ = new ThreeDButton(tr("&Start"), this);
     cmdStart_->setObjectName(QStringLiteral("cmdStart"));
-    cmdParameters_ = new ThreeDButton(QStringLiteral("&Parameters"), this);
+    cmdParameters_ = new ThreeDButton(tr("&Parameters"), this);
     cmdParameters_->setObjectName(QStringLiteral("cmdParameters"));
-    cmdHelp_ = new ThreeDButton(QStringLiteral("&Help"), this);
+    cmdHelp_ = new ThreeDButton(tr("&Help"), this);
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    cmdExit_ = new ThreeDButton(QStringLiteral("E&xit"), this);
+    cmdExit_ = new ThreeDButton(tr("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdStart_->setGeometry(zoom::rect(startLeft, buttonTop, buttonWidth, buttonHeight));
     cmdParameters_->setGeometry(zoom::rect(parametersLeft, buttonTop, buttonWidth, buttonHeight));
@@ -147,7 +145,7 @@ QRectF WheelWindow::panelRect() const {
 // The window comes to the front: when it opens and when the parameters dialog closes.
 void WheelWindow::activate() {
     const bool metric = settings().WheelUnits == 1;
-    lblUnits_->setText(metric ? QStringLiteral("g/s") : QStringLiteral("oz/s"));
+    lblUnits_->setText(metric ? tr("g/s") : tr("oz/s"));
     model_.setParameters(wheelParameters(settings()));
     // The flow as it is in the units now chosen ("0.0" or "0" with the tap shut).
     lblFlow_->setText(WheelScene::flowText(model_.flow(), settings().WheelUnits));
@@ -179,18 +177,23 @@ void WheelWindow::tick() {
 }
 
 void WheelWindow::startClicked() {
+    endRun(work::Outcome::Finished); // Restart ends the run before
     running_ = true;
+    run_.begin(activityKey());
+    run_.item().options =
+        work::keyValues({{QStringLiteral("units"), QString::number(settings().WheelUnits)},
+                         {QStringLiteral("cans"), QString::number(settings().WheelSetting)}});
     spnFlow_->setEnabled(true);
-    cmdStart_->setText(QStringLiteral("&Restart"));
+    cmdStart_->setText(tr("&Restart"));
     cmdStart_->move(picWheel_->x() + (picWheel_->width() - cmdStart_->width()) / 2, cmdStart_->y());
     // Parameters cannot be changed during a run; the Start button stands where it was.
     cmdParameters_->setEnabled(false);
     cmdParameters_->hide();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     pacer_.stop();
     // Stop may have been pressed while the ding played (a button pressed by its letter lets go
     // a moment later): then the run is over before it began.
-    if (!playSync(ding_) || !running_) return;
+    if (!playSync(dingSound_) || !running_) return;
 
     model_.setFlowSetting(0);
     drawFlow();
@@ -200,7 +203,23 @@ void WheelWindow::startClicked() {
     pacer_.start();
 }
 
+void WheelWindow::endRun(work::Outcome outcome) {
+    if (!run_.active()) return;
+    const Settings &s = settings();
+    run_.item().summary = work::keyValues(
+        {{QStringLiteral("cans"), QString::number(s.WheelSetting)},
+         {QStringLiteral("flow"), QString::number(model_.flowSetting())},
+         {QStringLiteral("stick"), QString::number(s.WheelValue1)},
+         {QStringLiteral("emptying"), QString::number(s.WheelValue6)},
+         {QStringLiteral("filling"), QString::number(s.WheelValue7)},
+         {QStringLiteral("friction"), QString::number(s.WheelValue8)},
+         {QStringLiteral("speed"), QString::number(model_.speed(), 'f', 1)},
+         {QStringLiteral("seconds"), QString::number(run_.elapsedMs() / 1000.0, 'f', 1)}});
+    run_.endInto(recorder(), outcome);
+}
+
 void WheelWindow::stopRunning() {
+    endRun(work::Outcome::Finished);
     running_ = false;
     model_.setFlowSetting(0);
     drawFlow();
@@ -209,10 +228,10 @@ void WheelWindow::stopRunning() {
     spnFlow_->setEnabled(false);
     pacer_.stop();
     cmdStart_->move(startButtonLeft_, cmdStart_->y());
-    cmdStart_->setText(QStringLiteral("&Start"));
+    cmdStart_->setText(tr("&Start"));
     cmdParameters_->show();
     cmdParameters_->setEnabled(true);
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
 }
 
 void WheelWindow::exitClicked() {
@@ -249,6 +268,7 @@ void WheelWindow::closeDialog() {
 }
 
 void WheelWindow::stopActivity() {
+    endRun(work::Outcome::Left);
     pacer_.stop();
     running_ = false;
     closeDialog();

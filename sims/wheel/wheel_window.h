@@ -6,13 +6,14 @@
 // drawn by a WheelScene; the window runs the step timer.
 #pragma once
 
-#include "activity_window.h"
-#include "controls.h"
-#include "pacer.h"
-#include "sound.h"
-#include "wheel_model.h"
-#include "wheel_parameters_dialog.h"
-#include "wheel_scene.h"
+#include "frame/item_builder.h"
+#include "frame/activity_window.h"
+#include "platform/controls.h"
+#include "platform/pacer.h"
+#include "platform/sound.h"
+#include "sims/wheel/wheel_model.h"
+#include "sims/wheel/wheel_parameters_dialog.h"
+#include "sims/wheel/wheel_scene.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -40,7 +41,6 @@ public:
     ThreeDPanel *pnlFlow() const { return pnlFlow_; }
     QLabel *lblFlow() const { return lblFlow_; }
     QLabel *lblUnits() const { return lblUnits_; }
-    SurfaceView *picFlow() const { return picFlow_; }
     SurfaceView *picWheel() const { return picWheel_; }
     // The parameters dialog while it is open.
     WheelParametersDialog *parametersDialog() const { return dialog_; }
@@ -66,7 +66,7 @@ private:
     WheelModel model_;
     WheelScene scene_;
     Pacer pacer_;
-    SoundBuffer ding_;
+    SoundBuffer dingSound_;
     bool running_ = false;
     int startButtonLeft_ = 0;
     QPointer<WheelParametersDialog> dialog_;
@@ -82,6 +82,9 @@ private:
     ThreeDButton *cmdParameters_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
     ThreeDButton *cmdExit_ = nullptr;
+    // The run on the child's record.
+    void endRun(work::Outcome outcome);
+    work::ItemBuilder run_;
 };
 
 ActivityWindow *createWheelWindow(ActivityContext &context);

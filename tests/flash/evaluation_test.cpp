@@ -1,6 +1,6 @@
 // The rules of "Your Evaluation": the score shown, the comment bands, the suggestion texts and
 // the move of the drill's type and level.
-#include "evaluation.h"
+#include "flash/evaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // The flash-card drill without its window: problems posed by type and level, answers judged
 // digit by digit, points after misses and as the timer runs, the pause after each problem and
 // the score handed to the evaluation.
-#include "fakes.h"
-#include "flash_drill.h"
+#include "flash/flash_drill.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/scripted_random.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -230,7 +231,7 @@ TEST_F(DrillTest, DigitsAreTypedFromTheLeftIntoTheQuestionMarks) {
     drill.start();
     drill.typeKey(QLatin1Char('6')); // the units digit first is wrong
     EXPECT_EQ(drill.problemText(), QStringLiteral(" 7 x 8 = ??"));
-    EXPECT_EQ(sound.count(sounds.uhoh, PlayMode::Async), 1);
+    EXPECT_EQ(sound.count(sounds.uhOh, PlayMode::Async), 1);
     drill.typeKey(QLatin1Char('5'));
     EXPECT_EQ(drill.problemText(), QStringLiteral(" 7 x 8 = 5?"));
     EXPECT_EQ(sound.count(sounds.ding, PlayMode::Async), 1);
@@ -288,7 +289,7 @@ TEST_P(PointsAfterMisses, FollowThePointTable) {
     if (misses < 3) t.answer();
     EXPECT_EQ(t.drill.problemNo(), 2);
     EXPECT_EQ(t.drill.totalPoints(), expected[misses]);
-    EXPECT_EQ(t.sound.count(sounds.uhoh), misses);
+    EXPECT_EQ(t.sound.count(sounds.uhOh), misses);
     // Three misses show the whole problem and pause longer; no tada.
     EXPECT_EQ(t.sound.count(sounds.tada), misses < 3 ? 1 : 0);
     EXPECT_FLOAT_EQ(t.clock.delayed, misses < 3 ? 1.5f : 3.0f);
@@ -322,7 +323,7 @@ TEST_F(DrillTest, TheTimerTakesAPointAfterTwoSecondsThenEverySecond) {
     miss();
     EXPECT_EQ(drill.points(), 8);
     EXPECT_EQ(drill.problemNo(), 1);
-    EXPECT_EQ(sound.count(sounds.uhoh), 3);
+    EXPECT_EQ(sound.count(sounds.uhOh), 3);
     answer();
     EXPECT_EQ(drill.totalPoints(), 8);
     EXPECT_FLOAT_EQ(clock.delayed, 1.5f);
@@ -343,7 +344,7 @@ TEST_F(DrillTest, WhenTheTimerRunsOutTheProblemIsShownAndScoresNothing) {
     EXPECT_EQ(drill.problemNo(), 1);
     run(1000);
     EXPECT_EQ(sound.beeps, 10);
-    EXPECT_EQ(sound.count(sounds.uhoh, PlayMode::Async), 1);
+    EXPECT_EQ(sound.count(sounds.uhOh, PlayMode::Async), 1);
     EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral(" 7 x 8 = 56")), shown.end());
     EXPECT_FLOAT_EQ(clock.delayed, 3.0f);
     EXPECT_EQ(drill.totalPoints(), 0);
@@ -469,3 +470,50 @@ TEST_F(DrillTest, AStopDuringThePauseEndsTheDrillWithoutANewProblem) {
 }
 
 } // namespace
+
+// --- The child's record ----------------------------------------------------------------------
+
+TEST_F(DrillTest, EveryCardGoesOnTheRecordWithTheAnswerPointsAndSeconds) {
+    RecordingRecorder recorder;
+    drill.setRecorder(recorder, QStringLiteral("flash"));
+    use(multiplication, 3);
+    random->script = {drawing(7, 10), drawing(8, 10), drawing(2, 10),
+                      drawing(3, 10), drawing(4, 10), drawing(4, 10)};
+    drill.start();
+    EXPECT_TRUE(recorder.items.empty());
+    drill.typeKey(QLatin1Char('6')); // wrong
+    drill.typeKey(QLatin1Char('5'));
+    drill.typeKey(QLatin1Char('6'));
+    ASSERT_EQ(recorder.items.size(), 1u);
+    const work::WorkItem &card = recorder.items[0];
+    EXPECT_EQ(card.activity, QStringLiteral("flash"));
+    EXPECT_EQ(card.problem, QStringLiteral("7 x 8"));
+    EXPECT_EQ(card.operands, (std::vector<std::int64_t>{7, 8}));
+    EXPECT_EQ(card.options, QStringLiteral("type=3 level=3 timer=0"));
+    EXPECT_EQ(card.outcome, work::Outcome::Finished);
+    EXPECT_EQ(card.answer, QStringLiteral("66")); // the first key at each digit
+    EXPECT_EQ(card.points, 7);
+    EXPECT_GE(card.seconds, 0.0);
+    ASSERT_EQ(card.steps.size(), 2u);
+    EXPECT_EQ(card.steps[0].column, 1);
+    EXPECT_EQ(card.steps[0].expected, QStringLiteral("5"));
+    EXPECT_EQ(card.steps[0].wrong, QStringList{QStringLiteral("6")});
+    EXPECT_EQ(card.steps[1].column, 0);
+    // Three misses end the card with nothing: it is on the record as finished with 0 points.
+    miss();
+    miss();
+    miss();
+    ASSERT_EQ(recorder.items.size(), 2u);
+    EXPECT_EQ(recorder.items[1].points, 0);
+    EXPECT_EQ(recorder.items[1].steps.size(), 1u);
+    EXPECT_FALSE(recorder.items[1].steps[0].done);
+    EXPECT_EQ(recorder.items[1].steps[0].wrong.size(), 3);
+    // A card begun when the drill stops is left; an untouched one is not recorded.
+    miss();
+    drill.stop();
+    ASSERT_EQ(recorder.items.size(), 3u);
+    EXPECT_EQ(recorder.items[2].outcome, work::Outcome::Left);
+    drill.start();
+    drill.stop();
+    EXPECT_EQ(recorder.items.size(), 3u);
+}

@@ -1,10 +1,10 @@
 // Pictures of the flash-card window mid-problem, after three misses, and of the evaluation, at
 // zoom 1 and 2 (only when pictures are wanted, see shots.h).
-#include "evaluation_window.h"
-#include "fakes.h"
-#include "flash_window.h"
-#include "shots.h"
-#include "zoom.h"
+#include "flash/evaluation_window.h"
+#include "flash/flash_window.h"
+#include "platform/zoom.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The flash-card window and its evaluation, driven as a child would: options, keys and the
 // keypad, Stop, the evaluation shown modally, OK, and the options moved for next time.
-#include "closing.h"
-#include "controls.h"
-#include "evaluation_window.h"
-#include "fakes.h"
-#include "flash_window.h"
+#include "flash/evaluation_window.h"
+#include "flash/flash_window.h"
+#include "platform/controls.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -70,7 +70,7 @@ TEST_F(WindowTest, IdleLayout) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Flash Card Math"));
     EXPECT_EQ(window->size(), QSize(600, 362));
     EXPECT_FALSE(window->drillArea()->isVisible());
-    EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(window->cmdExit()->text(), QStringLiteral("E&xit"));
     EXPECT_TRUE(window->optType().at(3)->isChecked());
     EXPECT_TRUE(window->optLevel().at(5)->isChecked());
     EXPECT_TRUE(window->optTimer().at(1)->isChecked());
@@ -118,7 +118,7 @@ TEST_F(WindowTest, ADrillFromStartToTheEvaluationMovesTheOptions) {
     open();
     window->cmdSolve()->click();
     EXPECT_TRUE(window->drillArea()->isVisible());
-    EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("&Stop"));
+    EXPECT_EQ(window->cmdExit()->text(), QStringLiteral("&Stop"));
     EXPECT_FALSE(window->cmdSolve()->isEnabled());
     EXPECT_FALSE(window->optType().at(1)->isEnabled());
     EXPECT_EQ(window->lblProbNum()->text(), QStringLiteral("Problem 1:"));
@@ -145,7 +145,7 @@ TEST_F(WindowTest, ADrillFromStartToTheEvaluationMovesTheOptions) {
     EXPECT_FALSE(window->drill().answered());
 
     auto seen = pressOkWhenEvaluated();
-    window->cmdexit()->click();
+    window->cmdExit()->click();
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->score, QStringLiteral("100"));
     EXPECT_EQ(seen->comment, QStringLiteral("That's Excellent!!"));
@@ -160,7 +160,7 @@ TEST_F(WindowTest, ADrillFromStartToTheEvaluationMovesTheOptions) {
     // Back to idle, with the options moved.
     EXPECT_FALSE(window->evaluationWindow()->isVisible());
     EXPECT_FALSE(window->drillArea()->isVisible());
-    EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(window->cmdExit()->text(), QStringLiteral("E&xit"));
     EXPECT_TRUE(window->cmdSolve()->isEnabled());
     EXPECT_EQ(fake.settings.FlashLevel, 4);
     EXPECT_TRUE(window->optLevel().at(4)->isChecked());
@@ -181,7 +181,7 @@ TEST_F(WindowTest, AShortDrillIsShownUnjudged) {
     for (QChar c : digits)
         QTest::keyClick(window, c.toLatin1());
     auto seen = pressOkWhenEvaluated();
-    window->cmdexit()->click();
+    window->cmdExit()->click();
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->score, QStringLiteral("70"));
     EXPECT_EQ(seen->comment, QString());
@@ -197,13 +197,13 @@ TEST_F(WindowTest, StoppingAtOnceShowsNoEvaluation) {
     open();
     window->cmdSolve()->click();
     auto seen = pressOkWhenEvaluated();
-    window->cmdexit()->click();
+    window->cmdExit()->click();
     EXPECT_FALSE(window->drillArea()->isVisible());
     QCoreApplication::processEvents(); // the armed press finds nothing to press
     EXPECT_FALSE(seen->shown);
-    EXPECT_EQ(window->cmdexit()->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(window->cmdExit()->text(), QStringLiteral("E&xit"));
     // Exit now closes the window.
-    window->cmdexit()->click();
+    window->cmdExit()->click();
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -211,15 +211,15 @@ TEST_F(WindowTest, ClosingDuringADrillStopsItFirst) {
     fake.settings.FlashTimer = 1;
     open();
     window->cmdSolve()->click();
-    EXPECT_TRUE(window->timer1()->isActive());
-    EXPECT_EQ(window->timer1()->interval(), 2000);
+    EXPECT_TRUE(window->drillTimer()->isActive());
+    EXPECT_EQ(window->drillTimer()->interval(), 2000);
     const QString digits = answer();
     for (QChar c : digits)
         QTest::keyClick(window, c.toLatin1());
     FlashWindow *w = window;
     w->close();
     EXPECT_FALSE(w->drill().running());
-    EXPECT_FALSE(w->timer1()->isActive());
+    EXPECT_FALSE(w->drillTimer()->isActive());
     EXPECT_FALSE(w->evaluationWindow()->isVisible());
 }
 
@@ -340,7 +340,7 @@ TEST_F(ClosingDuringAWait, TheEvaluation) {
             w->evaluationWindow()->cmdOK()->click();
         }
     });
-    window->cmdexit()->click();
+    window->cmdExit()->click();
     EXPECT_TRUE(evaluationShown);
     EXPECT_FALSE(stuck);
     expectClosedAfterwards();

@@ -1,8 +1,8 @@
 // The turtle-string interpreter, checked on the segments it hands to the surface.
-#include "glyph_string.h"
-#include "glyph_tables.h"
-#include "palette.h"
-#include "recording_surface.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/glyph_tables.h"
+#include "glyphs/palette.h"
+#include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
 

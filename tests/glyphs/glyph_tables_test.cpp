@@ -1,9 +1,9 @@
 // One digit of each set drawn at a known place: the cell it clears, the start point it plots,
 // the pen width and colours it uses.
-#include "glyph_string.h"
-#include "glyph_tables.h"
-#include "palette.h"
-#include "recording_surface.h"
+#include "glyphs/glyph_string.h"
+#include "glyphs/glyph_tables.h"
+#include "glyphs/palette.h"
+#include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
 

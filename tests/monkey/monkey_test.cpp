@@ -5,22 +5,27 @@
 // too (the fake sound and clock really wait). Throughout, the window's state is one it can be
 // in; whenever it has closed, the menu is back and the settings record is in range.
 //
+// The streams run at every activity of the registry; each needs its probe below, and the stream
+// refuses to run at an activity without one (a new activity fails here until it has one).
+//
 // QUORVIL_MONKEY_SEED replays a stream (the seed is printed with every failure);
 // QUORVIL_MONKEY_EVENTS sets its length (scripts/monkey.sh runs long streams).
-#include "activities.h"
-#include "addition_window.h"
-#include "circuit_window.h"
-#include "division_window.h"
-#include "fakes.h"
-#include "flash_window.h"
-#include "lander_window.h"
-#include "lever_window.h"
-#include "menu_window.h"
-#include "multiplication_window.h"
-#include "pendulum_window.h"
-#include "settings_fields.h"
-#include "subtraction_window.h"
-#include "wheel_window.h"
+#include "flash/flash_window.h"
+#include "frame/settings_fields.h"
+#include "frame/settings_file.h"
+#include "shell/activities.h"
+#include "shell/menu_window.h"
+#include "sims/circuits/circuit_window.h"
+#include "sims/lander/lander_window.h"
+#include "sims/levers/lever_window.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "sims/wheel/wheel_window.h"
+#include "tests/support/extra_activities.h"
+#include "tests/support/fakes.h"
+#include "tutors/addition_window.h"
+#include "tutors/division_window.h"
+#include "tutors/multiplication_window.h"
+#include "tutors/subtraction_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -107,12 +112,12 @@ const std::vector<Probe> &probes() {
         {"Levers",
          [](ActivityWindow &w) {
              auto &lever = as<LeverWindow>(w);
-             if (lever.stepTimer().isActive()) lever.stepTimer().fire();
+             if (lever.pacer().isActive()) lever.pacer().fire();
          },
          [](ActivityWindow &w) -> std::string {
              auto &lever = as<LeverWindow>(w);
              if (lever.topic() < 0 || lever.topic() > 2) return "topic out of range";
-             if (lever.stepTimer().isActive() && lever.topic() == 0)
+             if (lever.pacer().isActive() && lever.topic() == 0)
                  return "the lever turns on the topic screen";
              return {};
          }},
@@ -134,14 +139,14 @@ const std::vector<Probe> &probes() {
         {"Pendulum",
          [](ActivityWindow &w) {
              auto &pendulum = as<PendulumWindow>(w);
-             if (pendulum.timer().isActive()) pendulum.timer().fire();
+             if (pendulum.pacer().isActive()) pendulum.pacer().fire();
          },
          [](ActivityWindow &w) -> std::string {
              auto &pendulum = as<PendulumWindow>(w);
              const PendulumModel &m = pendulum.model();
              if (!finite({m.theta(), m.omega(), m.simTime()})) return "the swing not finite";
              const bool running = m.state() == PendulumModel::State::Running;
-             if (running != pendulum.timer().isActive())
+             if (running != pendulum.pacer().isActive())
                  return running ? "running with the timer stopped"
                                 : "the timer runs without a swing";
              return {};
@@ -164,6 +169,20 @@ const std::vector<Probe> &probes() {
          }},
     };
     return all;
+}
+
+// The probe of the activity with this caption, or null.
+const Probe *probeFor(std::string_view caption) {
+    for (const Probe &p : probes())
+        if (caption == p.caption) return &p;
+    return nullptr;
+}
+
+// Why the stream will not run at this activity (it has no probe), or empty.
+std::string refusal(const Activity &activity) {
+    if (probeFor(activity.caption)) return {};
+    return std::string(activity.caption) +
+           ": no monkey probe, so no stream runs at it (add one to probes())";
 }
 
 std::string settingsProblem(const Settings &settings) {
@@ -212,16 +231,14 @@ const int otherKeys[] = {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter, Qt::K
                          Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,  Qt::Key_F1,
                          Qt::Key_Minus,     Qt::Key_Period};
 
-// The activity's menu button, 1 to 10.
-int menuIndex(const Activity &activity) {
-    return static_cast<int>(&activity - activities().data()) + 1;
-}
-
 class Monkey {
 public:
-    Monkey(const Activity &activity, const Probe &probe, std::uint32_t seed)
-        : activity_(activity), probe_(probe), seed_(seed), random_(seed),
-          menu_(fake_.context, activities(), dir_.filePath(QStringLiteral("QUORVIL.DAT"))) {
+    // The stream at the activity of this row of the registry, opened from a menu of that
+    // registry.
+    Monkey(std::span<const Activity> registry, std::size_t row, std::uint32_t seed)
+        : activity_(registry[row]), menuIndex_(static_cast<int>(row) + 1),
+          probe_(probeFor(activity_.caption)), seed_(seed), random_(seed),
+          menu_(fake_.context, registry, dir_.filePath(QString::fromLatin1(settingsFileName))) {
         // Sounds and pauses wait a moment in a loop of their own, as the real ones do.
         fake_.sound.wait.milliseconds = 2;
         fake_.clock.wait.milliseconds = 1;
@@ -232,6 +249,7 @@ public:
 
     // Runs the stream; returns what went wrong first (empty when nothing did).
     std::string run(int events) {
+        if (!probe_) return failure_ = refusal(activity_);
         budget_ = events;
         open();
         QEventLoop loop;
@@ -279,7 +297,7 @@ private:
     }
 
     void open() {
-        menu_.choose(menuIndex(activity_));
+        menu_.choose(menuIndex_);
         window_ = menu_.activeActivity();
         if (!window_) return fail("the window did not open");
         ++opened_;
@@ -340,7 +358,7 @@ private:
             return;
         }
         if (window.nestedWaits() == 0 && !window.closing()) {
-            if (const std::string problem = probe_.check(window); !problem.empty())
+            if (const std::string problem = probe_->check(window); !problem.empty())
                 return fail(problem);
         }
         const int what = pick(200);
@@ -365,7 +383,7 @@ private:
         const int ticks = chance(30) ? 1 + pick(300) : 1;
         note(std::to_string(ticks) + " ticks");
         for (int i = 0; i < ticks && guard && !guard->closing(); ++i)
-            probe_.tick(window);
+            probe_->tick(window);
         if (!guard || chance(50)) return;
         for (QTimer *timer : window.findChildren<QTimer *>()) {
             if (!guard) return;
@@ -480,7 +498,8 @@ private:
     }
 
     const Activity &activity_;
-    const Probe &probe_;
+    int menuIndex_;
+    const Probe *probe_;
     std::uint32_t seed_;
     std::mt19937 random_;
     QTemporaryDir dir_;
@@ -499,19 +518,14 @@ private:
     std::deque<std::string> trace_;
 };
 
-const Activity &activity(const char *caption) {
-    if (const Activity *a = findActivity(caption)) return *a;
-    throw std::logic_error(caption);
-}
-
 class MonkeyTest : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(MonkeyTest, SurvivesARandomStream) {
-    const Probe &probe = probes()[GetParam()];
-    const Activity &a = activity(probe.caption);
-    const std::uint32_t seed = seedFor(menuIndex(a));
+    const Activity &a = activities()[GetParam()];
+    ASSERT_EQ(refusal(a), "");
+    const std::uint32_t seed = seedFor(static_cast<int>(GetParam()) + 1);
     const int events = envInt("QUORVIL_MONKEY_EVENTS", 2000);
-    Monkey monkey(a, probe, seed);
+    Monkey monkey(activities(), GetParam(), seed);
     const std::string failure = monkey.run(events);
     EXPECT_EQ(failure, "") << "seed " << seed << " (replay: QUORVIL_MONKEY_SEED=" << seed
                            << " QUORVIL_MONKEY_EVENTS=" << events << ")";
@@ -519,13 +533,36 @@ TEST_P(MonkeyTest, SurvivesARandomStream) {
     EXPECT_EQ(monkey.opened(), monkey.closed()) << "seed " << seed;
     std::printf("%s: %d events, opened %d times, %d sounds and pauses waited for, %d closes "
                 "during them, %d events at message boxes, seed %u\n",
-                probe.caption, events, monkey.opened(), monkey.waits(), monkey.closesInWaits(),
+                a.caption, events, monkey.opened(), monkey.waits(), monkey.closesInWaits(),
                 monkey.boxEvents(), seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows, MonkeyTest, testing::Range<std::size_t>(0, 10), [](const auto &info) {
-        return QString::fromLatin1(probes()[info.param].caption).remove(u' ').toStdString();
+    Windows, MonkeyTest, testing::Range<std::size_t>(0, activities().size()), [](const auto &info) {
+        return QString::fromLatin1(activities()[info.param].caption).remove(u' ').toStdString();
     });
+
+// Every probe belongs to an activity of the registry (a renamed activity keeps its probe).
+TEST(MonkeyProbes, EachBelongsToAnActivity) {
+    for (const Probe &p : probes())
+        EXPECT_NE(findActivity(p.caption), nullptr) << p.caption;
+}
+
+// Two rows more in the registry, without probes: the stream refuses to run at them, opening
+// nothing, while it still runs at the others.
+TEST(MonkeyProbes, TheStreamRefusesAnActivityWithoutAProbe) {
+    const std::span<const Activity> twelve = registryWithTwoExtraRows();
+    ASSERT_EQ(twelve.size(), activities().size() + 2);
+    for (std::size_t row : {twelve.size() - 2, twelve.size() - 1}) {
+        Monkey monkey(twelve, row, 1);
+        const std::string failure = monkey.run(50);
+        EXPECT_NE(failure.find("no monkey probe"), std::string::npos) << failure;
+        EXPECT_NE(failure.find(twelve[row].caption), std::string::npos) << failure;
+        EXPECT_EQ(monkey.opened(), 0);
+    }
+    Monkey first(twelve, 0, 1);
+    EXPECT_EQ(first.run(50), "");
+    EXPECT_EQ(first.opened(), first.closed());
+}
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "app_dir.h"
-#include "help.h"
+#include "platform/app_dir.h"
+#include "platform/help.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,9 +16,20 @@ TEST(Help, BuiltInTextHasContentsAndTenTopics) {
         EXPECT_TRUE(html.contains(QStringLiteral("name=\"topic%1\"").arg(k))) << k;
         EXPECT_TRUE(html.contains(QStringLiteral("href=\"#topic%1\"").arg(k))) << k;
     }
-    EXPECT_EQ(helpAnchor(8), QStringLiteral("topic8"));
-    EXPECT_EQ(helpAnchor(0), QStringLiteral("contents"));
-    EXPECT_EQ(helpAnchor(11), QStringLiteral("contents"));
+    EXPECT_EQ(helpAnchor(8, html), QStringLiteral("topic8"));
+    EXPECT_EQ(helpAnchor(0, html), QStringLiteral("contents"));
+    EXPECT_EQ(helpAnchor(11, html), QStringLiteral("contents"));
+}
+
+// A topic is any the help text has, by name or by id: a school's own help file may add one for
+// an eleventh activity; one it lacks shows the contents.
+TEST(Help, TopicsAreTheOnesTheTextHas) {
+    const QString own = QStringLiteral("<a name=\"contents\"></a><h2 id=\"topic11\">Eleven</h2>"
+                                       "<a name=\"topic12\">Twelve</a>");
+    EXPECT_EQ(helpAnchor(11, own), QStringLiteral("topic11"));
+    EXPECT_EQ(helpAnchor(12, own), QStringLiteral("topic12"));
+    EXPECT_EQ(helpAnchor(1, own), QStringLiteral("contents"));
+    EXPECT_EQ(helpAnchor(-11, own), QStringLiteral("contents"));
 }
 
 TEST(Help, FileInAppDirIsFoundWhateverItsCase) {
@@ -36,7 +47,7 @@ TEST(Help, FileInAppDirIsFoundWhateverItsCase) {
     EXPECT_FALSE(helpDocument(QStringLiteral("../etc/passwd")).contains(QStringLiteral("root:")));
 }
 
-TEST(Help, WinHelpOpensOneWindowOnTheTopic) {
+TEST(Help, OpensOneWindowOnTheTopic) {
     QTemporaryDir dir;
     setAppDir(dir.path());
     const auto helpWindows = [] {
@@ -46,15 +57,17 @@ TEST(Help, WinHelpOpensOneWindowOnTheTopic) {
         return found;
     };
     HelpBrowser help;
-    winHelp(help, QStringLiteral("QUORVIL.hlp"), helpCommandContext, 8);
+    help.setFile(QStringLiteral("QUORVIL.hlp"));
+    help.showTopic(8);
     ASSERT_EQ(helpWindows().size(), 1);
     auto *browser = helpWindows().front()->findChild<QTextBrowser *>();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("Moon Lander")));
-    // The contents and another topic reuse the same window; an unknown command does nothing.
-    winHelp(help, QStringLiteral("quorvil.HLP"), helpCommandContents, 0);
-    winHelp(help, QStringLiteral("quorvil.hlp"), helpCommandContext, 2);
-    winHelp(help, QStringLiteral("quorvil.hlp"), 7, 0);
+    // The contents and another topic reuse the same window.
+    help.setFile(QStringLiteral("quorvil.HLP"));
+    help.showContents();
+    help.setFile(QStringLiteral("quorvil.hlp"));
+    help.showTopic(2);
     EXPECT_EQ(helpWindows().size(), 1);
     helpWindows().front()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

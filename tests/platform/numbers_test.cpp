@@ -1,6 +1,6 @@
 // The number helpers: place values, digits of a number, the spaced form, number patterns, the
 // digit filter.
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "fakes.h"
-#include "pacer.h"
+#include "platform/pacer.h"
+#include "tests/support/fakes.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "fakes.h"
-#include "random.h"
+#include "platform/random.h"
+#include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,7 +1,7 @@
 // Checks the built-in sounds: well-formed WAVE images of the right format and length, a healthy
 // level without clipping, quiet edges, and the lookup rules.
 
-#include "sound_synth.h"
+#include "platform/sound_synth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Sound buffers: files in the program's directory take the place of the built-in sounds, and
 // the system output never fails without an audio device.
-#include "app_dir.h"
-#include "fakes.h"
-#include "sound.h"
-#include "sound_synth.h"
+#include "platform/app_dir.h"
+#include "platform/sound.h"
+#include "platform/sound_synth.h"
+#include "tests/support/fakes.h"
 
 #include <QDir>
 #include <QElapsedTimer>

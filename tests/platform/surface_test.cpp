@@ -1,9 +1,9 @@
 // The drawing surface: sprites by mask AND then image OR, the user scale, the pen state's calls
 // reaching the drawing interface, its text exactly as the painter's own text layout draws it,
 // and drawing in bursts.
-#include "recording_surface.h"
-#include "surface.h"
-#include "surface_view.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "tests/support/recording_surface.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Sizing designed twips on the screen.
-#include "zoom.h"
+#include "platform/zoom.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // exited, and that once the event loop has run it is gone, having exited once.
 #pragma once
 
-#include "activity_window.h"
-#include "fakes.h"
+#include "frame/activity_window.h"
+#include "tests/support/fakes.h"
 
 #include <QCoreApplication>
 #include <QPointer>

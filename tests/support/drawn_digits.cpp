@@ -1,7 +1,7 @@
-#include "drawn_digits.h"
+#include "tests/support/drawn_digits.h"
 
-#include "palette.h"
-#include "recording_surface.h"
+#include "glyphs/palette.h"
+#include "tests/support/recording_surface.h"
 
 #include <algorithm>
 #include <cmath>

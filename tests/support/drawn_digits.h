@@ -3,8 +3,8 @@
 // with the set's pen width, that digit was drawn there.
 #pragma once
 
-#include "glyph_tables.h"
-#include "recording_canvas.h"
+#include "glyphs/glyph_tables.h"
+#include "tests/support/recording_canvas.h"
 
 #include <QPointF>
 #include <QRgb>

@@ -1,81 +1,19 @@
-// Stand-ins for the outside world in tests: a sound output that lists what it was asked to play,
-// a clock that moves only when told, and a help viewer that remembers what was opened. The sound
-// and the clock can also really wait, as the real ones do: a synchronous play or a delay then
-// runs a nested event loop for its length, and a test can act from inside it (close the window).
+// Stand-ins for the outside world in tests: the sound output and clock of fake_services.h, a
+// help viewer that remembers what was opened, and all of them bundled with a settings record as
+// an activity's context.
 #pragma once
 
-#include "activity_context.h"
-#include "clock.h"
-#include "help.h"
-#include "random.h"
-#include "scripted_random.h"
-#include "settings.h"
-#include "sound.h"
+#include "frame/activity_context.h"
+#include "frame/settings.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/scripted_random.h"
 
 #include <QString>
-#include <cstdint>
-#include <functional>
 #include <vector>
-
-class QEventLoop;
-
-// A wait that lets events through for a while, as the real synchronous sound and delay do. Off
-// (returns at once) until it is given a length or something to do while waiting.
-class NestedLoopWait {
-public:
-    // Runs a nested event loop (taking no user input) for the length; calls whileWaiting once
-    // from inside it, with the number of this wait (1 for the first).
-    void run();
-    // Ends the running wait early (the real sound does so when it is stopped).
-    void cutShort();
-
-    int milliseconds = 0;
-    std::function<void(int)> whileWaiting;
-    int waits = 0;     // waits begun
-    int cutShorts = 0; // waits ended early
-    bool running() const { return loop_ != nullptr; }
-
-private:
-    QEventLoop *loop_ = nullptr;
-};
-
-class RecordingSound final : public SoundOutput {
-public:
-    struct Played {
-        SoundBuffer sound;
-        PlayMode mode;
-    };
-    // A synchronous play runs wait (a stop ends it).
-    void play(const SoundBuffer &sound, PlayMode mode) override;
-    void stop() override;
-    void beep() override { ++beeps; }
-
-    // How many times this buffer was played (in the given mode, or in any).
-    int count(const SoundBuffer &sound) const;
-    int count(const SoundBuffer &sound, PlayMode mode) const;
-    void clear();
-
-    std::vector<Played> played;
-    int stops = 0;
-    int beeps = 0;
-    NestedLoopWait wait;
-};
-
-class FakeClock final : public Clock {
-public:
-    std::uint32_t tickCount() override { return ticks; }
-    float secondsSinceMidnight() override { return seconds; }
-    // Delays move the clock on; they pass at once unless wait is switched on, and cutShort()
-    // ends the running one.
-    void delay(float s) override;
-    void cutShort() override { wait.cutShort(); }
-    void advance(std::uint32_t milliseconds);
-
-    std::uint32_t ticks = 0;
-    float seconds = 0.0f;
-    float delayed = 0.0f; // total seconds asked for by delay()
-    NestedLoopWait wait;
-};
 
 class RecordingHelp final : public HelpViewer {
 public:
@@ -97,5 +35,6 @@ struct FakeContext {
     RecordingSound sound;
     FakeClock clock;
     RecordingHelp help;
-    ActivityContext context{settings, sound, clock, help};
+    RecordingRecorder recorder;
+    ActivityContext context{settings, sound, clock, help, nullptr, &recorder};
 };

@@ -1,7 +1,7 @@
 // One QApplication for the whole test binary, on the offscreen platform, in the program's own
 // style.
-#include "app_style.h"
-#include "zoom.h"
+#include "platform/app_style.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // colours it was given, for tests of scenes and tutors.
 #pragma once
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QPointF>
 #include <QPolygonF>

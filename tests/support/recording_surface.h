@@ -4,8 +4,8 @@
 // a Surface with its pen state (tutors, glyph strings, digits).
 #pragma once
 
-#include "recording_canvas.h"
-#include "surface.h"
+#include "platform/surface.h"
+#include "tests/support/recording_canvas.h"
 
 #include <QPointF>
 #include <QRgb>

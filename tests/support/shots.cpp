@@ -1,6 +1,6 @@
-#include "shots.h"
+#include "tests/support/shots.h"
 
-#include "zoom.h"
+#include "platform/zoom.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -3,12 +3,12 @@
 // tutor's tests use it, with one sound alphabet; below it, what the tutors' window tests share.
 #pragma once
 
-#include "drawn_digits.h"
-#include "fakes.h"
-#include "palette.h"
-#include "recording_surface.h"
-#include "tutor_logic.h"
-#include "tutor_window.h"
+#include "glyphs/palette.h"
+#include "tests/support/drawn_digits.h"
+#include "tests/support/fakes.h"
+#include "tests/support/recording_surface.h"
+#include "tutors/tutor_logic.h"
+#include "tutors/tutor_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

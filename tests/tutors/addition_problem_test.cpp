@@ -1,7 +1,7 @@
 // The addition problem and its column work without any drawing: the typed problem's rules, and a
 // walk through the columns that must give the true sum with the true carries.
-#include "addition_columns.h"
-#include "addition_problem.h"
+#include "tutors/addition_columns.h"
+#include "tutors/addition_problem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The addition tutor's logic: scripted key sequences of the edge cases (what is expected, what
 // is printed where, which sounds play), a scripted child over thousands of generated problems,
 // and the computer's range table.
-#include "addition_tutor.h"
-#include "palette.h"
-#include "surface.h"
-#include "tutor_rig.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
+#include "tests/support/tutor_rig.h"
+#include "tutors/addition_tutor.h"
 
 #include <QString>
 #include <algorithm>

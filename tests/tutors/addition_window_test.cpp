@@ -1,13 +1,13 @@
 // The addition tutor's real window under the offscreen platform: a child's whole session, and
 // pictures of the window for looking at.
-#include "addition_window.h"
-#include "controls.h"
-#include "fakes.h"
-#include "shots.h"
-#include "surface.h"
-#include "tool_tips.h"
-#include "tutor_rig.h"
-#include "zoom.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/tool_tips.h"
+#include "platform/zoom.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tests/support/tutor_rig.h"
+#include "tutors/addition_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-namespace {} // namespace
 
 TEST(AdditionWindow, WholeSessionOnTheRealWindow) {
     FakeContext fake{"Addition Tutor"};

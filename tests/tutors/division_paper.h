@@ -4,7 +4,7 @@
 // read numbers off it as a child reads them off the screen.
 #pragma once
 
-#include "division_steps.h"
+#include "tutors/division_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The division problem: typed problems with their refusals and the remainders option they set,
 // and the computer's generator.
-#include "division_problem.h"
-#include "fakes.h"
+#include "tests/support/scripted_random.h"
+#include "tutors/division_problem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // The long-division work: scripted problems key by key (hint lines word for word, the borrow
 // marks where they belong, zero quotient digits, remainders, reminders, clicks), and a scripted
 // child over thousands of problems against long division done on the rows the work drew.
-#include "division_paper.h"
-#include "division_problem.h"
-#include "division_steps.h"
-#include "fakes.h"
+#include "glyphs/palette_index.h"
+#include "tests/support/scripted_random.h"
+#include "tests/tutors/division_paper.h"
+#include "tutors/division_problem.h"
+#include "tutors/division_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-using division::Awaited;
 using division::PaintKind;
 using division::Problem;
 using division::Response;
@@ -56,8 +56,8 @@ struct Desk {
     }
     // The key the work waits for.
     int expectedKey() const {
-        const Awaited e = steps.awaited();
-        return e.kind == Awaited::Kind::Digit ? '0' + e.digit : e.letter;
+        const Expectation e = steps.awaited();
+        return e.kind == StepKind::Digit ? '0' + e.digit : e.letter;
     }
     Response pressExpected() { return press(expectedKey()); }
     // Presses the expected keys until the stage is reached (or the work ends).
@@ -88,7 +88,7 @@ TEST(DivisionStartTest, DrawsTheProblemAndAsksForTheStartingColumn) {
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(paper.frames.count({desk.dividendX(k), 0})) << k;
     EXPECT_EQ(paper.hintLines(), (Lines{"    Click On", "    Starting", "     Column"}));
-    EXPECT_EQ(paper.textAt(23, 8)->color, division::lightCyan);
+    EXPECT_EQ(paper.textAt(23, 8)->color, palette::LightCyan);
     EXPECT_EQ(desk.steps.stage(), Stage::Start);
     EXPECT_EQ(desk.steps.qColumn(), 13); // 77 has two digits: above the second 0
     // Keys are not judged before the click.
@@ -154,13 +154,13 @@ TEST(DivisionHelpTest, ThreeSixtyFiveByFiveShowsEveryHintLine) {
     Desk desk(365, 5);
     desk.helpOn();
     EXPECT_EQ(desk.paper.hintLines(), (Lines{"Step 1", "-Divide", " 36/5=7", "Press 7"}));
-    EXPECT_EQ(desk.paper.textAt(23, 8)->color, division::lightCyan);
-    EXPECT_EQ(desk.paper.textAt(29, 8)->color, division::brightWhite);
-    EXPECT_EQ(desk.paper.textAt(22, 9)->color, division::brightWhite);
-    EXPECT_EQ(desk.paper.textAt(23, 10)->color, division::lightCyan);
+    EXPECT_EQ(desk.paper.textAt(23, 8)->color, palette::LightCyan);
+    EXPECT_EQ(desk.paper.textAt(29, 8)->color, palette::White);
+    EXPECT_EQ(desk.paper.textAt(22, 9)->color, palette::White);
+    EXPECT_EQ(desk.paper.textAt(23, 10)->color, palette::LightCyan);
     // The divisor and the partial dividend 36 are lit while the child divides.
-    EXPECT_EQ(desk.paper.medium.at({88, dividendY}).color, division::brightWhite);
-    EXPECT_EQ(desk.paper.medium.at({96, dividendY}).color, division::brightWhite);
+    EXPECT_EQ(desk.paper.medium.at({88, dividendY}).color, palette::White);
+    EXPECT_EQ(desk.paper.medium.at({96, dividendY}).color, palette::White);
     EXPECT_EQ(desk.paper.medium.at({104, dividendY}).color, digitColor);
 
     struct KeyStep {
@@ -214,18 +214,18 @@ TEST(DivisionHelpTest, TheMultiplyStepShowsCarriesAddedAndLightsItsDigits) {
     desk.helpOn();
     ASSERT_EQ(desk.press('7'), Response::Right);
     EXPECT_EQ(desk.paper.hintLines(), (Lines{"Step 2", "-Multiply", " 7x3=21", "Press 1"}));
-    EXPECT_EQ(desk.paper.medium.at({64, dividendY}).color, division::brightWhite); // the 3
-    EXPECT_EQ(desk.paper.medium.at({56, dividendY}).color, digitColor);            // the 1
-    EXPECT_EQ(desk.paper.medium.at({96, quotientY}).color, division::brightWhite); // the 7
+    EXPECT_EQ(desk.paper.medium.at({64, dividendY}).color, palette::White); // the 3
+    EXPECT_EQ(desk.paper.medium.at({56, dividendY}).color, digitColor);     // the 1
+    EXPECT_EQ(desk.paper.medium.at({96, quotientY}).color, palette::White); // the 7
     ASSERT_EQ(desk.press('1'), Response::Right);
     EXPECT_EQ(desk.steps.stage(), Stage::MultiplyCarry);
     EXPECT_EQ(desk.paper.textAt(23, 11)->text, "Carry");
-    EXPECT_EQ(desk.paper.textAt(23, 11)->color, division::yellow);
+    EXPECT_EQ(desk.paper.textAt(23, 11)->color, palette::Yellow);
     ASSERT_EQ(desk.press('c'), Response::Right);
     // The carry stands small above the 1 of 13; the next line adds it.
     EXPECT_EQ(desk.paper.small.at({56, 16}).value, 2);
     EXPECT_EQ(desk.paper.hintLines(), (Lines{"Step 2", "-Multiply", " 7x1+2=9", "Press 9"}));
-    EXPECT_EQ(desk.paper.medium.at({56, dividendY}).color, division::brightWhite);
+    EXPECT_EQ(desk.paper.medium.at({56, dividendY}).color, palette::White);
     EXPECT_EQ(desk.paper.medium.at({64, dividendY}).color, digitColor);
     ASSERT_EQ(desk.press('9'), Response::Right);
     // On to the subtraction: the carries go, the divisor and quotient are back in colour.
@@ -268,7 +268,7 @@ TEST(DivisionBorrowTest, TenOhFiveByThirteenBorrowsThroughTheZero) {
     desk.workUntil(Stage::Borrow);
     EXPECT_EQ(desk.press('x'), Response::Reminder);
     EXPECT_EQ(desk.paper.textAt(23, 9)->text, "Borrow");
-    EXPECT_EQ(desk.paper.textAt(23, 9)->color, division::lightGreen);
+    EXPECT_EQ(desk.paper.textAt(23, 9)->color, palette::LightGreen);
     ASSERT_EQ(desk.press('b'), Response::Right);
     EXPECT_FALSE(desk.paper.textAt(23, 9).has_value()); // the reminder is cleared
     // 100 - 91: a tiny 10 over the units 0, a tiny 9 over the tens 0, a tiny 0 over the 1.
@@ -276,7 +276,7 @@ TEST(DivisionBorrowTest, TenOhFiveByThirteenBorrowsThroughTheZero) {
     expectRewritten(desk, 96, dividendY, 10);
     expectRewritten(desk, 88, dividendY, 9);
     expectRewritten(desk, 80, dividendY, 0);
-    EXPECT_EQ(desk.steps.awaited().kind, Awaited::Kind::Digit);
+    EXPECT_EQ(desk.steps.awaited().kind, StepKind::Digit);
     EXPECT_EQ(desk.steps.awaited().digit, 9);
     ASSERT_EQ(desk.press('9'), Response::Right);
     // Only the 9 is typed: the tens 9 - 9 leave nothing.
@@ -298,7 +298,7 @@ TEST(DivisionBorrowTest, SolutionHelpAfterTheBorrowShowsTheBorrowedPlace) {
     ASSERT_EQ(desk.press('B'), Response::Right);
     desk.helpOn();
     EXPECT_EQ(desk.paper.hintLines(), (Lines{"Step 3-", "Subtract", " 10-1=9", "Press 9"}));
-    EXPECT_EQ(desk.steps.awaited().kind, Awaited::Kind::Digit); // no second B
+    EXPECT_EQ(desk.steps.awaited().kind, StepKind::Digit); // no second B
     EXPECT_EQ(desk.steps.awaited().digit, 9);
     // The box around the place: its marks, its minuend digit and its product digit.
     EXPECT_EQ(desk.paper.boxes, (std::set<division::testing::Point>{{94, 15}}));
@@ -354,7 +354,7 @@ TEST(DivisionRemainderTest, ThreeBySevenIsZeroRemainderThree) {
     // A digit while R is awaited: the reminder, not judged.
     EXPECT_EQ(desk.press('3'), Response::Reminder);
     EXPECT_EQ(desk.paper.textAt(23, 8)->text, "Remainder");
-    EXPECT_EQ(desk.paper.textAt(23, 8)->color, division::lightRed);
+    EXPECT_EQ(desk.paper.textAt(23, 8)->color, palette::LightRed);
     EXPECT_EQ(desk.steps.stage(), Stage::Remainder);
     EXPECT_EQ(desk.steps.awaited().letter, 'R');
     ASSERT_EQ(desk.press('r'), Response::Right);
@@ -384,7 +384,7 @@ TEST(DivisionRemainderTest, WithHelpTheRemainderIsLitInTheWork) {
     EXPECT_EQ(desk.paper.hintLines(), (Lines{"Remainder"}));
     ASSERT_EQ(desk.press('R'), Response::Right);
     EXPECT_EQ(desk.paper.hintLines(), (Lines{"Remainder", "Press 4"}));
-    EXPECT_EQ(desk.paper.medium.at({104, 96}).color, division::brightWhite);
+    EXPECT_EQ(desk.paper.medium.at({104, 96}).color, palette::White);
     ASSERT_EQ(desk.press('4'), Response::Right);
     EXPECT_EQ(desk.paper.medium.at({104, 96}).color, digitColor);
     EXPECT_EQ(desk.steps.stage(), Stage::Finished);
@@ -427,10 +427,10 @@ TEST_P(ReminderTest, OtherKeysGetTheReminderAndTheLetterTakesItAway) {
 INSTANTIATE_TEST_SUITE_P(
     Letters, ReminderTest,
     testing::Values(
-        ReminderCase{1005, 13, Stage::MultiplyCarry, 23, 11, "Carry", division::yellow, 'C'},
-        ReminderCase{1005, 13, Stage::Borrow, 23, 9, "Borrow", division::lightGreen, 'B'},
-        ReminderCase{365, 5, Stage::BringDown, 23, 9, "Digit Down", division::lightMagenta, 'D'},
-        ReminderCase{3, 7, Stage::Remainder, 23, 8, "Remainder", division::lightRed, 'R'}),
+        ReminderCase{1005, 13, Stage::MultiplyCarry, 23, 11, "Carry", palette::Yellow, 'C'},
+        ReminderCase{1005, 13, Stage::Borrow, 23, 9, "Borrow", palette::LightGreen, 'B'},
+        ReminderCase{365, 5, Stage::BringDown, 23, 9, "Digit Down", palette::LightMagenta, 'D'},
+        ReminderCase{3, 7, Stage::Remainder, 23, 8, "Remainder", palette::LightRed, 'R'}),
     [](const testing::TestParamInfo<ReminderCase> &info) {
         return std::string(1, info.param.letter);
     });

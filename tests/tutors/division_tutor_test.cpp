@@ -2,9 +2,10 @@
 // the starting-column click with its sounds, the judge as division fills it in (wrong digits not
 // waited for, Backspace not judged, four letters with their reminders), Solution Help at any
 // moment, and the finish.
-#include "division_paper.h"
-#include "division_tutor.h"
-#include "tutor_rig.h"
+#include "glyphs/palette_index.h"
+#include "tests/support/tutor_rig.h"
+#include "tests/tutors/division_paper.h"
+#include "tutors/division_tutor.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST(DivisionTutorTest, TheJudgeAsDivisionFillsItIn) {
     EXPECT_EQ(reminder.text, QStringLiteral("Carry"));
     EXPECT_EQ(reminder.x, 176);
     EXPECT_EQ(reminder.y, 80);
-    EXPECT_EQ(reminder.color, division::yellow);
+    EXPECT_EQ(reminder.color, palette::Yellow);
     rig.press("c9b");
     EXPECT_EQ(rig.sounds(), "ddd");
     EXPECT_EQ(rig.tutor.expected(), Expectation::answerDigit(9));

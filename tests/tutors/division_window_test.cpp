@@ -1,15 +1,15 @@
 // The division tutor's real window under the offscreen platform: a child's session with typed
 // and computer problems, the starting-column click, the tools, closing the window during its
 // waits, and pictures of the window for looking at.
-#include "closing.h"
-#include "controls.h"
-#include "division_arrow.h"
-#include "division_window.h"
-#include "fakes.h"
-#include "shots.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tutors/division_arrow.h"
+#include "tutors/division_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -236,8 +236,35 @@ TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
     }
 }
 
+// The bracket over the dividend box stands clear of the divisor box above it, so that the two
+// boxes do not read as a fraction, and it covers neither box; everything stays inside the frame.
+TEST(DivisionWindow, TheBracketStandsClearOfTheDivisorBox) {
+    for (double z : {1.0, 2.0}) {
+        zoom::setFactor(z);
+        FakeContext fake{"Division Tutor"};
+        fake.settings.DivMode = 0;
+        DivisionWindow window(fake.context);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect divisor = window.problemBoxes()[0]->geometry();
+        const QRect dividend = window.problemBoxes()[1]->geometry();
+        auto *over = window.fraInput()->findChild<QWidget *>(QStringLiteral("Line2"));
+        auto *down = window.fraInput()->findChild<QWidget *>(QStringLiteral("Line1"));
+        ASSERT_TRUE(over && down);
+        const QRect bracket = over->geometry().united(down->geometry());
+        const int gap = bracket.top() - (divisor.bottom() + 1);
+        EXPECT_GE(gap, std::max(3 * over->height() / 2, static_cast<int>(3 * z)))
+            << "zoom " << z << ": the bracket is " << gap << " px below the divisor box";
+        EXPECT_FALSE(bracket.intersects(divisor)) << "zoom " << z;
+        EXPECT_FALSE(over->geometry().intersects(dividend)) << "zoom " << z;
+        EXPECT_FALSE(down->geometry().intersects(dividend)) << "zoom " << z;
+        EXPECT_LE(dividend.bottom(), window.fraInput()->contentsRect().bottom()) << "zoom " << z;
+    }
+    zoom::setFactor(1.0);
+}
+
 // The window may be closed at any moment, also in the middle of the work and after the finish
-// (its waits are closed in tests/app/closing_test.cpp).
+// (its waits are closed in tests/shell/closing_test.cpp).
 TEST(DivisionWindowClosing, InTheMiddleOfTheWorkAndAfterTheFinish) {
     for (const bool finished : {false, true}) {
         DivisionClosing c;

@@ -1,7 +1,6 @@
 // The column work of the long multiplication: what a child is asked to type, in which order and
 // where it goes, against the product worked out by plain arithmetic.
-#include "fakes.h"
-#include "multiplication_columns.h"
+#include "tutors/multiplication_columns.h"
 
 #include <gtest/gtest.h>
 

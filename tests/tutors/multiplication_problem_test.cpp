@@ -1,7 +1,7 @@
 // The multiplication problem: typed problems (which number goes on top, what counts as a
 // digit) and the computer's generator.
-#include "fakes.h"
-#include "multiplication_problem.h"
+#include "tests/support/scripted_random.h"
+#include "tutors/multiplication_problem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The multiplication tutor worked key by key: the expected key at every step, the "?" prompts,
 // every hint line and explanation word for word with its cell and colour, the sounds, the small
 // carries written, and the rows and the sum drawn.
-#include "multiplication_tutor.h"
+#include "tutors/multiplication_tutor.h"
 
-#include "palette.h"
-#include "surface.h"
-#include "tutor_rig.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
+#include "tests/support/tutor_rig.h"
 
 #include <gtest/gtest.h>
 

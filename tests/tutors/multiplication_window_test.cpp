@@ -1,14 +1,14 @@
 // The multiplication tutor's real window under the offscreen platform: a child's whole session,
 // the options kept in the settings file, the refusal of a one-number problem, closing the window
 // in the middle of its waits, and pictures of the worked problem for looking at.
-#include "multiplication_window.h"
+#include "tutors/multiplication_window.h"
 
-#include "controls.h"
-#include "fakes.h"
-#include "settings_file.h"
-#include "shots.h"
-#include "surface.h"
-#include "zoom.h"
+#include "frame/settings_file.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/zoom.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QApplication>
 #include <QEventLoop>

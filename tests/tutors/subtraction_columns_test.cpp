@@ -1,6 +1,6 @@
 // The column work of the subtraction: the borrow row each borrow fills and the order the walk
 // asks for it, against pencil-and-paper borrowing done on a row of digits.
-#include "subtraction_columns.h"
+#include "tutors/subtraction_columns.h"
 
 #include <gtest/gtest.h>
 

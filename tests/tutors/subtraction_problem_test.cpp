@@ -1,6 +1,6 @@
 // The subtraction problem: typed problems, the computer's generator and its regeneration rule.
-#include "fakes.h"
-#include "subtraction_problem.h"
+#include "tests/support/scripted_random.h"
+#include "tutors/subtraction_problem.h"
 
 #include <gtest/gtest.h>
 

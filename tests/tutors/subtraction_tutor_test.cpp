@@ -1,11 +1,11 @@
 // The subtraction tutor worked key by key: the expected key at every step, the "?" prompts, the
 // hint texts of Solution Help, the sounds, what is written in the borrow row and struck through,
 // and the difference drawn.
-#include "subtraction_tutor.h"
+#include "tutors/subtraction_tutor.h"
 
-#include "palette.h"
-#include "surface.h"
-#include "tutor_rig.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
+#include "tests/support/tutor_rig.h"
 
 #include <gtest/gtest.h>
 

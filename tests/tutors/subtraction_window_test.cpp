@@ -1,13 +1,13 @@
 // The subtraction tutor's real window under the offscreen platform: a child's whole session, the
 // refusal of a one-number problem, and pictures of the borrow walk for looking at.
-#include "subtraction_window.h"
+#include "tutors/subtraction_window.h"
 
-#include "controls.h"
-#include "fakes.h"
-#include "shots.h"
-#include "surface.h"
-#include "tutor_rig.h"
-#include "zoom.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/zoom.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tests/support/tutor_rig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-namespace {} // namespace
 
 TEST(SubtractionWindow, WholeSessionOnTheRealWindow) {
     FakeContext fake{"Subtraction Tutor"};

@@ -1,14 +1,14 @@
 // A tutor window closed by its Exit during the uh-oh of a wrong digit (a synchronous sound that
 // really waits here): the window is still there when the wait returns, the wait ends early,
 // nothing more is judged, and the window closes once afterwards. Every tutor's waits are closed
-// by the window manager in tests/app/closing_test.cpp.
-#include "addition_window.h"
-#include "closing.h"
-#include "controls.h"
-#include "fakes.h"
-#include "shots.h"
-#include "subtraction_window.h"
-#include "tutor_rig.h"
+// by the window manager in tests/shell/closing_test.cpp.
+#include "platform/controls.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tests/support/tutor_rig.h"
+#include "tutors/addition_window.h"
+#include "tutors/subtraction_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

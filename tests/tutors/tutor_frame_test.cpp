@@ -1,16 +1,18 @@
 // The common tutor frame: the canvas and its cells, the key filter of the problem boxes, the
 // tool tips and the separator.
-#include "activities.h"
-#include "addition_tutor.h"
-#include "addition_window.h"
-#include "controls.h"
-#include "fakes.h"
-#include "palette.h"
-#include "shots.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "tool_tips.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/controls.h"
+#include "platform/language.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/tool_tips.h"
+#include "platform/zoom.h"
+#include "shell/activities.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tutors/addition_tutor.h"
+#include "tutors/addition_window.h"
+#include "tutors/tutor_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +24,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -132,6 +136,77 @@ TEST(TutorFrame, ToolTipsAfterTheMouseRestsAndNotAgainUntilTheBackground) {
     EXPECT_TRUE(window.toolTips().timer().isActive());
 }
 
+// What a tip covers of the canvas: how many of its pixels under the tip differ from the canvas's
+// background (the text and drawing the child is reading), the separator line left out.
+int drawnPixelsUnder(const QImage &canvas, const QRect &tip, QRgb background, const QRect &line) {
+    int count = 0;
+    for (int y = std::max(0, tip.top()); y <= std::min(canvas.height() - 1, tip.bottom()); ++y)
+        for (int x = std::max(0, tip.left()); x <= std::min(canvas.width() - 1, tip.right()); ++x)
+            count += canvas.pixel(x, y) != background && !line.contains(x, y);
+    return count;
+}
+
+class TutorTipPlace : public testing::TestWithParam<std::tuple<const char *, double>> {};
+
+// With Solution Help on, the hint lines stand under the tools: no tool's tip covers them (nor
+// the worked problem, the keypad or another tool), and each still stands inside the window.
+TEST_P(TutorTipPlace, CoversNothingTheChildIsReading) {
+    const auto [caption, z] = GetParam();
+    zoom::setFactor(z);
+    FakeContext fake{caption};
+    fake.settings.AddMode = fake.settings.SubMode = fake.settings.MulMode = 1;
+    fake.settings.DivMode = 1;
+    const Activity *activity = findActivity(caption);
+    ASSERT_TRUE(activity);
+    std::unique_ptr<ActivityWindow> owner(activity->create(fake.context));
+    auto *window = dynamic_cast<TutorWindow *>(owner.get());
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->cmdSolve(), Qt::LeftButton);
+    window->cmdTool()->at(0)->click(); // Solution Help: the hint lines appear
+    const QRgb background = palette::color(palette::Black);
+    const CanvasRect line = window->logic().frameValues().separator;
+    const QPointF lineTop = window->surface().toPixels(line.x1, line.y1);
+    const QPointF lineEnd = window->surface().toPixels(line.x2 + 1, line.y2 + 1);
+    const QRect separator = QRectF(lineTop, lineEnd).toAlignedRect();
+    int shown = 0;
+    for (const auto &[index, tool] : window->cmdTool()->buttons()) {
+        if (!tool->isVisible()) continue;
+        QTest::mouseMove(window->canvas(), QPoint(2, 2));
+        QTest::mouseMove(tool);
+        window->toolTips().showPending();
+        const QLabel *tip = window->lblTip();
+        ASSERT_TRUE(tip->isVisible()) << "tool " << index;
+        ++shown;
+        const QRect at = tip->geometry();
+        SCOPED_TRACE(testing::Message() << caption << ", zoom " << z << ", tool " << index << " "
+                                        << tip->text().toStdString());
+        EXPECT_TRUE(window->rect().contains(at));
+        EXPECT_EQ(drawnPixelsUnder(window->surface().image(), at, background, separator), 0);
+        EXPECT_FALSE(at.intersects(window->fraKey()->geometry()));
+        for (const auto &[other, otherTool] : window->cmdTool()->buttons())
+            if (otherTool->isVisible()) {
+                EXPECT_FALSE(at.intersects(otherTool->geometry())) << other;
+            }
+        saveShot(*window, QStringLiteral("tip_%1_tool%2")
+                              .arg(QString::fromLatin1(caption).left(3).toLower())
+                              .arg(index));
+    }
+    EXPECT_GE(shown, 4);
+    zoom::setFactor(1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutors, TutorTipPlace,
+    testing::Combine(testing::Values("Addition Tutor", "Subtraction Tutor", "Multiplication Tutor",
+                                     "Division Tutor"),
+                     testing::Values(1.0, 2.0)),
+    [](const auto &info) {
+        return QString::fromLatin1(std::get<0>(info.param)).remove(u' ').toStdString() +
+               (std::get<1>(info.param) == 1.0 ? "Zoom1" : "Zoom2");
+    });
+
 // The mouse rests on the carry tool, and the problem ends before the delay is over: the tool
 // goes, and its tip must not appear under the empty place.
 TEST(TutorFrame, NoTipForAToolHiddenBeforeTheDelayEnds) {
@@ -197,40 +272,46 @@ TEST(TutorFrame, KeysTypedAnywhereInTheWindowReachTheJudge) {
 
 // The option frames of every tutor, at zoom 1 and 2: each caption fits its frame, and where a
 // tutor's narrower frames take smaller text, every frame takes the same, so that they read alike.
+// In every language the program speaks.
 TEST(TutorFrame, OptionFramesFitTheirCaptionsAndReadAlike) {
-    for (const char *caption :
-         {"Addition Tutor", "Subtraction Tutor", "Multiplication Tutor", "Division Tutor"}) {
-        for (const double z : {1.0, 2.0}) {
-            zoom::setFactor(z);
-            FakeContext fake{caption};
-            ASSERT_NE(fake.context.activity, nullptr) << caption;
-            std::unique_ptr<ActivityWindow> window(fake.context.activity->create(fake.context));
-            auto *tutor = qobject_cast<TutorWindow *>(window.get());
-            ASSERT_NE(tutor, nullptr) << caption;
-            const std::string where = std::string(caption) + " at zoom " + std::to_string(z);
-            const int fontPixels = QFontInfo(tutor->fraMode()->font()).pixelSize();
-            for (const QGroupBox *frame : window->findChildren<QGroupBox *>()) {
-                const QList<QRadioButton *> options = frame->findChildren<QRadioButton *>();
-                if (options.isEmpty()) continue;
-                EXPECT_EQ(QFontInfo(frame->font()).pixelSize(), fontPixels)
-                    << where << ": " << frame->objectName().toStdString();
-                for (const QRadioButton *option : options) {
-                    EXPECT_EQ(QFontInfo(option->font()).pixelSize(), fontPixels)
-                        << where << ": " << option->text().toStdString();
-                    // The whole caption shows inside the frame.
-                    const QRect place(option->mapTo(frame, QPoint(0, 0)), option->sizeHint());
-                    EXPECT_LE(place.right(), frame->contentsRect().right())
-                        << where << ": " << option->text().toStdString();
+    for (const QString &language : availableLanguages()) {
+        ASSERT_TRUE(setLanguage(language));
+        for (const char *caption :
+             {"Addition Tutor", "Subtraction Tutor", "Multiplication Tutor", "Division Tutor"}) {
+            for (const double z : {1.0, 2.0}) {
+                zoom::setFactor(z);
+                FakeContext fake{caption};
+                ASSERT_NE(fake.context.activity, nullptr) << caption;
+                std::unique_ptr<ActivityWindow> window(fake.context.activity->create(fake.context));
+                auto *tutor = qobject_cast<TutorWindow *>(window.get());
+                ASSERT_NE(tutor, nullptr) << caption;
+                const std::string where = language.toStdString() + " " + std::string(caption) +
+                                          " at zoom " + std::to_string(z);
+                const int fontPixels = QFontInfo(tutor->fraMode()->font()).pixelSize();
+                for (const QGroupBox *frame : window->findChildren<QGroupBox *>()) {
+                    const QList<QRadioButton *> options = frame->findChildren<QRadioButton *>();
+                    if (options.isEmpty()) continue;
+                    EXPECT_EQ(QFontInfo(frame->font()).pixelSize(), fontPixels)
+                        << where << ": " << frame->objectName().toStdString();
+                    for (const QRadioButton *option : options) {
+                        EXPECT_EQ(QFontInfo(option->font()).pixelSize(), fontPixels)
+                            << where << ": " << option->text().toStdString();
+                        // The whole caption shows inside the frame.
+                        const QRect place(option->mapTo(frame, QPoint(0, 0)), option->sizeHint());
+                        EXPECT_LE(place.right(), frame->contentsRect().right())
+                            << where << ": " << option->text().toStdString();
+                    }
                 }
-            }
-            // Text is made smaller only where the frames are narrower than the usual ones.
-            const bool usualWidth = std::string(caption) == "Addition Tutor" ||
-                                    std::string(caption) == "Subtraction Tutor";
-            if (usualWidth) {
-                EXPECT_EQ(fontPixels, QFontInfo(window->font()).pixelSize()) << where;
+                // Text is made smaller only where the frames are narrower than the usual ones.
+                const bool usualWidth = std::string(caption) == "Addition Tutor" ||
+                                        std::string(caption) == "Subtraction Tutor";
+                if (usualWidth) {
+                    EXPECT_EQ(fontPixels, QFontInfo(window->font()).pixelSize()) << where;
+                }
             }
         }
     }
+    setLanguage(QStringLiteral("en"));
     zoom::setFactor(1.0);
 }
 

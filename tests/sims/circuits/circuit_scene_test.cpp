@@ -1,6 +1,6 @@
-#include "circuit_scene.h"
-#include "palette.h"
-#include "recording_canvas.h"
+#include "glyphs/palette.h"
+#include "sims/circuits/circuit_scene.h"
+#include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "circuit_solver.h"
+#include "sims/circuits/circuit_solver.h"
 
 #include <gtest/gtest.h>
 

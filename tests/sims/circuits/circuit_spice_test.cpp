@@ -1,7 +1,7 @@
 // The solver against a real circuit simulator: random boards are written as SPICE netlists
 // (batteries as ideal sources, every other place as a resistor of its resistance), solved by
 // ngspice's operating-point analysis, and every element's voltage and current compared.
-#include "circuit_solver.h"
+#include "sims/circuits/circuit_solver.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,13 +1,13 @@
 // The circuit window driven as a child would: building a board by clicks on its places and the
 // element chooser, simulating it, burning out a lamp and flipping a switch, Stop, Clear with its
 // question, and closing the window in the middle of it all.
-#include "circuit_window.h"
-#include "fakes.h"
-#include "palette.h"
-#include "shots.h"
-#include "surface.h"
-#include "surface_view.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "sims/circuits/circuit_window.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
 // The moon lander's flight model: the first step, gravity and thrust, fuel, the auto-pilots,
 // the read-outs, the touchdown test, scrolling off the world, the track of a flight and the
 // events the window turns into sounds.
-#include "lander_model.h"
-#include "scripted_random.h"
+#include "sims/lander/lander_model.h"
+#include "tests/support/scripted_random.h"
 
 #include <algorithm>
 #include <cmath>

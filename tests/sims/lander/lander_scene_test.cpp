@@ -1,11 +1,11 @@
 // The moon lander's scene: how a frame is composed with masked sprites and copied once to the
 // viewer, which flames and dust it shows, the scanner marks and the trajectory plot, all drawn
 // from the model's state.
-#include "fakes.h"
-#include "lander_model.h"
-#include "lander_scene.h"
-#include "palette.h"
-#include "recording_canvas.h"
+#include "glyphs/palette.h"
+#include "sims/lander/lander_model.h"
+#include "sims/lander/lander_scene.h"
+#include "tests/support/fakes.h"
+#include "tests/support/recording_canvas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Pictures of the moon lander window to look at: the start, a frame mid-flight with all three
 // flames, the crash and the landing (taken while their sounds play), the other levels and
 // states, at zoom 1, 1.5 and 2, saved as lander_*.png when pictures are wanted (see shots.h).
-#include "fakes.h"
-#include "lander_window.h"
-#include "shots.h"
-#include "zoom.h"
+#include "platform/zoom.h"
+#include "sims/lander/lander_window.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,9 +2,9 @@
 // Resume, Stop, Help, a whole auto-pilot flight on a timer the test ticks by hand, what shows
 // while a landing sound plays, the pacing of the step timer, and closing the window during a
 // flight, between two ticks and during its landing sound.
-#include "fakes.h"
-#include "lander_window.h"
-#include "palette.h"
+#include "glyphs/palette.h"
+#include "sims/lander/lander_window.h"
+#include "tests/support/fakes.h"
 
 #include <QCoreApplication>
 #include <QPointer>

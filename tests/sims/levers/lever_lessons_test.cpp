@@ -1,6 +1,6 @@
 // The lessons as data: seven screens whose text fits the canvas and the area wiped between
 // screens, and whose demonstration levers are the ones their words describe.
-#include "lever_lessons.h"
+#include "sims/levers/lever_lessons.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

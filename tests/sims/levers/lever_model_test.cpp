@@ -2,7 +2,7 @@
 // tilt limits, the resting side, the whole-degree events with the snap to level, and balance as
 // physics: the lever settles level exactly when the moments are equal and otherwise turns the
 // heavier side down.
-#include "lever_model.h"
+#include "sims/levers/lever_model.h"
 
 #include <algorithm>
 #include <cmath>

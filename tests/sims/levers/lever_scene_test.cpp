@@ -2,11 +2,11 @@
 // squeeze, the arrow by class, erasing by redrawing at the last drawn points in the background,
 // the dimension lines (arrowheads inside or outside, the wide "10.0" label, no load distance
 // without a load) and the lesson screens' text on the cells.
-#include "glyph_tables.h"
-#include "lever_lessons.h"
-#include "lever_scene.h"
-#include "palette.h"
-#include "recording_canvas.h"
+#include "glyphs/glyph_tables.h"
+#include "glyphs/palette.h"
+#include "sims/levers/lever_lessons.h"
+#include "sims/levers/lever_scene.h"
+#include "tests/support/recording_canvas.h"
 
 #include <QPolygonF>
 #include <cmath>

@@ -2,13 +2,13 @@
 // class caption, applying the effort and watching the lever turn with a tick for every degree,
 // the lessons and their Stop, the tool tips placed above the tools, Help, the settings it keeps,
 // and closing it while a tick's sound plays, while a tip waits and between lesson screens.
-#include "closing.h"
-#include "fakes.h"
-#include "lever_window.h"
-#include "palette.h"
-#include "shots.h"
-#include "surface.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/surface.h"
+#include "platform/zoom.h"
+#include "sims/levers/lever_window.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,7 +49,7 @@ protected:
     // Runs steps by hand until the lever has come to rest.
     void runSteps(int steps) {
         for (int i = 0; i < steps && window; ++i)
-            window->stepTimer().fire();
+            window->pacer().fire();
     }
 
     FakeContext fake{"Levers"};
@@ -110,7 +110,7 @@ TEST_F(LeverWindowTest, WorkWithLeversShowsTheLevelLeverAndItsSetUp) {
     EXPECT_FALSE(window->cmdTool(1)->isVisible());
     EXPECT_TRUE(window->cmdTool(2)->isVisible());
     EXPECT_TRUE(window->cmdTool(3)->isVisible());
-    EXPECT_FALSE(window->stepTimer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     // The set-up frames: the load and effort column ends where the load and fulcrum one starts,
     // and Apply Effort stands under the fulcrum frame.
     EXPECT_EQ(window->fraCLoad()->geometry().right() + 1, window->fraMLoad()->x());
@@ -195,8 +195,8 @@ TEST_F(LeverWindowTest, ApplyEffortReleasesTheLeverOntoTheLoadsSide) {
     EXPECT_FALSE(window->fraMFulcrum()->isVisible());
     EXPECT_FALSE(window->fraCLoad()->isVisible());
     EXPECT_GT(window->cmdOptions()->y(), window->fraAEffort()->geometry().bottom());
-    EXPECT_TRUE(window->stepTimer().isActive());
-    EXPECT_EQ(window->stepTimer().period(), 200);
+    EXPECT_TRUE(window->pacer().isActive());
+    EXPECT_EQ(window->pacer().period(), 200);
     EXPECT_EQ(window->model().angle(), window->model().angleMin()); // the load is on the right
     // The right end is down: the lever's right end lower than its left end.
     const QPolygonF &lever = window->scene().drawnLever();
@@ -204,7 +204,7 @@ TEST_F(LeverWindowTest, ApplyEffortReleasesTheLeverOntoTheLoadsSide) {
     // Back to the set-up: level again, the timer stopped.
     clickButton(window->cmdOptions());
     EXPECT_TRUE(window->editing());
-    EXPECT_FALSE(window->stepTimer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     EXPECT_EQ(window->model().angle(), 0.0f);
 }
 
@@ -351,14 +351,14 @@ TEST_F(LeverWindowTest, ClosingWhileATicksSoundPlaysWaitsForTheSoundToEnd) {
     QPolygonF drawn = window->scene().drawnLever();
     for (int i = 0; i < 50 && fake.sound.wait.waits == 0; ++i) {
         drawn = window->scene().drawnLever();
-        window->stepTimer().fire();
+        window->pacer().fire();
     }
     ASSERT_EQ(fake.sound.wait.waits, 1);
     // The tick returned with the window still there, hidden and stopped, the sound cut short,
     // the lever not drawn again; the window closes once the tick is over.
     ASSERT_TRUE(window);
     EXPECT_EQ(fake.sound.wait.cutShorts, 1);
-    EXPECT_FALSE(window->stepTimer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     EXPECT_EQ(window->scene().drawnLever(), drawn);
     expectClosedAfterwards(window, exits, hiddenAtOnce);
 }
@@ -433,7 +433,7 @@ TEST_P(LeverPictures, SetUpOfEachClassAndTheLessons) {
         w->cmdOptions()->click();
         w->hsbAEffort()->setValue(40);
         for (int i = 0; i < 20; ++i)
-            w->stepTimer().fire();
+            w->pacer().fire();
         saveShot(*w, QStringLiteral("lever_running_%1").arg(QLatin1String(c.name)));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -450,5 +450,50 @@ TEST_P(LeverPictures, SetUpOfEachClassAndTheLessons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, LeverPictures, ::testing::Values(1.0, 2.0));
+
+// On every lesson screen the lesson's text fills the canvas above the tools: no tool's tip covers
+// any of it (nor the lever drawn over it, nor another tool), and each stands inside the window.
+class LeverTipPlace : public LeverPictures {};
+
+TEST_P(LeverTipPlace, CoversNoLessonText) {
+    zoom::setFactor(GetParam());
+    QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    FakeContext fake{"Levers"};
+    auto *w = new LeverWindow(fake.context);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->cmdChoice(1)->click();
+    const QRgb background = palette::color(palette::Black);
+    for (int screen = 1; screen <= lessonCount; ++screen) {
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << "zoom " << GetParam() << ", screen " << screen << ", tool " << i);
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &move);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(w->cmdTool(i), &enter);
+            w->showTip();
+            ASSERT_TRUE(w->lblTip()->isVisible());
+            const QRect at = w->lblTip()->geometry();
+            EXPECT_TRUE(w->rect().contains(at));
+            int drawn = 0;
+            const QImage &canvas = w->surface().image();
+            for (int y = at.top(); y <= at.bottom(); ++y)
+                for (int x = at.left(); x <= at.right(); ++x)
+                    drawn += canvas.valid(x, y) && canvas.pixel(x, y) != background;
+            EXPECT_EQ(drawn, 0);
+            for (int j = 1; j <= 3; ++j) {
+                EXPECT_FALSE(at.intersects(w->cmdTool(j)->geometry())) << "tool " << j;
+            }
+            if (screen == 6) saveShot(*w, QStringLiteral("lever_lesson6_tip%1").arg(i));
+        }
+        w->cmdTool(1)->click();
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, LeverTipPlace, ::testing::Values(1.0, 2.0));
 
 } // namespace

@@ -2,7 +2,7 @@
 // test can act on a reading (close the window as a tick begins or ends).
 #pragma once
 
-#include "clock.h"
+#include "platform/clock.h"
 
 #include <cstdint>
 #include <functional>

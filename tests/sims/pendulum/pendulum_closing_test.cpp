@@ -2,10 +2,10 @@
 // Reset (with a sound that really waits), as a tick begins and as it ends, and between two
 // ticks of a run. The window is never deleted while a wait runs for it, nothing goes on after
 // the close, and the window closes (once) afterwards.
-#include "acting_clock.h"
-#include "closing.h"
-#include "fakes.h"
-#include "pendulum_window.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "tests/sims/pendulum/acting_clock.h"
+#include "tests/support/closing.h"
+#include "tests/support/fakes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -78,7 +78,7 @@ TEST_F(PendulumClosingTest, DuringTheDingOfStart) {
     EXPECT_TRUE(hiddenAtOnce);
     // No run began after the close.
     EXPECT_EQ(window->model().state(), PendulumModel::State::Ready);
-    EXPECT_FALSE(window->timer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     EXPECT_EQ(exits, 0);
     expectClosedAfterwards();
 }
@@ -87,7 +87,7 @@ TEST_F(PendulumClosingTest, DuringTheDingOfReset) {
     open();
     window->cmdStart()->click();
     while (window->model().state() == PendulumModel::State::Running)
-        window->timer().fire();
+        window->pacer().fire();
     closeDuringDing(3);
     window->cmdStart()->click();
     ASSERT_TRUE(window) << "deleted while its ding played";
@@ -105,17 +105,17 @@ TEST_P(ClosingDuringATick, StopsTheRunAndClosesOnce) {
     ActingClock clock;
     open(clock);
     window->cmdStart()->click();
-    ASSERT_TRUE(window->timer().isActive());
+    ASSERT_TRUE(window->pacer().isActive());
     for (int i = 0; i < 10; ++i)
-        window->timer().fire();
+        window->pacer().fire();
     const int samples = window->model().sampleCount();
     const int closeAt = clock.reads + GetParam();
     clock.onRead = [&](int reading) {
         if (reading == closeAt && window) window->close();
     };
-    window->timer().fire();
+    window->pacer().fire();
     ASSERT_TRUE(window);
-    EXPECT_FALSE(window->timer().isActive()) << "the timer started again after the close";
+    EXPECT_FALSE(window->pacer().isActive()) << "the timer started again after the close";
     EXPECT_EQ(window->model().state(), PendulumModel::State::Finished);
     EXPECT_EQ(window->model().sampleCount(), samples + (GetParam() == 1 ? 0 : 1));
     expectClosedAfterwards();
@@ -131,11 +131,11 @@ TEST_F(PendulumClosingTest, BetweenTwoTicksOfARun) {
     open();
     window->cmdStart()->click();
     for (int i = 0; i < 30; ++i)
-        window->timer().fire();
+        window->pacer().fire();
     window->close();
     EXPECT_EQ(exits, 1);
     ASSERT_TRUE(window);
-    EXPECT_FALSE(window->timer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     EXPECT_EQ(window->model().state(), PendulumModel::State::Finished);
     expectClosedAfterwards();
 }

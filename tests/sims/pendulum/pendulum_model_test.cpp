@@ -1,8 +1,8 @@
 // The pendulum's swing: a full run, the start state, friction 0 and 1, the mass, the picture's
 // geometry, and the motion against the physics of the pendulum (the period of small swings and
 // of a 45-degree swing), each within what the midpoint method at 0.05 s allows.
-#include "pendulum_model.h"
-#include "pendulum_setups.h"
+#include "sims/pendulum/pendulum_model.h"
+#include "tests/sims/pendulum/pendulum_setups.h"
 
 #include <algorithm>
 #include <cmath>

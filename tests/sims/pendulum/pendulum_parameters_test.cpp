@@ -1,7 +1,7 @@
 // The pendulum's parameters: conversions between the stored metric values and the units shown,
 // bringing them into range when the table is built, the spin arrows with their single-precision
 // steps, and the captions.
-#include "pendulum_parameters.h"
+#include "sims/pendulum/pendulum_parameters.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
 // What the pendulum scene draws, on a canvas that records it: the pendulum (rod, bob, mount),
 // the graphs' scales, the segments a tick adds and the graphs drawn again from the samples.
-#include "palette.h"
-#include "pendulum_scene.h"
-#include "pendulum_setups.h"
-#include "recording_canvas.h"
+#include "glyphs/palette.h"
+#include "sims/pendulum/pendulum_scene.h"
+#include "tests/sims/pendulum/pendulum_setups.h"
+#include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

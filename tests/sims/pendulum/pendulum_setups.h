@@ -1,7 +1,7 @@
 // A run's parameters in one line, for the pendulum's tests.
 #pragma once
 
-#include "pendulum_model.h"
+#include "sims/pendulum/pendulum_model.h"
 
 inline PendulumSetup setupOf(float angle, float length, float friction, float mass = 500.0f) {
     PendulumSetup s;

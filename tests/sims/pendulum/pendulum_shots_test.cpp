@@ -1,11 +1,11 @@
 // Pictures of the pendulum window to look at: before a run, mid-run and after a full run, at
 // zoom 1 and 2, saved as pendulum_*.png when pictures are wanted (see shots.h). Each picture
 // is also checked for what a child must see in it: the bob, the rod and the traces.
-#include "fakes.h"
-#include "palette.h"
-#include "pendulum_window.h"
-#include "shots.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/zoom.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QCoreApplication>
 #include <QImage>

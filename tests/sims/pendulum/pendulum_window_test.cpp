@@ -1,11 +1,11 @@
 // The pendulum window driven as a child would: opening with the stored parameters and units,
 // the spin buttons and unit options, Start, a whole run, Stop, Reset, Help, the window covered
 // and uncovered, the settings kept for the next time, and closing the window at any moment.
-#include "acting_clock.h"
-#include "fakes.h"
-#include "palette.h"
-#include "pendulum_window.h"
-#include "shots.h"
+#include "glyphs/palette.h"
+#include "sims/pendulum/pendulum_window.h"
+#include "tests/sims/pendulum/acting_clock.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -61,7 +61,7 @@ protected:
     void runToTheEnd() {
         int ticks = 0;
         while (window->model().state() == PendulumModel::State::Running && ticks++ < 1000)
-            window->timer().fire();
+            window->pacer().fire();
     }
 
     void expectReady() {
@@ -72,7 +72,7 @@ protected:
         for (int row = 1; row <= 4; ++row)
             EXPECT_TRUE(window->spnValue(row)->isVisible()) << row;
         EXPECT_TRUE(window->fraUnits()->isVisible());
-        EXPECT_FALSE(window->timer().isActive());
+        EXPECT_FALSE(window->pacer().isActive());
         EXPECT_EQ(window->lblTime()->text(), QStringLiteral("0.00 Seconds"));
         EXPECT_EQ(pixelsOf(window->pictures().angleGraph(), lightRed), 0);
         EXPECT_EQ(pixelsOf(window->pictures().phaseGraph(), lightRed), 0);
@@ -164,10 +164,10 @@ TEST_F(PendulumWindowTest, AFullRunEndsAtTwentySecondsWithResetUnderThePendulum)
     for (int row = 1; row <= 4; ++row)
         EXPECT_FALSE(window->spnValue(row)->isVisible()) << row;
     EXPECT_FALSE(window->fraUnits()->isVisible());
-    EXPECT_TRUE(window->timer().isActive());
-    EXPECT_EQ(window->timer().period(), 100);
+    EXPECT_TRUE(window->pacer().isActive());
+    EXPECT_EQ(window->pacer().period(), 100);
 
-    window->timer().fire();
+    window->pacer().fire();
     EXPECT_EQ(window->lblTime()->text(), QStringLiteral("0.10 Seconds"));
     EXPECT_GT(pixelsOf(window->pictures().angleGraph(), lightRed), 0);
     runToTheEnd();
@@ -180,7 +180,7 @@ TEST_F(PendulumWindowTest, AFullRunEndsAtTwentySecondsWithResetUnderThePendulum)
     EXPECT_EQ(window->focusWidget(), window->cmdStart()); // Enter resets
     EXPECT_NE(window->cmdStart()->x(), window->startButtonLeft());
     EXPECT_EQ(window->cmdExit()->text(), QStringLiteral("E&xit"));
-    EXPECT_FALSE(window->timer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     EXPECT_FALSE(window->spnValue(1)->isVisible());
     // The pendulum stays where the run ended.
     const QPoint bob = bobPosition(degrees(window->model().theta()), 100);
@@ -198,13 +198,13 @@ TEST_F(PendulumWindowTest, StopEndsARunAndExitThenClosesTheWindow) {
     open();
     clickButton(window->cmdStart());
     for (int i = 0; i < 25; ++i)
-        window->timer().fire();
+        window->pacer().fire();
     clickButton(window->cmdExit());
     EXPECT_TRUE(window);
     EXPECT_EQ(window->model().state(), PendulumModel::State::Finished);
     EXPECT_EQ(window->lblTime()->text(), QStringLiteral("2.50 Seconds"));
     EXPECT_EQ(window->cmdStart()->text(), QStringLiteral("&Reset"));
-    EXPECT_FALSE(window->timer().isActive());
+    EXPECT_FALSE(window->pacer().isActive());
     QSignalSpy exited(window.data(), &ActivityWindow::exited);
     clickButton(window->cmdExit());
     EXPECT_EQ(exited.count(), 1);
@@ -222,7 +222,7 @@ TEST_F(PendulumWindowTest, UncoveredItDrawsThePendulumAndBothGraphsAgain) {
     open();
     clickButton(window->cmdStart());
     for (int i = 0; i < 73; ++i)
-        window->timer().fire();
+        window->pacer().fire();
     PendulumPictures &pictures = window->pictures();
     const QImage pendulum = pictures.pendulum().image();
     const QImage angle = pictures.angleGraph().image();
@@ -267,10 +267,10 @@ TEST_F(PendulumWindowTest, TheNextTickComesAPeriodAfterTheLastOneBegan) {
     window->show();
     QCoreApplication::processEvents();
     clickButton(window->cmdStart());
-    EXPECT_EQ(window->timer().interval(), 100);
-    window->timer().fire();
-    EXPECT_EQ(window->timer().interval(), 93);
-    EXPECT_TRUE(window->timer().isActive());
+    EXPECT_EQ(window->pacer().interval(), 100);
+    window->pacer().fire();
+    EXPECT_EQ(window->pacer().interval(), 93);
+    EXPECT_TRUE(window->pacer().isActive());
     window->close(); // gone before its clock
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
@@ -283,7 +283,7 @@ TEST_F(PendulumWindowTest, ARunFollowsTheModel) {
     PendulumModel reference;
     reference.start(pendulumSetup(fake.settings));
     for (int i = 0; i < 40; ++i) {
-        window->timer().fire();
+        window->pacer().fire();
         reference.tick();
     }
     EXPECT_EQ(window->model().theta(), reference.theta());

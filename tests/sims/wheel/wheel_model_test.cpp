@@ -1,7 +1,7 @@
 // The water wheel's model: the constants, where the cans start, the stream, filling and
 // draining, the inertia of the empty cans, the Euler step, an hour's run, and the flows at which
 // the wheel turns steadily or irregularly.
-#include "wheel_model.h"
+#include "sims/wheel/wheel_model.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

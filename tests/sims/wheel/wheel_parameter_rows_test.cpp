@@ -1,6 +1,8 @@
 // The rows of the wheel's parameters dialog: captions and limits in both units, reading typed
 // text, clamping, storing in metric at once, switching units, and the number patterns.
-#include "wheel_parameter_rows.h"
+#include "sims/wheel/wheel_parameter_rows.h"
+
+#include "platform/numbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -203,6 +205,46 @@ TEST(WheelParameterRowsTest, EnterAndTabMoveOnAndTheLastRowGoesBackToTheFirst) {
     EXPECT_EQ(Rows::nextRow(0), 1);
     EXPECT_EQ(Rows::nextRow(7), 8);
     EXPECT_EQ(Rows::nextRow(8), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A language that writes a decimal comma (German, French, Spanish): the boxes and limits show
+// it, and it is typed, pasted and read as the point is; the point is still understood. What is
+// stored is the same number.
+class DecimalComma : public ::testing::Test {
+protected:
+    void SetUp() override { setDecimalSeparator(QLatin1Char(',')); }
+    void TearDown() override { setDecimalSeparator(QLatin1Char('.')); }
+};
+
+TEST_F(DecimalComma, IsTypedReadAndShown) {
+    EXPECT_EQ(Rows::keyAction(','), Rows::KeyAction::Accept);
+    EXPECT_EQ(Rows::keyAction('.'), Rows::KeyAction::Accept);
+    EXPECT_EQ(Rows::keyAction(';'), Rows::KeyAction::Discard);
+    EXPECT_EQ(Rows::filtered(u"-1,5e3 cm"), QLatin1String("1,53"));
+    EXPECT_DOUBLE_EQ(Rows::leadingNumber(u"12,5"), 12.5);
+    EXPECT_DOUBLE_EQ(Rows::leadingNumber(u",25"), 0.25);
+    EXPECT_DOUBLE_EQ(Rows::leadingNumber(u"2.5"), 2.5);
+
+    Rows rows({}, Rows::metric);
+    rows.enterText(8, u"0,05");
+    EXPECT_FLOAT_EQ(rows.value(8), 0.05f);
+    EXPECT_EQ(rows.valueText(8), QLatin1String("0,050"));
+    EXPECT_FLOAT_EQ(rows.stored().friction, 0.05f);
+    rows.enterText(1, u"12,5");
+    EXPECT_EQ(rows.valueText(1), QLatin1String("12,5"));
+    // A fraction's limits keep their 0 before the comma, as a child writes 0,5.
+    const Rows us({}, Rows::us);
+    EXPECT_EQ(us.limitsText(3), QLatin1String("(0,5-40)"));
+    EXPECT_EQ(us.limitsText(6), QLatin1String("(0,1-1000)"));
+}
+
+TEST(WheelParameterRowsTest, EnglishTakesNoComma) {
+    EXPECT_EQ(Rows::filtered(u"1,5"), QLatin1String("15"));
+    EXPECT_DOUBLE_EQ(Rows::leadingNumber(u"1,5"), 1);
 }
 
 } // namespace

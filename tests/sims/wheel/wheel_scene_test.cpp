@@ -1,8 +1,8 @@
 // The water wheel's pictures: the wheel with its cans, water and leaks; the fan of water under
 // the flow panel; the strip charts scrolling, keeping their traces and clipping the speed.
-#include "palette.h"
-#include "recording_canvas.h"
-#include "wheel_scene.h"
+#include "glyphs/palette.h"
+#include "sims/wheel/wheel_scene.h"
+#include "tests/support/recording_canvas.h"
 
 #include <QColor>
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // the flow spin button, ticks, Stop, Restart, the dialog's rows, units and keys, returning from
 // it, closing the window with the dialog open and while the wheel runs, an hour of ticks, and
 // pictures of it all.
-#include "fakes.h"
-#include "palette.h"
-#include "shots.h"
-#include "surface_view.h"
-#include "wheel_parameters_dialog.h"
-#include "wheel_window.h"
-#include "zoom.h"
+#include "glyphs/palette.h"
+#include "platform/surface_view.h"
+#include "platform/zoom.h"
+#include "sims/wheel/wheel_parameters_dialog.h"
+#include "sims/wheel/wheel_window.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
 
 #include <QApplication>
 #include <QClipboard>

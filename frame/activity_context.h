@@ -1,0 +1,24 @@
+// What an activity's window is given when it opens: the shared settings record, the services it
+// plays, times and opens help through, and its entry in the menu's registry (its title and help
+// topic), and where the child's finished items are recorded. The real program passes the system
+// ones; tests pass their own.
+#pragma once
+
+#include "frame/settings.h"
+
+class SoundOutput;
+class Clock;
+class HelpViewer;
+struct Activity;
+namespace work {
+class WorkRecorder;
+}
+
+struct ActivityContext {
+    Settings &settings;
+    SoundOutput &sound;
+    Clock &clock;
+    HelpViewer &help;
+    const Activity *activity = nullptr;     // the window's registry entry; none in some tests
+    work::WorkRecorder *recorder = nullptr; // the child's record; none for the guest
+};

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The children and their record in one SQLite file beside quorvil.ini (quorvil.db): who the
+// children are (nickname, picture, colour), each child's own copy of the settings (the same 13
+// lines quorvil.ini holds), every item each child worked with its steps, and the grown-ups' PIN
+// as a salted hash.
+//
+// The file is written in WAL mode with synchronous=NORMAL: every item is one transaction, which
+// a killed process never leaves half done; two copies of the program on one home wait for each
+// other (busy timeout) instead of failing. A file that cannot be read as our record (not a
+// database, damaged, truncated, or made by a newer program) is moved aside under a dated name and
+// a fresh one is started. Every value reaches SQLite as a bound parameter, never inside a query's
+// text; a nickname never reaches a file name.
+//
+// One WorkStore is one connection, used only by the thread that opened it.
+#pragma once
+
+#include "frame/settings.h"
+#include "frame/work_record.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One child as the picker shows them.
+struct ChildInfo {
+    std::int64_t id = 0;
+    QString nickname;
+    int picture = 0; // one of childPictureCount pictures drawn in code
+    int colour = 0;  // one of childColourCount colours
+};
+
+inline constexpr int childPictureCount = 8;
+inline constexpr int childColourCount = 8;
+// The longest nickname, in characters (an emoji counts as one).
+inline constexpr int nicknameMaxLength = 24;
+
+// The record's file name in appDir().
+inline constexpr const char *recordFileName = "quorvil.db";
+
+class WorkStore {
+public:
+    // The schema this program writes; older files are brought up to it when opened.
+    static constexpr int schemaVersion = 1;
+
+    enum class OpenResult {
+        Opened,     // an existing record, read and written
+        Created,    // a new, empty record
+        ReadOnly,   // an existing record that can be read but not written (read-only home)
+        MovedAside, // the file could not be read as a record: moved aside, a fresh one started
+        Missing,    // no file, and none was to be made
+        Failed,     // nothing could be opened or made (see error())
+    };
+
+    explicit WorkStore(QString path);
+    ~WorkStore();
+    WorkStore(const WorkStore &) = delete;
+    WorkStore &operator=(const WorkStore &) = delete;
+
+    // Opens the file; create says whether a missing one is made.
+    OpenResult open(bool create);
+    bool isOpen() const;
+    bool writable() const { return writable_; }
+    const QString &path() const { return path_; }
+    // Where a damaged file was moved (after MovedAside), and why.
+    const QString &movedAsideTo() const { return movedAsideTo_; }
+    // The last failure, in words.
+    const QString &error() const { return error_; }
+
+    // Children, in the order they were added.
+    std::vector<ChildInfo> children();
+    std::optional<ChildInfo> child(std::int64_t id);
+    // Adds a child with these settings; nullopt and the reason (for the grown-up) when the name
+    // is refused or cannot be stored.
+    std::optional<std::int64_t> addChild(const QString &nickname, int picture, int colour,
+                                         const Settings &settings, QString *reason);
+    bool renameChild(std::int64_t id, const QString &nickname, QString *reason);
+    bool setLook(std::int64_t id, int picture, int colour);
+    // Removes the child, their settings and their whole record, for good.
+    bool removeChild(std::int64_t id);
+    // Removes every item of the child's record; the child and their settings stay.
+    bool clearRecord(std::int64_t id);
+
+    // The child's own settings (their 13 lines read as quorvil.ini is read).
+    bool loadSettings(std::int64_t id, Settings &settings);
+    bool saveSettings(std::int64_t id, const Settings &settings);
+
+    // Writes one item with its steps in one transaction.
+    bool addItem(std::int64_t childId, const work::WorkItem &item);
+    // Writes several in one transaction (all or none).
+    bool addItems(std::int64_t childId, const std::vector<work::WorkItem> &items);
+    // The child's items in the order worked, with their steps.
+    std::vector<work::WorkItem> items(std::int64_t childId);
+    std::int64_t itemCount(std::int64_t childId);
+
+    // The grown-ups' PIN: kept only as a salted PBKDF2 hash.
+    bool hasPin();
+    bool setPin(const QString &pin);
+    bool removePin();
+    bool checkPin(const QString &pin);
+
+private:
+    bool openConnection(bool readOnly);
+    void closeConnection();
+    // Reads the schema version and brings the file up to schemaVersion; false when the file is
+    // not a record this program can use.
+    bool prepare(bool &unusable);
+    bool moveAside();
+    bool exec(const QString &sql);
+    QString meta(const QString &key);
+    bool setMeta(const QString &key, const QString &value);
+    bool nameTaken(const QString &nickname, std::int64_t exceptId);
+
+    QString path_;
+    QString connection_;
+    QString movedAsideTo_;
+    QString error_;
+    bool writable_ = false;
+};
+
+// A nickname as it is stored: blanks at both ends trimmed, runs of blanks made one. An empty
+// text and the reason when the name is refused (empty, too long, control characters).
+QString cleanNickname(const QString &typed, QString *reason);
+
+// The schema of each version, as its program made a fresh file (tests build old files from it).
+QString schemaOfVersion(int version);
+
+// PBKDF2 with HMAC-SHA-256.
+QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
+                        int length);

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/language.h"
+
+#include "platform/numbers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+const QString english = QStringLiteral("en");
+const QString compiledFolder = QStringLiteral(":/i18n");
+
+QTranslator *installed = nullptr;
+QString spoken = english;
+
+// "de_DE.UTF-8@euro" -> "de"; "C" and "POSIX" name no language.
+QString languageOf(const QString &locale) {
+    QString code = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    code = code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+    if (code == QLatin1String("c") || code == QLatin1String("posix")) return {};
+    return code;
+}
+
+QString environment(const char *name) {
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+} // namespace
+
+QStringList availableLanguages() {
+    QStringList codes{english};
+    const QStringList files =
+        QDir(compiledFolder).entryList({QStringLiteral("quorvil_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &f : files)
+        codes << f.mid(8, f.size() - 8 - 3);
+    return codes;
+}
+
+DesktopLanguage desktopLanguage() {
+    return {environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
+            environment("LANG")};
+}
+
+QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
+                     const QStringList &available) {
+    return pickLanguage(choice, desktop,
+                        [&](const QString &code) { return available.contains(code); });
+}
+
+bool hasLanguage(const QString &code) {
+    return code == english ||
+           (!code.isEmpty() && QFile::exists(compiledFolder + QStringLiteral("/quorvil_") + code +
+                                             QStringLiteral(".qm")));
+}
+
+QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
+                     const std::function<bool(const QString &)> &has) {
+    const auto available = [&](const QString &code) {
+        return code == english || (!code.isEmpty() && has(code));
+    };
+    if (available(choice)) return choice;
+    const QString messages = !desktop.lcAll.isEmpty()        ? desktop.lcAll
+                             : !desktop.lcMessages.isEmpty() ? desktop.lcMessages
+                                                             : desktop.lang;
+    for (const QString &entry : desktop.language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString code = languageOf(entry);
+        if (available(code)) return code;
+    }
+    const QString code = languageOf(messages);
+    return available(code) ? code : english;
+}
+
+bool setLanguage(const QString &code) {
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    spoken = english;
+    bool found = code == english;
+    if (!found) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(compiledFolder + QStringLiteral("/quorvil_") + code +
+                             QStringLiteral(".qm"))) {
+            installed = translator.release();
+            QCoreApplication::installTranslator(installed);
+            spoken = code;
+            found = true;
+        }
+    }
+    const QLocale locale =
+        spoken == english ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(spoken);
+    QLocale::setDefault(locale);
+    const QString point = locale.decimalPoint();
+    setDecimalSeparator(point.size() == 1 ? point[0] : QLatin1Char('.'));
+    return found;
+}
+
+QString currentLanguage() {
+    return spoken;
+}
+
+QString languageName(const QString &code) {
+    if (code == english) return QStringLiteral("English");
+    const QString name = QLocale(code).nativeLanguageName();
+    return name.isEmpty() ? code : name.left(1).toUpper() + name.mid(1);
+}
+
+QString readLanguageChoice(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64) return {};
+    const QString code = QString::fromLatin1(file.readAll()).trimmed();
+    for (const QChar c : code)
+        if (!(c >= QLatin1Char('a') && c <= QLatin1Char('z')) && c != QLatin1Char('_')) return {};
+    return code;
+}
+
+bool writeLanguageChoice(const QString &path, const QString &code) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(code.toLatin1() + '\n');
+    return file.commit();
+}
+
+void translateButtons(QMessageBox &box) {
+    const struct {
+        QMessageBox::StandardButton button;
+        const char *text;
+    } texts[] = {{QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBox", "&Yes")},
+                 {QMessageBox::No, QT_TRANSLATE_NOOP("MessageBox", "&No")},
+                 {QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "OK")}};
+    for (const auto &t : texts)
+        if (QAbstractButton *b = box.button(t.button))
+            b->setText(QCoreApplication::translate("MessageBox", t.text));
+}

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/child_badge.h"
+
+#include "platform/controls.h"
+#include "platform/zoom.h"
+#include "shell/child_picture.h"
+#include "shell/child_session.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+ChildBadge::ChildBadge(ChildSession &session, QWidget *parent)
+    : QWidget(parent), session_(session) {
+    setObjectName(QStringLiteral("ChildBadge"));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("imgChild"));
+    lblName_ = new QLabel(this);
+    lblName_->setObjectName(QStringLiteral("lblName"));
+    lblName_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true));
+    lblName_->setTextFormat(Qt::PlainText);
+    lblNote_ = new QLabel(QStringLiteral("Your work cannot be saved just now."), this);
+    lblNote_->setObjectName(QStringLiteral("lblNote"));
+    lblNote_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    QPalette note = lblNote_->palette();
+    note.setColor(QPalette::WindowText, QColor(150, 0, 0));
+    lblNote_->setPalette(note);
+    cmdChange_ = new ThreeDButton(QStringLiteral("&Change"), this);
+    cmdChange_->setObjectName(QStringLiteral("cmdChange"));
+    cmdChange_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75, true));
+    cmdNames_ = new QPushButton(QStringLiteral("&Names..."), this);
+    cmdNames_->setObjectName(QStringLiteral("cmdNames"));
+    cmdNames_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    connect(cmdChange_, &QPushButton::clicked, this, &ChildBadge::changeAsked);
+    connect(cmdNames_, &QPushButton::clicked, this, &ChildBadge::grownUpsAsked);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+    // Shown as it is whenever it comes on the screen; meanwhile only what changes is followed.
+    connect(&session_, &ChildSession::currentChanged, this, [this] {
+        if (isVisible()) refresh();
+    });
+    connect(&session_, &ChildSession::savingChanged, this, [this] {
+        if (isVisible()) refresh();
+    });
+}
+
+void ChildBadge::showEvent(QShowEvent *) {
+    refresh();
+}
+
+void ChildBadge::resizeEvent(QResizeEvent *) {
+    if (isVisible()) refresh();
+}
+
+void ChildBadge::place() {
+    // The strip: picture, name, Change; the note under the name; Names at the right alone.
+    const int h = height();
+    const int side = h;
+    picture_->setGeometry(0, 0, side, side);
+    const int changeWidth = zoom::px(900);
+    cmdChange_->setGeometry(width() - changeWidth, zoom::px(30), changeWidth, h - zoom::px(60));
+    const int nameLeft = side + zoom::px(60);
+    const int nameWidth = width() - changeWidth - nameLeft - zoom::px(60);
+    lblName_->setGeometry(nameLeft, 0, nameWidth, lblNote_->isHidden() ? h : h * 3 / 5);
+    lblNote_->setGeometry(nameLeft, h * 3 / 5, width() - nameLeft, h * 2 / 5);
+    const int namesWidth = zoom::px(1000);
+    cmdNames_->setGeometry(width() - namesWidth, h - zoom::px(330), namesWidth, zoom::px(330));
+}
+
+void ChildBadge::refresh() {
+    const bool anyChild = !session_.children().empty();
+    const auto &child = session_.current();
+    setAutoFillBackground(anyChild);
+    picture_->setVisible(anyChild);
+    lblName_->setVisible(anyChild);
+    cmdChange_->setVisible(anyChild);
+    cmdNames_->setVisible(!anyChild);
+    lblNote_->setVisible(child && !session_.saving());
+    if (child) {
+        lblName_->setText(child->nickname);
+        picture_->setPixmap(drawChildPicture(child->picture, child->colour, std::max(1, height()),
+                                             devicePixelRatioF()));
+    } else {
+        lblName_->setText(QStringLiteral("Guest"));
+        picture_->clear();
+    }
+    place();
+}

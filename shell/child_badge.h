@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The strip at the foot of the menu's picture that says who is working: the child's picture and
+// nickname (or "Guest") and a button to change child; while no child has been added, only a
+// small button to the grown-ups' corner. A quiet note joins it when the child's work cannot be
+// saved.
+#pragma once
+
+#include <QWidget>
+
+class ChildSession;
+class QLabel;
+class QPushButton;
+class ThreeDButton;
+
+class ChildBadge : public QWidget {
+    Q_OBJECT
+public:
+    ChildBadge(ChildSession &session, QWidget *parent);
+
+    // Shows the session as it is now.
+    void refresh();
+
+    QLabel *lblName() const { return lblName_; }
+    QLabel *lblNote() const { return lblNote_; }
+    ThreeDButton *cmdChange() const { return cmdChange_; }
+    QPushButton *cmdNames() const { return cmdNames_; }
+
+signals:
+    void changeAsked();
+    void grownUpsAsked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void place();
+
+    ChildSession &session_;
+    QLabel *picture_ = nullptr;
+    QLabel *lblName_ = nullptr;
+    QLabel *lblNote_ = nullptr;
+    ThreeDButton *cmdChange_ = nullptr;
+    QPushButton *cmdNames_ = nullptr;
+};

@@ -1,0 +1,207 @@
+#include "shell/menu_window.h"
+
+#include "frame/activity_window.h"
+#include "frame/settings_file.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/language.h"
+#include "platform/zoom.h"
+#include "shell/child_badge.h"
+#include "shell/child_session.h"
+#include "shell/menu_picture.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// Design, in twips: the activities' buttons in two columns of at least five rows, the left
+// column filled first. Every row beyond the fifth makes the window, the picture beside the
+// buttons and the place of Exit and Help one row step taller or lower.
+constexpr int clientWidth = 8520;
+constexpr int clientHeight = 3840;
+constexpr int designRows = 5;
+constexpr int firstRowTop = 120, rowStep = 720, buttonHeight = 615;
+constexpr int leftColumnX = 2880, leftColumnWidth = 2775;
+constexpr int rightColumnX = 5760, rightColumnWidth = 2655;
+constexpr int pictureLeft = 120, pictureTop = 120, pictureWidth = 2700, pictureHeight = 3000;
+constexpr int lowerButtonTop = 3240, lowerButtonWidth = 975, lowerButtonHeight = 495;
+constexpr int exitLeft = 360, helpLeft = 1560;
+
+// Rows in each column for this many activities.
+int rowsFor(std::size_t activities) {
+    return std::max(designRows, static_cast<int>((activities + 1) / 2));
+}
+
+} // namespace
+
+MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activities,
+                       QString settingsPath, QWidget *parent)
+    : QWidget(parent), context_(context), activities_(activities),
+      settingsPath_(std::move(settingsPath)) {
+    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
+    const int rows = rowsFor(activities_.size());
+    const int extra = (rows - designRows) * rowStep;
+    setFixedSize(zoom::px(clientWidth, clientHeight + extra));
+    setColours(this, QColor(224, 224, 224));
+
+    picture_ = place(new QLabel(this), "Image1", pictureLeft, pictureTop, pictureWidth,
+                     pictureHeight + extra);
+    // The picture is drawn just after the window's first frame, so that the menu shows at once.
+    connect(this, &MenuWindow::firstFrameShown, picture_,
+            [this] { picture_->setPixmap(drawMenuPicture(picture_->size())); });
+
+    cmdChoice_ = new ControlArray(this);
+    const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
+    for (std::size_t i = 0; i < activities_.size(); ++i) {
+        const Activity &a = activities_[i];
+        const int index = static_cast<int>(i) + 1;
+        auto *button = new ThreeDButton(shownCaption(a), this);
+        button->setObjectName(QStringLiteral("cmdChoice%1").arg(index));
+        button->setFont(choiceFont);
+        const bool left = static_cast<int>(i) < rows;
+        const int top = firstRowTop + static_cast<int>(i) % rows * rowStep;
+        button->setGeometry(zoom::px(left ? leftColumnX : rightColumnX), zoom::px(top),
+                            zoom::px(left ? leftColumnWidth : rightColumnWidth),
+                            zoom::px(buttonHeight));
+        cmdChoice_->add(index, button);
+    }
+    connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
+
+    const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
+    cmdExit_ = place(new QPushButton(tr("E&xit"), this), "cmdExit", exitLeft,
+                     lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
+    cmdExit_->setFont(plainFont);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+
+    cmdHelp_ = place(new QPushButton(tr("&Help"), this), "cmdHelp", helpLeft,
+                     lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
+    cmdHelp_->setFont(plainFont);
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
+
+    // The language, in a corner of the picture: each language named in itself.
+    cboLanguage_ = new QComboBox(this);
+    cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    // The language spoken at once; the others once the first frame is on the screen.
+    cboLanguage_->addItem(languageName(currentLanguage()), currentLanguage());
+    connect(this, &MenuWindow::firstFrameShown, cboLanguage_, [this] {
+        for (const QString &code : availableLanguages())
+            if (cboLanguage_->findData(code) < 0) cboLanguage_->addItem(languageName(code), code);
+    });
+    cboLanguage_->setGeometry(zoom::rect(1740, 2760, 1020, 300));
+    connect(cboLanguage_, &QComboBox::activated, this,
+            [this](int index) { chooseLanguage(cboLanguage_->itemData(index).toString()); });
+    showTexts();
+
+    zoom::centreOnScreen(*this);
+}
+
+void MenuWindow::showTexts() {
+    setWindowTitle(tr("Quorvil, Version 3.1"));
+    for (std::size_t i = 0; i < activities_.size() && i < 10; ++i)
+        if (auto *button = cmdChoice_->at(static_cast<int>(i) + 1))
+            button->setText(shownCaption(activities_[i]));
+    cmdExit_->setText(tr("E&xit"));
+    cmdHelp_->setText(tr("&Help"));
+    cboLanguage_->setToolTip(tr("Language"));
+    cboLanguage_->setAccessibleName(tr("Language"));
+}
+
+void MenuWindow::chooseLanguage(const QString &code) {
+    if (active_ || code == currentLanguage()) return;
+    setLanguage(code);
+    // Kept beside the settings file, in a file of its own.
+    writeLanguageChoice(QFileInfo(settingsPath_).absolutePath() + QLatin1Char('/') +
+                            QLatin1String(languageFileName),
+                        currentLanguage());
+    showTexts();
+}
+
+void MenuWindow::choose(int index) {
+    if (active_) return;
+    if (index < 1 || static_cast<std::size_t>(index) > activities_.size()) return;
+    const Activity &a = activities_[static_cast<std::size_t>(index - 1)];
+    if (!a.create) return;
+    // The window is given its registry entry with the context; the copy lives as long as the
+    // window can use it.
+    activeContext_ = std::make_unique<ActivityContext>(context_);
+    activeContext_->activity = &a;
+    ActivityWindow *window = a.create(*activeContext_);
+    if (!window) return;
+    active_ = window;
+    connect(window, &ActivityWindow::exited, this, [this] {
+        // The child's choices in the activity are kept as they left them.
+        if (session_) session_->saveCurrent();
+        show();
+        raise();
+        activateWindow();
+    });
+    hide();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+MenuWindow::~MenuWindow() {
+    // An activity still waiting to be deleted goes before the context it was given.
+    delete active_.data();
+}
+
+void MenuWindow::setSession(ChildSession *session) {
+    session_ = session;
+    delete badge_;
+    badge_ = nullptr;
+    if (!session_) return;
+    badge_ = new ChildBadge(*session_, this);
+    badge_->setGeometry(zoom::rect(180, 2640, 2580, 420));
+    badge_->show();
+    connect(badge_, &ChildBadge::changeAsked, this, &MenuWindow::changeChildAsked);
+    connect(badge_, &ChildBadge::grownUpsAsked, this, &MenuWindow::grownUpsAsked);
+}
+
+void MenuWindow::saveSettings() {
+    if (saved_) return;
+    saved_ = true;
+    QString reason;
+    const bool written = session_ ? session_->finish(&reason)
+                                  : writeSettingsFile(settingsPath_, context_.settings, &reason);
+    if (!written) {
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Quorvil"),
+            tr("Your choices could not be saved to %1.\n\n%2").arg(settingsPath_, reason),
+            QMessageBox::Ok, this);
+        translateButtons(box);
+        box.exec();
+    }
+}
+
+void MenuWindow::closeEvent(QCloseEvent *event) {
+    // The open activity stops first (it may still change its settings), then they are written.
+    if (active_) active_->close();
+    saveSettings();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent *event) {
+    if (pressFocusedButton(*event, focusWidget())) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool MenuWindow::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    // An update request paints the whole window and puts it on the screen.
+    if (event->type() == QEvent::UpdateRequest && !firstFrameShown_) {
+        firstFrameShown_ = true;
+        QTimer::singleShot(0, this, &MenuWindow::firstFrameShown);
+    }
+    return handled;
+}

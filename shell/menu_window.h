@@ -1,0 +1,84 @@
+// frmMenu, the main menu: a button for each activity of the registry in two columns (five rows
+// for ten activities, a row more for every two beyond), Help and Exit. Choosing an
+// activity hides the menu and shows the activity's window; when that window closes the menu
+// comes back. Exit, or closing the menu in any other way, writes the settings file and ends the
+// program.
+#pragma once
+
+#include "frame/activity_context.h"
+#include "frame/activity_window.h"
+#include "shell/activities.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <span>
+
+class ChildBadge;
+class ChildSession;
+class ControlArray;
+class QComboBox;
+class QLabel;
+class ThreeDButton;
+class QPushButton;
+
+class MenuWindow : public QWidget {
+    Q_OBJECT
+public:
+    MenuWindow(ActivityContext &context, std::span<const Activity> activities, QString settingsPath,
+               QWidget *parent = nullptr);
+    ~MenuWindow() override;
+
+    // The activity window that is open, if any.
+    ActivityWindow *activeActivity() const { return active_; }
+    ControlArray &cmdChoice() { return *cmdChoice_; }
+    QPushButton *cmdExit() const { return cmdExit_; }
+    QPushButton *cmdHelp() const { return cmdHelp_; }
+    QComboBox *cboLanguage() const { return cboLanguage_; }
+
+    // Opens activity k (1 for the registry's first); an activity that is not built yet does
+    // nothing.
+    void choose(int index);
+    // Speaks this language from now on (kept for the next start), the menu's texts first; the
+    // activities show it when next opened. Nothing happens while an activity is open.
+    void chooseLanguage(const QString &code);
+
+    // Who is working: their name at the foot of the picture with a way to change child (or,
+    // while there are no children, the way to the grown-ups' corner). With a session, the
+    // child's settings are kept by it and quorvil.ini is the guest's alone.
+    void setSession(ChildSession *session);
+    ChildBadge *childBadge() const { return badge_; }
+
+signals:
+    // The menu's first frame is on the screen: the time for what can come a moment later.
+    void firstFrameShown();
+    // The child asked to change child; a grown-up asked for their corner.
+    void changeChildAsked();
+    void grownUpsAsked();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // Enter on the focused button presses it (a button outside a dialog only answers Space).
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void saveSettings();
+    // The captions in the language spoken.
+    void showTexts();
+
+    ActivityContext &context_;
+    std::span<const Activity> activities_;
+    QString settingsPath_;
+    QLabel *picture_ = nullptr;
+    bool firstFrameShown_ = false;
+    ControlArray *cmdChoice_ = nullptr;
+    QPushButton *cmdExit_ = nullptr;
+    QPushButton *cmdHelp_ = nullptr;
+    QComboBox *cboLanguage_ = nullptr;
+    QPointer<ActivityWindow> active_;
+    std::unique_ptr<ActivityContext> activeContext_;
+    bool saved_ = false;
+    ChildSession *session_ = nullptr;
+    ChildBadge *badge_ = nullptr;
+};

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Children on a shared computer, tried as a new user would: two children added, each works in
+// three activities with options of their own, the program ends and starts again; each finds
+// their own options, the guest's quorvil.ini is untouched and the record holds exactly what was
+// worked. And the windows for it: the picker, the grown-ups' corner, the menu with a name.
+#include "flash/flash_window.h"
+#include "frame/settings_file.h"
+#include "frame/work_store.h"
+#include "platform/controls.h"
+#include "platform/zoom.h"
+#include "shell/activities.h"
+#include "shell/child_badge.h"
+#include "shell/child_session.h"
+#include "shell/grownups_dialog.h"
+#include "shell/menu_window.h"
+#include "shell/picker_window.h"
+#include "sims/lander/lander_window.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shots.h"
+#include "tutors/tutor_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One start of the program on this home, as main() wires it, without the picker's window.
+struct ProgramRun {
+    explicit ProgramRun(const QString &home) : iniPath(home + QStringLiteral("/quorvil.ini")) {
+        readSettingsFile(iniPath, fake.settings);
+        fake.context.recorder = nullptr; // as the program's context begins
+        session = std::make_unique<ChildSession>(home, fake.context);
+        hasChildren = session->start();
+        menu = std::make_unique<MenuWindow>(fake.context, activities(), iniPath);
+        menu->setSession(session.get());
+        menu->show();
+    }
+    ~ProgramRun() {
+        menu.reset();
+        session.reset();
+    }
+    template <class W> W *open(int index) {
+        menu->choose(index);
+        return qobject_cast<W *>(menu->activeActivity());
+    }
+    void closeActivity() {
+        menu->activeActivity()->close();
+        QApplication::processEvents();
+        QTest::qWait(1);
+    }
+
+    FakeContext fake;
+    QString iniPath;
+    std::unique_ptr<ChildSession> session;
+    std::unique_ptr<MenuWindow> menu;
+    bool hasChildren = false;
+};
+
+// Works the tutor's problem to its end, every key right.
+void workTutorProblem(TutorWindow &window) {
+    for (int guard = 0; guard < 200 && window.logic().problemActive(); ++guard) {
+        const Expectation e = window.logic().expected();
+        if (e.kind == ::StepKind::Letter)
+            window.logic().keyPressed(e.letter);
+        else if (e.kind != ::StepKind::None)
+            window.logic().keyPressed(keyDigit0 + e.digit);
+        else
+            window.logic().solutionHelp();
+    }
+}
+
+// One child's session: a computer-chosen addition with `digits` digits, a flash card drill at
+// `level` with one card answered, and a lander flight at `landerLevel` left half way.
+void workAsChild(ProgramRun &run, int digits, int level, int landerLevel) {
+    auto *add = run.open<TutorWindow>(1);
+    ASSERT_TRUE(add);
+    clickButton(add->optMode()->at(1));
+    clickButton(add->optDig()->at(digits - 1)); // the buttons count from 0
+    clickButton(add->cmdSolve());
+    workTutorProblem(*add);
+    ASSERT_FALSE(add->logic().problemActive());
+    run.closeActivity();
+
+    auto *flash = run.open<FlashWindow>(5);
+    ASSERT_TRUE(flash);
+    run.fake.settings.FlashLevel = static_cast<std::int16_t>(level); // as its option does
+    flash->drill().recomputeMaxOperand();
+    flash->drill().start();
+    const QString answer = QString::number(flash->drill().problem().answer);
+    for (const QChar c : answer)
+        flash->drill().typeKey(c);
+    run.closeActivity(); // the next card is untouched: not recorded
+
+    auto *lander = run.open<LanderWindow>(8);
+    ASSERT_TRUE(lander);
+    run.fake.settings.LanderLevel = static_cast<std::int16_t>(landerLevel);
+    clickButton(lander->findChild<QPushButton *>(QStringLiteral("btnStart")));
+    run.closeActivity();
+}
+
+TEST(Children, EachFindsTheirOwnOptionsTheGuestsFileIsUntouchedAndTheRecordHoldsWhatWasWorked) {
+    QTemporaryDir home;
+    Settings guest;
+    guest.AddDigits = 3;
+    guest.FlashLevel = 2;
+    const QString ini = home.filePath(QStringLiteral("quorvil.ini"));
+    ASSERT_TRUE(writeSettingsFile(ini, guest, nullptr));
+    const QByteArray guestBytes = fileBytes(ini);
+    std::int64_t ana = 0, bo = 0;
+    {
+        // The grown-up adds two names.
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        ana = store.addChild(QStringLiteral("Ana"), 1, 2, Settings{}, nullptr).value_or(0);
+        bo = store.addChild(QStringLiteral("Bo 🦊"), 4, 5, Settings{}, nullptr).value_or(0);
+        ASSERT_TRUE(ana && bo);
+    }
+    {
+        ProgramRun run(home.path());
+        ASSERT_TRUE(run.hasChildren);
+        run.session->chooseChild(ana);
+        EXPECT_EQ(run.menu->childBadge()->lblName()->text(), QStringLiteral("Ana"));
+        workAsChild(run, 4, 5, 3);
+        run.session->chooseChild(bo);
+        EXPECT_EQ(run.fake.settings.AddDigits, Settings{}.AddDigits) << "Bo starts on his own";
+        workAsChild(run, 2, 3, 1);
+        run.menu->close();
+    }
+    EXPECT_EQ(fileBytes(ini), guestBytes);
+    {
+        ProgramRun run(home.path());
+        ASSERT_TRUE(run.hasChildren);
+        run.session->chooseChild(ana);
+        EXPECT_EQ(run.fake.settings.AddMode, 1);
+        EXPECT_EQ(run.fake.settings.AddDigits, 4);
+        EXPECT_EQ(run.fake.settings.FlashLevel, 5);
+        EXPECT_EQ(run.fake.settings.LanderLevel, 3);
+        run.session->chooseChild(bo);
+        EXPECT_EQ(run.fake.settings.AddDigits, 2);
+        EXPECT_EQ(run.fake.settings.FlashLevel, 3);
+        EXPECT_EQ(run.fake.settings.LanderLevel, 1);
+        run.session->chooseGuest();
+        EXPECT_EQ(run.fake.settings.AddDigits, 3);
+        EXPECT_EQ(run.fake.settings.FlashLevel, 2);
+        run.menu->close();
+    }
+    // The guest only looked: the file is as it was.
+    EXPECT_EQ(fileBytes(ini), guestBytes);
+    WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+    ASSERT_EQ(store.open(false), WorkStore::OpenResult::Opened);
+    for (const auto &[id, digits] : {std::pair{ana, 4}, std::pair{bo, 2}}) {
+        const auto items = store.items(id);
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0].activity, QStringLiteral("addition"));
+        EXPECT_EQ(items[0].outcome, work::Outcome::Finished);
+        EXPECT_EQ(work::valueOf(items[0].options, QStringLiteral("digits")),
+                  QString::number(digits));
+        EXPECT_FALSE(items[0].steps.empty());
+        EXPECT_EQ(items[1].activity, QStringLiteral("flash"));
+        EXPECT_EQ(items[1].points, 10);
+        EXPECT_EQ(items[2].activity, QStringLiteral("lander"));
+        EXPECT_EQ(items[2].outcome, work::Outcome::Left);
+    }
+}
+
+TEST(Children, WithoutAnyTheProgramStartsAsAlwaysAndMakesNoRecord) {
+    QTemporaryDir home;
+    {
+        ProgramRun run(home.path());
+        EXPECT_FALSE(run.hasChildren);
+        EXPECT_TRUE(run.menu->childBadge()->cmdNames()->isVisible());
+        EXPECT_FALSE(run.menu->childBadge()->cmdChange()->isVisible());
+        EXPECT_EQ(run.fake.context.recorder, nullptr);
+        auto *add = run.open<TutorWindow>(1);
+        clickButton(add->optMode()->at(1));
+        clickButton(add->optDig()->at(1));
+        run.closeActivity();
+        run.menu->close();
+    }
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("quorvil.db"))));
+    Settings read;
+    EXPECT_EQ(readSettingsFile(home.filePath(QStringLiteral("quorvil.ini")), read),
+              SettingsReadResult::Read);
+    EXPECT_EQ(read.AddDigits, 2);
+}
+
+TEST(Children, RemovingTheWorkingChildLeavesTheGuestWorking) {
+    QTemporaryDir home;
+    std::int64_t ana = 0;
+    {
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        ana = store.addChild(QStringLiteral("Ana"), 0, 0, Settings{}, nullptr).value_or(0);
+    }
+    ProgramRun run(home.path());
+    run.session->chooseChild(ana);
+    ASSERT_TRUE(run.session->current());
+    EXPECT_TRUE(run.session->removeChild(ana));
+    EXPECT_FALSE(run.session->current());
+    EXPECT_EQ(run.fake.context.recorder, nullptr);
+    EXPECT_TRUE(run.session->children().empty());
+    EXPECT_FALSE(run.menu->childBadge()->lblNote()->isVisible());
+}
+
+TEST(Children, WhenTheWorkCannotBeSavedTheMenuSaysSoQuietlyAndTheChildGoesOn) {
+    QTemporaryDir home;
+    const QString db = home.filePath(QStringLiteral("quorvil.db"));
+    std::int64_t ana = 0;
+    {
+        WorkStore store(db);
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        ana = store.addChild(QStringLiteral("Ana"), 0, 0, Settings{}, nullptr).value_or(0);
+    }
+    ProgramRun run(home.path());
+    run.session->chooseChild(ana);
+    EXPECT_FALSE(run.menu->childBadge()->lblNote()->isVisible());
+    // The record goes away under the program (a disk taken out, a folder made read-only): in its
+    // place stands something no database can be written to.
+    QFile::remove(db);
+    QFile::remove(db + QStringLiteral("-wal"));
+    QFile::remove(db + QStringLiteral("-shm"));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("quorvil.db")));
+    auto *add = run.open<TutorWindow>(1);
+    ASSERT_TRUE(add);
+    clickButton(add->optMode()->at(1));
+    clickButton(add->cmdSolve());
+    workTutorProblem(*add);
+    EXPECT_FALSE(add->logic().problemActive()) << "the child worked on undisturbed";
+    run.closeActivity();
+    for (int i = 0; i < 200 && run.session->saving(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(run.session->saving());
+    QApplication::processEvents();
+    EXPECT_TRUE(run.menu->childBadge()->lblNote()->isVisible());
+    EXPECT_EQ(run.menu->childBadge()->lblNote()->text(),
+              QStringLiteral("Your work cannot be saved just now."));
+}
+
+// The windows, as a teacher and a child see them.
+class ChildrenPictures : public testing::TestWithParam<double> {
+protected:
+    void SetUp() override { zoom::setFactor(GetParam()); }
+    void TearDown() override { zoom::setFactor(1.0); }
+};
+
+TEST_P(ChildrenPictures, PickerCornerAndMenu) {
+    QTemporaryDir home;
+    {
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        const char *names[] = {"Ana", "Bo 🦊", "مريم", "Zoë-Louise", "Sam & Max", "Li"};
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(
+                store.addChild(QString::fromUtf8(names[i]), i, (i * 3) % 8, Settings{}, nullptr));
+    }
+    ProgramRun run(home.path());
+    PickerWindow picker(*run.session);
+    picker.show();
+    QApplication::processEvents();
+    // Large buttons for small hands: at least a third of an inch high at any zoom.
+    for (const auto &[index, button] : picker.cmdChild().buttons()) {
+        EXPECT_GE(button->height(), zoom::px(900));
+        EXPECT_TRUE(button->isVisible());
+    }
+    EXPECT_EQ(picker.cmdChild().buttons().size(), 6u);
+    EXPECT_EQ(
+        picker.cmdChild().as<QPushButton>(static_cast<int>(run.session->children()[4].id))->text(),
+        QStringLiteral("Sam && Max"));
+    saveShot(picker, QStringLiteral("children_picker"));
+
+    GrownUpsDialog corner(*run.session);
+    corner.show();
+    corner.lstChildren()->setCurrentRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(corner.lstChildren()->count(), 6);
+    saveShot(corner, QStringLiteral("children_grownups"));
+
+    ChildEditDialog edit(QStringLiteral("Add a name"));
+    edit.setChild(QStringLiteral("Ana"), 2, 6);
+    edit.show();
+    QApplication::processEvents();
+    saveShot(edit, QStringLiteral("children_add"));
+
+    run.session->chooseChild(run.session->children()[1].id);
+    QApplication::processEvents();
+    EXPECT_EQ(run.menu->childBadge()->lblName()->text(), QString::fromUtf8("Bo 🦊"));
+    EXPECT_TRUE(run.menu->childBadge()->cmdChange()->isVisible());
+    emit run.menu->firstFrameShown(); // the menu's picture
+    saveShot(*run.menu, QStringLiteral("children_menu"));
+}
+
+TEST_P(ChildrenPictures, ManyChildrenScroll) {
+    QTemporaryDir home;
+    {
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(store.addChild(QStringLiteral("Child %1").arg(i + 1), i % 8, (i / 8) % 8,
+                                       Settings{}, nullptr));
+    }
+    ProgramRun run(home.path());
+    PickerWindow picker(*run.session);
+    picker.show();
+    QApplication::processEvents();
+    EXPECT_EQ(picker.cmdChild().buttons().size(), 30u);
+    saveShot(picker, QStringLiteral("children_picker_30"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ChildrenPictures, testing::Values(1.0, 2.0));
+
+} // namespace

@@ -1,0 +1,1251 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Activity</name>
+    <message>
+        <source>Addition Tutor</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Subtraction Tutor</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>Multiplication Tutor</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Division Tutor</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Flash Card Math</source>
+        <translation>Blitzrechnen</translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation>Stromkreise</translation>
+    </message>
+    <message>
+        <source>Levers</source>
+        <translation>Hebel</translation>
+    </message>
+    <message>
+        <source>Moon Lander</source>
+        <translation>Mondlandung</translation>
+    </message>
+    <message>
+        <source>Pendulum</source>
+        <translation>Pendel</translation>
+    </message>
+    <message>
+        <source>Water Wheel</source>
+        <translation>Wasserrad</translation>
+    </message>
+</context>
+<context>
+    <name>AdditionWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>How Many Numbers?</source>
+        <translation>Wie viele Zahlen?</translation>
+    </message>
+    <message>
+        <source>Enter up to 6 non-blank addends:</source>
+        <translation>Tippe bis zu 6 Zahlen ein:</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitWindow</name>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Battery, turned round</source>
+        <translation>Batterie, umgedreht</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lämpchen</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>Wire</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate Circuit</source>
+        <translation>Strom &amp;einschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Circuit</source>
+        <translation>Alles &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Click Lamp to Burn Out/Repair
+Click Switch to Open/Close</source>
+        <translation>Lämpchen anklicken: kaputt/heil
+Schalter anklicken: auf/zu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>Short Circuit!</source>
+        <translation>Kurzschluss!</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Clear Circuit</source>
+        <translation>Stromkreis löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the entire circuit?</source>
+        <translation>Willst du wirklich den ganzen Stromkreis löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionWindow</name>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Remainders?</source>
+        <translation>Mit Rest?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Divisor</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividend</translation>
+    </message>
+    <message>
+        <source> Solution Help </source>
+        <translation> Lösungshilfe </translation>
+    </message>
+    <message>
+        <source> Program Help </source>
+        <translation> Hilfe zum Programm </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> Stopp </translation>
+    </message>
+    <message>
+        <source> Carry to Next Column </source>
+        <translation> Übertrag in die nächste Spalte </translation>
+    </message>
+    <message>
+        <source> Borrow from Next Column </source>
+        <translation> Aus der nächsten Spalte entbündeln </translation>
+    </message>
+    <message>
+        <source> Bring Digit Down </source>
+        <translation> Ziffer herunterholen </translation>
+    </message>
+    <message>
+        <source> Enter Remainder </source>
+        <translation> Rest eintragen </translation>
+    </message>
+</context>
+<context>
+    <name>Evaluation</name>
+    <message>
+        <source>Addition</source>
+        <translation>Plusaufgaben</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Minusaufgaben</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Malaufgaben</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Geteiltaufgaben</translation>
+    </message>
+    <message>
+        <source>That's Excellent!!</source>
+        <translation>Ausgezeichnet!!</translation>
+    </message>
+    <message>
+        <source>You should move on to: %1, Level %2</source>
+        <translation>Mach weiter mit: %1, Stufe %2</translation>
+    </message>
+    <message>
+        <source>That's Good.</source>
+        <translation>Das ist gut.</translation>
+    </message>
+    <message>
+        <source>Keep trying until you score an excellent.</source>
+        <translation>Übe weiter, bis du „Ausgezeichnet“ schaffst.</translation>
+    </message>
+    <message>
+        <source>That's Fair.</source>
+        <translation>Das ist ganz ordentlich.</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Next time, try: %1, Level %2</source>
+        <translation>Versuch es nächstes Mal mit: %1, Stufe %2</translation>
+    </message>
+</context>
+<context>
+    <name>EvaluationWindow</name>
+    <message>
+        <source>Your Evaluation</source>
+        <translation>Deine Bewertung</translation>
+    </message>
+    <message>
+        <source>Your final score was:</source>
+        <translation>Deine Punktzahl ist:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>FlashDrill</name>
+    <message>
+        <source>Problem %1:</source>
+        <translation>Aufgabe %1:</translation>
+    </message>
+</context>
+<context>
+    <name>FlashWindow</name>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Problem Type</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Geteilt</translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>(1-Easy, 6-Hard)</source>
+        <translation>(1 leicht, 6 schwer)</translation>
+    </message>
+    <message>
+        <source>Timer On?</source>
+        <translation>Mit Zeit?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Solve Problems</source>
+        <translation>&amp;Los geht’s</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Quorvil Help</source>
+        <translation>Quorvil-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>LanderModel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Value (m)</source>
+        <translation>Wert (m)</translation>
+    </message>
+    <message>
+        <source>Value (ft)</source>
+        <translation>Wert (ft)</translation>
+    </message>
+    <message>
+        <source>Speed (m/s)</source>
+        <translation>Tempo (m/s)</translation>
+    </message>
+    <message>
+        <source>Speed (ft/s)</source>
+        <translation>Tempo (ft/s)</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Drüber</translation>
+    </message>
+</context>
+<context>
+    <name>LanderWindow</name>
+    <message>
+        <source>Auto-Pilot</source>
+        <translation>Autopilot</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Neuling</translation>
+    </message>
+    <message>
+        <source>Junior</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>US (English)</source>
+        <translation>US-Maße</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <source>Auto-Pilot Level</source>
+        <translation>Stufe: Autopilot</translation>
+    </message>
+    <message>
+        <source>Beginner Level</source>
+        <translation>Stufe: Anfänger</translation>
+    </message>
+    <message>
+        <source>Novice Level</source>
+        <translation>Stufe: Neuling</translation>
+    </message>
+    <message>
+        <source>Junior Level</source>
+        <translation>Stufe: Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Senior Level</source>
+        <translation>Stufe: Profi</translation>
+    </message>
+    <message>
+        <source>Advanced Level</source>
+        <translation>Stufe: Meister</translation>
+    </message>
+    <message>
+        <source>Crash!!</source>
+        <translation>Bruchlandung!!</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Trajectory to Pad</source>
+        <translation>Flugbahn zum Landeplatz</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fuel:</source>
+        <translation>Treibstoff:</translation>
+    </message>
+    <message>
+        <source>Thrusters:</source>
+        <translation>Düsen:</translation>
+    </message>
+    <message>
+        <source>Left thruster: pushes to the right</source>
+        <translation>Linke Düse: schiebt nach rechts</translation>
+    </message>
+    <message>
+        <source>Up thruster: slows the fall</source>
+        <translation>Untere Düse: bremst den Fall</translation>
+    </message>
+    <message>
+        <source>Right thruster: pushes to the left</source>
+        <translation>Rechte Düse: schiebt nach links</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Left thruster</source>
+        <translation>Linke Düse</translation>
+    </message>
+    <message>
+        <source>Up thruster</source>
+        <translation>Untere Düse</translation>
+    </message>
+    <message>
+        <source>Right thruster</source>
+        <translation>Rechte Düse</translation>
+    </message>
+</context>
+<context>
+    <name>LeverLessons</name>
+    <message>
+        <source>Effort</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation>Hebel</translation>
+    </message>
+    <message>
+        <source>D Effort</source>
+        <translation>Kraftarm</translation>
+    </message>
+    <message>
+        <source>D Load</source>
+        <translation>Lastarm</translation>
+    </message>
+    <message>
+        <source>Levers are simple devices that help
+you do work. By applying an effort,
+the lever rotates about a fulcrum to
+move a load. If the effort applied  
+is less than the load moved, you    
+have a "mechanical advantage." The  
+farther from the fulcrum a force is 
+applied, the greater the advantage. </source>
+        <translation>Hebel sind einfache Werkzeuge, die
+dir die Arbeit leichter machen. Mit
+einer Kraft dreht sich der Hebel um
+den Drehpunkt und hebt eine Last.
+Ist die Kraft kleiner als die Last,
+dann hast du einen „Kraftvorteil“.
+Je weiter die Kraft vom Drehpunkt
+weg ist, desto größer der Vorteil.</translation>
+    </message>
+    <message>
+        <source>If we call the distance from the  
+effort to the fulcrum D Effort and
+the distance from the load to the 
+fulcrum D Load, we find a lever is
+balanced when:</source>
+        <translation>Den Abstand von der Kraft bis zum
+Drehpunkt nennen wir Kraftarm, den
+Abstand von der Last bis zum
+Drehpunkt Lastarm. Der Hebel ist im
+Gleichgewicht, wenn gilt:</translation>
+    </message>
+    <message>
+        <source>If this is equal to 1, there is no  
+advantage (Effort=Load), if greater 
+than 1, an advantage (Effort&lt;Load), 
+and if less than 1, we call it a    
+disadvantage (Effort&gt;Load).</source>
+        <translation>Ist das Ergebnis 1, gibt es keinen
+Vorteil (Kraft=Last). Ist es größer
+als 1, hast du einen Vorteil
+(Kraft&lt;Last). Ist es kleiner als 1,
+ist es ein Nachteil (Kraft&gt;Last).</translation>
+    </message>
+    <message>
+        <source>There are three classes of levers
+(first, second, third), depending on
+location of the effort, fulcrum, and
+load. Study the terms above and then
+continue to see each lever class. In
+each example and throughout this
+program, the lever is 10 units long.</source>
+        <translation>Es gibt drei Arten von Hebeln (1.,
+2. und 3. Art). Das hängt davon ab,
+wo Kraft, Drehpunkt und Last sind.
+Lerne die Wörter oben und schau dir
+dann jede Hebelart an. In jedem
+Beispiel und im ganzen Programm ist
+der Hebel 10 Einheiten lang.</translation>
+    </message>
+    <message>
+        <source>1st Class Lever: </source>
+        <translation>Hebel 1. Art: </translation>
+    </message>
+    <message>
+        <source>fulcrum between the</source>
+        <translation>Drehpunkt zwischen</translation>
+    </message>
+    <message>
+        <source>effort and the load. When load and
+effort are the same distance from 
+the fulcrum, there is no mechanical
+advantage. Applying the effort     
+farther from the fulcrum, or the   
+load nearer, creates an advantage. 
+Pliers, scissors, shears, and      
+crowbars are all first class levers.</source>
+        <translation>Kraft und Last. Sind Kraft und Last
+gleich weit vom Drehpunkt weg, gibt
+es keinen Kraftvorteil. Wirkt die
+Kraft weiter weg vom Drehpunkt oder
+ist die Last näher dran, entsteht
+ein Vorteil. Zangen, Scheren, Wippen
+und Brecheisen sind alles Hebel
+1. Art.</translation>
+    </message>
+    <message>
+        <source>2nd Class Lever: </source>
+        <translation>Hebel 2. Art: </translation>
+    </message>
+    <message>
+        <source>load between the</source>
+        <translation>Last zwischen</translation>
+    </message>
+    <message>
+        <source>effort and fulcrum.  Although load, 
+fulcrum, and effort are equal       
+distances apart here, the effort is 
+twice as far from the fulcrum as the
+load, giving it a mechanical      
+advantage equal to 2. Screwdrivers,
+nutcrackers, and wheel barrows are
+all second-class levers.</source>
+        <translation>Kraft und Drehpunkt. Hier liegen
+Last, Drehpunkt und Kraft gleich
+weit auseinander, aber die Kraft ist
+doppelt so weit vom Drehpunkt weg
+wie die Last. Das gibt einen
+Kraftvorteil von 2. Nussknacker,
+Schubkarren und Flaschenöffner sind
+alles Hebel 2. Art.</translation>
+    </message>
+    <message>
+        <source>3rd Class Lever: </source>
+        <translation>Hebel 3. Art: </translation>
+    </message>
+    <message>
+        <source>effort between the</source>
+        <translation>Kraft zwischen</translation>
+    </message>
+    <message>
+        <source>load and fulcrum. Again load, effort
+and fulcrum are separated equally, 
+but this time the effort is half as
+far from the fulcrum as the load,  
+giving it a disadvantage. This is  
+useful when you need a delicate    
+grip. Your lower arm, tweezers, and
+tongs are all third class levers.</source>
+        <translation>Last und Drehpunkt. Wieder liegen
+Last, Kraft und Drehpunkt gleich
+weit auseinander, aber diesmal ist
+die Kraft nur halb so weit vom
+Drehpunkt weg wie die Last: ein
+Nachteil, aber gut zum vorsichtigen
+Greifen. Dein Unterarm, Pinzetten
+und Grillzangen sind Hebel 3. Art.</translation>
+    </message>
+    <message>
+        <source>Fulcrum</source>
+        <translation>Drehpunkt</translation>
+    </message>
+    <message>
+        <source> Effort x D Effort = Load x D Load</source>
+        <translation> Kraft x Kraftarm = Last x Lastarm</translation>
+    </message>
+    <message>
+        <source>Mechanical advantage is defined as:</source>
+        <translation>Den Kraftvorteil rechnest du so:</translation>
+    </message>
+    <message>
+        <source>         D Effort / D Load</source>
+        <translation>         Kraftarm : Lastarm</translation>
+    </message>
+</context>
+<context>
+    <name>LeverWindow</name>
+    <message>
+        <source> Next Screen </source>
+        <translation> Nächste Seite </translation>
+    </message>
+    <message>
+        <source> Help </source>
+        <translation> Hilfe </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> Stopp </translation>
+    </message>
+    <message>
+        <source>Levers Topics</source>
+        <translation>Hebel</translation>
+    </message>
+    <message>
+        <source>Learn About Levers</source>
+        <translation>Hebel kennenlernen</translation>
+    </message>
+    <message>
+        <source>Work With Levers</source>
+        <translation>Mit Hebeln arbeiten</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>D Effort</source>
+        <translation>Kraftarm</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>D Load</source>
+        <translation>Lastarm</translation>
+    </message>
+    <message>
+        <source>Change Load</source>
+        <translation>Last ändern</translation>
+    </message>
+    <message>
+        <source>Move Effort</source>
+        <translation>Kraft setzen</translation>
+    </message>
+    <message>
+        <source>Move Load</source>
+        <translation>Last setzen</translation>
+    </message>
+    <message>
+        <source>Move Fulcrum</source>
+        <translation>Drehpunkt setzen</translation>
+    </message>
+    <message>
+        <source>Apply Effort</source>
+        <translation>Kraft einsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>Change Values</source>
+        <translation>Werte ändern</translation>
+    </message>
+    <message>
+        <source>1st Class Lever</source>
+        <translation>Hebel 1. Art</translation>
+    </message>
+    <message>
+        <source>2nd Class Lever</source>
+        <translation>Hebel 2. Art</translation>
+    </message>
+    <message>
+        <source>3rd Class Lever</source>
+        <translation>Hebel 3. Art</translation>
+    </message>
+</context>
+<context>
+    <name>MenuWindow</name>
+    <message>
+        <source>Quorvil, Version %1</source>
+        <translation>Quorvil, Version %1</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Your choices could not be saved to %1.
+
+%2</source>
+        <translation>Deine Einstellungen konnten nicht in %1 gespeichert werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplicationWindow</name>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Multiplicand</source>
+        <translation>1. Faktor</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>2. Faktor</translation>
+    </message>
+</context>
+<context>
+    <name>PendulumModel</name>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>PendulumParameters</name>
+    <message>
+        <source>Angle (deg)</source>
+        <translation>Winkel (Grad)</translation>
+    </message>
+    <message>
+        <source>Mass (g)</source>
+        <translation>Masse (g)</translation>
+    </message>
+    <message>
+        <source>Mass (oz)</source>
+        <translation>Masse (oz)</translation>
+    </message>
+    <message>
+        <source>Length (cm)</source>
+        <translation>Länge (cm)</translation>
+    </message>
+    <message>
+        <source>Length (in)</source>
+        <translation>Länge (Zoll)</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Reibung</translation>
+    </message>
+</context>
+<context>
+    <name>PendulumWindow</name>
+    <message>
+        <source>US (English)</source>
+        <translation>US-Maße</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>WINKEL</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>SubtractionWindow</name>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source> Borrow from Next Column </source>
+        <translation> Aus der nächsten Spalte entbündeln </translation>
+    </message>
+    <message>
+        <source>Borrowing?</source>
+        <translation>Mit Entbündeln?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Minuend</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Subtrahend</translation>
+    </message>
+</context>
+<context>
+    <name>Tutor</name>
+    <message>
+        <source>Press %1</source>
+        <translation>Tippe %1</translation>
+    </message>
+    <message>
+        <source>Carry</source>
+        <translation>Übertrag (C)</translation>
+    </message>
+    <message>
+        <source>Borrow</source>
+        <translation>Entbündeln (B)</translation>
+    </message>
+    <message>
+        <source>Form the subproducts by
+multiplying the top number by
+each digit of the bottom number.</source>
+        <translation>Rechne die Teilergebnisse aus:
+Nimm die obere Zahl mal jede
+Ziffer der unteren Zahl.</translation>
+    </message>
+    <message>
+        <source>Sum the subproducts to find
+the completed product.</source>
+        <translation>Zähle die Teilergebnisse zusammen,
+dann hast du das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>    Click On</source>
+        <translation>  Klicke auf die</translation>
+    </message>
+    <message>
+        <source>    Starting</source>
+        <translation>  Spalte, mit der</translation>
+    </message>
+    <message>
+        <source>     Column</source>
+        <translation>  du anfängst</translation>
+    </message>
+    <message>
+        <source>Step 1</source>
+        <translation>1. </translation>
+    </message>
+    <message>
+        <source>-Divide</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>2. </translation>
+    </message>
+    <message>
+        <source>-Multiply</source>
+        <translation>Malnehmen</translation>
+    </message>
+    <message>
+        <source>Step 3-</source>
+        <translation>3. </translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Abziehen</translation>
+    </message>
+    <message>
+        <source>Step 4-</source>
+        <translation>4. </translation>
+    </message>
+    <message>
+        <source>Digit Down</source>
+        <translation>Herunter (D)</translation>
+    </message>
+    <message>
+        <source>Remainder</source>
+        <translation>Rest (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source> 1's Column:</source>
+        <translation> Einer:</translation>
+    </message>
+    <message>
+        <source> 10's Column:</source>
+        <translation> Zehner:</translation>
+    </message>
+    <message>
+        <source> 100's Column:</source>
+        <translation> Hunderter:</translation>
+    </message>
+    <message>
+        <source> 1000's Column:</source>
+        <translation> Tausender:</translation>
+    </message>
+    <message>
+        <source> 10000's Column:</source>
+        <translation> Zehntausender:</translation>
+    </message>
+    <message>
+        <source> 100000's Column:</source>
+        <translation> Hunderttausender:</translation>
+    </message>
+    <message>
+        <source> 1000000's Column:</source>
+        <translation> Millionen:</translation>
+    </message>
+</context>
+<context>
+    <name>TutorWindow</name>
+    <message>
+        <source>&amp;Next Problem</source>
+        <translation>&amp;Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Problem Mode</source>
+        <translation>Wer stellt die Aufgabe?</translation>
+    </message>
+    <message>
+        <source>You Input Problem</source>
+        <translation>Du tippst sie ein</translation>
+    </message>
+    <message>
+        <source>Computer Selects Problem</source>
+        <translation>Der Computer wählt</translation>
+    </message>
+    <message>
+        <source>Number of Digits?</source>
+        <translation>Wie viele Ziffern?</translation>
+    </message>
+    <message>
+        <source>Input Problem</source>
+        <translation>Deine Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Solve Problem</source>
+        <translation>&amp;Los geht’s</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source> Solution Help </source>
+        <translation> Lösungshilfe </translation>
+    </message>
+    <message>
+        <source> Program Help </source>
+        <translation> Hilfe zum Programm </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> Stopp </translation>
+    </message>
+    <message>
+        <source>Re-Enter Problem</source>
+        <translation>Aufgabe neu eingeben</translation>
+    </message>
+    <message>
+        <source> Carry to Next Column </source>
+        <translation> Übertrag in die nächste Spalte </translation>
+    </message>
+    <message>
+        <source>Not enough non-blank addends.</source>
+        <translation>Du brauchst mindestens zwei Zahlen zum Addieren.</translation>
+    </message>
+    <message>
+        <source>You need two numbers.</source>
+        <translation>Du brauchst zwei Zahlen.</translation>
+    </message>
+    <message>
+        <source>You didn't enter two numbers.</source>
+        <translation>Du hast nicht zwei Zahlen eingegeben.</translation>
+    </message>
+    <message>
+        <source>Quotient will have more than 4 digits - won't fit on the screen!</source>
+        <translation>Das Ergebnis hätte mehr als 4 Ziffern – das passt nicht auf den Bildschirm!</translation>
+    </message>
+    <message>
+        <source>You can't divide by 0. Please enter a divisor that is not 0.</source>
+        <translation>Durch 0 kann man nicht teilen. Gib bitte einen Teiler ein, der nicht 0 ist.</translation>
+    </message>
+</context>
+<context>
+    <name>WheelParameterRows</name>
+    <message>
+        <source>N Cans</source>
+        <translation>Anzahl Dosen</translation>
+    </message>
+    <message>
+        <source>L Stick</source>
+        <translation>Länge Stab</translation>
+    </message>
+    <message>
+        <source>M Stick</source>
+        <translation>Masse Stab</translation>
+    </message>
+    <message>
+        <source>D Can</source>
+        <translation>Breite Dose</translation>
+    </message>
+    <message>
+        <source>H Can</source>
+        <translation>Höhe Dose</translation>
+    </message>
+    <message>
+        <source>M Can</source>
+        <translation>Masse Dose</translation>
+    </message>
+    <message>
+        <source>T Empty (s)</source>
+        <translation>Leerzeit (s)</translation>
+    </message>
+    <message>
+        <source>T Fill (s)</source>
+        <translation>Füllzeit (s)</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Reibung</translation>
+    </message>
+    <message>
+        <source>%1 (cm)</source>
+        <translation>%1 (cm)</translation>
+    </message>
+    <message>
+        <source>%1 (in)</source>
+        <translation>%1 (Zoll)</translation>
+    </message>
+    <message>
+        <source>%1 (g)</source>
+        <translation>%1 (g)</translation>
+    </message>
+    <message>
+        <source>%1 (oz)</source>
+        <translation>%1 (oz)</translation>
+    </message>
+</context>
+<context>
+    <name>WheelParametersDialog</name>
+    <message>
+        <source>Water Wheel Parameters</source>
+        <translation>Wasserrad einstellen</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>US (English)</source>
+        <translation>US-Maße</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>WheelWindow</name>
+    <message>
+        <source>SPEED</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>HEIGHT</source>
+        <translation>HÖHE</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>PEGEL</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Zufluss</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>&amp;Einstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>g/s</source>
+        <translation>g/s</translation>
+    </message>
+    <message>
+        <source>oz/s</source>
+        <translation>oz/s</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+</context>
+</TS>

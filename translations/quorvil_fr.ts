@@ -1,0 +1,1254 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Activity</name>
+    <message>
+        <source>Addition Tutor</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction Tutor</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication Tutor</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division Tutor</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Flash Card Math</source>
+        <translation>Calcul éclair</translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation>Circuits électriques</translation>
+    </message>
+    <message>
+        <source>Levers</source>
+        <translation>Leviers</translation>
+    </message>
+    <message>
+        <source>Moon Lander</source>
+        <translation>Alunissage</translation>
+    </message>
+    <message>
+        <source>Pendulum</source>
+        <translation>Pendule</translation>
+    </message>
+    <message>
+        <source>Water Wheel</source>
+        <translation>Roue à eau</translation>
+    </message>
+</context>
+<context>
+    <name>AdditionWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>How Many Numbers?</source>
+        <translation>Combien de nombres ?</translation>
+    </message>
+    <message>
+        <source>Enter up to 6 non-blank addends:</source>
+        <translation>Écris jusqu’à 6 nombres :</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitWindow</name>
+    <message>
+        <source>Battery</source>
+        <translation>Pile</translation>
+    </message>
+    <message>
+        <source>Battery, turned round</source>
+        <translation>Pile retournée</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Ampoule</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interrupteur</translation>
+    </message>
+    <message>
+        <source>Wire</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate Circuit</source>
+        <translation>&amp;Tester le circuit</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Circuit</source>
+        <translation>Tout &amp;effacer</translation>
+    </message>
+    <message>
+        <source>Click Lamp to Burn Out/Repair
+Click Switch to Open/Close</source>
+        <translation>Clic sur l’ampoule : grillée/réparée
+Clic sur l’interrupteur : ouvert/fermé</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source>Short Circuit!</source>
+        <translation>Court-circuit !</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Clear Circuit</source>
+        <translation>Effacer le circuit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the entire circuit?</source>
+        <translation>Veux-tu vraiment effacer tout le circuit ?</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionWindow</name>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Remainders?</source>
+        <translation>Avec reste ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Diviseur</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source> Solution Help </source>
+        <translation> Aide au calcul </translation>
+    </message>
+    <message>
+        <source> Program Help </source>
+        <translation> Aide du programme </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> Arrêter </translation>
+    </message>
+    <message>
+        <source> Carry to Next Column </source>
+        <translation> Retenue dans la colonne suivante </translation>
+    </message>
+    <message>
+        <source> Borrow from Next Column </source>
+        <translation> Emprunter à la colonne suivante </translation>
+    </message>
+    <message>
+        <source> Bring Digit Down </source>
+        <translation> Abaisser le chiffre </translation>
+    </message>
+    <message>
+        <source> Enter Remainder </source>
+        <translation> Écrire le reste </translation>
+    </message>
+</context>
+<context>
+    <name>Evaluation</name>
+    <message>
+        <source>Addition</source>
+        <translation>additions</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>soustractions</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>multiplications</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>divisions</translation>
+    </message>
+    <message>
+        <source>That's Excellent!!</source>
+        <translation>Excellent !!</translation>
+    </message>
+    <message>
+        <source>You should move on to: %1, Level %2</source>
+        <translation>Passe à la suite : %1, niveau %2</translation>
+    </message>
+    <message>
+        <source>That's Good.</source>
+        <translation>C’est bien.</translation>
+    </message>
+    <message>
+        <source>Keep trying until you score an excellent.</source>
+        <translation>Continue jusqu’à obtenir « Excellent ».</translation>
+    </message>
+    <message>
+        <source>That's Fair.</source>
+        <translation>C’est assez bien.</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Essaie encore.</translation>
+    </message>
+    <message>
+        <source>Next time, try: %1, Level %2</source>
+        <translation>La prochaine fois, essaie : %1, niveau %2</translation>
+    </message>
+</context>
+<context>
+    <name>EvaluationWindow</name>
+    <message>
+        <source>Your Evaluation</source>
+        <translation>Ton résultat</translation>
+    </message>
+    <message>
+        <source>Your final score was:</source>
+        <translation>Ton score final :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>FlashDrill</name>
+    <message>
+        <source>Problem %1:</source>
+        <translation>Calcul %1 :</translation>
+    </message>
+</context>
+<context>
+    <name>FlashWindow</name>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Problem Type</source>
+        <translation>Type de calcul</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Additions</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustractions</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplications</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>(1-Easy, 6-Hard)</source>
+        <translation>(1 facile, 6 difficile)</translation>
+    </message>
+    <message>
+        <source>Timer On?</source>
+        <translation>Chronomètre ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>&amp;Solve Problems</source>
+        <translation>&amp;C’est parti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Quorvil Help</source>
+        <translation>Aide de Quorvil</translation>
+    </message>
+</context>
+<context>
+    <name>LanderModel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Value (m)</source>
+        <translation>Valeur (m)</translation>
+    </message>
+    <message>
+        <source>Value (ft)</source>
+        <translation>Valeur (ft)</translation>
+    </message>
+    <message>
+        <source>Speed (m/s)</source>
+        <translation>Vitesse (m/s)</translation>
+    </message>
+    <message>
+        <source>Speed (ft/s)</source>
+        <translation>Vitesse (ft/s)</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Dessus</translation>
+    </message>
+</context>
+<context>
+    <name>LanderWindow</name>
+    <message>
+        <source>Auto-Pilot</source>
+        <translation>Pilote auto</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Apprenti</translation>
+    </message>
+    <message>
+        <source>Junior</source>
+        <translation>Confirmé</translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Champion</translation>
+    </message>
+    <message>
+        <source>US (English)</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>Auto-Pilot Level</source>
+        <translation>Niveau pilote auto</translation>
+    </message>
+    <message>
+        <source>Beginner Level</source>
+        <translation>Niveau débutant</translation>
+    </message>
+    <message>
+        <source>Novice Level</source>
+        <translation>Niveau apprenti</translation>
+    </message>
+    <message>
+        <source>Junior Level</source>
+        <translation>Niveau confirmé</translation>
+    </message>
+    <message>
+        <source>Senior Level</source>
+        <translation>Niveau expert</translation>
+    </message>
+    <message>
+        <source>Advanced Level</source>
+        <translation>Niveau champion</translation>
+    </message>
+    <message>
+        <source>Crash!!</source>
+        <translation>Crash !!</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Trajectory to Pad</source>
+        <translation>Trajectoire vers la base</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fuel:</source>
+        <translation>Carburant :</translation>
+    </message>
+    <message>
+        <source>Thrusters:</source>
+        <translation>Moteurs :</translation>
+    </message>
+    <message>
+        <source>Left thruster: pushes to the right</source>
+        <translation>Moteur gauche : pousse vers la droite</translation>
+    </message>
+    <message>
+        <source>Up thruster: slows the fall</source>
+        <translation>Moteur du bas : freine la chute</translation>
+    </message>
+    <message>
+        <source>Right thruster: pushes to the left</source>
+        <translation>Moteur droit : pousse vers la gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Départ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Left thruster</source>
+        <translation>Moteur gauche</translation>
+    </message>
+    <message>
+        <source>Up thruster</source>
+        <translation>Moteur du bas</translation>
+    </message>
+    <message>
+        <source>Right thruster</source>
+        <translation>Moteur droit</translation>
+    </message>
+</context>
+<context>
+    <name>LeverLessons</name>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation>Levier</translation>
+    </message>
+    <message>
+        <source>D Effort</source>
+        <translation>D effort</translation>
+    </message>
+    <message>
+        <source>D Load</source>
+        <translation>D charge</translation>
+    </message>
+    <message>
+        <source>Levers are simple devices that help
+you do work. By applying an effort,
+the lever rotates about a fulcrum to
+move a load. If the effort applied  
+is less than the load moved, you    
+have a "mechanical advantage." The  
+farther from the fulcrum a force is 
+applied, the greater the advantage. </source>
+        <translation>Les leviers sont des outils simples
+qui t’aident à travailler. Quand tu
+fais un effort, le levier tourne
+autour d’un point d’appui et soulève
+une charge. Si ton effort est plus
+petit que la charge, tu as un
+« avantage mécanique ». Plus
+l’effort est loin du point d’appui,
+plus l’avantage est grand.</translation>
+    </message>
+    <message>
+        <source>If we call the distance from the  
+effort to the fulcrum D Effort and
+the distance from the load to the 
+fulcrum D Load, we find a lever is
+balanced when:</source>
+        <translation>Appelons D effort la distance entre
+l’effort et le point d’appui, et
+D charge celle entre la charge et le
+point d’appui. Le levier est en
+équilibre quand :</translation>
+    </message>
+    <message>
+        <source>If this is equal to 1, there is no  
+advantage (Effort=Load), if greater 
+than 1, an advantage (Effort&lt;Load), 
+and if less than 1, we call it a    
+disadvantage (Effort&gt;Load).</source>
+        <translation>Si c’est égal à 1, il n’y a pas
+d’avantage (Effort=Charge). Si c’est
+plus grand que 1, c’est un avantage
+(Effort&lt;Charge). Si c’est plus petit
+que 1, c’est un désavantage
+(Effort&gt;Charge).</translation>
+    </message>
+    <message>
+        <source>There are three classes of levers
+(first, second, third), depending on
+location of the effort, fulcrum, and
+load. Study the terms above and then
+continue to see each lever class. In
+each example and throughout this
+program, the lever is 10 units long.</source>
+        <translation>Il y a trois genres de leviers
+(premier, deuxième, troisième),
+selon la place de l’effort, du point
+d’appui et de la charge. Apprends
+les mots ci-dessus, puis continue
+pour voir chaque genre. Dans chaque
+exemple et dans tout ce programme,
+le levier mesure 10 unités.</translation>
+    </message>
+    <message>
+        <source>1st Class Lever: </source>
+        <translation>1er genre : </translation>
+    </message>
+    <message>
+        <source>fulcrum between the</source>
+        <translation>point d’appui entre</translation>
+    </message>
+    <message>
+        <source>effort and the load. When load and
+effort are the same distance from 
+the fulcrum, there is no mechanical
+advantage. Applying the effort     
+farther from the fulcrum, or the   
+load nearer, creates an advantage. 
+Pliers, scissors, shears, and      
+crowbars are all first class levers.</source>
+        <translation>l’effort et la charge. Quand la
+charge et l’effort sont à la même
+distance du point d’appui, il n’y a
+pas d’avantage mécanique. Un effort
+plus loin du point d’appui, ou une
+charge plus près, donne un avantage.
+Pinces, ciseaux, balançoire et
+pied-de-biche sont du 1er genre.</translation>
+    </message>
+    <message>
+        <source>2nd Class Lever: </source>
+        <translation>2e genre : </translation>
+    </message>
+    <message>
+        <source>load between the</source>
+        <translation>charge entre</translation>
+    </message>
+    <message>
+        <source>effort and fulcrum.  Although load, 
+fulcrum, and effort are equal       
+distances apart here, the effort is 
+twice as far from the fulcrum as the
+load, giving it a mechanical      
+advantage equal to 2. Screwdrivers,
+nutcrackers, and wheel barrows are
+all second-class levers.</source>
+        <translation>l’effort et le point d’appui. Ici,
+charge, point d’appui et effort sont
+à égale distance, mais l’effort est
+deux fois plus loin du point d’appui
+que la charge : l’avantage mécanique
+vaut 2. Le casse-noix, la brouette
+et le décapsuleur sont des leviers
+du 2e genre.</translation>
+    </message>
+    <message>
+        <source>3rd Class Lever: </source>
+        <translation>3e genre : </translation>
+    </message>
+    <message>
+        <source>effort between the</source>
+        <translation>effort entre</translation>
+    </message>
+    <message>
+        <source>load and fulcrum. Again load, effort
+and fulcrum are separated equally, 
+but this time the effort is half as
+far from the fulcrum as the load,  
+giving it a disadvantage. This is  
+useful when you need a delicate    
+grip. Your lower arm, tweezers, and
+tongs are all third class levers.</source>
+        <translation>la charge et le point d’appui. Ici
+encore, tout est à égale distance,
+mais cette fois l’effort est deux
+fois moins loin du point d’appui que
+la charge : c’est un désavantage.
+C’est utile pour saisir en douceur.
+Ton avant-bras, la pince à épiler et
+les pinces à sucre sont du 3e genre.</translation>
+    </message>
+    <message>
+        <source>Fulcrum</source>
+        <translation>Point d’appui</translation>
+    </message>
+    <message>
+        <source> Effort x D Effort = Load x D Load</source>
+        <translation>Effort x D effort = Charge x D charge</translation>
+    </message>
+    <message>
+        <source>Mechanical advantage is defined as:</source>
+        <translation>L’avantage mécanique se calcule :</translation>
+    </message>
+    <message>
+        <source>         D Effort / D Load</source>
+        <translation>         D effort : D charge</translation>
+    </message>
+</context>
+<context>
+    <name>LeverWindow</name>
+    <message>
+        <source> Next Screen </source>
+        <translation> Page suivante </translation>
+    </message>
+    <message>
+        <source> Help </source>
+        <translation> Aide </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> Arrêter </translation>
+    </message>
+    <message>
+        <source>Levers Topics</source>
+        <translation>Leviers</translation>
+    </message>
+    <message>
+        <source>Learn About Levers</source>
+        <translation>Découvrir les leviers</translation>
+    </message>
+    <message>
+        <source>Work With Levers</source>
+        <translation>Essayer les leviers</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>D Effort</source>
+        <translation>D effort</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>D Load</source>
+        <translation>D charge</translation>
+    </message>
+    <message>
+        <source>Change Load</source>
+        <translation>Changer la charge</translation>
+    </message>
+    <message>
+        <source>Move Effort</source>
+        <translation>Déplacer l’effort</translation>
+    </message>
+    <message>
+        <source>Move Load</source>
+        <translation>Déplacer la charge</translation>
+    </message>
+    <message>
+        <source>Move Fulcrum</source>
+        <translation>Déplacer l’appui</translation>
+    </message>
+    <message>
+        <source>Apply Effort</source>
+        <translation>Faire l’effort</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source>Change Values</source>
+        <translation>Changer les valeurs</translation>
+    </message>
+    <message>
+        <source>1st Class Lever</source>
+        <translation>Premier genre</translation>
+    </message>
+    <message>
+        <source>2nd Class Lever</source>
+        <translation>Deuxième genre</translation>
+    </message>
+    <message>
+        <source>3rd Class Lever</source>
+        <translation>Troisième genre</translation>
+    </message>
+</context>
+<context>
+    <name>MenuWindow</name>
+    <message>
+        <source>Quorvil, Version %1</source>
+        <translation>Quorvil, Version %1</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Your choices could not be saved to %1.
+
+%2</source>
+        <translation>Tes choix n’ont pas pu être enregistrés dans %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplicationWindow</name>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Multiplicand</source>
+        <translation>Facteur 1</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Facteur 2</translation>
+    </message>
+</context>
+<context>
+    <name>PendulumModel</name>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>PendulumParameters</name>
+    <message>
+        <source>Angle (deg)</source>
+        <translation>Angle (degrés)</translation>
+    </message>
+    <message>
+        <source>Mass (g)</source>
+        <translation>Masse (g)</translation>
+    </message>
+    <message>
+        <source>Mass (oz)</source>
+        <translation>Masse (oz)</translation>
+    </message>
+    <message>
+        <source>Length (cm)</source>
+        <translation>Longueur (cm)</translation>
+    </message>
+    <message>
+        <source>Length (in)</source>
+        <translation>Longueur (po)</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Frottement</translation>
+    </message>
+</context>
+<context>
+    <name>PendulumWindow</name>
+    <message>
+        <source>US (English)</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Départ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>SubtractionWindow</name>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source> Borrow from Next Column </source>
+        <translation> Emprunter à la colonne suivante </translation>
+    </message>
+    <message>
+        <source>Borrowing?</source>
+        <translation>Avec emprunt ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>1er terme</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>2e terme</translation>
+    </message>
+</context>
+<context>
+    <name>Tutor</name>
+    <message>
+        <source>Press %1</source>
+        <translation>Tape %1</translation>
+    </message>
+    <message>
+        <source>Carry</source>
+        <translation>Retenue (C)</translation>
+    </message>
+    <message>
+        <source>Borrow</source>
+        <translation>Emprunt (B)</translation>
+    </message>
+    <message>
+        <source>Form the subproducts by
+multiplying the top number by
+each digit of the bottom number.</source>
+        <translation>Calcule les produits partiels :
+multiplie le nombre du haut par
+chaque chiffre du nombre du bas.</translation>
+    </message>
+    <message>
+        <source>Sum the subproducts to find
+the completed product.</source>
+        <translation>Additionne les produits partiels
+pour trouver le résultat.</translation>
+    </message>
+    <message>
+        <source>    Click On</source>
+        <translation>  Clique sur la</translation>
+    </message>
+    <message>
+        <source>    Starting</source>
+        <translation>  colonne où tu</translation>
+    </message>
+    <message>
+        <source>     Column</source>
+        <translation>  commences</translation>
+    </message>
+    <message>
+        <source>Step 1</source>
+        <translation>1. </translation>
+    </message>
+    <message>
+        <source>-Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>2. </translation>
+    </message>
+    <message>
+        <source>-Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Step 3-</source>
+        <translation>3. </translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>Step 4-</source>
+        <translation>4. </translation>
+    </message>
+    <message>
+        <source>Digit Down</source>
+        <translation>Abaisser (D)</translation>
+    </message>
+    <message>
+        <source>Remainder</source>
+        <translation>Reste (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source> 1's Column:</source>
+        <translation> Unités :</translation>
+    </message>
+    <message>
+        <source> 10's Column:</source>
+        <translation> Dizaines :</translation>
+    </message>
+    <message>
+        <source> 100's Column:</source>
+        <translation> Centaines :</translation>
+    </message>
+    <message>
+        <source> 1000's Column:</source>
+        <translation> Milliers :</translation>
+    </message>
+    <message>
+        <source> 10000's Column:</source>
+        <translation> Diz. de mille :</translation>
+    </message>
+    <message>
+        <source> 100000's Column:</source>
+        <translation> Cent. de mille :</translation>
+    </message>
+    <message>
+        <source> 1000000's Column:</source>
+        <translation> Millions :</translation>
+    </message>
+</context>
+<context>
+    <name>TutorWindow</name>
+    <message>
+        <source>&amp;Next Problem</source>
+        <translation>Calcul &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Problem Mode</source>
+        <translation>Qui choisit le calcul ?</translation>
+    </message>
+    <message>
+        <source>You Input Problem</source>
+        <translation>Tu l’écris toi-même</translation>
+    </message>
+    <message>
+        <source>Computer Selects Problem</source>
+        <translation>L’ordinateur choisit</translation>
+    </message>
+    <message>
+        <source>Number of Digits?</source>
+        <translation>Combien de chiffres ?</translation>
+    </message>
+    <message>
+        <source>Input Problem</source>
+        <translation>Ton calcul</translation>
+    </message>
+    <message>
+        <source>&amp;Solve Problem</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source> Solution Help </source>
+        <translation> Aide au calcul </translation>
+    </message>
+    <message>
+        <source> Program Help </source>
+        <translation> Aide du programme </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> Arrêter </translation>
+    </message>
+    <message>
+        <source>Re-Enter Problem</source>
+        <translation>Écris un autre calcul</translation>
+    </message>
+    <message>
+        <source> Carry to Next Column </source>
+        <translation> Retenue dans la colonne suivante </translation>
+    </message>
+    <message>
+        <source>Not enough non-blank addends.</source>
+        <translation>Il faut au moins deux nombres à additionner.</translation>
+    </message>
+    <message>
+        <source>You need two numbers.</source>
+        <translation>Il te faut deux nombres.</translation>
+    </message>
+    <message>
+        <source>You didn't enter two numbers.</source>
+        <translation>Tu n’as pas écrit deux nombres.</translation>
+    </message>
+    <message>
+        <source>Quotient will have more than 4 digits - won't fit on the screen!</source>
+        <translation>Le quotient aurait plus de 4 chiffres : il ne tiendrait pas sur l’écran !</translation>
+    </message>
+    <message>
+        <source>You can't divide by 0. Please enter a divisor that is not 0.</source>
+        <translation>On ne peut pas diviser par 0. Écris un diviseur qui n’est pas 0.</translation>
+    </message>
+</context>
+<context>
+    <name>WheelParameterRows</name>
+    <message>
+        <source>N Cans</source>
+        <translation>Nombre de pots</translation>
+    </message>
+    <message>
+        <source>L Stick</source>
+        <translation>Longueur bâton</translation>
+    </message>
+    <message>
+        <source>M Stick</source>
+        <translation>Masse bâton</translation>
+    </message>
+    <message>
+        <source>D Can</source>
+        <translation>Largeur pot</translation>
+    </message>
+    <message>
+        <source>H Can</source>
+        <translation>Hauteur pot</translation>
+    </message>
+    <message>
+        <source>M Can</source>
+        <translation>Masse pot</translation>
+    </message>
+    <message>
+        <source>T Empty (s)</source>
+        <translation>Vidange (s)</translation>
+    </message>
+    <message>
+        <source>T Fill (s)</source>
+        <translation>Remplissage (s)</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Frottement</translation>
+    </message>
+    <message>
+        <source>%1 (cm)</source>
+        <translation>%1 (cm)</translation>
+    </message>
+    <message>
+        <source>%1 (in)</source>
+        <translation>%1 (po)</translation>
+    </message>
+    <message>
+        <source>%1 (g)</source>
+        <translation>%1 (g)</translation>
+    </message>
+    <message>
+        <source>%1 (oz)</source>
+        <translation>%1 (oz)</translation>
+    </message>
+</context>
+<context>
+    <name>WheelParametersDialog</name>
+    <message>
+        <source>Water Wheel Parameters</source>
+        <translation>Réglages de la roue</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>US (English)</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>WheelWindow</name>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>HEIGHT</source>
+        <translation>HAUTEUR</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Départ</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source>g/s</source>
+        <translation>g/s</translation>
+    </message>
+    <message>
+        <source>oz/s</source>
+        <translation>oz/s</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Relancer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+</context>
+</TS>
