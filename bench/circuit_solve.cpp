@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit solver's cost: the time of one solve of a random board (with what the board shows
 // of it), against the 16 ms of one screen frame, the most a click may take to answer.
 #include "sims/circuits/circuit_solver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the division tutor takes over one key of the work, its drawing included, as a share
 // of a 16 ms frame. Works the largest problems the tutor takes (12345678 / 5000, and 99989999 /
 // 9999: four quotient digits, each with a four-digit product, carries and borrows) with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe for the benchmark: starts a program under the X server of $DISPLAY and watches
 // it from outside. Prints the milliseconds from the start until its window (found by its title)
 // is mapped, until that window first shows drawn content in a rectangle (at least a given

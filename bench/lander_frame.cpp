@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the moon lander's pictures of one step take (the scene's frame, scanner and plot)
 // and a whole tick of the window (step, sounds, pictures, controls), as a share of the 500 ms
 // between steps, at zoom 1 and 2. Flies auto-pilot flights one after another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one moon lander flight step takes in the model alone (no picture, no widget), as a
 // share of the 500 ms between steps. Flies auto-pilot flights one after another, a new one after
 // each touchdown. bench/lander_frame measures the pictures and the window's tick.

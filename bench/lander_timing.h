@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line of the moon lander benchmarks that reports a step's time as a share of the 500 ms step
 // period.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one tick of the lever's 200 ms step timer takes, as a share of its period: a step of
 // the model alone, a step with the lever redrawn (erased where it was and drawn at its new
 // angle, as at every new whole degree), and the window's own tick with the lever swinging

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs of every model, each checked for every value finite and for memory flat: the
 // resident memory at the end of a run within 5 % of what it was a tenth of the way in. Prints
 // one line of figures per run and exits non-zero when one of them fails.

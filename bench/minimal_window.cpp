@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up benchmark: the smallest Qt Widgets window, built the same way
 // as the program.
 #include <QApplication>

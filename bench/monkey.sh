@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long monkey streams: EVENTS (default 100000) random events at every activity's window, with
 # the seeds printed (QUORVIL_MONKEY_SEED=<seed> replays one). Prints the figures of each stream
 # and the time taken. Build directory: $1, else build-test/ (scripts/test.sh's; a sanitizer build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the multiplication tutor takes for one key, judging it and drawing its step, at
 // 99999 x 99999 with Solution Help on (the most drawing there is: highlights, hint lines, the
 // outline of each sum column), as a share of a 16 ms frame. The whole problem is typed many

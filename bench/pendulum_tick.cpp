@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one pendulum tick takes as a share of its 100 ms: the two midpoint steps, the
 // pendulum drawn in its hidden buffer and copied to the picture, and the newest segment of
 // both graphs. Runs 20-second swings one after another at zoom 1 and 2; also the redraw from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's own memory as the kernel reports it, for the long-run and soak benchmarks.
 #pragma once
 

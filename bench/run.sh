@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds benchmark programs and runs them one after another; each prints its own figures:
 #   bench/run.sh [-B <build dir>] <target>...
 # The build directory is -B's, else $BUILD_DIR, else build/ (scripts/run.sh's, configured as it

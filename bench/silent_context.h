@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound output and a help viewer that do nothing, for the benchmarks that drive a window or a
 // tutor: what is measured is the program's own work.
 #pragma once

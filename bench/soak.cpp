@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens and closes every activity's window over and over in one process, through the menu, with
 // the real sound output, clock and help window, and prints the resident memory after every round
 // and the peak at the end. Memory is flat when the last rounds are no bigger than the early ones.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak: every activity's window opened and closed through the menu ROUNDS times (default 1000)
 # in one process, with the real sound, clock and help; prints the resident memory as it goes and
 # the peak, and fails when the end is more than 5 % above round 10. Runs under Xvfb when it is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: under Xvfb, the time from starting a program to its window being mapped and
 # to its first drawn frame (the menu's buttons, the minimal window's text: a row across the
 # middle of the window shows several colours), and its peak memory (VmHWM) a few seconds later,

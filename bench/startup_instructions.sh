@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up in instructions, which do not depend on the machine's load: runs quorvil and the
 # minimal Qt Widgets window under callgrind on an X server of their own (Xvfb) for a few seconds
 # and counts the instructions each executed (before main included); for quorvil without what

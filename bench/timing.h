@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmarks share: the mean time of one call of a piece of work, after a warm-up, and
 // the line that reports a tick's time as a share of its timer's period.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one water-wheel tick takes as a share of its 100 ms: the ten model steps, the two
 // drawings of the wheel (each composed in the hidden buffer and copied in one transfer), the
 // three chart scrolls with their newest column, and the whole tick through the window's timer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Your Evaluation", the window that closes a flash-card drill: the score shown, a
 // comment on it, the suggested next drill, and the move of the drill's type and level up or
 // down for next time.

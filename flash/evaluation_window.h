@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmEvaluate, "Your Evaluation": loaded once with the flash-card window, placed over its drill
 // area and shown modally at the end of each drill. It shows the score, a comment and the next
 // drill to try, and moves FlashType and FlashLevel; OK hides it again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flash-card drill without its window: posing problems by type and level, judging the answer
 // digit by digit from the left, the points of each problem (fewer after wrong digits or as the
 // timer runs), the pause after each problem and the score handed to the evaluation when the

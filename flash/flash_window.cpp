@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flash/flash_window.h"
 #include "platform/random.h"
+#include "platform/spoken.h"
 
 #include "flash/evaluation_window.h"
 #include "platform/controls.h"
@@ -119,12 +121,15 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     evaluationWindow_ = new EvaluationWindow(context, this);
     setRunning(false);
     selectOptions();
+    describeForScreenReader(
+        *drillArea_, QStringLiteral("Choose the problems and the level, then Solve Problems."));
 }
 
 FlashWindow::~FlashWindow() = default;
 
 void FlashWindow::buildDrillArea() {
     drillArea_ = new QWidget(this);
+    drillArea_->setAccessibleName(tr("Flash card"));
     drillArea_->setObjectName(QStringLiteral("drillArea"));
     drillArea_->setGeometry(zoom::rect(0, 0, separatorX, clientHeight));
 
@@ -271,6 +276,14 @@ void FlashWindow::showDrill() {
     lblProblem_->setText(drill_->problemText());
     lblPoints_->setText(drill_->pointsText());
     pnlScore_->setFloodPercent(drill_->gaugePercent());
+    // In words for a screen reader: the question (x read as times) and the points.
+    QString question = drill_->problemText().trimmed();
+    question.replace(QStringLiteral(" x "), QStringLiteral(" times "));
+    describeForScreenReader(
+        *drillArea_, QStringLiteral("%1 %2 Points for this problem: %3. "
+                                    "Score %4 percent.")
+                         .arg(drill_->problemNumberText(), question, drill_->pointsText().trimmed())
+                         .arg(drill_->gaugePercent()));
     // Painted at once: a sound or a pause may hold the window next.
     if (isVisible()) drillArea_->repaint();
 }

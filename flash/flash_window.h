@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmFlash, "Flash Card Math": the drill area on the left (problem number, the problem, the
 // points still to win, the keypad and the score gauge) and the options on the right (type,
 // level, timer). The drill itself is a FlashDrill; at the end of each drill the evaluation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One activity as the main menu's registry lists it: its identity (the caption, which is also
 // its window's title, and its help topic) and how its window is made. The registry in
 // shell/activities.cpp is the one place where these are written down.

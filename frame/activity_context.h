@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an activity's window is given when it opens: the shared settings record, the services it
 // plays, times and opens help through, and its entry in the menu's registry (its title and help
 // topic), and where the child's finished items are recorded. The real program passes the system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/activity_window.h"
 
 #include "frame/activity.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPixmapCache>
 #include <QTimer>
@@ -54,9 +56,10 @@ private:
     ActivityWindow &window_;
 };
 
-ActivityWindow::NestedWait::NestedWait(ActivityWindow &window, std::function<void()> cutShort)
+ActivityWindow::NestedWait::NestedWait(ActivityWindow &window, std::function<void()> cutShort,
+                                       QWidget *takesInput)
     : window_(&window), id_(window.nextWaitId_++) {
-    window.waits_.push_back({id_, std::move(cutShort)});
+    window.waits_.push_back({id_, std::move(cutShort), takesInput});
 }
 
 ActivityWindow::NestedWait::~NestedWait() {
@@ -126,10 +129,26 @@ int ActivityWindow::runModal(QDialog *dialog) {
     QPointer<QDialog> guard(dialog);
     int result = QDialog::Rejected;
     {
-        NestedWait wait(*this, [guard] {
-            if (guard) guard->reject();
+        // Not through exec(): the window system's close of a window that a modal dialog blocks
+        // never reaches it, and this window must close at any moment. The dialog is shown as a
+        // window of its own with a loop of its own; the wait keeps this window's input back.
+        QEventLoop loop;
+        NestedWait wait(
+            *this,
+            [guard] {
+                if (guard) guard->reject();
+            },
+            dialog);
+        connect(dialog, &QDialog::finished, &loop, [&loop, &result](int r) {
+            result = r;
+            loop.quit();
         });
-        result = dialog->exec();
+        connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+        if (guard && guard->isVisible()) loop.exec(QEventLoop::DialogExec);
     }
     return closing() ? QDialog::Rejected : result;
 }
@@ -144,11 +163,64 @@ bool ActivityWindow::inform(QMessageBox::Icon icon, const QString &title, const 
 
 void ActivityWindow::dropPendingInput() {
     if (closing()) return;
+    // Input that comes during a wait is thrown away (see holdsBack).
     NestedWait wait(*this);
-    const bool was = droppingInput_;
-    droppingInput_ = true;
     QCoreApplication::processEvents();
-    droppingInput_ = was;
+}
+
+void ActivityWindow::openBox(QDialog *dialog) {
+    if (!dialog || closing()) return;
+    std::erase_if(openBoxes_, [](const QPointer<QDialog> &d) { return !d; });
+    openBoxes_.emplace_back(dialog);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+bool ActivityWindow::holdsBack(const QWidget &widget) const {
+    // The innermost wait decides; without one, the last box shown by openBox().
+    const QWidget *passes = nullptr;
+    if (!waits_.empty()) {
+        passes = waits_.back().takesInput;
+    } else {
+        const auto shown =
+            std::find_if(openBoxes_.rbegin(), openBoxes_.rend(),
+                         [](const QPointer<QDialog> &d) { return d && d->isVisible(); });
+        if (shown == openBoxes_.rend()) return false;
+        passes = *shown;
+    }
+    // The window itself, or a window of its own (a dialog, a parameters window): only the
+    // dialog that the innermost wait runs takes input, with everything inside it.
+    for (const QWidget *w = widget.window(); w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (w == passes) return false;
+        if (w == this) return true;
+    }
+    return false;
+}
+
+bool ActivityWindow::isHeldBackInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ActivityWindow::setDesignSize(double widthTwips, double heightTwips) {
@@ -188,19 +260,15 @@ void ActivityWindow::closeEvent(QCloseEvent *event) {
 
 bool ActivityWindow::eventFilter(QObject *watched, QEvent *event) {
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        if (droppingInput_) return true;
-        break;
-    default:
-        break;
+    if (!widget) return QWidget::eventFilter(watched, event);
+    // During a wait every event is handled (a close from the window manager among them), but the
+    // keys and clicks for this window are thrown away. A shortcut key is taken as overridden,
+    // so that no button's shortcut fires either.
+    if (isHeldBackInput(event->type()) && holdsBack(*widget)) {
+        event->accept();
+        return true;
     }
+    if (widget->window() != this) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto &key = *static_cast<QKeyEvent *>(event);
         // Enter presses the focused button, whatever else the window does with its keys.

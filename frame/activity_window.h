@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame every activity's window is built on. The window is a top-level window sized in
 // twips (scaled by the zoom factor) and centred on the screen. Its title and help topic come
 // from its entry in the menu's registry (shell/activities.cpp), handed in with the context.
@@ -10,7 +11,11 @@
 //  1. Wait only through the window. Play synchronous sounds with playSync() or through sound(),
 //     pause with pause() or through clock(), show modal boxes with inform() or runModal(). Hand
 //     your models sound() and clock(), never the context's own. Anything else that lets events
-//     through (processEvents, a QEventLoop) runs inside a NestedWait.
+//     through (processEvents, a QEventLoop) runs inside a NestedWait. A wait handles every
+//     event, the window system's close among them, and throws away the keys and clicks meant
+//     for the window meanwhile (a modal dialog's own go to the dialog). A box whose answer comes
+//     as a signal is shown with openBox(), never as a modal window of the toolkit's: a window
+//     that such a box blocks never receives the window manager's close.
 //  2. While any of these waits runs, the window is never deleted. A close asked for meanwhile is
 //     deferred: the window hides and stops its activity (stopActivity) at once, the running
 //     waits are cut short (the sound stops, the pause ends, the box is dismissed), any further
@@ -20,8 +25,8 @@
 //     closing() is true, when the window is closing. Then return at once, touching nothing but
 //     the window's own members (they are still there). A model checks after its waits that it
 //     still runs (stopActivity has stopped it); its further waits return at once.
-//  4. Keep no dialog on the stack: runModal() and inform() work on dialogs made with new, owned
-//     by the window.
+//  4. Keep no dialog on the stack: runModal(), inform() and openBox() work on dialogs made with
+//     new, owned by the window.
 //  5. Whatever a view points at outlives the view (or the view lets go of it first).
 //
 // Keys: every key pressed anywhere in the window is first offered to takeKey(), before the
@@ -33,6 +38,7 @@
 #include "platform/clock.h"
 #include "platform/sound.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -73,13 +79,17 @@ public:
     // Shows a dialog (owned by this window, made with new) modally and returns its result;
     // QDialog::Rejected when the window closed meanwhile or is closing already.
     int runModal(QDialog *dialog);
+    // Shows a dialog (owned by this window, made with new) without waiting for it: its answer
+    // comes as a signal. While it is shown the window keeps its own keys and clicks back, as
+    // under a modal box, yet a close still reaches the window (and the dialog goes with it).
+    void openBox(QDialog *dialog);
     // A message box with an OK button over this window. Returns whether the window goes on.
     bool inform(QMessageBox::Icon icon, const QString &title, const QString &text);
 
     // A close has been asked for (it may be deferred until the running waits have returned).
     bool closing() const { return closeDeferred_ || exiting_; }
 
-    // Throws away the keys and clicks that piled up for this window while it waited.
+    // Throws away the keys and clicks that are still on their way to this window.
     void dropPendingInput();
 
     // Sizes the client area as designed (twips) and centres the window on the screen.
@@ -87,10 +97,14 @@ public:
     void centreOnScreen();
 
     // Marks a nested wait on a window's behalf for as long as it lives. cutShort, if given, is
-    // called when the window is asked to close during the wait, to end it early.
+    // called when the window is asked to close during the wait, to end it early. Meanwhile
+    // every event is handled (a close among them), but the keys and clicks for the window and
+    // the windows it owns are thrown away, except those for takesInput (the dialog the wait
+    // runs) when this is the innermost wait.
     class NestedWait {
     public:
-        explicit NestedWait(ActivityWindow &window, std::function<void()> cutShort = {});
+        explicit NestedWait(ActivityWindow &window, std::function<void()> cutShort = {},
+                            QWidget *takesInput = nullptr);
         ~NestedWait();
         NestedWait(const NestedWait &) = delete;
         NestedWait &operator=(const NestedWait &) = delete;
@@ -127,15 +141,21 @@ private:
     struct Wait {
         int id;
         std::function<void()> cutShort;
+        QPointer<QWidget> takesInput;
     };
+
+    // Whether input for this widget is thrown away now: it is in this window or one it owns,
+    // and a wait runs that does not take its input.
+    bool holdsBack(const QWidget &widget) const;
+    static bool isHeldBackInput(QEvent::Type type);
 
     ActivityContext &context_;
     std::unique_ptr<WindowSound> sound_;
     std::unique_ptr<WindowClock> clock_;
     std::vector<Wait> waits_;
+    std::vector<QPointer<QDialog>> openBoxes_; // shown by openBox()
     int nextWaitId_ = 0;
     bool closeDeferred_ = false;
     bool exiting_ = false;
-    bool droppingInput_ = false;
     bool filtering_ = false;
 };

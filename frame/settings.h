@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record: the one block of state the activities share. Each activity reads its own
 // fields when its window opens and changes them in place as soon as an option is clicked; the
 // menu writes the whole record to quorvil.ini at exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 44 stored fields of the settings record, in file order, with their ranges. Lines of the
 // file hold 3, 3, 2, 3, 3, 9, 4, 2, 1, 4, 2, 5 and 3 of them.
 #pragma once

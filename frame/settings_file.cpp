@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/settings_file.h"
 
 #include "frame/settings_fields.h"
+#include "platform/regular_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -147,10 +149,11 @@ SettingsReadResult parseSettings(const QByteArray &content, Settings &settings) 
 }
 
 SettingsReadResult readSettingsFile(const QString &path, Settings &settings) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return SettingsReadResult::Missing;
-    const QByteArray content = file.read(largestSettingsFile);
-    if (file.error() != QFileDevice::NoError) return SettingsReadResult::Missing;
+    // Anything but a regular file of a sensible size (a pipe, a device, a huge file) is taken
+    // as no file at all.
+    QByteArray content;
+    if (readRegularFile(path, largestSettingsFile, content) != FileRead::Read)
+        return SettingsReadResult::Missing;
     return parseSettings(content, settings);
 }
 
@@ -192,6 +195,8 @@ QByteArray formatSettings(const Settings &settings) {
 }
 
 bool writeSettingsFile(const QString &path, const Settings &settings, QString *errorMessage) {
+    // Only a regular file (or one that a link leads to) is replaced, never a device or a pipe.
+    if (!mayReplaceFile(path, errorMessage)) return false;
     QSaveFile file(path);
     const QByteArray content = formatSettings(settings);
     // Unbuffered, so that a write that breaks off (a full disk) is seen here and not lost in a

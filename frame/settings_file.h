@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvil.ini: the settings record as 13 lines of comma-separated values, read at start-up and
 // rewritten at exit.
 #pragma once
@@ -28,7 +29,8 @@ SettingsReadResult readSettingsFile(const QString &path, Settings &settings);
 QByteArray formatSettings(const Settings &settings);
 
 // Replaces the file atomically: on any failure the old file stays as it was, and the reason is
-// put in errorMessage.
+// put in errorMessage. Only a regular file, or one a link leads to, is replaced: a pipe, a
+// device or a folder of that name is a failure.
 bool writeSettingsFile(const QString &path, const Settings &settings, QString *errorMessage);
 
 // One value as the reader takes it: a decimal number, with or without a 0 before the point, a

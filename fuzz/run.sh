@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the settings-file fuzzer with clang (the main project with -DQUORVIL_FUZZ=ON, in
 # build-fuzz/; scripts/setup.sh installs clang) and runs it from the seed corpus of real settings
 # files; any crash, hang or sanitizer report stops it with the input that caused it, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Anything at all as quorvil.ini: it reads to a record whose every value is in its range (the
 // defaults where nothing could be read), and what is written from it reads back to the same
 // file.

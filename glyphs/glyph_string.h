@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turtle-command strings: each letter, optionally followed by a decimal count, moves the pen of
 // a drawing surface and draws a straight segment (U D L R up, down, left, right; E F G H the
 // diagonals up-right, down-right, down-left, up-left), or sets the pen colour (C, a palette

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph tables: the seven digit sets with their start offsets and how each prepares its
 // cell, and the other glyph strings of the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's fixed 16-colour palette. Every colour chosen by number comes from it.
 #pragma once
 

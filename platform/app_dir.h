@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own directory: the working directory at start-up. The settings file, the help
 // file and the sound files are looked up there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing interface that scenes and tutors draw through: points, segments, boxes, circles,
 // polygons and text, all in the user units of the surface's scale, each call taking its own
 // colour (palette indexes are turned into colours by the caller, see glyphs/palette.h). Surface

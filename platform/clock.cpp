@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clock.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ public:
         const unsigned cuts = cuts_;
         while (waited.elapsed() < wanted && cuts_ == cuts) {
             if (QCoreApplication::instance())
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(2);
         }
     }

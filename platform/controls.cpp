@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls.h"
+
+#include "platform/spoken.h"
 
 #include <QLabel>
 
 #include "platform/numbers.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -180,6 +184,9 @@ void ThreeDPanel::paintEvent(QPaintEvent *) {
 }
 
 SpinButton::SpinButton(QWidget *parent) : QWidget(parent) {
+    installAccessibleRoles();
+    // Tab reaches it; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     repeat_.setInterval(120);
     connect(&repeat_, &QTimer::timeout, this, [this] {
         repeat_.setInterval(80);
@@ -209,6 +216,41 @@ void SpinButton::mouseReleaseEvent(QMouseEvent *) {
     pressed_ = Half::None;
     repeat_.stop();
     update();
+}
+
+void SpinButton::focusInEvent(QFocusEvent *event) {
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::ShortcutFocusReason;
+    QWidget::focusInEvent(event);
+}
+
+void SpinButton::focusOutEvent(QFocusEvent *event) {
+    keyboardFocus_ = false;
+    QWidget::focusOutEvent(event);
+}
+
+void SpinButton::keyPressEvent(QKeyEvent *event) {
+    if (!keyboardFocus_) {
+        keyboardFocus_ = true;
+        update();
+    }
+    if (!isEnabled() || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        emit spinUp();
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        emit spinDown();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void SpinButton::changeEvent(QEvent *event) {
@@ -246,6 +288,12 @@ void SpinButton::paintEvent(QPaintEvent *) {
         }
         arrow.closeSubpath();
         p.fillPath(arrow, isEnabled() ? QColor(Qt::black) : bevelDark);
+    }
+    if (hasFocus() && keyboardFocus_) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(depth + 1, depth + 1, -depth - 2, -depth - 2));
     }
 }
 

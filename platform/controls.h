@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three custom controls of the program's windows, and control arrays.
 //
 // ThreeDButton: a bevelled push button with a caption (an '&' marks its access key) and an
@@ -79,10 +80,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Up or Right spin up, Down or Left spin down, with the keyboard on the button.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     enum class Half { None, Up, Down };
+    // The focus frame shows once the keyboard is on the button: it came by Tab, or a key was
+    // pressed on it (the focus that falls to it when another control goes away shows nothing).
+    bool keyboardFocus_ = false;
     void fire();
 
     Half pressed_ = Half::None;

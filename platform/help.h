@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the program's own help text, a contents page and one topic for each
 // activity, named by the activity's context number in the registry. A help file in the program's
 // directory (found whatever the case of its name) is shown instead of the built-in text.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
 
@@ -37,9 +39,24 @@ private:
     QPointer<HelpWindow> window_;
 };
 
-// The HTML shown for a help file name: the file's text when appDir() holds it and it has a
-// contents page (an anchor named "contents"), else the built-in help.
+// The HTML shown for a help file name: the file's text when appDir() holds it as a regular file
+// of at most largestHelpFile bytes, it has a contents page (an anchor named "contents") and it
+// lays out safely, else the built-in help.
 QString helpDocument(const QString &fileName);
+
+inline constexpr qint64 largestHelpFile = 4 * 1024 * 1024;
+// Nesting that takes the text layout time that grows with every level (tables in tables) or
+// a stack that deep: a help file nested deeper is not shown.
+inline constexpr int largestHelpNesting = 24;     // elements with end tags, one in another
+inline constexpr int largestHelpTableNesting = 3; // tables in tables
+bool helpLaysOutSafely(const QString &html);
+
+// A picture a help page names: a plain file name, read from a regular file beside the help file
+// (in appDir()) of at most largestHelpImageFile bytes and largestHelpImageSide pixels a side;
+// a null image for anything else.
+inline constexpr qint64 largestHelpImageFile = 4 * 1024 * 1024;
+inline constexpr int largestHelpImageSide = 4096;
+QImage helpImage(const QString &source);
 
 // The anchor of a topic in this help text: "topic<context>" when the text has that anchor (a
 // name or an id), else "contents".

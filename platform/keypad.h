@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's keypad: the ten digit keys "0" to "9" as 3-D buttons named cmdKey0 to cmdKey9 that
 // never take the focus, in a frame of the owner's, addressed by their digit (clicked carries
 // the digit). The keys are laid out in one row, or in the calculator's block of three rows with

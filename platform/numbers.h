@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the program writes and reads them: powers of ten for place values, the digits of
 // a number, a number as text with the leading blank of a non-negative number, numbers written by
 // a digit pattern, and the digits of a typed text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step timer of the timed simulations. Every tick does one period's work; the time the work
 // itself took is taken off the next interval (which is at least 1 ms), so that the simulation
 // keeps to real time on a slow machine as well as on a fast one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers as the activities use them: uniform in [0, 1). Models are given a Random, so
 // that tests can hand them numbers of their own; a window makes one seeded from the clock when
 // it opens.

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound.h"
 
 #include "platform/app_dir.h"
+#include "platform/regular_file.h"
 #include "platform/sound_synth.h"
 
 #include "platform/sound_backend.h"
@@ -11,6 +13,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -52,6 +56,11 @@ const SoundBackend *soundBackend() {
 
 } // namespace
 
+void endProcess(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 AudioOutput::AudioOutput() = default;
 
 AudioOutput::~AudioOutput() = default;
@@ -84,18 +93,20 @@ bool decodeWave(const SoundBuffer &sound, DecodedSound &out) {
     return backend && backend->decode(sound, out);
 }
 
+double waveSeconds(const SoundBuffer &sound) {
+    if (sound.isEmpty()) return -1.0;
+    const SoundBackend *backend = soundBackend();
+    return backend ? backend->seconds(sound) : -1.0;
+}
+
 bool loadWaveTo(const QString &path, SoundBuffer &buffer) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray content;
-        char block[1024];
-        qint64 n = 0;
-        while ((n = file.read(block, sizeof block)) > 0)
-            content.append(block, n);
-        if (n == 0 && !content.isEmpty()) {
-            buffer = content;
-            return true;
-        }
+    QByteArray content;
+    // A sound that would play longer than the limit keeps a window waiting as long: it is not
+    // taken either. (What the decoder cannot read is kept: it plays nothing, as it always did.)
+    if (readRegularFile(path, largestSoundFile, content) == FileRead::Read && !content.isEmpty() &&
+        waveSeconds(content) <= longestSoundSeconds) {
+        buffer = content;
+        return true;
     }
     buffer = builtinWave(QFileInfo(path).fileName());
     return false;

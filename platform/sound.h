@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects. A sound buffer is a whole wave file held in memory. The program's own sounds
 // are built in; a file of the same name in the program's directory takes their place.
 // Activities and models play through a SoundOutput so that tests can listen with one of their
@@ -11,7 +12,8 @@
 using SoundBuffer = QByteArray;
 
 enum class PlayMode : int {
-    Sync = 0,  // returns when the sound has played; no user input is taken meanwhile
+    Sync = 0,  // returns when the sound has played (events are handled meanwhile; the window
+               // that waits keeps its keys and clicks back)
     Async = 1, // returns at once
 };
 
@@ -28,7 +30,7 @@ public:
 
 // The audio device (silent without one). The sound backend is loaded and the device opened when
 // the first sound plays. It needs the QApplication and must end before it: the program makes one
-// in main().
+// in main(), after the application. Ending it stops what plays and closes the device's stream.
 class AudioOutput final : public SoundOutput {
 public:
     AudioOutput();
@@ -48,12 +50,24 @@ private:
     bool opened_ = false;
 };
 
-// Reads appDir() + name whole; when there is no such file, the built-in sound of that name (empty
-// when there is none).
+// The largest sound file taken in place of a built-in sound, and the longest sound: a larger or
+// longer file, or one that is not a regular file, gives way to the built-in sound.
+inline constexpr qint64 largestSoundFile = 10 * 1024 * 1024;
+inline constexpr double longestSoundSeconds = 30.0;
+
+// Ends the process with this status once everything the program made is gone (its objects and
+// the application destroyed, so the audio output and its stream ended before the application),
+// without running the libraries' exit handlers: Qt Multimedia's free its PulseAudio main loop
+// while that loop's thread still runs, which now and then aborts the program at its very end.
+// Standard output and error are flushed first.
+[[noreturn]] void endProcess(int status);
+
+// Reads appDir() + name whole; when there is no such file (or it cannot be taken, see above),
+// the built-in sound of that name (empty when there is none).
 SoundBuffer loadWave(const QString &name);
 // The same for a full path; the built-in sound is the one named like the path's file name.
 // Returns false (and leaves the built-in sound or an empty buffer) when the file could not be
-// read.
+// read or taken.
 bool loadWaveTo(const QString &path, SoundBuffer &buffer);
 // Plays a sound file named relative to the current directory, found whatever the case of its
 // name (its built-in sound when there is no such file), on the given output.
@@ -72,3 +86,6 @@ struct DecodedSound {
     }
 };
 bool decodeWave(const SoundBuffer &sound, DecodedSound &out);
+// How long a wave image plays, in seconds, read from its header alone; a negative number for
+// anything that is not a sound libsndfile can read.
+double waveSeconds(const SoundBuffer &sound);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound backend, a module of its own: the audio device through Qt Multimedia and the
 // decoding of wave images through libsndfile. The program loads it when it first plays or
 // decodes a sound.
@@ -97,6 +98,26 @@ QByteArray convert(const DecodedSound &in, int rate, int channels) {
     return out;
 }
 
+// Whether the header describes a sound this program plays: a few channels, a usual rate, and no
+// longer than the longest sound taken.
+bool playable(const SF_INFO &info) {
+    return info.channels > 0 && info.channels <= 8 && info.samplerate >= 1000 &&
+           info.samplerate <= 384000 && info.frames > 0 &&
+           static_cast<double>(info.frames) <= longestSoundSeconds * info.samplerate + 1;
+}
+
+double seconds(const SoundBuffer &sound) {
+    if (sound.isEmpty()) return -1.0;
+    MemoryFile file{&sound, 0};
+    SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+    SF_INFO info{};
+    SNDFILE *handle = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!handle) return -1.0;
+    sf_close(handle);
+    if (info.samplerate <= 0 || info.frames < 0) return -1.0;
+    return static_cast<double>(info.frames) / info.samplerate;
+}
+
 bool decode(const SoundBuffer &sound, DecodedSound &out) {
     if (sound.isEmpty()) return false;
     MemoryFile file{&sound, 0};
@@ -104,8 +125,7 @@ bool decode(const SoundBuffer &sound, DecodedSound &out) {
     SF_INFO info{};
     SNDFILE *handle = sf_open_virtual(&io, SFM_READ, &info, &file);
     if (!handle) return false;
-    bool ok = info.channels > 0 && info.channels <= 8 && info.samplerate >= 1000 &&
-              info.samplerate <= 384000 && info.frames > 0 && info.frames < 384000 * 600;
+    bool ok = playable(info);
     if (ok) {
         std::vector<short> samples(static_cast<size_t>(info.frames * info.channels));
         const sf_count_t got = sf_readf_short(handle, samples.data(), info.frames);
@@ -123,6 +143,19 @@ bool decode(const SoundBuffer &sound, DecodedSound &out) {
 
 class DeviceOutput final : public SoundOutput {
 public:
+    DeviceOutput() = default;
+    DeviceOutput(const DeviceOutput &) = delete;
+    DeviceOutput &operator=(const DeviceOutput &) = delete;
+    // The stream is stopped and closed first, while what it plays from is still there, and all
+    // of it before the program takes down the application and the audio system.
+    ~DeviceOutput() override {
+        if (sink_) {
+            sink_->stop();
+            sink_.reset();
+        }
+        buffer_.close();
+    }
+
     void play(const SoundBuffer &sound, PlayMode mode) override {
         if (sound.isEmpty()) return;
         DecodedSound decoded;
@@ -173,14 +206,14 @@ private:
         if (mode == PlayMode::Sync) waitUntilPlayed(decoded.seconds());
     }
 
-    // Keeps the program alive (timers, painting) but takes no user input until the sound has
-    // played; keys pressed meanwhile are handled afterwards.
+    // Keeps the program alive (timers, painting, a window's close) until the sound has played
+    // or is stopped; the window that waits keeps its own input back meanwhile.
     void waitUntilPlayed(double seconds) {
         QElapsedTimer waited;
         waited.start();
         const qint64 limit = static_cast<qint64>(seconds * 1000.0) + 150;
-        while (waited.elapsed() < limit && sink_->state() == QAudio::ActiveState) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+        while (waited.elapsed() < limit && sink_ && sink_->state() == QAudio::ActiveState) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(2);
         }
     }
@@ -192,7 +225,7 @@ private:
 };
 
 const SoundBackend backend{soundBackendVersion, []() -> SoundOutput * { return new DeviceOutput; },
-                           decode};
+                           decode, seconds};
 
 } // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound backend module offers the program: an output on the audio device and the
 // decoding of wave images. The module links Qt Multimedia and libsndfile, so the program does
 // not load them until it plays or decodes its first sound.
@@ -12,9 +13,11 @@ struct SoundBackend {
     SoundOutput *(*makeOutput)() = nullptr;
     // As decodeWave().
     bool (*decode)(const SoundBuffer &sound, DecodedSound &out) = nullptr;
+    // As waveSeconds().
+    double (*seconds)(const SoundBuffer &sound) = nullptr;
 };
 
-constexpr int soundBackendVersion = 1;
+constexpr int soundBackendVersion = 2;
 
 // The module's one entry point: extern "C" const SoundBackend *quorvilSoundBackend().
 constexpr char soundBackendEntry[] = "quorvilSoundBackend";

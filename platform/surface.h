@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface every window draws on: a persistent picture (it keeps what was drawn, like
 // a bitmap) with a user coordinate scale, a current point, a pen (foreground colour and width), a
 // fill colour and a font. Lines, boxes, circles, polygons, points and text are given in user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget that shows a drawing surface at its full resolution and reports the mouse in the
 // surface's user units.
 #pragma once
@@ -15,6 +16,14 @@ public:
 
     Surface &surface() { return surface_; }
 
+    // The keyboard cursor: a frame around this rectangle (user units), drawn over the surface
+    // in the program's focus style. An empty rectangle shows none. With whileFocused, it shows
+    // only while the view has the keyboard focus.
+    void setKeyCursor(const QRectF &user, bool whileFocused = false);
+    QRectF keyCursor() const { return keyCursor_; }
+    // Whether the cursor is drawn now.
+    bool keyCursorShown() const;
+
 signals:
     void mousePressed(QPointF user, Qt::MouseButton button);
     void mouseMoved(QPointF user, Qt::MouseButtons buttons);
@@ -25,7 +34,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     Surface &surface_;
+    QRectF keyCursor_;
+    bool cursorWhileFocused_ = false;
 };

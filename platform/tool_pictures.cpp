@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tool_pictures.h"
 
 #include "platform/zoom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the tutors' tool buttons, drawn in code at any size: a lit bulb for Solution
 // Help, a small 1 moving over a column for a carry (to the left) or a borrow (from the left), a
 // blue question mark for Program Help, a stop sign, and a letter for any other step.

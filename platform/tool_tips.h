@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool tips of the tool buttons of the windows drawn on the canvas of text cells (the tutors'
 // and the levers'). The tips watch their tools' events themselves: when the mouse comes onto a
 // tool, a timer starts; when it runs out the tool's tip shows in a small label just below the tool

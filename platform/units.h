@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The units a child may choose: lengths and masses are kept in centimetres and grams and shown
 // in inches and ounces on request (an ounce is a sixteenth of a pound, 2.205 pounds to the
 // kilogram).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/zoom.h"
 
 #include <QGuiApplication>
@@ -76,10 +77,22 @@ void centreOnScreen(QWidget &window) {
                 area.y() + (area.height() - window.height()) / 2);
 }
 
+namespace {
+double textScale_ = 1.0;
+}
+
+void setTextScale(double scale) {
+    textScale_ = scale;
+}
+
+double textScale() {
+    return textScale_;
+}
+
 QFont font(const QString &family, double points, bool bold) {
     QFont f(family);
     // 20 twips to a point.
-    f.setPixelSize(std::max(1, px(points * 20.0)));
+    f.setPixelSize(std::max(1, px(points * 20.0 * textScale_)));
     f.setBold(bold);
     return f;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing of every window for today's screens. The windows are designed in twips (1/1440 inch,
 // 15 twips to a pixel at 96 dpi); one zoom factor, taken once from the screen, scales them all
 // together so that proportions stay as designed while everything is drawn at full resolution.
@@ -33,7 +34,12 @@ QRect rect(double leftTwips, double topTwips, double widthTwips, double heightTw
 // in its user units), in those pixels: its edges are scaled, as rect's are.
 QRect scaledRect(QSize pixels, QSizeF units, double x, double y, double width, double height);
 
-// A font of this family and point size as designed, scaled by the zoom factor.
+// Text larger than designed by this factor (1 as designed), for the fonts made from now on.
+void setTextScale(double scale);
+double textScale();
+
+// A font of this family and point size as designed, scaled by the zoom factor (and the text
+// scale).
 QFont font(const QString &family, double points, bool bold = false);
 
 // Places a window in the middle of the screen's free area.

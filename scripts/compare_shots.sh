@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the pictures of every window (as scripts/shots.sh does) and compares them pixel by pixel
 # with pictures taken earlier:
 #   scripts/compare_shots.sh <earlier-pictures> [<new-pictures, default /tmp/shots-now>]

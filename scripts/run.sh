@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvil in build/ as a user gets it (no tests; warnings are shown, never errors) and
 # starts it. The program keeps its settings file (quorvil.ini) in its working directory, which is
 # ~/.local/share/quorvil, so choices are kept from one run to the next.

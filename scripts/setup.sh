@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Quorvil needs (only those missing), then configures and builds it
 # in the build folder given (JOBS compile jobs at once, else one a core):
 #   scripts/setup.sh [--configure-only] <build folder> [CMake options...]
@@ -22,7 +23,10 @@ packages=(
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
     python3-debian # the package's copyright file is checked
+    xvfb xauth dbus at-spi2-core python3-pyatspi # the screen-reader test reads the windows over AT-SPI
     fonts-liberation2
+    xvfb libxcb1-dev # windows closed by the window manager's message on a real X server
+    pulseaudio # bench/exits.sh: sounds that really play, on a null sink
 )
 # The fuzzer's build (-DQUORVIL_FUZZ=ON) needs clang and libFuzzer.
 for option in "$@"; do

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the test suite with pictures: every window test saves what it drives as PNG files in
 # the directory given (default /tmp/shots), named <activity>_<moment>_z<zoom>.png. Builds in
 # build-test/, as scripts/test.sh does.

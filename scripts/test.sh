@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvil with its tests in build-test/, warnings as errors, and runs the whole suite
 # (windows under the offscreen platform); JOBS compile jobs and tests at once, else one a core.
 #   scripts/test.sh [--configure-only]    (the latter configures build-test/ and stops)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvil with its tests under AddressSanitizer and UndefinedBehaviorSanitizer (in
 # build-sanitize/) and runs the whole suite that way: a use after free, a leak or undefined
 # behaviour fails the test that caused it. Optimised lightly, so that it builds and runs quickly

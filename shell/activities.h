@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activities of the main menu, in the order of their buttons (from 1): the registry of their
 // identities and windows, the one place where an activity is added. The menu lays out a button
 // for each row, and the tests of every window take their cases from it.

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quorvil: start-up. The working directory is the program's directory: the settings file, the
 // help file and the sounds are looked for there.
+#include "frame/access_options.h"
 #include "frame/settings_file.h"
 #include "platform/app_dir.h"
 #include "platform/app_style.h"
@@ -25,18 +27,11 @@
 #include <memory>
 #include <utility>
 
-int main(int argc, char *argv[]) {
-    // --help and --version answer on the command line, before anything needs a display; there is
-    // nothing else to set there.
-    const CommandLine commandLine = readCommandLine(
-        {argv + std::min(argc, 1), static_cast<std::size_t>(std::max(argc - 1, 0))});
-    if (commandLine.outcome != CommandLine::Outcome::Start) {
-        std::FILE *out = commandLine.outcome == CommandLine::Outcome::Answer ? stdout : stderr;
-        std::fputs(commandLine.text.c_str(), out);
-        // An answer that could not be written (a full disk, a closed pipe) is no success.
-        return std::fflush(out) == 0 ? commandLine.exitCode() : 1;
-    }
+namespace {
 
+// The program itself, from the application to its end: everything it made is gone when this
+// returns.
+int run(int argc, char *argv[]) {
     QApplication app(argc, argv);
     // The children's record, when there is one, is read on a thread of its own while the
     // windows are being made (the working directory is the program's home).
@@ -78,6 +73,8 @@ int main(int argc, char *argv[]) {
     auto firstWindowShown = [&] {
         if (std::exchange(firstShown, true)) return;
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
+        // Colours, larger text and reduced motion, from their own small file.
+        menu.setAccessFile(appDir() + QLatin1String(accessFileName));
         const QString notice = session.takeNotice();
         if (!notice.isEmpty())
             QMessageBox::information(picker && picker->isVisible()
@@ -142,4 +139,24 @@ int main(int argc, char *argv[]) {
     else
         menu.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    // --help and --version answer on the command line, before anything needs a display; there is
+    // nothing else to set there.
+    const CommandLine commandLine = readCommandLine(
+        {argv + std::min(argc, 1), static_cast<std::size_t>(std::max(argc - 1, 0))});
+    if (commandLine.outcome != CommandLine::Outcome::Start) {
+        std::FILE *out = commandLine.outcome == CommandLine::Outcome::Answer ? stdout : stderr;
+        std::fputs(commandLine.text.c_str(), out);
+        // An answer that could not be written (a full disk, a closed pipe) is no success.
+        return std::fflush(out) == 0 ? commandLine.exitCode() : 1;
+    }
+
+    // The process ends as soon as everything of the program is gone (the settings are written,
+    // the audio output and its stream ended, the application destroyed): the audio system's
+    // own exit handlers would take its sound server connection down while its thread runs.
+    endProcess(run(argc, argv));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's picture: a chalkboard with a worked column sum above a small science corner
 // (a rocket flying to the moon, a pendulum, a glowing light bulb and a see-saw lever).
 // Everything is drawn in a design space of 270 by 300 units, scaled to the requested size.
@@ -20,23 +21,25 @@
 
 namespace {
 
-constexpr qreal kDesignWidth = 270.0;
-constexpr qreal kDesignHeight = 300.0;
+constexpr qreal designWidth = 270.0;
+constexpr qreal designHeight = 300.0;
 
-const QColor kChalk(246, 244, 234);
-const QColor kChalkYellow(250, 226, 120);
-const QColor kBoardGreen(44, 104, 76);
-const QColor kBoardGreenDark(33, 82, 59);
-const QColor kWood(184, 122, 68);
-const QColor kWoodDark(137, 86, 45);
-const QColor kRed(226, 72, 59);
-const QColor kOrange(245, 158, 52);
-const QColor kYellow(250, 210, 70);
-const QColor kBlue(59, 143, 217);
-const QColor kNavy(29, 43, 90);
-const QColor kGrass(108, 184, 80);
-const QColor kGrassDark(80, 150, 60);
-const QColor kOutline(60, 60, 70);
+namespace colour {
+const QColor chalk(246, 244, 234);
+const QColor chalkYellow(250, 226, 120);
+const QColor boardGreen(44, 104, 76);
+const QColor boardGreenDark(33, 82, 59);
+const QColor wood(184, 122, 68);
+const QColor woodDark(137, 86, 45);
+const QColor red(226, 72, 59);
+const QColor orange(245, 158, 52);
+const QColor yellow(250, 210, 70);
+const QColor blue(59, 143, 217);
+const QColor navy(29, 43, 90);
+const QColor grass(108, 184, 80);
+const QColor grassDark(80, 150, 60);
+const QColor outline(60, 60, 70);
+} // namespace colour
 
 QFont designFont(const char *family, int pixelSize, bool bold) {
     QFont font(QString::fromLatin1(family));
@@ -46,7 +49,7 @@ QFont designFont(const char *family, int pixelSize, bool bold) {
     return font;
 }
 
-QPen outlinePen(qreal width, const QColor &colour = kOutline) {
+QPen outlinePen(qreal width, const QColor &colour = colour::outline) {
     QPen pen(colour, width);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
@@ -81,7 +84,7 @@ QPolygonF star(QPointF c, qreal outer, qreal inner) {
 }
 
 void drawBackground(QPainter &p) {
-    const QRectF card(0.0, 0.0, kDesignWidth, kDesignHeight);
+    const QRectF card(0.0, 0.0, designWidth, designHeight);
     QPainterPath shape;
     shape.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 16.0, 16.0);
     QLinearGradient sky(card.topLeft(), card.bottomLeft());
@@ -102,8 +105,8 @@ void drawBackground(QPainter &p) {
     hill.lineTo(0.0, 300.0);
     hill.closeSubpath();
     QLinearGradient grass(QPointF(0.0, 265.0), QPointF(0.0, 300.0));
-    grass.setColorAt(0.0, kGrass);
-    grass.setColorAt(1.0, kGrassDark);
+    grass.setColorAt(0.0, colour::grass);
+    grass.setColorAt(1.0, colour::grassDark);
     p.setBrush(grass);
     p.drawPath(hill);
     p.restore();
@@ -122,17 +125,17 @@ void drawChalkboard(QPainter &p) {
     p.setBrush(QColor(0, 0, 0, 35));
     p.drawRoundedRect(frame.translated(2.5, 3.0), 7.0, 7.0);
     QLinearGradient wood(frame.topLeft(), frame.bottomLeft());
-    wood.setColorAt(0.0, kWood.lighter(112));
-    wood.setColorAt(1.0, kWoodDark);
+    wood.setColorAt(0.0, colour::wood.lighter(112));
+    wood.setColorAt(1.0, colour::woodDark);
     p.setBrush(wood);
-    p.setPen(outlinePen(1.2, kWoodDark.darker(130)));
+    p.setPen(outlinePen(1.2, colour::woodDark.darker(130)));
     p.drawRoundedRect(frame, 7.0, 7.0);
 
     QLinearGradient slate(board.topLeft(), board.bottomRight());
-    slate.setColorAt(0.0, kBoardGreen);
-    slate.setColorAt(1.0, kBoardGreenDark);
+    slate.setColorAt(0.0, colour::boardGreen);
+    slate.setColorAt(1.0, colour::boardGreenDark);
     p.setBrush(slate);
-    p.setPen(QPen(kWoodDark.darker(140), 1.0));
+    p.setPen(QPen(colour::woodDark.darker(140), 1.0));
     p.drawRect(board);
 
     // Faint smudges left by the eraser.
@@ -149,17 +152,17 @@ void drawChalkboard(QPainter &p) {
     const qreal cell = p.fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const qreal right = 168.0;
     // Liberation Mono gives every digit the same advance, so the carry ends where the tens end.
-    chalkText(p, right - cell, 46.0, QStringLiteral("1"), carry, kChalkYellow);
-    chalkText(p, right, 76.0, QStringLiteral("27"), digits, kChalk);
-    chalkText(p, right, 108.0, QStringLiteral("+ 15"), digits, kChalk);
-    QPen rule(kChalk, 2.6);
+    chalkText(p, right - cell, 46.0, QStringLiteral("1"), carry, colour::chalkYellow);
+    chalkText(p, right, 76.0, QStringLiteral("27"), digits, colour::chalk);
+    chalkText(p, right, 108.0, QStringLiteral("+ 15"), digits, colour::chalk);
+    QPen rule(colour::chalk, 2.6);
     rule.setCapStyle(Qt::RoundCap);
     p.setPen(rule);
     p.drawLine(QPointF(right - 4.0 * cell - 2.0, 117.5), QPointF(right + 3.0, 116.5));
-    chalkText(p, right, 146.0, QStringLiteral("42"), digits, kChalk);
+    chalkText(p, right, 146.0, QStringLiteral("42"), digits, colour::chalk);
 
     // A tick beside the answer, and a couple of doodles.
-    QPen tick(kChalkYellow, 3.0);
+    QPen tick(colour::chalkYellow, 3.0);
     tick.setCapStyle(Qt::RoundCap);
     tick.setJoinStyle(Qt::RoundJoin);
     p.setPen(tick);
@@ -167,7 +170,7 @@ void drawChalkboard(QPainter &p) {
     const QPointF tickPoints[] = {{184.0, 133.0}, {191.0, 141.0}, {207.0, 119.0}};
     p.drawPolyline(tickPoints, 3);
 
-    QColor doodle = kChalk;
+    QColor doodle = colour::chalk;
     doodle.setAlpha(150);
     QPen doodlePen(doodle, 1.6);
     doodlePen.setCapStyle(Qt::RoundCap);
@@ -179,13 +182,13 @@ void drawChalkboard(QPainter &p) {
 
     // Chalk tray with two sticks of chalk and an eraser.
     const QRectF tray(34.0, 160.0, 202.0, 7.0);
-    p.setPen(outlinePen(1.0, kWoodDark.darker(130)));
-    p.setBrush(kWoodDark);
+    p.setPen(outlinePen(1.0, colour::woodDark.darker(130)));
+    p.setBrush(colour::woodDark);
     p.drawRoundedRect(tray, 2.5, 2.5);
     p.setPen(outlinePen(0.6, QColor(170, 170, 160)));
-    p.setBrush(kChalk);
+    p.setBrush(colour::chalk);
     p.drawRoundedRect(QRectF(62.0, 156.0, 18.0, 4.5), 2.0, 2.0);
-    p.setBrush(kChalkYellow);
+    p.setBrush(colour::chalkYellow);
     p.drawRoundedRect(QRectF(86.0, 156.5, 14.0, 4.0), 2.0, 2.0);
     p.setPen(outlinePen(0.8, QColor(40, 40, 40)));
     p.setBrush(QColor(80, 80, 90));
@@ -212,8 +215,8 @@ void drawRocket(QPainter &p) {
     };
     p.setPen(Qt::NoPen);
     QLinearGradient outer(QPointF(0.0, 15.0), QPointF(0.0, 37.0));
-    outer.setColorAt(0.0, kOrange);
-    outer.setColorAt(1.0, QColor(kRed.red(), kRed.green(), kRed.blue(), 0));
+    outer.setColorAt(0.0, colour::orange);
+    outer.setColorAt(1.0, QColor(colour::red.red(), colour::red.green(), colour::red.blue(), 0));
     p.setBrush(outer);
     p.drawPath(tongue(6.5, 22.0));
     p.setBrush(QColor(255, 240, 150));
@@ -221,7 +224,7 @@ void drawRocket(QPainter &p) {
 
     // Fins.
     p.setPen(outlinePen(1.0));
-    p.setBrush(kRed);
+    p.setBrush(colour::red);
     const QPointF leftFin[] = {{-7.0, 4.0}, {-14.0, 16.0}, {-7.0, 14.0}};
     const QPointF rightFin[] = {{7.0, 4.0}, {14.0, 16.0}, {7.0, 14.0}};
     p.drawPolygon(leftFin, 3);
@@ -241,12 +244,12 @@ void drawRocket(QPainter &p) {
     p.drawPath(body);
     p.save();
     p.setClipPath(body);
-    p.setBrush(kRed);
+    p.setBrush(colour::red);
     p.drawRect(QRectF(-10.0, -26.0, 20.0, 11.0));
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
-    p.setBrush(kBlue.lighter(120));
+    p.setBrush(colour::blue.lighter(120));
     p.setPen(outlinePen(1.4, QColor(120, 126, 140)));
     p.drawEllipse(QPointF(0.0, -4.0), 3.8, 3.8);
     p.setPen(Qt::NoPen);
@@ -266,7 +269,7 @@ void drawSpaceWindow(QPainter &p) {
 
     QRadialGradient space(centre + QPointF(-10.0, -10.0), radius * 1.4);
     space.setColorAt(0.0, QColor(52, 72, 140));
-    space.setColorAt(1.0, kNavy);
+    space.setColorAt(1.0, colour::navy);
     p.setBrush(space);
     p.drawEllipse(centre, radius, radius);
 
@@ -331,7 +334,7 @@ void drawPendulum(QPainter &p) {
 
     // Stand: a foot, a post and an arm reaching over the pivot.
     p.setPen(outlinePen(1.0));
-    p.setBrush(kWood);
+    p.setBrush(colour::wood);
     p.drawRect(QRectF(116.0, 184.0, 5.0, 83.0));
     p.drawRoundedRect(QRectF(110.0, 265.0, 46.0, 7.0), 2.5, 2.5);
     p.drawRoundedRect(QRectF(116.0, 182.0, 40.0, 5.0), 2.0, 2.0);
@@ -351,7 +354,7 @@ void drawPendulum(QPainter &p) {
     p.setPen(QPen(QColor(80, 80, 90, 60), 1.0));
     p.drawLine(pivot, ghost);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(kOrange.red(), kOrange.green(), kOrange.blue(), 70));
+    p.setBrush(QColor(colour::orange.red(), colour::orange.green(), colour::orange.blue(), 70));
     p.drawEllipse(ghost, 7.5, 7.5);
 
     const QPointF bob = bobAt(swing);
@@ -359,7 +362,7 @@ void drawPendulum(QPainter &p) {
     p.drawLine(pivot, bob);
     QRadialGradient brass(bob + QPointF(-2.5, -2.5), 9.0);
     brass.setColorAt(0.0, QColor(255, 226, 150));
-    brass.setColorAt(1.0, kOrange.darker(115));
+    brass.setColorAt(1.0, colour::orange.darker(115));
     p.setPen(outlinePen(1.0));
     p.setBrush(brass);
     p.drawEllipse(bob, 8.0, 8.0);
@@ -377,7 +380,7 @@ void drawLightBulb(QPainter &p) {
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(centre, 30.0, 30.0);
-    QPen ray(kOrange, 2.2);
+    QPen ray(colour::orange, 2.2);
     ray.setCapStyle(Qt::RoundCap);
     p.setPen(ray);
     for (int i = 0; i < 7; ++i) {
@@ -400,7 +403,7 @@ void drawLightBulb(QPainter &p) {
     glass.closeSubpath();
     QRadialGradient lit(centre + QPointF(-3.0, -5.0), 18.0);
     lit.setColorAt(0.0, QColor(255, 253, 225));
-    lit.setColorAt(1.0, kYellow);
+    lit.setColorAt(1.0, colour::yellow);
     p.setPen(outlinePen(1.2));
     p.setBrush(lit);
     p.drawPath(glass);
@@ -451,7 +454,7 @@ void drawSeeSaw(QPainter &p) {
     const qreal tilt = -11.0; // degrees; the left end is down
 
     p.setPen(outlinePen(1.0));
-    p.setBrush(kRed);
+    p.setBrush(colour::red);
     const QPointF fulcrum[] = {fulcrumTop, fulcrumTop + QPointF(-11.0, 15.0),
                                fulcrumTop + QPointF(11.0, 15.0)};
     p.drawPolygon(fulcrum, 3);
@@ -460,13 +463,13 @@ void drawSeeSaw(QPainter &p) {
     p.translate(fulcrumTop);
     p.rotate(tilt);
     QLinearGradient plank(QPointF(0.0, -4.0), QPointF(0.0, 0.0));
-    plank.setColorAt(0.0, kWood.lighter(115));
-    plank.setColorAt(1.0, kWoodDark);
+    plank.setColorAt(0.0, colour::wood.lighter(115));
+    plank.setColorAt(1.0, colour::woodDark);
     p.setBrush(plank);
     p.drawRoundedRect(QRectF(-40.0, -4.5, 80.0, 4.5), 1.5, 1.5);
 
     // The load: a blue box near the left end.
-    p.setBrush(kBlue);
+    p.setBrush(colour::blue);
     p.drawRoundedRect(QRectF(-37.0, -19.0, 15.0, 14.5), 1.5, 1.5);
     p.setPen(QPen(QColor(255, 255, 255, 140), 1.0));
     p.drawLine(QPointF(-34.0, -16.0), QPointF(-25.0, -16.0));
@@ -474,7 +477,7 @@ void drawSeeSaw(QPainter &p) {
     // The ball on the right end.
     QRadialGradient ball(QPointF(29.0, -12.0), 8.0);
     ball.setColorAt(0.0, QColor(255, 245, 170));
-    ball.setColorAt(1.0, kYellow.darker(110));
+    ball.setColorAt(1.0, colour::yellow.darker(110));
     p.setPen(outlinePen(1.0));
     p.setBrush(ball);
     p.drawEllipse(QPointF(31.0, -10.0), 5.5, 5.5);
@@ -493,9 +496,9 @@ QPixmap drawMenuPicture(QSize size) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Fit the design into the pixmap, keeping its proportions and centring it.
-    const qreal scale = std::min(pixmap.width() / kDesignWidth, pixmap.height() / kDesignHeight);
-    p.translate((pixmap.width() - kDesignWidth * scale) / 2.0,
-                (pixmap.height() - kDesignHeight * scale) / 2.0);
+    const qreal scale = std::min(pixmap.width() / designWidth, pixmap.height() / designHeight);
+    p.translate((pixmap.width() - designWidth * scale) / 2.0,
+                (pixmap.height() - designHeight * scale) / 2.0);
     p.scale(scale, scale);
 
     drawBackground(p);

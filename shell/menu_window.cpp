@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/menu_window.h"
 
+#include "frame/access_options.h"
 #include "frame/activity_window.h"
 #include "frame/settings_file.h"
 #include "platform/controls.h"
@@ -10,8 +12,12 @@
 #include "shell/child_session.h"
 #include "shell/menu_picture.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -46,8 +52,8 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                        QString settingsPath, QWidget *parent)
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
-    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
-    const int rows = rowsFor(activities_.size());
+    rows_ = rowsFor(activities_.size());
+    const int rows = rows_;
     const int extra = (rows - designRows) * rowStep;
     setFixedSize(zoom::px(clientWidth, clientHeight + extra));
     setColours(this, QColor(224, 224, 224));
@@ -72,6 +78,7 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
                             zoom::px(left ? leftColumnWidth : rightColumnWidth),
                             zoom::px(buttonHeight));
         cmdChoice_->add(index, button);
+        button->installEventFilter(this);
     }
     connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
 
@@ -105,8 +112,8 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
 }
 
 void MenuWindow::showTexts() {
-    setWindowTitle(tr("Quorvil, Version 3.1"));
-    for (std::size_t i = 0; i < activities_.size() && i < 10; ++i)
+    setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
+    for (std::size_t i = 0; i < activities_.size(); ++i)
         if (auto *button = cmdChoice_->at(static_cast<int>(i) + 1))
             button->setText(shownCaption(activities_[i]));
     cmdExit_->setText(tr("E&xit"));
@@ -191,9 +198,101 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
     QCoreApplication::quit();
 }
 
+void MenuWindow::setAccessFile(const QString &path) {
+    accessPath_ = path;
+    const AccessOptions options = readAccessFile(path);
+    applyAccessOptions(options);
+    if (accessActions_.isEmpty()) {
+        auto *colours = new QActionGroup(this);
+        const QStringList names = {QStringLiteral("Colours as Designed"),
+                                   QStringLiteral("Colours for Colour-Blind Eyes"),
+                                   QStringLiteral("High Contrast"), QStringLiteral("Larger Text"),
+                                   QStringLiteral("Reduced Motion")};
+        for (int i = 0; i < names.size(); ++i) {
+            auto *action = new QAction(names[i], this);
+            action->setCheckable(true);
+            if (i < 3) colours->addAction(action);
+            if (i == 3) {
+                auto *line = new QAction(this);
+                line->setSeparator(true);
+                addAction(line);
+            }
+            addAction(action);
+            accessActions_ << action;
+            connect(action, &QAction::triggered, this, &MenuWindow::accessChosen);
+        }
+        setContextMenuPolicy(Qt::ActionsContextMenu);
+        setAccessibleDescription(QStringLiteral("Right-click, or press the Menu key, for colours, "
+                                                "larger text and reduced motion."));
+    }
+    accessActions_[static_cast<int>(options.colours)]->setChecked(true);
+    accessActions_[3]->setChecked(options.largerText);
+    accessActions_[4]->setChecked(options.reducedMotion);
+}
+
+void MenuWindow::accessChosen() {
+    AccessOptions options;
+    for (int i = 0; i < 3; ++i)
+        if (accessActions_[i]->isChecked()) options.colours = static_cast<ColourScheme>(i);
+    options.largerText = accessActions_[3]->isChecked();
+    options.reducedMotion = accessActions_[4]->isChecked();
+    applyAccessOptions(options);
+    if (!writeAccessFile(accessPath_, options))
+        QMessageBox::warning(
+            this, QStringLiteral("Quorvil"),
+            QStringLiteral("Your choice could not be saved to %1.").arg(accessPath_));
+}
+
 void MenuWindow::keyPressEvent(QKeyEvent *event) {
     if (pressFocusedButton(*event, focusWidget())) return;
+    // Shift+F10 opens the context menu, as the Menu key does.
+    if (!accessActions_.isEmpty() && event->key() == Qt::Key_F10 &&
+        event->modifiers() == Qt::ShiftModifier) {
+        QWidget *at = focusWidget() ? focusWidget() : this;
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at->rect().center(),
+                               at->mapToGlobal(at->rect().center()));
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+bool MenuWindow::moveAmongChoices(const QKeyEvent &key) {
+    // The activity buttons stand in columns of rows_ (five for ten activities): the arrows go
+    // up and down a column and across to the button beside.
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    int index = 0;
+    for (const auto &[i, button] : cmdChoice_->buttons())
+        if (button == focusWidget()) index = i;
+    if (index == 0) return false;
+    const int count = static_cast<int>(cmdChoice_->buttons().size());
+    const int row = (index - 1) % rows_, column = (index - 1) / rows_;
+    int next = index;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        next = row > 0 ? index - 1 : std::min(count, index + rows_ - 1);
+        break;
+    case Qt::Key_Down:
+        next = row < rows_ - 1 && index < count ? index + 1 : column * rows_ + 1;
+        break;
+    case Qt::Key_Left:
+        next = index > rows_ ? index - rows_ : std::min(count, index + rows_);
+        break;
+    case Qt::Key_Right:
+        next = index + rows_ <= count ? index + rows_ : (index > rows_ ? index - rows_ : index);
+        break;
+    default:
+        return false;
+    }
+    if (QAbstractButton *b = cmdChoice_->at(next)) b->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool MenuWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && watched == focusWidget() &&
+        moveAmongChoices(static_cast<const QKeyEvent &>(*event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool MenuWindow::event(QEvent *event) {

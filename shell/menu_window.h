@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMenu, the main menu: a button for each activity of the registry in two columns (five rows
 // for ten activities, a row more for every two beyond), Help and Exit. Choosing an
 // activity hides the menu and shows the activity's window; when that window closes the menu
@@ -20,6 +21,7 @@ class ControlArray;
 class QComboBox;
 class QLabel;
 class ThreeDButton;
+class QAction;
 class QPushButton;
 
 class MenuWindow : public QWidget {
@@ -48,6 +50,12 @@ public:
     // child's settings are kept by it and quorvil.ini is the guest's alone.
     void setSession(ChildSession *session);
     ChildBadge *childBadge() const { return badge_; }
+    // Reads the access options from this file, applies them and offers them in the window's
+    // context menu (a right click, the Menu key or Shift+F10), saving every change there.
+    void setAccessFile(const QString &path);
+    // The context menu's choices, for tests: colours as designed, for colour-blind eyes, high
+    // contrast, larger text, reduced motion.
+    QList<QAction *> accessActions() const { return accessActions_; }
 
 signals:
     // The menu's first frame is on the screen: the time for what can come a moment later.
@@ -61,16 +69,23 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Enter on the focused button presses it (a button outside a dialog only answers Space).
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void saveSettings();
+    void accessChosen();
     // The captions in the language spoken.
     void showTexts();
+    // The arrow keys between the activity buttons; true when the key moved the focus.
+    bool moveAmongChoices(const QKeyEvent &key);
 
     ActivityContext &context_;
     std::span<const Activity> activities_;
     QString settingsPath_;
     QLabel *picture_ = nullptr;
+    int rows_ = 5; // buttons in each column
+    QString accessPath_;
+    QList<QAction *> accessActions_;
     bool firstFrameShown_ = false;
     ControlArray *cmdChoice_ = nullptr;
     QPushButton *cmdExit_ = nullptr;

@@ -62,6 +62,10 @@
 <context>
     <name>CircuitWindow</name>
     <message>
+        <source>Circuit board</source>
+        <translation>Schaltbrett</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
@@ -251,6 +255,10 @@ Schalter anklicken: auf/zu</translation>
 <context>
     <name>FlashWindow</name>
     <message>
+        <source>Flash card</source>
+        <translation>Rechenkarte</translation>
+    </message>
+    <message>
         <source>Points</source>
         <translation>Punkte</translation>
     </message>
@@ -351,6 +359,14 @@ Schalter anklicken: auf/zu</translation>
 </context>
 <context>
     <name>LanderWindow</name>
+    <message>
+        <source>Moon lander: press I for altitude, speed and fuel</source>
+        <translation>Mondlandefähre: I drücken für Höhe, Geschwindigkeit und Treibstoff</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Abtaster</translation>
+    </message>
     <message>
         <source>Auto-Pilot</source>
         <translation>Autopilot</translation>
@@ -670,6 +686,10 @@ und Grillzangen sind Hebel 3. Art.</translation>
 <context>
     <name>LeverWindow</name>
     <message>
+        <source>Lever</source>
+        <translation>Hebel</translation>
+    </message>
+    <message>
         <source> Next Screen </source>
         <translation> Nächste Seite </translation>
     </message>
@@ -847,6 +867,18 @@ und Grillzangen sind Hebel 3. Art.</translation>
 </context>
 <context>
     <name>PendulumWindow</name>
+    <message>
+        <source>Pendulum</source>
+        <translation>Pendel</translation>
+    </message>
+    <message>
+        <source>Angle against time</source>
+        <translation>Winkel über der Zeit</translation>
+    </message>
+    <message>
+        <source>Speed against angle</source>
+        <translation>Geschwindigkeit über dem Winkel</translation>
+    </message>
     <message>
         <source>US (English)</source>
         <translation>US-Maße</translation>
@@ -1031,6 +1063,10 @@ dann hast du das Ergebnis.</translation>
 <context>
     <name>TutorWindow</name>
     <message>
+        <source>%1 work</source>
+        <translation>%1: Rechenweg</translation>
+    </message>
+    <message>
         <source>&amp;Next Problem</source>
         <translation>&amp;Neue Aufgabe</translation>
     </message>
@@ -1199,6 +1235,26 @@ dann hast du das Ergebnis.</translation>
 </context>
 <context>
     <name>WheelWindow</name>
+    <message>
+        <source>Water flowing in</source>
+        <translation>Zufließendes Wasser</translation>
+    </message>
+    <message>
+        <source>Water wheel</source>
+        <translation>Wasserrad</translation>
+    </message>
+    <message>
+        <source>Speed chart</source>
+        <translation>Geschwindigkeitskurve</translation>
+    </message>
+    <message>
+        <source>Height chart</source>
+        <translation>Höhenkurve</translation>
+    </message>
+    <message>
+        <source>Level chart</source>
+        <translation>Füllstandskurve</translation>
+    </message>
     <message>
         <source>SPEED</source>
         <translation>TEMPO</translation>

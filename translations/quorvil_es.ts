@@ -62,6 +62,10 @@
 <context>
     <name>CircuitWindow</name>
     <message>
+        <source>Circuit board</source>
+        <translation>Tablero del circuito</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Pila</translation>
     </message>
@@ -251,6 +255,10 @@ Pulsa el interruptor: abrir/cerrar</translation>
 <context>
     <name>FlashWindow</name>
     <message>
+        <source>Flash card</source>
+        <translation>Tarjeta de cálculo</translation>
+    </message>
+    <message>
         <source>Points</source>
         <translation>Puntos</translation>
     </message>
@@ -351,6 +359,14 @@ Pulsa el interruptor: abrir/cerrar</translation>
 </context>
 <context>
     <name>LanderWindow</name>
+    <message>
+        <source>Moon lander: press I for altitude, speed and fuel</source>
+        <translation>Módulo lunar: pulsa I para la altura, la velocidad y el combustible</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Radar</translation>
+    </message>
     <message>
         <source>Auto-Pilot</source>
         <translation>Piloto automático</translation>
@@ -672,6 +688,10 @@ son palancas de tercer grado.</translation>
 <context>
     <name>LeverWindow</name>
     <message>
+        <source>Lever</source>
+        <translation>Palanca</translation>
+    </message>
+    <message>
         <source> Next Screen </source>
         <translation> Página siguiente </translation>
     </message>
@@ -849,6 +869,18 @@ son palancas de tercer grado.</translation>
 </context>
 <context>
     <name>PendulumWindow</name>
+    <message>
+        <source>Pendulum</source>
+        <translation>Péndulo</translation>
+    </message>
+    <message>
+        <source>Angle against time</source>
+        <translation>Ángulo frente al tiempo</translation>
+    </message>
+    <message>
+        <source>Speed against angle</source>
+        <translation>Velocidad frente al ángulo</translation>
+    </message>
     <message>
         <source>US (English)</source>
         <translation>EE. UU.</translation>
@@ -1033,6 +1065,10 @@ para obtener el resultado.</translation>
 <context>
     <name>TutorWindow</name>
     <message>
+        <source>%1 work</source>
+        <translation>%1: el cálculo</translation>
+    </message>
+    <message>
         <source>&amp;Next Problem</source>
         <translation>&amp;Siguiente</translation>
     </message>
@@ -1201,6 +1237,26 @@ para obtener el resultado.</translation>
 </context>
 <context>
     <name>WheelWindow</name>
+    <message>
+        <source>Water flowing in</source>
+        <translation>Agua que entra</translation>
+    </message>
+    <message>
+        <source>Water wheel</source>
+        <translation>Rueda hidráulica</translation>
+    </message>
+    <message>
+        <source>Speed chart</source>
+        <translation>Gráfica de la velocidad</translation>
+    </message>
+    <message>
+        <source>Height chart</source>
+        <translation>Gráfica de la altura</translation>
+    </message>
+    <message>
+        <source>Level chart</source>
+        <translation>Gráfica del nivel</translation>
+    </message>
     <message>
         <source>SPEED</source>
         <translation>VELOCIDAD</translation>

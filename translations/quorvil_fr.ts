@@ -62,6 +62,10 @@
 <context>
     <name>CircuitWindow</name>
     <message>
+        <source>Circuit board</source>
+        <translation>Plaque de montage</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Pile</translation>
     </message>
@@ -251,6 +255,10 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
 <context>
     <name>FlashWindow</name>
     <message>
+        <source>Flash card</source>
+        <translation>Carte de calcul</translation>
+    </message>
+    <message>
         <source>Points</source>
         <translation>Points</translation>
     </message>
@@ -351,6 +359,14 @@ Clic sur l’interrupteur : ouvert/fermé</translation>
 </context>
 <context>
     <name>LanderWindow</name>
+    <message>
+        <source>Moon lander: press I for altitude, speed and fuel</source>
+        <translation>Module lunaire : appuie sur I pour l’altitude, la vitesse et le carburant</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Radar</translation>
+    </message>
     <message>
         <source>Auto-Pilot</source>
         <translation>Pilote auto</translation>
@@ -673,6 +689,10 @@ les pinces à sucre sont du 3e genre.</translation>
 <context>
     <name>LeverWindow</name>
     <message>
+        <source>Lever</source>
+        <translation>Levier</translation>
+    </message>
+    <message>
         <source> Next Screen </source>
         <translation> Page suivante </translation>
     </message>
@@ -850,6 +870,18 @@ les pinces à sucre sont du 3e genre.</translation>
 </context>
 <context>
     <name>PendulumWindow</name>
+    <message>
+        <source>Pendulum</source>
+        <translation>Pendule</translation>
+    </message>
+    <message>
+        <source>Angle against time</source>
+        <translation>Angle en fonction du temps</translation>
+    </message>
+    <message>
+        <source>Speed against angle</source>
+        <translation>Vitesse en fonction de l’angle</translation>
+    </message>
     <message>
         <source>US (English)</source>
         <translation>USA</translation>
@@ -1034,6 +1066,10 @@ pour trouver le résultat.</translation>
 <context>
     <name>TutorWindow</name>
     <message>
+        <source>%1 work</source>
+        <translation>%1 : le calcul</translation>
+    </message>
+    <message>
         <source>&amp;Next Problem</source>
         <translation>Calcul &amp;suivant</translation>
     </message>
@@ -1202,6 +1238,26 @@ pour trouver le résultat.</translation>
 </context>
 <context>
     <name>WheelWindow</name>
+    <message>
+        <source>Water flowing in</source>
+        <translation>Eau qui arrive</translation>
+    </message>
+    <message>
+        <source>Water wheel</source>
+        <translation>Roue à eau</translation>
+    </message>
+    <message>
+        <source>Speed chart</source>
+        <translation>Courbe de la vitesse</translation>
+    </message>
+    <message>
+        <source>Height chart</source>
+        <translation>Courbe de la hauteur</translation>
+    </message>
+    <message>
+        <source>Level chart</source>
+        <translation>Courbe du niveau</translation>
+    </message>
     <message>
         <source>SPEED</source>
         <translation>VITESSE</translation>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column work of a written addition, without any drawing: the column being added, its sum
 // with the carry coming in, the carry going out (the letter C, then the carry digit written
 // above the next column), and the leading digit of the sum, typed once more when the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/addition_problem.h"
 
 #include "platform/numbers.h"

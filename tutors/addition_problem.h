@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition problem itself, without any drawing: two to six numbers of up to six digits,
 // right-aligned one under the other (each padded on the left with blanks to the problem's
 // width), the check of a problem the child typed, and the computer's generator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/addition_tutor.h"
 
 #include "frame/settings.h"
@@ -259,4 +260,44 @@ void AdditionTutor::describeProblem(work::WorkItem &item) const {
         terms << QString::number(problem_->value(i));
     }
     item.problem = terms.join(QStringLiteral(" + "));
+}
+
+QString AdditionTutor::problemText() const {
+    if (!problem_) return {};
+    QStringList terms;
+    for (int i = 0; i < problem_->count(); ++i)
+        terms << QString::number(problem_->value(i));
+    return terms.join(QStringLiteral(" plus "));
+}
+
+QString AdditionTutor::stepText() const {
+    if (!problemActive() || !columns_ || !problem_) return {};
+    const int column = columns_->column();
+    const QString name = columnName(column);
+    switch (columns_->step()) {
+    case Step::Sum: {
+        QStringList terms;
+        for (int i = 0; i < problem_->count(); ++i) {
+            const std::string &a = problem_->addends[static_cast<std::size_t>(i)];
+            const std::size_t at = a.size() - static_cast<std::size_t>(column);
+            if (column <= static_cast<int>(a.size()) && a[at] != ' ')
+                terms << QString(QChar::fromLatin1(a[at]));
+        }
+        if (columns_->carry() > 0) terms << QStringLiteral("the carried %1").arg(columns_->carry());
+        return QStringLiteral("%1 column: type the digit of %2.")
+            .arg(name, terms.join(QStringLiteral(" plus ")));
+    }
+    case Step::CarryLetter:
+        return QStringLiteral("Carry %1 to the %2: type C.")
+            .arg(columns_->columnSum() / 10)
+            .arg(columnName(column + 1).toLower());
+    case Step::CarryDigit:
+        return QStringLiteral("Type the digit carried to the %1.")
+            .arg(columnName(column + 1).toLower());
+    case Step::LeadingDigit:
+        return QStringLiteral("%1 column: type the carried %2.").arg(name).arg(columns_->carry());
+    case Step::Finished:
+        break;
+    }
+    return {};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition tutor's thinking: the problem (typed or the computer's), the column work with its
 // carries, and what it draws on the tutor canvas and says in the hint panel. The window (frmAdd)
 // only wires its controls to it.
@@ -43,6 +44,8 @@ protected:
     void acceptLetter(char letter) override;
     work::StepPlace stepPlace() const override;
     void describeProblem(work::WorkItem &item) const override;
+    QString problemText() const override;
+    QString stepText() const override;
 
 private:
     int ruleY() const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAdd, the "Addition Tutor" window: the common tutor window with the addition options (how
 // many numbers, how many digits) and six boxes for the child's own addends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // imgArrow, the division tutor's bring-down arrow: a picture over the canvas (drawn in code, a
 // light magenta arrow pointing down) that shows where the next dividend digit comes down. It
 // lets the mouse through, and draws itself only while `shown` says so, so that it goes away with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division problem itself, without any drawing: dividend, divisor, quotient and remainder,
 // the check of a problem the child typed (with the messages of its refusals) and the computer's
 // generator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/division_steps.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work of a written long division, without any widget: the stages every quotient digit goes
 // through (divide, multiply with carries, subtract with borrows, bring the next digit down), the
 // remainder at the end, what the child must type or press at each moment, and what the work puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/division_tutor.h"
 
 #include "frame/settings.h"
@@ -101,6 +102,7 @@ void DivisionTutor::clickCanvas(double x, double y) {
         noteKey(place, QStringLiteral("@%1").arg(place.column), QStringLiteral("@%1").arg(clicked),
                 response == division::Response::Right);
     }
+    noteClick();
     playDing();
     if (response == division::Response::Wrong) {
         playUhOh(true);
@@ -204,4 +206,36 @@ void DivisionTutor::describeProblem(work::WorkItem &item) const {
     if (!problem_) return;
     item.operands = {problem_->divisor, problem_->dividend};
     item.problem = QStringLiteral("%1 / %2").arg(problem_->dividend).arg(problem_->divisor);
+}
+
+QString DivisionTutor::problemText() const {
+    if (!problem_) return {};
+    return QStringLiteral("%1 divided by %2").arg(problem_->dividend).arg(problem_->divisor);
+}
+
+QString DivisionTutor::stepText() const {
+    if (problemActive() && steps_ && steps_->awaitingStart())
+        return QStringLiteral("Choose the place of the answer's first digit: the Left and Right "
+                              "arrows, then Enter.");
+    if (!problemActive() || !steps_) return {};
+    switch (steps_->stage()) {
+    case division::Stage::Divide:
+        return QStringLiteral("Divide: type the next digit of the answer.");
+    case division::Stage::Multiply:
+        return QStringLiteral("Multiply the answer's digit by %1: type the next digit of the "
+                              "product, units first.")
+            .arg(problem_->divisor);
+    case division::Stage::MultiplyCarry:
+        return QStringLiteral("Multiply: the product carries. %1").arg(TutorLogic::stepText());
+    case division::Stage::Subtract:
+        return QStringLiteral("Subtract: type the next digit of the difference, units first.");
+    case division::Stage::Borrow:
+        return QStringLiteral("Subtract: borrow: type B.");
+    case division::Stage::BringDown:
+        return QStringLiteral("Bring the next digit down: type D.");
+    case division::Stage::Remainder:
+        return QStringLiteral("The remainder. %1").arg(TutorLogic::stepText());
+    default:
+        return TutorLogic::stepText();
+    }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division tutor's thinking: the problem (typed or the computer's), the starting-column
 // click and the long-division work, whose paints it draws on the tutor canvas with the frame's
 // drawing calls: medium digits with set F, the carries with set C, the borrow marks with set E
@@ -59,6 +60,8 @@ protected:
     void acceptLetter(char letter) override;
     work::StepPlace stepPlace() const override;
     void describeProblem(work::WorkItem &item) const override;
+    QString problemText() const override;
+    QString stepText() const override;
 
 private:
     // Puts the work's new paints on the canvas; finishes the problem once the work is done.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/division_window.h"
 
 #include "platform/controls.h"
@@ -6,12 +7,16 @@
 #include "platform/zoom.h"
 #include "tutors/division_arrow.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,10 +49,57 @@ DivisionWindow::DivisionWindow(ActivityContext &context)
     tutor_->setOnArrowChanged([this] { placeArrow(); });
     connect(canvas(), &SurfaceView::mousePressed, this, [this](QPointF at, Qt::MouseButton b) {
         if (b == Qt::LeftButton) tutor_->clickCanvas(at.x(), at.y());
+        describeCanvas();
+        showPlaceCursor();
     });
 }
 
 DivisionWindow::~DivisionWindow() = default;
+
+bool DivisionWindow::takeKey(QKeyEvent &event, QWidget &target) {
+    const division::Steps *steps = tutor_->steps();
+    const bool choosing = tutor_->problemActive() && steps && steps->awaitingStart();
+    if (!choosing || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool taken = TutorWindow::takeKey(event, target);
+        showPlaceCursor();
+        return taken;
+    }
+    const int places =
+        static_cast<int>(std::lround((division::unitsRight - steps->dividendLeftX()) / 8));
+    switch (event.key()) {
+    case Qt::Key_Left:
+        placeCursor_ = placeCursor_ < 0 ? 0 : std::max(0, placeCursor_ - 1);
+        break;
+    case Qt::Key_Right:
+        placeCursor_ = placeCursor_ < 0 ? 0 : std::min(places - 1, placeCursor_ + 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (qobject_cast<QAbstractButton *>(&target)) return false;
+        if (placeCursor_ < 0) {
+            placeCursor_ = 0;
+            break;
+        }
+        tutor_->clickCanvas(steps->dividendLeftX() + 8 * placeCursor_ + 4, 6);
+        describeCanvas();
+        break;
+    default:
+        return TutorWindow::takeKey(event, target);
+    }
+    showPlaceCursor();
+    return true;
+}
+
+void DivisionWindow::showPlaceCursor() {
+    const division::Steps *steps = tutor_->steps();
+    if (!tutor_->problemActive() || !steps || !steps->awaitingStart()) placeCursor_ = -1;
+    if (placeCursor_ < 0) {
+        canvas()->setKeyCursor({});
+        return;
+    }
+    canvas()->setKeyCursor(QRectF(steps->dividendLeftX() + 8 * placeCursor_, 1, 8, 11));
+}
 
 // The child's own problem: the divisor, then the dividend under a division bracket (Line1 down
 // its left side, Line2 over it), a clear gap below the divisor box so that the two do not read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmDiv, the "Division Tutor" window: the common tutor window with the remainders option, two
 // boxes for the child's own divisor and dividend (inside a drawn division bracket), seven tools
 // (Solution Help, Program Help and Stop in the frame's row; Carry, Borrow, Bring Digit Down and
@@ -32,12 +33,18 @@ protected:
     void placeTools() override;
     int rightAlignedTipTool() const override { return -1; }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // While the work waits for its starting place: Left and Right move a cursor over the
+    // dividend's places, Enter or Space chooses the place under it.
+    bool takeKey(QKeyEvent &event, QWidget &target) override;
 
 private:
     void buildInputFrame();
     int bracketWidth() const;
     void placeBracket();
     void placeArrow();
+    void showPlaceCursor();
+
+    int placeCursor_ = -1; // the dividend place (0 the leftmost) under the cursor; -1 none
 
     std::unique_ptr<DivisionTutor> tutor_;
     OptionFrame optRem_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column work of a written long multiplication, without any drawing: first one subproduct
 // row per digit of the bottom number, built from the right digit by digit with its carries, then
 // the sum of the rows column by column. It knows which digit the child must type next, where it

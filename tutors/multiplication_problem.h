@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplication problem itself, without any drawing: the top number (multiplicand) and the
 // bottom number (multiplier) with their digit counts, the check of a problem the child typed,
 // and the computer's generator.

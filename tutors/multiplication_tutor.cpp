@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/multiplication_tutor.h"
 
 #include "frame/settings.h"
@@ -296,4 +297,47 @@ void MultiplicationTutor::describeProblem(work::WorkItem &item) const {
     if (!problem_) return;
     item.operands = {problem_->top, problem_->bottom};
     item.problem = QStringLiteral("%1 x %2").arg(problem_->top).arg(problem_->bottom);
+}
+
+QString MultiplicationTutor::problemText() const {
+    if (!problem_) return {};
+    return QStringLiteral("%1 times %2").arg(problem_->top).arg(problem_->bottom);
+}
+
+QString MultiplicationTutor::stepText() const {
+    if (!problemActive() || !columns_) return {};
+    const Columns &c = *columns_;
+    const QString row = QStringLiteral("Row %1").arg(c.row());
+    switch (c.step()) {
+    case Step::ProductDigit:
+        if (c.carryIn() > 0)
+            return QStringLiteral("%1, %2: type the digit of %3 times %4 plus the carried %5.")
+                .arg(row, columnName(c.col()).toLower())
+                .arg(c.bottomDigit())
+                .arg(c.topDigit())
+                .arg(c.carryIn());
+        return QStringLiteral("%1, %2: type the digit of %3 times %4.")
+            .arg(row, columnName(c.col()).toLower())
+            .arg(c.bottomDigit())
+            .arg(c.topDigit());
+    case Step::CarryLetter:
+        return QStringLiteral("%1: carry %2 to the %3: type C.")
+            .arg(row)
+            .arg(c.pendingCarry())
+            .arg(columnName(c.col() + 1).toLower());
+    case Step::CarryDigit:
+        return QStringLiteral("%1: type the digit carried to the %2.")
+            .arg(row, columnName(c.col() + 1).toLower());
+    case Step::LeadingCarry:
+        return QStringLiteral("%1: type the last carry as the row's first digit.").arg(row);
+    case Step::SumCarry:
+        return QStringLiteral("Adding the rows, %1 column: a carry comes in: type C.")
+            .arg(columnName(c.sumCol()).toLower());
+    case Step::SumDigit:
+        return QStringLiteral("Adding the rows: type the digit of the %1 column.")
+            .arg(columnName(c.sumCol()).toLower());
+    case Step::Finished:
+        break;
+    }
+    return {};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplication tutor's thinking on the tutor canvas: the problem (typed or the computer's),
 // the subproduct rows and their sum as the column work walks through them, and what it draws and
 // says in the hint panel and the message area below. The window (frmMul) only wires its controls
@@ -45,6 +46,8 @@ protected:
     void acceptLetter(char letter) override;
     work::StepPlace stepPlace() const override;
     void describeProblem(work::WorkItem &item) const override;
+    QString problemText() const override;
+    QString stepText() const override;
     void showFinished() override;
 
 private:

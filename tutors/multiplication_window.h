@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMul, the "Multiplication Tutor" window: the common tutor window with the digit count of the
 // computer's problems and two boxes for the child's own multiplicand and multiplier.
 #pragma once

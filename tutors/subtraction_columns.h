@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column work of a written subtraction, without any drawing: which column is being worked,
 // whether it borrows, which digits each borrow rewrites in the small borrow row above the numbers,
 // the walk through that row from the leftmost changed column to the units, and the digit the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtraction problem itself, without any drawing: the two numbers as they are written (the
 // larger on top, the smaller right-aligned under it), the check of a problem the child typed,
 // and the computer's generator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/subtraction_tutor.h"
 
 #include "frame/settings.h"
@@ -230,4 +231,38 @@ void SubtractionTutor::describeProblem(work::WorkItem &item) const {
     if (!problem_) return;
     item.operands = {problem_->topValue, problem_->bottomValue};
     item.problem = QStringLiteral("%1 - %2").arg(problem_->topValue).arg(problem_->bottomValue);
+}
+
+QString SubtractionTutor::problemText() const {
+    if (!problem_) return {};
+    return QStringLiteral("%1 minus %2").arg(problem_->topValue).arg(problem_->bottomValue);
+}
+
+QString SubtractionTutor::stepText() const {
+    if (!problemActive() || !columns_) return {};
+    const int column = columns_->column();
+    const QString name = columnName(column);
+    switch (columns_->step()) {
+    case Step::Difference:
+        if (columns_->noBottomDigit())
+            return QStringLiteral("%1 column: type the digit of %2.")
+                .arg(name)
+                .arg(columns_->topDigit());
+        return QStringLiteral("%1 column: type the digit of %2 minus %3.")
+            .arg(name)
+            .arg(columns_->topDigit())
+            .arg(columns_->bottomDigit());
+    case Step::BorrowLetter:
+        return QStringLiteral("%1 column: %2 is less than %3, borrow from the %4: type B.")
+            .arg(name)
+            .arg(columns_->topDigit())
+            .arg(columns_->bottomDigit())
+            .arg(columnName(column + 1).toLower());
+    case Step::BorrowDigit:
+        return QStringLiteral("Borrowing in the %1 column: type the digit written above it.")
+            .arg(columnName(problemColumnOfWalk(columns_->walkColumn())).toLower());
+    case Step::Finished:
+        break;
+    }
+    return {};
 }

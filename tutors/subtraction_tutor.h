@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtraction tutor's thinking: the problem (typed or the computer's), the column work with
 // the borrow walk, and what it draws on the tutor canvas and says in the hint panel. The window
 // (frmSub) only wires its controls to it.
@@ -48,6 +49,8 @@ protected:
     void acceptLetter(char letter) override;
     work::StepPlace stepPlace() const override;
     void describeProblem(work::WorkItem &item) const override;
+    QString problemText() const override;
+    QString stepText() const override;
 
 private:
     void showColumnHelp();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmSub, the "Subtraction Tutor" window: the common tutor window with the subtraction options
 // (borrowing or not, how many digits) and two boxes for the child's own minuend and subtrahend.
 #pragma once

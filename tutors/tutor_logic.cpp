@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/tutor_logic.h"
 
 #include "glyphs/glyph_string.h"
@@ -110,6 +111,7 @@ void TutorLogic::nextProblem() {
 
 void TutorLogic::resetForEntry() {
     leaveProblem();
+    outcome_.clear();
     problemActive_ = false;
     solutionHelpEnabled_ = false;
     eraseWorkArea();
@@ -120,6 +122,7 @@ void TutorLogic::resetForEntry() {
 
 void TutorLogic::keyPressed(int keyCode) {
     if (!problemActive_) return;
+    lastKey_ = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
     const Expectation now = expected();
     switch (now.kind) {
     case StepKind::Digit:
@@ -188,6 +191,7 @@ void TutorLogic::showFinished() {
 }
 
 void TutorLogic::beginProblem() {
+    outcome_.clear();
     solutionHelpEnabled_ = true;
     helpOn_ = false;
     setState(TutorState::Solving);
@@ -254,13 +258,60 @@ void TutorLogic::erase(const CanvasRect &r) {
 }
 
 void TutorLogic::playDing() {
+    outcome_ = lastKey_ > 32 ? QStringLiteral("%1 is right.").arg(QChar(lastKey_))
+                             : QStringLiteral("Right.");
     sound_.play(sounds_.ding, PlayMode::Async);
 }
 
 void TutorLogic::playUhOh(bool wait) {
+    outcome_ = lastKey_ > 32 ? QStringLiteral("%1 is not right, try again.").arg(QChar(lastKey_))
+                             : QStringLiteral("Not right, try again.");
     sound_.play(sounds_.uhOh, wait ? PlayMode::Sync : PlayMode::Async);
 }
 
 void TutorLogic::playTada() {
+    outcome_ = QStringLiteral("Finished, well done!");
     sound_.play(sounds_.tada, PlayMode::Async);
+}
+
+QString columnName(int column) {
+    static const char *const names[] = {"Units",     "Tens",          "Hundreds",
+                                        "Thousands", "Ten thousands", "Hundred thousands",
+                                        "Millions",  "Ten millions",  "Hundred millions",
+                                        "Billions"};
+    if (column < 1 || column > 10) return QStringLiteral("Column %1").arg(column);
+    return QString::fromLatin1(names[column - 1]);
+}
+
+QString TutorLogic::stepText() const {
+    const Expectation now = expected();
+    switch (now.kind) {
+    case StepKind::None:
+        return {};
+    case StepKind::Digit:
+        return QStringLiteral("Type the next digit of the answer.");
+    case StepKind::Letter:
+        if (const StepLetter *l = letterInfo(now.letter))
+            return QStringLiteral("%1: type %2.")
+                .arg(l->reminder.trimmed())
+                .arg(QChar::fromLatin1(now.letter));
+        return QStringLiteral("Type %1.").arg(QChar::fromLatin1(now.letter));
+    case StepKind::StepDigit:
+        return QStringLiteral("Type the digit that goes with the letter.");
+    }
+    return {};
+}
+
+QString TutorLogic::description() const {
+    QStringList parts;
+    if (state_ == TutorState::Entry)
+        return QStringLiteral("Choose the options, then Solve Problem.");
+    if (!outcome_.isEmpty()) parts << outcome_;
+    const QString problem = problemText();
+    if (!problem.isEmpty()) parts << problem + QLatin1Char('.');
+    if (state_ == TutorState::Finished)
+        parts << QStringLiteral("Next Problem, or Exit.");
+    else if (const QString step = stepText(); !step.isEmpty())
+        parts << step;
+    return parts.join(QLatin1Char(' '));
 }

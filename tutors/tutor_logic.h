@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thinking shared by the four column-arithmetic tutors, without any widget.
 //
 // A tutor draws its worked problem on a 320 x 200 canvas of 8 x 8 text cells (a Surface), plays
@@ -100,6 +101,8 @@ TutorSounds loadTutorSounds();
 // The Solution Help label of column c (1 for the units), " 10's Column:" in English; each of the
 // first seven columns is a text of its own, so that a language can name its places ("Zehner").
 QString columnLabelText(int column);
+// "Units", "Tens", "Hundreds"... for column 1, 2, 3...
+QString columnName(int column);
 
 // Character codes the judge knows.
 inline constexpr int keyBackspace = 8;
@@ -144,6 +147,11 @@ public:
     const TutorSounds &sounds() const { return sounds_; }
     Surface &surface() { return surface_; }
 
+    // What the canvas shows, in words for a screen reader: how the last key was taken, the
+    // problem and what is expected now ("Right. 47 + 25. Tens column: type the digit of 4
+    // plus 2 plus the carried 1").
+    QString description() const;
+
     // Called whenever the state or the Solution Help tool's state changes; the window shows
     // and hides its controls from state() and solutionHelpEnabled().
     void setOnControlsChanged(std::function<void()> callback);
@@ -182,6 +190,10 @@ protected:
     // A key judged by the tutor itself (not through keyPressed), such as a click on a place.
     void noteKey(const work::StepPlace &place, const QString &expected, const QString &key,
                  bool right);
+    // For description(): the problem in one line ("47 + 25"), and what the current step asks
+    // for. The default step text says what expected() asks for.
+    virtual QString problemText() const = 0;
+    virtual QString stepText() const;
 
     // Common part of showFinished: erase the hint panel, tada, hide the step tool and the
     // keypad, disable Solution Help, enable Next Problem; the problem is no longer active.
@@ -208,6 +220,8 @@ protected:
     void eraseWorkArea() { erase(values_.workArea); }
     void eraseHintPanel() { erase(values_.hintPanel); }
 
+    // The next sound answers a click, not a key.
+    void noteClick() { lastKey_ = 0; }
     void playDing();
     void playUhOh(bool wait);
     void playTada();
@@ -216,6 +230,9 @@ protected:
 
 private:
     void beginProblem();
+    QString outcome_; // how the last judged key or click was taken
+    int lastKey_ = 0; // the last key judged (0 after a click)
+    void judgeKey(int keyCode);
     void judgeDigit(int keyCode, const Expectation &now);
     const StepLetter *letterInfo(char letter) const;
     void setState(TutorState state);

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/tutor_window.h"
 #include "platform/random.h"
+#include "platform/spoken.h"
 
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -10,6 +12,7 @@
 #include "platform/tool_tips.h"
 #include "platform/zoom.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,6 +73,7 @@ TutorWindow::TutorWindow(ActivityContext &context, const QString &title, TutorWi
     surface_ = makeTutorSurface(zoom::factor());
     view_ = new SurfaceView(*surface_, this);
     view_->setObjectName(QStringLiteral("picCanvas"));
+    view_->setAccessibleName(tr("%1 work").arg(title));
     view_->move(0, 0);
     setFixedSize(surface_->pixelSize());
     setMouseTracking(true);
@@ -135,8 +139,10 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     auto *keypad = new Keypad(fraKey_, zoom::font(sans, 10, true), this);
     keypad->placeAsCalculator(std::max(1, static_cast<int>(std::lround(2 * zoom::factor()))));
     cmdKey_ = keypad;
-    connect(cmdKey_, &ControlArray::clicked, this,
-            [this](int i) { logic_->keyPressed(keyDigit0 + i); });
+    connect(cmdKey_, &ControlArray::clicked, this, [this](int i) {
+        logic_->keyPressed(keyDigit0 + i);
+        describeCanvas();
+    });
     fraKey_->hide();
 
     tips_ = new ToolTips(*this, tipDelayMs);
@@ -233,7 +239,8 @@ void TutorWindow::buildTools() {
     for (std::size_t i = 0; i < toolSpecs_.size(); ++i) {
         auto *tool = new ThreeDButton(QString(), this);
         tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
-        tool->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the tools; a click leaves the focus with the work.
+        tool->setFocusPolicy(Qt::TabFocus);
         tool->setMouseTracking(true);
         tool->resize(unitRect(0, 0, toolWidth, toolHeight).size());
         cmdTool_->add(static_cast<int>(i), tool);
@@ -440,6 +447,7 @@ void TutorWindow::modeClicked(int index) {
 
 void TutorWindow::controlsChanged() {
     if (!logic_) return;
+    describeCanvas();
     const TutorState state = logic_->state();
     for (std::size_t i = 0; i < toolSpecs_.size(); ++i)
         if (toolSpecs_[i].role == ToolRole::SolutionHelp)
@@ -490,6 +498,7 @@ void TutorWindow::solveClicked() {
         typed << box->text();
     const QString refusal = logic_->startProblem(typed);
     selectOptions();
+    describeCanvas();
     if (refusal.isEmpty()) return;
     // The tutors' refusals are marked for translation in their problem headers.
     if (!inform(QMessageBox::Warning, tr("Re-Enter Problem"), tr(refusal.toUtf8().constData())))
@@ -501,6 +510,7 @@ void TutorWindow::nextClicked() {
     cmdNext_->setEnabled(false);
     logic_->nextProblem();
     selectOptions();
+    describeCanvas();
 }
 
 void TutorWindow::toolClicked(int index) {
@@ -521,6 +531,11 @@ void TutorWindow::toolClicked(int index) {
         logic_->resetForEntry();
         break;
     }
+    describeCanvas();
+}
+
+void TutorWindow::describeCanvas() {
+    if (logic_) describeForScreenReader(*view_, logic_->description());
 }
 
 bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
@@ -532,6 +547,8 @@ bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
+    // Space presses the tool or button the keyboard is on.
+    if (event.key() == Qt::Key_Space && qobject_cast<QAbstractButton *>(&target)) return false;
     int code = 0;
     if (event.key() == Qt::Key_Backspace)
         code = keyBackspace;
@@ -539,6 +556,7 @@ bool TutorWindow::takeKey(QKeyEvent &event, QWidget &target) {
         code = event.text().at(0).unicode();
     if (code <= 0) return false;
     logic_->keyPressed(code);
+    describeCanvas();
     return true;
 }
 

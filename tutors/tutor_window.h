@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window the four column-arithmetic tutors share: 40 x 25 cells of the fixed-pitch font,
 // a 320 x 200 canvas filling the client area (work area on the left, hint panel on the right),
 // and the controls: the title banner, Next Problem, the keypad, the tool buttons with their tips,
@@ -97,6 +98,9 @@ public:
     TutorLogic &logic() { return *logic_; }
 
 protected:
+    // Tells a screen reader what the canvas shows now (after every key, click and tool).
+    void describeCanvas();
+
     // The window's caption and help topic come from the activity's registry entry; title is the
     // heading drawn on the canvas.
     TutorWindow(ActivityContext &context, const QString &title, TutorWindowLayout layout,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/circuits/circuit_board.h"
 
 namespace circuits {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit board: nine places on two rails and five posts, each holding one element, and the
 // electrical network they make. Six nodes: the tops of the five posts (1 to 5, left to right) and
 // the bottom rail (ground). A vertical place at post p joins node p to ground; a horizontal place

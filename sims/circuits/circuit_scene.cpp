@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/circuits/circuit_scene.h"
 
+#include "glyphs/colour_scheme.h"
 #include "glyphs/glyph_string.h"
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
@@ -11,8 +13,13 @@ namespace circuits {
 namespace {
 
 const QRgb background = palette::color(palette::Black);
-const QRgb wireColor = palette::color(palette::Yellow);
-const QRgb flowColor = palette::color(palette::LightRed);
+// In the colour scheme chosen.
+QRgb wireColor() {
+    return meaningColour(Meaning::Wire);
+}
+QRgb flowColor() {
+    return meaningColour(Meaning::CurrentPath);
+}
 
 constexpr std::string_view selectionFrame = "r49d41l49u41";
 constexpr std::string_view filamentLeft = "u10huhuh2u3e2f3d2glhue4";
@@ -63,9 +70,9 @@ void CircuitScene::drawRails(QRgb color) {
 
 void CircuitScene::drawBoard(const Board &board, bool building) {
     canvas_.setPenWidth(boardPenWidth);
-    drawRails(wireColor);
+    drawRails(wireColor());
     for (int place = 1; place <= placeCount; ++place) {
-        drawElement(place, board[static_cast<std::size_t>(place)], wireColor);
+        drawElement(place, board[static_cast<std::size_t>(place)], wireColor());
         if (building) drawSelectionFrame(place, true);
     }
 }
@@ -82,8 +89,8 @@ void CircuitScene::erasePlace(int place, std::int16_t code) {
     if (kindOf(code) == ElementKind::Lamp && isVertical(place)) {
         drawElement(place, code, background, false);
         const double x = postX[static_cast<std::size_t>(startNode(place))];
-        line(x, 48, x, 51, wireColor);
-        line(x, 92, x, 95, wireColor);
+        line(x, 48, x, 51, wireColor());
+        line(x, 92, x, 95, wireColor());
     }
 }
 
@@ -201,9 +208,9 @@ void CircuitScene::drawElement(int place, std::int16_t code, QRgb color, bool wi
 
 void CircuitScene::showSolution(const Board &board, const BoardDisplay &display) {
     canvas_.setPenWidth(boardPenWidth);
-    drawRails(wireColor);
+    drawRails(wireColor());
     for (int place = 1; place <= placeCount; ++place)
-        drawElement(place, board[static_cast<std::size_t>(place)], wireColor, false);
+        drawElement(place, board[static_cast<std::size_t>(place)], wireColor(), false);
 
     for (int place = 1; place <= placeCount; ++place) {
         const auto p = static_cast<std::size_t>(place);
@@ -215,11 +222,11 @@ void CircuitScene::showSolution(const Board &board, const BoardDisplay &display)
         case ElementKind::Battery:
             if (!display.flowing[p]) break;
             if (vertical) {
-                line(x + 23, 23, x + 23, 58, flowColor);
-                line(x + 23, 87, x + 23, 112, flowColor);
+                line(x + 23, 23, x + 23, 58, flowColor());
+                line(x + 23, 87, x + 23, 112, flowColor());
             } else {
-                line(x - 9, 23, x + 4, 23, flowColor);
-                line(x + 43, 23, x + 55, 23, flowColor);
+                line(x - 9, 23, x + 4, 23, flowColor());
+                line(x + 43, 23, x + 55, 23, flowColor());
             }
             break;
         case ElementKind::Lamp:
@@ -227,31 +234,31 @@ void CircuitScene::showSolution(const Board &board, const BoardDisplay &display)
             drawBulb(place, 0);
             if (c == code::burntLamp) {
                 // A lamp burnt out while it glowed goes dark.
-                drawFilament(place, true, wireColor);
+                drawFilament(place, true, wireColor());
                 break;
             }
             if (display.lit[p]) {
                 drawBulb(place, display.brightness[p]);
-                drawFilament(place, false, flowColor);
+                drawFilament(place, false, flowColor());
                 if (vertical) {
                     path({{x + 23, 23}, {x + 23, 48}, {x + 3, 48}, {x + 3, 87}, {x + 15, 87}},
-                         flowColor);
-                    path({{x + 32, 87}, {x + 32, 95}, {x + 23, 95}, {x + 23, 112}}, flowColor);
+                         flowColor());
+                    path({{x + 32, 87}, {x + 32, 95}, {x + 23, 95}, {x + 23, 112}}, flowColor());
                 } else {
-                    path({{x - 9, 23}, {x, 23}, {x, 39}, {x + 15, 39}}, flowColor);
-                    path({{x + 32, 39}, {x + 47, 39}, {x + 47, 23}, {x + 55, 23}}, flowColor);
+                    path({{x - 9, 23}, {x, 23}, {x, 39}, {x + 15, 39}}, flowColor());
+                    path({{x + 32, 39}, {x + 47, 39}, {x + 47, 23}, {x + 55, 23}}, flowColor());
                 }
             } else {
-                drawFilament(place, false, wireColor);
+                drawFilament(place, false, wireColor());
             }
             break;
         case ElementKind::Switch:
         case ElementKind::Wire:
             if (!display.flowing[p]) break;
             if (vertical)
-                line(x + 23, 23, x + 23, 112, flowColor);
+                line(x + 23, 23, x + 23, 112, flowColor());
             else
-                line(x - 9, 23, x + 55, 23, flowColor);
+                line(x - 9, 23, x + 55, 23, flowColor());
             break;
         case ElementKind::Empty:
             break;
@@ -259,7 +266,7 @@ void CircuitScene::showSolution(const Board &board, const BoardDisplay &display)
     }
     for (std::size_t segment = 0; segment < 4; ++segment)
         if (display.railFlowing[segment])
-            line(postX[segment + 1], bottomRailY, postX[segment + 2], bottomRailY, flowColor);
+            line(postX[segment + 1], bottomRailY, postX[segment + 2], bottomRailY, flowColor());
 }
 
 } // namespace circuits

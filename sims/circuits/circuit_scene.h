@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the circuit board: rails, posts, the nine places with their elements and selection
 // frames, and what a solution shows (the paths that carry current in light red, lamps glowing).
 // Everything is drawn through a Canvas in the board's units (0..319 across, 0..120 down, on

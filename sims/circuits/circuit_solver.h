@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving the board with Kirchhoff's laws: from the nine element codes to every element's voltage
 // and current. A plain function of the board, with no state of its own.
 #pragma once

@@ -1,19 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/circuits/circuit_window.h"
 
+#include "glyphs/colour_scheme.h"
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
 #include "platform/language.h"
+#include "platform/spoken.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 #include "sims/circuits/circuit_scene.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <vector>
 
 using namespace circuits;
 
@@ -61,7 +66,7 @@ QPixmap elementFace(int button, bool vertical, double zoomFactor) {
     face.setScale(c.x - 3, c.y - 3, c.x + placeWidth + 3, c.y + placeHeight + 3);
     CircuitScene scene(face);
     face.setPenWidth(boardPenWidth);
-    scene.drawElement(place, codeForButton(button, vertical), palette::color(palette::Yellow));
+    scene.drawElement(place, codeForButton(button, vertical), meaningColour(Meaning::Wire));
     QPixmap pixmap = QPixmap::fromImage(face.image());
     pixmap.setDevicePixelRatio(1.0);
     return pixmap;
@@ -116,6 +121,9 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(view_, &SurfaceView::mousePressed, this, [this](QPointF at, Qt::MouseButton button) {
         if (button == Qt::LeftButton) clickBoard(at);
     });
+    // Tab reaches the board after the buttons below it; a click leaves the focus where it is.
+    view_->setFocusPolicy(Qt::TabFocus);
+    view_->setAccessibleName(tr("Circuit board"));
 
     // The voltage labels at the top edge of the board, each with its arrow down to its post.
     const QFont voltFont = zoom::font(sans(), 8.25, true);
@@ -167,7 +175,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     chooser->hide();
     fraElement_ = chooser;
     connect(&cmdElement_, &ControlArray::clicked, this, &CircuitWindow::putElement);
-    connect(cmdCancelE_, &QPushButton::clicked, chooser, &QWidget::hide);
+    connect(cmdCancelE_, &QPushButton::clicked, this, &CircuitWindow::closeChooser);
 
     // The row below the board.
     cmdSim_ = place(new QPushButton(tr("&Simulate Circuit"), this), "cmdSim", 120, rowTop, 1800,
@@ -193,6 +201,9 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(cmdClear_, &QPushButton::clicked, this, &CircuitWindow::askToClear);
     connect(cmdExit_, &QPushButton::clicked, this, &CircuitWindow::exitClicked);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
+
+    QWidget::setTabOrder(cmdExit_, view_);
+    moveCursor(1);
 
     // The board as it was left: lamps whole, switches open, unknown codes empty.
     restoreBuiltBoard();
@@ -227,6 +238,61 @@ void CircuitWindow::restoreBuiltBoard() {
 
 void CircuitWindow::drawBoard() {
     scene_->drawBoard(codes(), editMode_);
+    describeBoard();
+}
+
+QString CircuitWindow::placeText(int place) {
+    const std::int16_t c = codes()[static_cast<std::size_t>(place)];
+    QString what;
+    switch (kindOf(c)) {
+    case ElementKind::Empty:
+        what = QStringLiteral("empty");
+        break;
+    case ElementKind::Battery:
+        what = c < 0 ? QStringLiteral("battery, turned round") : QStringLiteral("battery");
+        break;
+    case ElementKind::Lamp:
+        what = c == code::burntLamp ? QStringLiteral("lamp, burnt out")
+               : !editMode_ && display_.lit[static_cast<std::size_t>(place)]
+                   ? QStringLiteral("lamp, lit")
+                   : QStringLiteral("lamp");
+        break;
+    case ElementKind::Switch:
+        what = c == code::closedSwitch ? QStringLiteral("switch, closed")
+                                       : QStringLiteral("switch, open");
+        break;
+    case ElementKind::Wire:
+        what = QStringLiteral("wire");
+        break;
+    }
+    if (!editMode_ && display_.flowing[static_cast<std::size_t>(place)])
+        what += QStringLiteral(", current flows");
+    return QStringLiteral("place %1 (%2): %3")
+        .arg(place)
+        .arg(isVertical(place) ? QStringLiteral("on a post") : QStringLiteral("on the rail"))
+        .arg(what);
+}
+
+void CircuitWindow::describeBoard() {
+    QStringList parts;
+    parts << QStringLiteral("Cursor on %1.").arg(placeText(cursorPlace_));
+    QStringList places;
+    for (int place = 1; place <= placeCount; ++place)
+        if (kindOf(codes()[static_cast<std::size_t>(place)]) != ElementKind::Empty)
+            places << placeText(place);
+    parts << (places.isEmpty() ? QStringLiteral("The board is empty.")
+                               : QStringLiteral("Board: ") + places.join(QStringLiteral("; ")) +
+                                     QLatin1Char('.'));
+    if (!editMode_) {
+        QStringList volts;
+        for (int post = 1; post <= 5; ++post)
+            volts << QStringLiteral("post %1: %2")
+                         .arg(post)
+                         .arg(formatVolts(display_.postVoltage[static_cast<std::size_t>(post)]));
+        parts << QStringLiteral("Voltages: ") + volts.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (solution_.shortCircuit) parts << QStringLiteral("Short Circuit!");
+    }
+    describeForScreenReader(*view_, parts.join(QLatin1Char(' ')));
 }
 
 void CircuitWindow::clickBoard(QPointF at) {
@@ -244,12 +310,12 @@ void CircuitWindow::clickBoard(QPointF at) {
     case ElementKind::Lamp:
         scene_->drawFilament(place, c == code::burntLamp, palette::color(palette::Black));
         c = static_cast<std::int16_t>(-c);
-        scene_->drawFilament(place, c == code::burntLamp, palette::color(palette::Yellow));
+        scene_->drawFilament(place, c == code::burntLamp, meaningColour(Meaning::Wire));
         solveAndShow();
         break;
     case ElementKind::Switch:
         c = static_cast<std::int16_t>(-c);
-        scene_->drawElement(place, c, palette::color(palette::Yellow));
+        scene_->drawElement(place, c, meaningColour(Meaning::Wire));
         solveAndShow();
         break;
     default:
@@ -293,8 +359,16 @@ void CircuitWindow::putElement(int button) {
     const std::int16_t c = codeForButton(button, isVertical(place));
     codes()[static_cast<std::size_t>(place)] = c;
     counts_ = countElements(codes());
-    scene_->drawElement(place, c, palette::color(palette::Yellow));
+    scene_->drawElement(place, c, meaningColour(Meaning::Wire));
+    describeBoard();
+    closeChooser();
+}
+
+void CircuitWindow::closeChooser() {
+    // The keyboard goes back to the board when it was in the chooser.
+    const bool keyboard = fraElement_->isAncestorOf(focusWidget());
     fraElement_->hide();
+    if (keyboard) view_->setFocus(Qt::TabFocusReason);
 }
 
 void CircuitWindow::startSimulating() {
@@ -335,6 +409,7 @@ void CircuitWindow::solveAndShow() {
         lblVolt(post)->setText(
             formatVolts(display_.postVoltage[static_cast<std::size_t>(post + 1)]));
     scene_->showSolution(codes(), display_);
+    describeBoard();
 }
 
 void CircuitWindow::stopSimulating() {
@@ -367,6 +442,79 @@ void CircuitWindow::exitClicked() {
         stopSimulating();
 }
 
+void CircuitWindow::moveCursor(int place) {
+    cursorPlace_ = std::clamp(place, 1, placeCount);
+    const Corner c = placeCorners[static_cast<std::size_t>(cursorPlace_)];
+    view_->setKeyCursor(QRectF(c.x - 2, c.y - 2, placeWidth + 4, placeHeight + 4), true);
+    if (scene_) describeBoard();
+}
+
+bool CircuitWindow::takeKey(QKeyEvent &event, QWidget &target) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (fraElement_->isVisible() && fraElement_->isAncestorOf(&target))
+        return chooserKey(event, target);
+    if (&target != view_) return false;
+    const int p = cursorPlace_;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        moveCursor(p - 1);
+        return true;
+    case Qt::Key_Right:
+        moveCursor(p + 1);
+        return true;
+    case Qt::Key_Up:
+        // From a post up to the rail beside it.
+        if (isVertical(p)) moveCursor(p < placeCount ? p + 1 : p - 1);
+        return true;
+    case Qt::Key_Down:
+        if (!isVertical(p)) moveCursor(p - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        const Corner c = placeCorners[static_cast<std::size_t>(p)];
+        clickBoard(QPointF(c.x + placeWidth / 2.0, c.y + placeHeight / 2.0));
+        if (fraElement_->isVisible()) {
+            for (int i = 0; i < 5; ++i)
+                if (cmdElement(i)->isEnabled()) {
+                    cmdElement(i)->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CircuitWindow::chooserKey(QKeyEvent &event, QWidget &target) {
+    std::vector<QWidget *> order;
+    for (int i = 0; i < 5; ++i)
+        if (cmdElement(i)->isEnabled()) order.push_back(cmdElement(i));
+    order.push_back(cmdCancelE_);
+    const auto at = std::find(order.begin(), order.end(), &target);
+    const int index = at == order.end() ? 0 : static_cast<int>(at - order.begin());
+    const int count = static_cast<int>(order.size());
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        order[static_cast<std::size_t>((index + count - 1) % count)]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        order[static_cast<std::size_t>((index + 1) % count)]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Escape:
+        fraElement_->hide();
+        view_->setFocus(Qt::TabFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CircuitWindow::askToClear() {
     fraElement_->hide();
     if (clearQuestion_) return;
@@ -379,12 +527,11 @@ void CircuitWindow::askToClear() {
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this](int result) {
         if (result == QMessageBox::Yes) clearBoard();
     });
     clearQuestion_ = box;
-    box->open();
+    openBox(box);
 }
 
 void CircuitWindow::clearBoard() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Circuits": a board of nine places on which the child builds a direct-current circuit from
 // batteries, lamps, switches and wires, then simulates it. While it runs, the paths that carry
 // current are drawn in light red, lamps glow with their current, the post voltages are shown
@@ -38,6 +39,7 @@ public:
     Surface &board() { return *surface_; }
 
     // The controls by their names, for tests.
+    SurfaceView *picCirc() const { return view_; }
     QWidget *fraElement() const { return fraElement_; }
     ThreeDButton *cmdElement(int i) const { return cmdElement_.as<ThreeDButton>(i); }
     QPushButton *cmdCancelE() const { return cmdCancelE_; }
@@ -54,9 +56,15 @@ public:
 
     // A click on the board at a point in its units.
     void clickBoard(QPointF at);
+    // The place the keyboard cursor stands on (1 to 9).
+    int cursorPlace() const { return cursorPlace_; }
 
 protected:
     void stopActivity() override;
+    // With the board focused, the arrows move the cursor over the places and Enter or Space
+    // acts on its place as a click does; in the element chooser the arrows go from element to
+    // element and Escape closes it.
+    bool takeKey(QKeyEvent &event, QWidget &target) override;
 
 private:
     circuits::Board &codes();
@@ -71,6 +79,12 @@ private:
     void exitClicked();
     // Lamps repaired and switches opened: the board as it is built and stored.
     void restoreBuiltBoard();
+    void moveCursor(int place);
+    // Tells a screen reader the cursor's place, the board and, while simulating, the voltages.
+    void describeBoard();
+    QString placeText(int place);
+    void closeChooser();
+    bool chooserKey(QKeyEvent &event, QWidget &target);
 
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<circuits::CircuitScene> scene_;
@@ -92,6 +106,7 @@ private:
     SoundBuffer uhOhSound_;
     bool editMode_ = true;
     int selectedPlace_ = 1;
+    int cursorPlace_ = 1;
     circuits::Counts counts_;
     circuits::Solution solution_;
     circuits::BoardDisplay display_;

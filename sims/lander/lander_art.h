@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moon lander's pictures, painted in code at the final resolution: the world (black sky
 // with stars, the Earth rising over a reddish cratered moonscape), the lander, the landing pad
 // and the two exhaust flames, each sprite with its mask (the shape black on white, so that

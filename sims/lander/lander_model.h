@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moon lander's flight, without any widget, picture, sound or timer: gravity, the three
 // thrusters, fuel, both auto-pilots, movement, scrolling, the read-outs, the trajectory and the
 // touchdown test. The window calls step() on each tick of its timer and the thruster and option

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/lander/lander_scene.h"
 
 #include "glyphs/palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the moon lander window shows of a flight, drawn from a const LanderModel: the viewport
 // onto the world (composed in a hidden buffer with masked sprites and copied to the viewer in
 // one transfer), the scanner strip below it and the trajectory plot. The scene owns its

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/lander/lander_window.h"
 
 #include "platform/help.h"
 #include "platform/random.h"
+#include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -85,6 +88,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     border->setFrameShape(QFrame::Box);
     setColours(border, Qt::black, QColor(64, 64, 64));
     viewerView_ = new SurfaceView(scene_.viewer(), border);
+    viewerView_->setAccessibleName(tr("Moon lander: press I for altitude, speed and fuel"));
     viewerView_->move((border->width() - viewerView_->width()) / 2,
                       (border->height() - viewerView_->height()) / 2);
 
@@ -99,6 +103,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
 
     scannerView_ = new SurfaceView(scene_.scanner(), this);
     scannerView_->setObjectName(QStringLiteral("picScanner"));
+    scannerView_->setAccessibleName(tr("Scanner"));
     scannerView_->move(zoom::px(viewerLeft), zoom::px(scannerTop));
 
     // Level and units, sharing their place with the trajectory plot.
@@ -123,6 +128,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
                            columnLeft, framesTop, columnWidth, 2310);
     trajectoryView_ = new SurfaceView(scene_.trajectory(), fraTrajectory_);
     trajectoryView_->setObjectName(QStringLiteral("picTrajectory"));
+    trajectoryView_->setAccessibleName(tr("Trajectory to Pad"));
     trajectoryView_->move((fraTrajectory_->width() - trajectoryView_->width()) / 2, zoom::px(285));
     fraTrajectory_->hide();
 
@@ -195,6 +201,7 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
 
     scene_.drawFrame(model_);
     showState();
+    tellReadouts();
 }
 
 ThreeDButton *LanderWindow::thruster(int index) const {
@@ -285,9 +292,34 @@ bool LanderWindow::playEvents() {
     return true;
 }
 
+QString LanderWindow::spokenReadouts() const {
+    const LanderModel &m = model_;
+    const bool metric = m.valueUnitsCaption().contains(QStringLiteral("(m)"));
+    const QString length = metric ? QStringLiteral("metres") : QStringLiteral("feet");
+    return QStringLiteral("Time %1. Altitude %2 %3. Descent speed %4, sideways speed %5 %3 a "
+                          "second. Position %6. Fuel %7 percent.")
+        .arg(m.timeText().trimmed(), m.elevationText().trimmed(), length, m.descentText().trimmed(),
+             m.lateralText().trimmed(), m.targetText().trimmed())
+        .arg(m.fuelPercent());
+}
+
+void LanderWindow::tellReadouts() {
+    describeForScreenReader(*viewerView_, spokenReadouts());
+}
+
+bool LanderWindow::takeKey(QKeyEvent &event, QWidget &) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (event.key() != Qt::Key_I && event.key() != Qt::Key_Question) return false;
+    tellReadouts();
+    return true;
+}
+
 bool LanderWindow::touchDown(bool crashed) {
     // The landing sound holds everything up: show the touchdown first. The viewport keeps the
     // last frame until the sound has played.
+    describeForScreenReader(
+        *viewerView_, (crashed ? QStringLiteral("Crashed! ") : QStringLiteral("Landed safely. ")) +
+                          spokenReadouts());
     if (crashed) showCrash(true);
     showReadouts();
     scene_.drawFlightPath(model_);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Moon Lander": the viewport onto the world with the scanner strip below it, the level and
 // unit choices (which give way to the trajectory plot during a flight), the control panel with
 // the read-outs, the fuel gauge and the thruster buttons, and Start / Pause / Resume, Help and
@@ -34,6 +35,7 @@ public:
 
     // The flight (tests also put it where a case starts) and its pictures.
     LanderModel &model() { return model_; }
+    SurfaceView *viewer() const { return viewerView_; }
     LanderScene &scene() { return scene_; }
     // The step timer; its fire() runs one tick as if the timer had fired.
     Pacer &pacer() { return pacer_; }
@@ -57,8 +59,15 @@ public:
 
 protected:
     void stopActivity() override;
+    // I (or ?) tells a screen reader the altitude, speed and fuel.
+    bool takeKey(QKeyEvent &event, QWidget &target) override;
+
+public:
+    // What the viewer shows, in words: the readouts, or the outcome of the flight.
+    QString spokenReadouts() const;
 
 private:
+    void tellReadouts();
     // One tick of the step timer: one flight step, its sounds, its pictures.
     void tick();
     void startClicked();

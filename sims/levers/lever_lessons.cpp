@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/levers/lever_lessons.h"
 
 #include <QCoreApplication>

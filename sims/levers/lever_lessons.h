@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Learn About Levers": seven screens, each a list of drawing steps carried out in order over
 // the lever scene. The screens that show a lever name its demonstration set-up; the scene is
 // then drawn afresh with it (and, on the class screens, with its distances). Text stands on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lever experiment without any widget: where the fulcrum, the effort and the load stand on
 // a lever 10 units long, the load's weight, the lever's class by those positions, and the small
 // time-stepped rotation that turns the lever once the effort is applied. Every step reports

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/levers/lever_scene.h"
 
+#include "glyphs/colour_scheme.h"
 #include "glyphs/glyph_string.h"
 #include "glyphs/glyph_tables.h"
 #include "glyphs/palette.h"
@@ -75,7 +77,8 @@ QPolygonF LeverScene::arrowShape(const LeverModel &model) const {
 
 void LeverScene::drawFulcrum(const LeverModel &model) {
     const double f = model.fulcrumX();
-    canvas_.polygon(QPolygonF({{f, pivotY}, {f - 8, 80}, {f + 8, 80}}), lightRed, lightRed);
+    canvas_.polygon(QPolygonF({{f, pivotY}, {f - 8, 80}, {f + 8, 80}}),
+                    meaningColour(Meaning::Fulcrum), meaningColour(Meaning::Fulcrum));
 }
 
 void LeverScene::drawLever(const LeverModel &model) {
@@ -95,8 +98,8 @@ void LeverScene::drawLoad(const LeverModel &model) {
         return;
     }
     load_ = turned(model, loadShape(nearest(model.loadX())));
-    traceLoad(load_, lightMagenta);
-    canvas_.polygon(load_, white, lightMagenta);
+    traceLoad(load_, meaningColour(Meaning::LoadBox));
+    canvas_.polygon(load_, white, meaningColour(Meaning::LoadBox));
 }
 
 void LeverScene::traceArrow(const QPolygonF &arrow, QRgb color) {
@@ -109,7 +112,7 @@ void LeverScene::traceArrow(const QPolygonF &arrow, QRgb color) {
 
 void LeverScene::drawEffortArrow(const LeverModel &model) {
     arrow_ = turned(model, arrowShape(model));
-    traceArrow(arrow_, lightCyan);
+    traceArrow(arrow_, meaningColour(Meaning::EffortArrow));
 }
 
 void LeverScene::eraseLever() {
@@ -161,8 +164,8 @@ void LeverScene::drawScene(const LeverModel &model) {
     canvas_.box({0, 0}, {319, 199}, lightRed);
     canvas_.segment({0, 105}, {319, 105}, lightRed);
     canvas_.setPenWidth(1);
-    canvas_.box({1, 81}, {318, 104}, lightGreen);
-    hatch(1, 81, 318, 104, lightGreen);
+    canvas_.box({1, 81}, {318, 104}, meaningColour(Meaning::Ground));
+    hatch(1, 81, 318, 104, meaningColour(Meaning::Ground));
     if (workArea_) canvas_.fillBox({0, 105}, {319, 199}, workAreaColor);
     drawFulcrum(model);
     drawLever(model);
@@ -253,8 +256,8 @@ void LeverScene::removeDimensions(const LeverModel &model) {
     canvas_.segment({f, 3}, {f, 56}, background_);
     if (loaded) canvas_.segment({l, loadLineY(model) - 7.0}, {l, 33}, background_);
     canvas_.segment({e, effortLineY(model) - 7.0}, {e, 36}, background_);
-    if (loaded) traceLoad(load_, lightMagenta);
-    traceArrow(arrow_, lightCyan);
+    if (loaded) traceLoad(load_, meaningColour(Meaning::LoadBox));
+    traceArrow(arrow_, meaningColour(Meaning::EffortArrow));
     erase(1, 66, 318, 78);
     drawFulcrum(model);
 }

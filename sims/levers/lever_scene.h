@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lever scene on the 320 x 200 canvas: hatched ground, the fulcrum, the lever, the load box
 // and the effort arrow (pushing down for a first-class lever, pulling up otherwise), all drawn
 // as filled polygons turned about the pivot (with the canvas' 5/6 squeeze in y), and the

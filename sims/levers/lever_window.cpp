@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/levers/lever_window.h"
 
 #include "glyphs/palette.h"
 #include "platform/help.h"
 #include "platform/numbers.h"
+#include "platform/spoken.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/tool_pictures.h"
@@ -89,6 +91,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
 
     // 40 x 25 cells of the tutors' font, the canvas filling the client area.
     view_ = new SurfaceView(*surface_, this);
+    view_->setAccessibleName(tr("Lever"));
     view_->setObjectName(QStringLiteral("picCanvas"));
     view_->move(0, 0);
     setFixedSize(surface_->pixelSize());
@@ -117,6 +120,7 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     hsbMEffort_->setValue(model_.effortBar());
     hsbMFulcrum_->setValue(model_.fulcrumBar());
     initialising_ = false;
+    describeLever();
 }
 
 LeverWindow::~LeverWindow() {
@@ -155,6 +159,11 @@ QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
     // The load's weight follows the thumb while it is dragged; the others change when it is let
     // go.
     bar->setTracking(tracking);
+    // Tab reaches the bar and the arrows move it; a click leaves the focus where it is.
+    bar->setFocusPolicy(Qt::TabFocus);
+    // The right arrow moves the thumb to the right (a scroll bar's keys run the other way).
+    bar->setInvertedControls(false);
+    bar->setAccessibleName(caption);
     layout->addWidget(bar);
     frame->setFixedSize(unitRect(0, 0, barFrameWidth, barFrameHeight).size());
     frame->hide();
@@ -243,7 +252,7 @@ void LeverWindow::buildControls() {
         tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
         tool->setPicture(pictures[static_cast<std::size_t>(i - 1)]);
         tool->setFixedSize(toolSize);
-        tool->setFocusPolicy(Qt::NoFocus);
+        tool->setFocusPolicy(Qt::TabFocus);
         tool->hide();
         cmdTool_.add(i, tool);
     }
@@ -364,6 +373,7 @@ void LeverWindow::toggleRun() {
     fraMFulcrum_->hide();
     model_.release();
     scene_.redrawTurned(model_);
+    describeLever();
     pacer_.start();
 }
 
@@ -430,6 +440,32 @@ void LeverWindow::showClass() {
 void LeverWindow::showDistances() {
     lblDEffort_->setText(distanceText(model_.setup().effort));
     lblDLoad_->setText(distanceText(model_.setup().load));
+    describeLever();
+}
+
+void LeverWindow::describeLever() {
+    const LeverSetup &s = model_.setup();
+    const auto side = [](float at) {
+        return at < 0 ? QStringLiteral("left of it") : QStringLiteral("right of it");
+    };
+    const float angle = model_.angle();
+    const QString tips = angle == 0.0f  ? QStringLiteral("The lever is level.")
+                         : angle < 0.0f ? QStringLiteral("The lever tips down on the right.")
+                                        : QStringLiteral("The lever tips down on the left.");
+    describeForScreenReader(
+        *view_,
+        QStringLiteral("%1 Class Lever. Fulcrum at %2; effort %3 %4, %5; load %6 %7, weight "
+                       "%8. %9")
+            .arg(QString::fromLatin1(className(model_.leverClass()).data(), 3))
+            .arg(static_cast<double>(s.fulcrum))
+            .arg(static_cast<double>(std::abs(s.effort)))
+            .arg(side(s.effort), lblEffort_->text().isEmpty()
+                                     ? QStringLiteral("no effort")
+                                     : QStringLiteral("effort ") + lblEffort_->text())
+            .arg(static_cast<double>(std::abs(s.load)))
+            .arg(side(s.load))
+            .arg(static_cast<double>(s.weight))
+            .arg(tips));
 }
 
 void LeverWindow::storeSettings() {
@@ -504,6 +540,7 @@ void LeverWindow::tick() {
     // tick sounded).
     if (!playSync(moveSound_)) return;
     scene_.redrawTurned(model_);
+    describeLever();
 }
 
 void LeverWindow::stopActivity() {

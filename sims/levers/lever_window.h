@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmLever, "Levers": the topics "Learn About Levers" (seven lesson screens, moved on with the
 // Next Screen tool) and "Work With Levers" (place the fulcrum, the effort and the load and
 // choose the weight with scroll bars, then apply the effort and watch the lever turn). The
@@ -38,6 +39,7 @@ public:
     bool editing() const { return editing_; }
     int lessonScreen() const { return lessonScreen_; }
     LeverModel &model() { return model_; }
+    SurfaceView *canvas() const { return view_; }
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
     Pacer &pacer() { return pacer_; }
@@ -101,6 +103,8 @@ private:
     void drawDimensions();
     void showClass();
     void showDistances();
+    // Tells a screen reader the lever's class, its set-up and which way it tips.
+    void describeLever();
     void storeSettings();
 
     std::unique_ptr<Surface> surface_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The swing of a damped simple pendulum released from rest, without any widget, timer or
 // drawing: the midpoint method at a fixed step of 0.05 s, two steps to a 100 ms tick, one sample
 // (time, angle, angular speed) recorded per tick, and the 20 s end of a run. Everything is kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pendulum's four parameters as the child sets them with the spin buttons: release angle,
 // bob mass, length and friction, shown in US or metric units. The settings record always holds
 // them in metric form (grams, centimetres, degrees) and is changed in place on every change.

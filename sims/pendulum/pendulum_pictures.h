@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pendulum window's drawing surfaces and the scene over them: the pendulum picture drawn in
 // a hidden buffer and copied to the visible picture in one transfer (so it never flickers),
 // and the two graphs. The graphs are scaled for the run the model holds, or for the setup the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pendulum window shows, drawn from a const model: the pendulum picture (the rod, the
 // bob and its mount, in centimetres with the pivot at the top centre) and the two graphs, angle
 // against time and angular speed against angle, light red on white with grey axes through

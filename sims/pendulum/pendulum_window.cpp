@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/pendulum/pendulum_window.h"
 
 #include "platform/help.h"
+#include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 
 #include <QFrame>
 #include <QPaintEvent>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -74,10 +77,13 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
 
     picPend_ = pictureBox(pictures_->pendulum(), this, pictureLeft, pictureTop);
     picPend_->setObjectName(QStringLiteral("picPend"));
+    picPend_->setAccessibleName(tr("Pendulum"));
     picAngle_ = pictureBox(pictures_->angleGraph(), this, angleLeft, angleTop);
     picAngle_->setObjectName(QStringLiteral("picAngle"));
+    picAngle_->setAccessibleName(tr("Angle against time"));
     picPhase_ = pictureBox(pictures_->phaseGraph(), this, phaseLeft, phaseTop);
     picPhase_->setObjectName(QStringLiteral("picPhase"));
+    picPhase_->setAccessibleName(tr("Speed against angle"));
 
     stackedCaption(tr("ANGLE"), this, twipRect(angleLeft - 360, angleTop, 300, angleHeight));
     stackedCaption(tr("SPEED"), this, twipRect(phaseLeft - 345, phaseTop, 300, phaseHeight));
@@ -157,13 +163,34 @@ void PendulumWindow::showParameters() {
     for (PendulumParameter p : pendulumParameters) {
         const int row = static_cast<int>(p);
         lblCaption_[index(row)]->setText(parameters_.caption(p));
-        lblValue_[index(row)]->setText(parameters_.valueText(p));
+        showValue(p);
     }
+}
+
+void PendulumWindow::showValue(PendulumParameter p) {
+    const int row = static_cast<int>(p);
+    lblValue_[index(row)]->setText(parameters_.valueText(p));
+    // A screen reader says the row's caption as the spin button's name, and its value.
+    spnValue_[index(row)]->setAccessibleName(parameters_.caption(p).trimmed());
+    describeForScreenReader(*spnValue_[index(row)], parameters_.valueText(p));
 }
 
 void PendulumWindow::showTime() {
     lblTime_->setText(timeCaption(model_.simTime()));
     lblTime_->repaint();
+    // In whole seconds and degrees, so that a screen reader is told of a change, not of every
+    // tick.
+    const int degrees = static_cast<int>(std::lround(model_.theta() * 180.0 / 3.14159265358979));
+    const QString state =
+        model_.state() == PendulumModel::State::Running    ? QStringLiteral("Swinging")
+        : model_.state() == PendulumModel::State::Finished ? QStringLiteral("Stopped")
+                                                           : QStringLiteral("Ready to start");
+    describeForScreenReader(*picPend_, QStringLiteral("%1: %2 seconds, angle %3 degrees.")
+                                           .arg(state)
+                                           .arg(static_cast<int>(std::lround(model_.simTime())))
+                                           .arg(model_.state() == PendulumModel::State::Ready
+                                                    ? static_cast<int>(parameters_.setup().angle)
+                                                    : degrees));
 }
 
 void PendulumWindow::showEvent(QShowEvent *event) {
@@ -270,7 +297,7 @@ void PendulumWindow::spin(int row, bool up) {
     if (model_.state() != PendulumModel::State::Ready) return;
     const auto p = static_cast<PendulumParameter>(row);
     if (!(up ? parameters_.stepUp(p) : parameters_.stepDown(p))) return;
-    lblValue_[index(row)]->setText(parameters_.valueText(p));
+    showValue(p);
     lblValue_[index(row)]->repaint();
     const PendulumSetup setup = parameters_.setup();
     pictures_->showPendulum(setup.angle, setup);

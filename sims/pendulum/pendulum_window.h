@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmPend, "Pendulum": the pendulum picture at the top left with the four parameter rows
 // (angle, mass, length, friction, each with its spin button), the units frame and Start /
 // Reset below it; on the right the angle graph over the time label, the phase graph over
@@ -32,6 +33,7 @@ public:
     const PendulumParameters &parameters() const { return parameters_; }
     PendulumPictures &pictures() { return *pictures_; }
     Pacer &pacer() { return *pacer_; }
+    SurfaceView *picture() const { return picPend_; }
 
     // The controls, for tests that click them (rows 1 to 4, unit options 0 and 1).
     SpinButton *spnValue(int row) const { return spnValue_[index(row)]; }
@@ -64,6 +66,7 @@ private:
     void spin(int row, bool up);
     // The rows' captions and values as the parameters hold them.
     void showParameters();
+    void showValue(PendulumParameter parameter);
     // Ready: the graphs cleared, Start where it was laid out, the parameters shown.
     void reset();
     void start();

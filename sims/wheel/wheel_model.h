@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water wheel without any widget: a wheel turning freely on its axle with leaking cans at
 // the ends of its spokes, filled by a stream that falls on the top of the wheel. One step is an
 // explicit Euler sub-step of 0.01 s in single precision; the window runs ten per 100 ms tick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine rows of the wheel's parameters dialog without the dialog: what each row shows in US
 // or metric units, its limits, how typed text is filtered and read, and how every accepted value
 // is stored at once in metric form. The dialog shows the rows and hands in keys and texts.

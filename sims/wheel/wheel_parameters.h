@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water wheel's nine parameters as they are stored: always in metric units, whatever units
 // the child reads them in.
 #pragma once

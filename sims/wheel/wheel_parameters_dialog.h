@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // optWheel, "Water Wheel Parameters": the nine rows of the wheel's parameters, each with its
 // caption, text box and limits, and the choice of US or metric units. Only what could be typed
 // reaches a box (also when pasted); a box is read, clamped and stored in the settings, in metric,

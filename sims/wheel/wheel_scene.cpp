@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/wheel/wheel_scene.h"
 
+#include "glyphs/colour_scheme.h"
 #include "glyphs/palette.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
@@ -10,10 +12,6 @@
 namespace {
 
 constexpr QRgb background = palette::colors[palette::Black];
-
-QRgb canColour(int i) {
-    return palette::color(WheelScene::canColours[static_cast<unsigned>(i)]);
-}
 
 // Scrolls a chart one pixel to the left and clears its last column.
 void scroll(Surface &chart) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the water-wheel window shows, drawn from a const model: the wheel with its spokes, cans,
 // water and leaks (composed in a hidden buffer and copied to the visible picture in one
 // transfer), the fan of water under the flow panel, and the three strip charts of the wheel's

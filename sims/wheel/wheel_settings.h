@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water wheel's fields of the settings record: the number of cans and the eight values,
 // always metric, read into the wheel's parameters and written back from them.
 #pragma once

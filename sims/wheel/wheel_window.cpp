@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/wheel/wheel_window.h"
 
 #include "platform/help.h"
+#include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 #include "sims/wheel/wheel_parameters_dialog.h"
 #include "sims/wheel/wheel_settings.h"
 
 #include <QPalette>
+#include <cmath>
 
 namespace {
 
@@ -57,6 +60,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
 
     picFlow_ = new SurfaceView(scene_.flowStrip(), this);
+    picFlow_->setAccessibleName(tr("Water flowing in"));
     picFlow_->setObjectName(QStringLiteral("picFlow"));
     picFlow_->move(zoom::px(flowLeft), zoom::px(flowTop));
     pnlFlow_ = new ThreeDPanel(picFlow_);
@@ -73,6 +77,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
         ->setFont(bold);
     spnFlow_ = new SpinButton(pnlFlow_);
     spnFlow_->setObjectName(QStringLiteral("spnFlow"));
+    spnFlow_->setAccessibleName(tr("Flow"));
     spnFlow_->setGeometry(zoom::rect(720, 45, 255, panelHeight - 90));
     lblFlow_ =
         panelLabel({}, pnlFlow_, zoom::rect(1020, 0, 780, panelHeight), Qt::AlignRight | middle);
@@ -83,15 +88,18 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     lblUnits_->setObjectName(QStringLiteral("lblUnits"));
 
     picWheel_ = new SurfaceView(scene_.wheelPicture(), this);
+    picWheel_->setAccessibleName(tr("Water wheel"));
     picWheel_->setObjectName(QStringLiteral("picWheel"));
     picWheel_->move(zoom::px(wheelLeft), zoom::px(wheelTop));
 
     Surface *chartSurfaces[3] = {&scene_.speedChart(), &scene_.heightChart(), &scene_.levelChart()};
     const char *chartNames[3] = {"picSpeed", "picHeight", "picLevel"};
+    const QString chartCaptions[3] = {tr("Speed chart"), tr("Height chart"), tr("Level chart")};
     const int chartHeight = WheelScene::chartSize.height() * 15;
     for (unsigned c = 0; c < 3; ++c) {
         auto *view = new SurfaceView(*chartSurfaces[c], this);
         view->setObjectName(QString::fromLatin1(chartNames[c]));
+        view->setAccessibleName(chartCaptions[c]);
         view->move(zoom::px(chartLeft), zoom::px(chartTops[c]));
         charts_[c] = view;
         auto *letters = new QLabel(stacked(tr(chartWords[c])), this);
@@ -131,6 +139,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     scene_.clearCharts();
     drawFlow();
     activate();
+    describeWheel();
 }
 
 WheelWindow::~WheelWindow() {
@@ -174,6 +183,20 @@ void WheelWindow::tick() {
         scene_.drawWheel(model_);
     }
     scene_.advanceCharts(model_);
+    describeWheel();
+}
+
+void WheelWindow::describeWheel() {
+    // In whole degrees a second, so that a screen reader is told of a change, not of every tick.
+    const int speed = static_cast<int>(std::lround(model_.speed()));
+    QString turning = !running_ ? QStringLiteral("The wheel stands still.")
+                      : speed == 0
+                          ? QStringLiteral("The wheel is at rest.")
+                          : QStringLiteral("The wheel turns %1 at %2 degrees a second.")
+                                .arg(speed > 0 ? QStringLiteral("one way") : QStringLiteral("back"))
+                                .arg(std::abs(speed));
+    describeForScreenReader(*picWheel_,
+                            QStringLiteral("%1 Flow %2.").arg(turning, lblFlow_->text().trimmed()));
 }
 
 void WheelWindow::startClicked() {
@@ -232,6 +255,7 @@ void WheelWindow::stopRunning() {
     cmdParameters_->show();
     cmdParameters_->setEnabled(true);
     cmdExit_->setText(tr("E&xit"));
+    describeWheel();
 }
 
 void WheelWindow::exitClicked() {

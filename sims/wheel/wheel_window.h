@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmWheel, "Water Wheel": the flow strip (the tap's panel with its spin button, and the fan of
 // water falling from it) over the wheel, and on the right the strip charts of the wheel's speed,
 // the height of can 1 and the level of every can. Start (Restart during a run) rings the ding
@@ -52,6 +53,8 @@ protected:
     void stopActivity() override;
 
 private:
+    // Tells a screen reader how the wheel turns and the flow.
+    void describeWheel();
     void activate();
     void resetWheel();
     void drawFlow();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Your Evaluation": the score shown, the comment bands, the suggestion texts and
 // the move of the drill's type and level.
 #include "flash/evaluation.h"

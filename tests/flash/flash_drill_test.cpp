@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flash-card drill without its window: problems posed by type and level, answers judged
 // digit by digit, points after misses and as the timer runs, the pause after each problem and
 // the score handed to the evaluation.

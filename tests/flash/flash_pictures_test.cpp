@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the flash-card window mid-problem, after three misses, and of the evaluation, at
 // zoom 1 and 2 (only when pictures are wanted, see shots.h).
 #include "flash/evaluation_window.h"

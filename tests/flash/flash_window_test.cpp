@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flash-card window and its evaluation, driven as a child would: options, keys and the
 // keypad, Stop, the evaluation shown modally, OK, and the options moved for next time.
 #include "flash/evaluation_window.h"
@@ -43,7 +44,8 @@ struct WindowTest : testing::Test {
         QString score, comment, suggestion;
         QPoint position;
     };
-    // Arms a press of OK on the evaluation as soon as it is shown modally.
+    // Arms a press of OK on the evaluation as soon as it is shown modally (the window waits on
+    // it, taking no input of its own meanwhile).
     std::shared_ptr<Seen> pressOkWhenEvaluated() {
         auto seen = std::make_shared<Seen>();
         QPointer<FlashWindow> w = window;
@@ -51,7 +53,7 @@ struct WindowTest : testing::Test {
             if (!w) return;
             EvaluationWindow *e = w->findChild<EvaluationWindow *>(QStringLiteral("frmEvaluate"));
             if (!e) return;
-            seen->shown = e->isVisible() && e->isModal();
+            seen->shown = e->isVisible() && w->nestedWaits() == 1;
             seen->score = e->lblScore()->text();
             seen->comment = e->lblComment()->text();
             seen->suggestion = e->lblSuggest()->text();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: its exact format, a tolerant reader, repairs of what a hand or a broken
 // disk did to it, and safe replacement.
 #include "frame/settings_fields.h"

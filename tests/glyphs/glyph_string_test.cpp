@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turtle-string interpreter, checked on the segments it hands to the surface.
 #include "glyphs/glyph_string.h"
 #include "glyphs/glyph_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One digit of each set drawn at a known place: the cell it clears, the start point it plots,
 // the pen width and colours it uses.
 #include "glyphs/glyph_string.h"

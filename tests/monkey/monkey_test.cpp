@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every activity's window, opened from the menu, under a stream of random events from a seed:
 // clicks on its controls and anywhere in it, keys (digits, letters, Backspace, Enter, Tab,
 // Escape, Alt with the buttons' letters), ticks of its timers, message boxes answered or
@@ -20,6 +21,7 @@
 #include "sims/levers/lever_window.h"
 #include "sims/pendulum/pendulum_window.h"
 #include "sims/wheel/wheel_window.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/extra_activities.h"
 #include "tests/support/fakes.h"
 #include "tutors/addition_window.h"
@@ -349,7 +351,7 @@ private:
                 tickTimers(window);
             return;
         }
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (QWidget *modal = shownDialog()) {
             ++boxEvents_;
             if (chance(8))
                 closeWindow(window);

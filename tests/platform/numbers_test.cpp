@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number helpers: place values, digits of a number, the spaced form, number patterns, the
 // digit filter.
 #include "platform/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the built-in sounds: well-formed WAVE images of the right format and length, a healthy
 // level without clipping, quiet edges, and the lookup rules.
 
@@ -24,7 +25,7 @@ struct Expected {
     double maxSeconds;
 };
 
-const Expected kSounds[] = {
+const Expected expectedSounds[] = {
     {"tada.wav", 0.8, 1.3},      {"uhoh.wav", 0.35, 0.7},   {"ding.wav", 0.3, 0.55},
     {"move.wav", 0.03, 0.1},     {"saints.wav", 3.0, 5.0},  {"THRUSTR1.WAV", 0.8, 1.3},
     {"THRUSTR2.WAV", 0.35, 0.7}, {"LAND_OK.WAV", 1.2, 1.8}, {"LAND_BAD.WAV", 1.2, 1.8},
@@ -177,7 +178,7 @@ TEST_P(BuiltinSound, LookupIgnoresCase) {
     EXPECT_EQ(builtinWave(mixed), image);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSounds, BuiltinSound, ::testing::ValuesIn(kSounds),
+INSTANTIATE_TEST_SUITE_P(AllSounds, BuiltinSound, ::testing::ValuesIn(expectedSounds),
                          [](const ::testing::TestParamInfo<Expected> &info) {
                              std::string n;
                              for (const char *c = info.param.name; *c != '\0'; ++c)
@@ -193,11 +194,11 @@ TEST(BuiltinSoundLookup, UnknownNamesGiveNothing) {
 }
 
 TEST(BuiltinSoundLookup, SoundsDiffer) {
-    for (std::size_t i = 0; i < std::size(kSounds); ++i)
-        for (std::size_t j = i + 1; j < std::size(kSounds); ++j)
-            EXPECT_NE(builtinWave(QString::fromLatin1(kSounds[i].name)),
-                      builtinWave(QString::fromLatin1(kSounds[j].name)))
-                << kSounds[i].name << " vs " << kSounds[j].name;
+    for (std::size_t i = 0; i < std::size(expectedSounds); ++i)
+        for (std::size_t j = i + 1; j < std::size(expectedSounds); ++j)
+            EXPECT_NE(builtinWave(QString::fromLatin1(expectedSounds[i].name)),
+                      builtinWave(QString::fromLatin1(expectedSounds[j].name)))
+                << expectedSounds[i].name << " vs " << expectedSounds[j].name;
 }
 
 TEST(BuiltinSoundLookup, EngineRumbleLoopsSmoothly) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound buffers: files in the program's directory take the place of the built-in sounds, and
 // the system output never fails without an audio device.
 #include "platform/app_dir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: sprites by mask AND then image OR, the user scale, the pen state's calls
 // reaching the drawing interface, its text exactly as the painter's own text layout draws it,
 // and drawing in bursts.

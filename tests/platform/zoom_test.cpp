@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing designed twips on the screen.
 #include "platform/zoom.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every activity's window, opened through the menu's registry, closed during its waits, with a
 // sound, a clock and message boxes that really wait: the window is still there when its wait
 // returns, the wait ends early, and the window closes once afterwards. The cases run for every
@@ -10,6 +11,7 @@
 #include "sims/pendulum/pendulum_window.h"
 #include "sims/wheel/wheel_window.h"
 #include "tests/support/closing.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/extra_activities.h"
 #include "tests/support/fakes.h"
 #include "tests/support/shots.h"
@@ -83,13 +85,13 @@ void whileReEnterProblemIsUp(Closing &t, const TutorCase &c) {
     ASSERT_NE(tutor, nullptr);
     bool boxShown = false, stuck = false;
     QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        if (auto *box = qobject_cast<QMessageBox *>(shownDialog()))
             boxShown = box->isVisible() && box->windowTitle() == QStringLiteral("Re-Enter Problem");
         t.closing.closeNow();
     });
     // The child would have to press OK if the close did not end the box.
     QTimer::singleShot(1000, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto *box = qobject_cast<QMessageBox *>(shownDialog())) {
             stuck = true;
             box->accept();
         }

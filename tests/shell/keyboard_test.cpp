@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter presses the focused button in every window, as it does in dialogs; the window's own key
 // routing (a tutor judges every key) never sees it.
 #include "frame/activity_window.h"

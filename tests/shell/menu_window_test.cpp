@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: an activity hides it, closing the activity brings it back, and leaving the
 // menu by Exit or by closing its window writes the settings file.
 #include "frame/activity_window.h"
@@ -250,6 +251,21 @@ TEST(MenuRegistry, TwelveRowsAreLaidOutInTheSameStyle) {
     EXPECT_LE(menu.cmdChoice().at(12)->geometry().bottom(), menu.height());
 
     menu.show();
+    // The arrows go up and down a column of six and across to the button beside.
+    const auto arrowFrom = [&menu](int from, Qt::Key key) {
+        QAbstractButton *button = menu.cmdChoice().at(from);
+        button->setFocus();
+        QTest::keyClick(button, key);
+        for (const auto &[index, b] : menu.cmdChoice().buttons())
+            if (b == menu.focusWidget()) return index;
+        return 0;
+    };
+    EXPECT_EQ(arrowFrom(5, Qt::Key_Down), 6);
+    EXPECT_EQ(arrowFrom(6, Qt::Key_Down), 1);
+    EXPECT_EQ(arrowFrom(1, Qt::Key_Up), 6);
+    EXPECT_EQ(arrowFrom(1, Qt::Key_Right), 7);
+    EXPECT_EQ(arrowFrom(12, Qt::Key_Left), 6);
+    EXPECT_EQ(arrowFrom(12, Qt::Key_Down), 7);
     for (int k = 1; k <= 12; ++k) {
         const Activity &a = twelve[static_cast<std::size_t>(k - 1)];
         menu.cmdChoice().at(k)->click();

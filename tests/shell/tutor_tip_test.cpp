@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tutor's tool tip never appears for a tool that has gone: the mouse rests on a tool, the
 // problem is finished (and the tool hidden) before the tip is due, and no tip comes.
 #include "frame/activity_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing a window over and over from the menu leaves nothing behind: the memory in
 // use after many rounds is what it was after the first few.
 #include "frame/settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing a window during one of its waits. ClosingWindow holds the fakes and the window a test
 // opened on them, counts its exits and closes it from inside a wait; expectClosedAfterwards then
 // checks that when the wait has returned the window is still there, hidden at once and not yet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads back the digits of a digit set from what was drawn on a RecordingSurface: wherever the
 // log holds the start point and the strokes of a digit as the glyph tables draw it, in order and
 // with the set's pen width, that digit was drawn there.

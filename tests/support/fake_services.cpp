@@ -13,7 +13,7 @@ void NestedLoopWait::run() {
     loop_ = &loop;
     if (whileWaiting) QTimer::singleShot(0, &loop, [this, number] { whileWaiting(number); });
     QTimer::singleShot(std::max(0, milliseconds), &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
     loop_ = outer;
 }
 

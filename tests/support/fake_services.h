@@ -19,8 +19,8 @@ class QEventLoop;
 // (returns at once) until it is given a length or something to do while waiting.
 class NestedLoopWait {
 public:
-    // Runs a nested event loop (taking no user input) for the length; calls whileWaiting once
-    // from inside it, with the number of this wait (1 for the first).
+    // Runs a nested event loop (handling every event, as the real waits do) for the length;
+    // calls whileWaiting once from inside it, with the number of this wait (1 for the first).
     void run();
     // Ends the running wait early (the real sound does so when it is stopped).
     void cutShort();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the outside world in tests: the sound output and clock of fake_services.h, a
 // help viewer that remembers what was opened, and all of them bundled with a settings record as
 // an activity's context.

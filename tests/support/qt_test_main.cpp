@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for the whole test binary, on the offscreen platform, in the program's own
-// style.
+// style. QUORVIL_SHOTS_ACCESS, in the form of the access options file with commas between the
+// choices ("colours=high-contrast,larger-text=yes"), runs the tests with those options, so that
+// scripts/shots.sh can take the pictures in them.
+#include "frame/access_options.h"
 #include "platform/app_style.h"
 #include "platform/zoom.h"
 
@@ -12,6 +16,8 @@ int main(int argc, char **argv) {
     QApplication::setStyle(createAppStyle());
     // Fixed sizes, whatever screen the tests run on.
     zoom::setFactor(1.0);
+    if (qEnvironmentVariableIsSet("QUORVIL_SHOTS_ACCESS"))
+        applyAccessOptions(parseAccessOptions(qEnvironmentVariable("QUORVIL_SHOTS_ACCESS")));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that draws nothing and keeps a list of what it was asked to draw, in the units and
 // colours it was given, for tests of scenes and tutors.
 #pragma once

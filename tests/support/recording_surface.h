@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A surface that draws as the program's own does and also keeps what reached it: every call of
 // the drawing interface in a RecordingCanvas (with the pen width of the moment), and the texts
 // printed to cells with where and in which colour. Tests draw on it where the program draws on

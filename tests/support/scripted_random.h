@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers from a script, for the tests of models (it needs nothing but the standard
 // library, so widget-free model tests use it too).
 #pragma once

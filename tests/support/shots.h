@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of windows, for looking at what the tests drive: when QUORVIL_SHOTS names a
 // directory, saveShot writes <directory>/<name>_z<zoom>.png there; otherwise it does nothing.
 // scripts/shots.sh runs the suite that way.

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tutor's logic on its own: a recording tutor surface, the fake settings and sound output, the
 // tutor's sounds and random numbers from a script (or from a function the test sets). Every
 // tutor's tests use it, with one sound alphabet; below it, what the tutors' window tests share.
 #pragma once
 
 #include "glyphs/palette.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/drawn_digits.h"
 #include "tests/support/fakes.h"
 #include "tests/support/recording_surface.h"
@@ -168,7 +170,7 @@ struct MessageBoxSeen {
 inline std::shared_ptr<MessageBoxSeen> acceptNextMessageBox() {
     auto seen = std::make_shared<MessageBoxSeen>();
     QTimer::singleShot(0, [seen] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto *box = qobject_cast<QMessageBox *>(shownDialog())) {
             seen->title = box->windowTitle();
             seen->text = box->text();
             box->accept();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares two directories of window pictures pixel by pixel: every PNG of the first must be in
 // the second with the same size and the same pixels. Prints one line per picture and a summary;
 // exits with 1 when any picture is missing or differs.

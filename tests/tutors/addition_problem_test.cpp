@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition problem and its column work without any drawing: the typed problem's rules, and a
 // walk through the columns that must give the true sum with the true carries.
 #include "tutors/addition_columns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition tutor's logic: scripted key sequences of the edge cases (what is expected, what
 // is printed where, which sounds play), a scripted child over thousands of generated problems,
 // and the computer's range table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition tutor's real window under the offscreen platform: a child's whole session, and
 // pictures of the window for looking at.
 #include "platform/controls.h"

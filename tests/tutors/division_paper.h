@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long division as it stands on the canvas, rebuilt from the work's paints: which medium,
 // small and tiny digits are where, which are struck out, the rules and the texts. A clear takes
 // away everything anchored inside it; a digit drawn where another stands replaces it. The tests

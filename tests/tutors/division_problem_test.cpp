@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division problem: typed problems with their refusals and the remainders option they set,
 // and the computer's generator.
 #include "tests/support/scripted_random.h"

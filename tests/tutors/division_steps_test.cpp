@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long-division work: scripted problems key by key (hint lines word for word, the borrow
 // marks where they belong, zero quotient digits, remainders, reminders, clicks), and a scripted
 // child over thousands of problems against long division done on the rows the work drew.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division tutor on the frame: typed and computer problems with the settings they change,
 // the starting-column click with its sounds, the judge as division fills it in (wrong digits not
 // waited for, Backspace not judged, four letters with their reminders), Solution Help at any

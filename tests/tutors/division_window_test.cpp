@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division tutor's real window under the offscreen platform: a child's session with typed
 // and computer problems, the starting-column click, the tools, closing the window during its
 // waits, and pictures of the window for looking at.
@@ -6,6 +7,7 @@
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
 #include "tests/support/closing.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/fakes.h"
 #include "tests/support/shots.h"
 #include "tutors/division_arrow.h"
@@ -221,7 +223,7 @@ TEST(DivisionWindow, ARefusedProblemSaysWhyAndKeepsTheBoxes) {
         window.problemBoxes()[1]->setText(dividend);
         QString title, text;
         QTimer::singleShot(0, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (auto *box = qobject_cast<QMessageBox *>(shownDialog())) {
                 title = box->windowTitle();
                 text = box->text();
                 box->accept();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column work of the long multiplication: what a child is asked to type, in which order and
 // where it goes, against the product worked out by plain arithmetic.
 #include "tutors/multiplication_columns.h"

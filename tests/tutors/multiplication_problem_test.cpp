@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplication problem: typed problems (which number goes on top, what counts as a
 // digit) and the computer's generator.
 #include "tests/support/scripted_random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplication tutor worked key by key: the expected key at every step, the "?" prompts,
 // every hint line and explanation word for word with its cell and colour, the sounds, the small
 // carries written, and the rows and the sum drawn.

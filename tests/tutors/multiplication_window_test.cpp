@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplication tutor's real window under the offscreen platform: a child's whole session,
 // the options kept in the settings file, the refusal of a one-number problem, closing the window
 // in the middle of its waits, and pictures of the worked problem for looking at.
+#include "tests/support/dialogs.h"
 #include "tutors/multiplication_window.h"
 
 #include "frame/settings_file.h"
@@ -118,7 +120,7 @@ TEST(MultiplicationWindow, WholeSessionOnTheRealWindow) {
     typeProblem(*window, QStringLiteral("47"), QString());
     QString title, text;
     QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto *box = qobject_cast<QMessageBox *>(shownDialog())) {
             title = box->windowTitle();
             text = box->text();
             box->accept();

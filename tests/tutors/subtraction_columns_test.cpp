@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column work of the subtraction: the borrow row each borrow fills and the order the walk
 // asks for it, against pencil-and-paper borrowing done on a row of digits.
 #include "tutors/subtraction_columns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtraction problem: typed problems, the computer's generator and its regeneration rule.
 #include "tests/support/scripted_random.h"
 #include "tutors/subtraction_problem.h"

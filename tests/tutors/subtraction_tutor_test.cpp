@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtraction tutor worked key by key: the expected key at every step, the "?" prompts, the
 // hint texts of Solution Help, the sounds, what is written in the borrow row and struck through,
 // and the difference drawn.

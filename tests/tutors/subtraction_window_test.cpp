@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtraction tutor's real window under the offscreen platform: a child's whole session, the
 // refusal of a one-number problem, and pictures of the borrow walk for looking at.
 #include "tutors/subtraction_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tutor window closed by its Exit during the uh-oh of a wrong digit (a synchronous sound that
 // really waits here): the window is still there when the wait returns, the wait ends early,
 // nothing more is judged, and the window closes once afterwards. Every tutor's waits are closed
@@ -69,6 +70,30 @@ TEST_P(TutorClosing, ExitDuringTheUhOhOfAWrongDigit) {
     window->cmdKey()->at(expected)->click();
     EXPECT_TRUE(fake.sound.played.empty());
     expectClosedAfterwards();
+}
+
+// Keys, clicks and shortcuts that come while the uh-oh plays are thrown away: the right digit
+// typed or clicked then is not judged, and Alt+X does not press Exit. The window goes on after.
+TEST_P(TutorClosing, InputDuringTheUhOhIsThrownAway) {
+    solve();
+    const int expected = window->logic().expected().digit;
+    fake.sound.wait.milliseconds = 200;
+    fake.sound.wait.whileWaiting = [this, expected](int number) {
+        if (number != 1) return;
+        QTest::keyClick(window, static_cast<char>('0' + expected));
+        QTest::mouseClick(window->cmdKey()->at(expected), Qt::LeftButton);
+        QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    };
+    QTest::keyClick(window, static_cast<char>(GetParam().wrongKey));
+    EXPECT_EQ(fake.sound.wait.waits, 1);
+    EXPECT_EQ(fake.sound.played.size(), 1u) << "a key or click was judged during the sound";
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->closing());
+    EXPECT_EQ(window->logic().expected().digit, expected);
+    // Once the sound has played the window takes keys again.
+    QTest::keyClick(window, static_cast<char>('0' + expected));
+    EXPECT_EQ(fake.sound.played.size(), 2u);
+    EXPECT_EQ(exits, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutors, TutorClosing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common tutor frame: the canvas and its cells, the key filter of the problem boxes, the
 // tool tips and the separator.
 #include "glyphs/palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "glyphs/palette.h"
 #include "sims/circuits/circuit_scene.h"
 #include "tests/support/recording_canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against a real circuit simulator: random boards are written as SPICE netlists
 // (batteries as ideal sources, every other place as a resistor of its resistance), solved by
 // ngspice's operating-point analysis, and every element's voltage and current compared.

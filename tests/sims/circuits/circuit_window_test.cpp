@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit window driven as a child would: building a board by clicks on its places and the
 // element chooser, simulating it, burning out a lamp and flipping a switch, Stop, Clear with its
 // question, and closing the window in the middle of it all.

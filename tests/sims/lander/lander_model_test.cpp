@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moon lander's flight model: the first step, gravity and thrust, fuel, the auto-pilots,
 // the read-outs, the touchdown test, scrolling off the world, the track of a flight and the
 // events the window turns into sounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moon lander's scene: how a frame is composed with masked sprites and copied once to the
 // viewer, which flames and dust it shows, the scanner marks and the trajectory plot, all drawn
 // from the model's state.

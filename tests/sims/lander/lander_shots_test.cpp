@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the moon lander window to look at: the start, a frame mid-flight with all three
 // flames, the crash and the landing (taken while their sounds play), the other levels and
 // states, at zoom 1, 1.5 and 2, saved as lander_*.png when pictures are wanted (see shots.h).

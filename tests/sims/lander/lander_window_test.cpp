@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moon lander window driven as a child would: options, Start, the thrusters, Pause,
 // Resume, Stop, Help, a whole auto-pilot flight on a timer the test ticks by hand, what shows
 // while a landing sound plays, the pacing of the step timer, and closing the window during a

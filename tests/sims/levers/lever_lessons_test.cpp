@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons as data: seven screens whose text fits the canvas and the area wiped between
 // screens, and whose demonstration levers are the ones their words describe.
 #include "sims/levers/lever_lessons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lever's model: its class by position, the set-up bars, the distances cut to tenths, the
 // tilt limits, the resting side, the whole-degree events with the snap to level, and balance as
 // physics: the lever settles level exactly when the moments are equal and otherwise turns the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lever scene on a canvas that records what is drawn: the turned shapes with the 5/6
 // squeeze, the arrow by class, erasing by redrawing at the last drawn points in the background,
 // the dimension lines (arrowheads inside or outside, the wide "10.0" label, no load distance

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lever window driven as a child would: the topics, the set-up with its scroll bars and
 // class caption, applying the effort and watching the lever turn with a tick for every degree,
 // the lessons and their Stop, the tool tips placed above the tools, Help, the settings it keeps,

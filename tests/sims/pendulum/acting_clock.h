@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clock for the pendulum window's tests: every reading is 7 ms after the one before, and a
 // test can act on a reading (close the window as a tick begins or ends).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the pendulum window at any moment: during the ding of its opening, of Start and of
 // Reset (with a sound that really waits), as a tick begins and as it ends, and between two
 // ticks of a run. The window is never deleted while a wait runs for it, nothing goes on after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pendulum's swing: a full run, the start state, friction 0 and 1, the mass, the picture's
 // geometry, and the motion against the physics of the pendulum (the period of small swings and
 // of a 45-degree swing), each within what the midpoint method at 0.05 s allows.

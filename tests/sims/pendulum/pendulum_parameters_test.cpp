@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pendulum's parameters: conversions between the stored metric values and the units shown,
 // bringing them into range when the table is built, the spin arrows with their single-precision
 // steps, and the captions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pendulum scene draws, on a canvas that records it: the pendulum (rod, bob, mount),
 // the graphs' scales, the segments a tick adds and the graphs drawn again from the samples.
 #include "glyphs/palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run's parameters in one line, for the pendulum's tests.
 #pragma once
 

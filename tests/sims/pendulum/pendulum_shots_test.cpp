@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the pendulum window to look at: before a run, mid-run and after a full run, at
 // zoom 1 and 2, saved as pendulum_*.png when pictures are wanted (see shots.h). Each picture
 // is also checked for what a child must see in it: the bob, the rod and the traces.

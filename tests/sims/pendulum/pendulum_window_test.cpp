@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pendulum window driven as a child would: opening with the stored parameters and units,
 // the spin buttons and unit options, Start, a whole run, Stop, Reset, Help, the window covered
 // and uncovered, the settings kept for the next time, and closing the window at any moment.

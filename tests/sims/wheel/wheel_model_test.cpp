@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water wheel's model: the constants, where the cans start, the stream, filling and
 // draining, the inertia of the empty cans, the Euler step, an hour's run, and the flows at which
 // the wheel turns steadily or irregularly.

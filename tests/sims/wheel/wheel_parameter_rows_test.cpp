@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the wheel's parameters dialog: captions and limits in both units, reading typed
 // text, clamping, storing in metric at once, switching units, and the number patterns.
 #include "sims/wheel/wheel_parameter_rows.h"

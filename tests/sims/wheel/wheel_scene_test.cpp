@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water wheel's pictures: the wheel with its cans, water and leaks; the fan of water under
 // the flow panel; the strip charts scrolling, keeping their traces and clipping the speed.
 #include "glyphs/palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water-wheel window and its parameters dialog driven as a child would: Start with its ding,
 // the flow spin button, ticks, Stop, Restart, the dialog's rows, units and keys, returning from
 // it, closing the window with the dialog open and while the wheel runs, an hour of ticks, and
