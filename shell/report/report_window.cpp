@@ -100,7 +100,9 @@ void WeeklyChart::paintEvent(QPaintEvent *) {
     p.drawText(QRect(plot.right() + 4, plot.top() - margin / 2, width(), margin),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("100 %"));
     const double slot = static_cast<double>(plot.width()) / static_cast<double>(weeks_.size());
-    QPolygonF line;
+    // The share is joined only between weeks next to each other; a week without any judged
+    // item breaks the line.
+    std::vector<QPolygonF> lines(1);
     for (std::size_t i = 0; i < weeks_.size(); ++i) {
         const auto &w = weeks_[i];
         const double x = plot.left() + slot * static_cast<double>(i);
@@ -108,18 +110,22 @@ void WeeklyChart::paintEvent(QPaintEvent *) {
         p.fillRect(QRectF(x + slot * 0.15, plot.bottom() - h, slot * 0.7, h),
                    QColor(0x4c, 0x8e, 0xda));
         if (w.judged > 0)
-            line << QPointF(x + slot / 2, plot.bottom() - plot.height() *
-                                                              static_cast<double>(w.rightFirst) /
-                                                              w.judged);
+            lines.back() << QPointF(
+                x + slot / 2,
+                plot.bottom() - plot.height() * static_cast<double>(w.rightFirst) / w.judged);
+        else if (!lines.back().isEmpty())
+            lines.emplace_back();
         if (i % 2 == 0 || weeks_.size() <= 6)
             p.drawText(QRectF(x - slot / 2, plot.bottom() + 2, slot * 2, fm.height()),
                        Qt::AlignHCenter | Qt::AlignTop, w.monday.toString(QStringLiteral("d MMM")));
     }
     p.setPen(QPen(QColor(0xe0, 0x7b, 0x00), std::max(2, fm.height() / 6)));
-    p.drawPolyline(line);
     p.setBrush(QColor(0xe0, 0x7b, 0x00));
-    for (const QPointF &pt : line)
-        p.drawEllipse(pt, fm.height() / 5.0, fm.height() / 5.0);
+    for (const QPolygonF &line : lines) {
+        p.drawPolyline(line);
+        for (const QPointF &pt : line)
+            p.drawEllipse(pt, fm.height() / 5.0, fm.height() / 5.0);
+    }
 }
 
 ReportWindow::ReportWindow(WorkStore &store,
@@ -132,6 +138,7 @@ ReportWindow::ReportWindow(WorkStore &store,
     }
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(tr("Progress report"));
+    setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9));
     for (const ChildInfo &c : store.children())
         children_.push_back({c.id, c.nickname, store.items(c.id)});
     chooser_ = [](QWidget *p, const QString &suggested) {
@@ -178,7 +185,8 @@ ReportWindow::ReportWindow(WorkStore &store,
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
-    table_->setMinimumSize(zoom::px(9000), zoom::px(2600));
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setMinimumSize(zoom::px(13200), zoom::px(2600));
     layout->addWidget(table_, 1, 0);
 
     lblChart_ = new QLabel(this);
