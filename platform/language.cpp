@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,7 @@ const QString english = QStringLiteral("en");
 const QString compiledFolder = QStringLiteral(":/i18n");
 
 QTranslator *installed = nullptr;
+QTranslator *installedQt = nullptr; // Qt's own texts: a line's menu, the help window's
 QString spoken = english;
 
 // "de_DE.UTF-8@euro" -> "de"; "C" and "POSIX" name no language.
@@ -79,10 +81,11 @@ QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
 }
 
 bool setLanguage(const QString &code) {
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
+    for (QTranslator **t : {&installed, &installedQt}) {
+        if (!*t) continue;
+        QCoreApplication::removeTranslator(*t);
+        delete *t;
+        *t = nullptr;
     }
     spoken = english;
     bool found = code == english;
@@ -94,6 +97,13 @@ bool setLanguage(const QString &code) {
             QCoreApplication::installTranslator(installed);
             spoken = code;
             found = true;
+            // Qt's texts in the same language, where Qt's translations are installed.
+            auto qt = std::make_unique<QTranslator>();
+            if (qt->load(QStringLiteral("qtbase_") + code,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                installedQt = qt.release();
+                QCoreApplication::installTranslator(installedQt);
+            }
         }
     }
     const QLocale locale =

@@ -14,12 +14,47 @@ Pacer::Pacer(Clock &clock, int periodMs, std::function<void()> tick, QObject *pa
 
 void Pacer::start() {
     running_ = true;
-    timer_.start(period_);
+    paused_ = false;
+    timer_.start(currentPeriod());
+    emit changed();
 }
 
 void Pacer::stop() {
+    const bool wasActive = running_ || paused_;
     running_ = false;
+    paused_ = false;
     timer_.stop();
+    if (wasActive) emit changed();
+}
+
+void Pacer::pause() {
+    if (!running_ || paused_) return;
+    paused_ = true;
+    timer_.stop();
+    emit changed();
+}
+
+void Pacer::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (running_) timer_.start(currentPeriod());
+    emit changed();
+}
+
+void Pacer::step() {
+    if (!running_ || !paused_) return;
+    QPointer<Pacer> self(this);
+    if (tick_) tick_();
+    // The tick may have ended the run (stopping the pacer) or closed the window.
+    if (self) emit changed();
+}
+
+void Pacer::setSpeed(Speed speed) {
+    if (speed == speed_) return;
+    speed_ = speed;
+    // The tick on its way comes at the new speed.
+    if (isTicking()) timer_.start(currentPeriod());
+    emit changed();
 }
 
 int Pacer::nextInterval(int periodMs, std::uint32_t elapsedMs) {
@@ -32,6 +67,6 @@ void Pacer::fire() {
     QPointer<Pacer> self(this);
     if (tick_) tick_();
     // The tick may have stopped the timer, or closed the window that owns it.
-    if (!self || !running_) return;
-    timer_.start(nextInterval(period_, clock_.tickCount() - started));
+    if (!self || !isTicking()) return;
+    timer_.start(nextInterval(currentPeriod(), clock_.tickCount() - started));
 }

@@ -20,6 +20,7 @@ packages=(
     libqt6sql6-sqlite # the children's record
     libsndfile1-dev libgtest-dev
     qt6-tools-dev qt6-l10n-tools # Qt Linguist's CMake functions, lupdate and lrelease
+    qt6-translations-l10n # Qt's own texts (a line's menu) in the program's languages
     ngspice # the circuit solver is checked against it
     desktop-file-utils appstream # the desktop entry and metainfo are validated
     python3-debian # the package's copyright file is checked

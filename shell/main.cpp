@@ -73,8 +73,6 @@ int run(int argc, char *argv[]) {
     auto firstWindowShown = [&] {
         if (std::exchange(firstShown, true)) return;
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
-        // Colours, larger text and reduced motion, from their own small file.
-        menu.setAccessFile(appDir() + QLatin1String(accessFileName));
         const QString notice = session.takeNotice();
         if (!notice.isEmpty())
             QMessageBox::information(picker && picker->isVisible()
@@ -120,6 +118,10 @@ int run(int argc, char *argv[]) {
         session.saveCurrent();
         showPicker();
     });
+    // Colours, larger text and reduced motion, from their own small file, once the menu is on
+    // the screen.
+    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu,
+                     [&menu] { menu.setAccessFile(appDir() + QLatin1String(accessFileName)); });
     QObject::connect(&menu, &MenuWindow::grownUpsAsked, &menu, [&] {
         WorkStore *store = session.store();
         if (!store) {

@@ -17,8 +17,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +45,17 @@ constexpr int exitLeft = 360, helpLeft = 1560;
 int rowsFor(std::size_t activities) {
     return std::max(designRows, static_cast<int>((activities + 1) / 2));
 }
+
+} // namespace
+
+namespace {
+
+// The access options of the menu's context menu: three colour schemes, then two switches.
+const char *const accessNames[] = {QT_TRANSLATE_NOOP("MenuWindow", "Colours as Designed"),
+                                   QT_TRANSLATE_NOOP("MenuWindow", "Colours for Colour-Blind Eyes"),
+                                   QT_TRANSLATE_NOOP("MenuWindow", "High Contrast"),
+                                   QT_TRANSLATE_NOOP("MenuWindow", "Larger Text"),
+                                   QT_TRANSLATE_NOOP("MenuWindow", "Reduced Motion")};
 
 } // namespace
 
@@ -118,6 +129,11 @@ void MenuWindow::showTexts() {
             button->setText(shownCaption(activities_[i]));
     cmdExit_->setText(tr("E&xit"));
     cmdHelp_->setText(tr("&Help"));
+    for (int i = 0; i < accessActions_.size() && i < static_cast<int>(std::size(accessNames)); ++i)
+        accessActions_[i]->setText(tr(accessNames[i]));
+    if (!accessActions_.isEmpty())
+        setAccessibleDescription(tr("Right-click, or press the Menu key, for colours, "
+                                    "larger text and reduced motion."));
     cboLanguage_->setToolTip(tr("Language"));
     cboLanguage_->setAccessibleName(tr("Language"));
 }
@@ -204,12 +220,8 @@ void MenuWindow::setAccessFile(const QString &path) {
     applyAccessOptions(options);
     if (accessActions_.isEmpty()) {
         auto *colours = new QActionGroup(this);
-        const QStringList names = {QStringLiteral("Colours as Designed"),
-                                   QStringLiteral("Colours for Colour-Blind Eyes"),
-                                   QStringLiteral("High Contrast"), QStringLiteral("Larger Text"),
-                                   QStringLiteral("Reduced Motion")};
-        for (int i = 0; i < names.size(); ++i) {
-            auto *action = new QAction(names[i], this);
+        for (int i = 0; i < static_cast<int>(std::size(accessNames)); ++i) {
+            auto *action = new QAction(tr(accessNames[i]), this);
             action->setCheckable(true);
             if (i < 3) colours->addAction(action);
             if (i == 3) {
@@ -222,8 +234,8 @@ void MenuWindow::setAccessFile(const QString &path) {
             connect(action, &QAction::triggered, this, &MenuWindow::accessChosen);
         }
         setContextMenuPolicy(Qt::ActionsContextMenu);
-        setAccessibleDescription(QStringLiteral("Right-click, or press the Menu key, for colours, "
-                                                "larger text and reduced motion."));
+        setAccessibleDescription(tr("Right-click, or press the Menu key, for colours, "
+                                    "larger text and reduced motion."));
     }
     accessActions_[static_cast<int>(options.colours)]->setChecked(true);
     accessActions_[3]->setChecked(options.largerText);
@@ -238,9 +250,8 @@ void MenuWindow::accessChosen() {
     options.reducedMotion = accessActions_[4]->isChecked();
     applyAccessOptions(options);
     if (!writeAccessFile(accessPath_, options))
-        QMessageBox::warning(
-            this, QStringLiteral("Quorvil"),
-            QStringLiteral("Your choice could not be saved to %1.").arg(accessPath_));
+        QMessageBox::warning(this, QStringLiteral("Quorvil"),
+                             tr("Your choice could not be saved to %1.").arg(accessPath_));
 }
 
 void MenuWindow::keyPressEvent(QKeyEvent *event) {

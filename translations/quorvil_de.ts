@@ -361,11 +361,11 @@ Schalter anklicken: auf/zu</translation>
     <name>LanderWindow</name>
     <message>
         <source>Moon lander: press I for altitude, speed and fuel</source>
-        <translation>Mondlandefähre: I drücken für Höhe, Geschwindigkeit und Treibstoff</translation>
+        <translation>Mondfähre: Drücke I für Höhe, Tempo und Treibstoff</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation>Abtaster</translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Auto-Pilot</source>
@@ -800,6 +800,34 @@ und Grillzangen sind Hebel 3. Art.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Colours as Designed</source>
+        <translation>Farben wie vorgesehen</translation>
+    </message>
+    <message>
+        <source>Colours for Colour-Blind Eyes</source>
+        <translation>Farben bei Farbenblindheit</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>Größere Schrift</translation>
+    </message>
+    <message>
+        <source>Reduced Motion</source>
+        <translation>Weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Right-click, or press the Menu key, for colours, larger text and reduced motion.</source>
+        <translation>Rechtsklick oder Menütaste: Farben, größere Schrift und weniger Bewegung.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved to %1.</source>
+        <translation>Deine Wahl konnte nicht in %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -873,11 +901,11 @@ und Grillzangen sind Hebel 3. Art.</translation>
     </message>
     <message>
         <source>Angle against time</source>
-        <translation>Winkel über der Zeit</translation>
+        <translation>Winkel im Lauf der Zeit</translation>
     </message>
     <message>
         <source>Speed against angle</source>
-        <translation>Geschwindigkeit über dem Winkel</translation>
+        <translation>Tempo gegen Winkel</translation>
     </message>
     <message>
         <source>US (English)</source>
@@ -918,6 +946,21 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is a link to a file that is not there.</source>
+        <translation>%1 verweist auf eine Datei, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1107,7 @@ dann hast du das Ergebnis.</translation>
     <name>TutorWindow</name>
     <message>
         <source>%1 work</source>
-        <translation>%1: Rechenweg</translation>
+        <translation>%1: Rechnung</translation>
     </message>
     <message>
         <source>&amp;Next Problem</source>
@@ -1245,15 +1288,15 @@ dann hast du das Ergebnis.</translation>
     </message>
     <message>
         <source>Speed chart</source>
-        <translation>Geschwindigkeitskurve</translation>
+        <translation>Tempo im Bild</translation>
     </message>
     <message>
         <source>Height chart</source>
-        <translation>Höhenkurve</translation>
+        <translation>Höhe im Bild</translation>
     </message>
     <message>
         <source>Level chart</source>
-        <translation>Füllstandskurve</translation>
+        <translation>Pegel im Bild</translation>
     </message>
     <message>
         <source>SPEED</source>

@@ -361,7 +361,7 @@ Pulsa el interruptor: abrir/cerrar</translation>
     <name>LanderWindow</name>
     <message>
         <source>Moon lander: press I for altitude, speed and fuel</source>
-        <translation>Módulo lunar: pulsa I para la altura, la velocidad y el combustible</translation>
+        <translation>Nave lunar: pulsa I para la altura, la velocidad y el combustible</translation>
     </message>
     <message>
         <source>Scanner</source>
@@ -802,6 +802,34 @@ son palancas de tercer grado.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Colours as Designed</source>
+        <translation>Colores originales</translation>
+    </message>
+    <message>
+        <source>Colours for Colour-Blind Eyes</source>
+        <translation>Colores para daltónicos</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>Letra más grande</translation>
+    </message>
+    <message>
+        <source>Reduced Motion</source>
+        <translation>Menos movimiento</translation>
+    </message>
+    <message>
+        <source>Right-click, or press the Menu key, for colours, larger text and reduced motion.</source>
+        <translation>Clic derecho o tecla Menú: colores, letra más grande y menos movimiento.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved to %1.</source>
+        <translation>No se ha podido guardar tu elección en %1.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -875,7 +903,7 @@ son palancas de tercer grado.</translation>
     </message>
     <message>
         <source>Angle against time</source>
-        <translation>Ángulo frente al tiempo</translation>
+        <translation>Ángulo a lo largo del tiempo</translation>
     </message>
     <message>
         <source>Speed against angle</source>
@@ -920,6 +948,21 @@ son palancas de tercer grado.</translation>
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is a link to a file that is not there.</source>
+        <translation>%1 es un enlace a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -1066,7 +1109,7 @@ para obtener el resultado.</translation>
     <name>TutorWindow</name>
     <message>
         <source>%1 work</source>
-        <translation>%1: el cálculo</translation>
+        <translation>%1: la cuenta</translation>
     </message>
     <message>
         <source>&amp;Next Problem</source>
@@ -1243,7 +1286,7 @@ para obtener el resultado.</translation>
     </message>
     <message>
         <source>Water wheel</source>
-        <translation>Rueda hidráulica</translation>
+        <translation>Rueda de agua</translation>
     </message>
     <message>
         <source>Speed chart</source>

@@ -63,7 +63,7 @@
     <name>CircuitWindow</name>
     <message>
         <source>Circuit board</source>
-        <translation>Plaque de montage</translation>
+        <translation>Plaque du circuit</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -803,6 +803,34 @@ les pinces à sucre sont du 3e genre.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Colours as Designed</source>
+        <translation>Couleurs d’origine</translation>
+    </message>
+    <message>
+        <source>Colours for Colour-Blind Eyes</source>
+        <translation>Couleurs pour daltoniens</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>Texte plus grand</translation>
+    </message>
+    <message>
+        <source>Reduced Motion</source>
+        <translation>Moins d’animations</translation>
+    </message>
+    <message>
+        <source>Right-click, or press the Menu key, for colours, larger text and reduced motion.</source>
+        <translation>Clic droit ou touche Menu : couleurs, texte plus grand et moins d’animations.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved to %1.</source>
+        <translation>Ton choix n’a pas pu être enregistré dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -876,11 +904,11 @@ les pinces à sucre sont du 3e genre.</translation>
     </message>
     <message>
         <source>Angle against time</source>
-        <translation>Angle en fonction du temps</translation>
+        <translation>Angle au fil du temps</translation>
     </message>
     <message>
         <source>Speed against angle</source>
-        <translation>Vitesse en fonction de l’angle</translation>
+        <translation>Vitesse selon l’angle</translation>
     </message>
     <message>
         <source>US (English)</source>
@@ -921,6 +949,21 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is a link to a file that is not there.</source>
+        <translation>%1 est un lien vers un fichier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1283,7 @@ pour trouver le résultat.</translation>
     <name>WheelWindow</name>
     <message>
         <source>Water flowing in</source>
-        <translation>Eau qui arrive</translation>
+        <translation>L’eau qui arrive</translation>
     </message>
     <message>
         <source>Water wheel</source>
@@ -1248,15 +1291,15 @@ pour trouver le résultat.</translation>
     </message>
     <message>
         <source>Speed chart</source>
-        <translation>Courbe de la vitesse</translation>
+        <translation>Graphique de la vitesse</translation>
     </message>
     <message>
         <source>Height chart</source>
-        <translation>Courbe de la hauteur</translation>
+        <translation>Graphique de la hauteur</translation>
     </message>
     <message>
         <source>Level chart</source>
-        <translation>Courbe du niveau</translation>
+        <translation>Graphique du niveau</translation>
     </message>
     <message>
         <source>SPEED</source>

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/circuits/circuit_window.h"
 
+#include "frame/file_dialogs.h"
 #include "glyphs/colour_scheme.h"
 #include "glyphs/palette.h"
 #include "platform/canvas.h"
 #include "platform/help.h"
 #include "platform/language.h"
+#include "platform/numbers.h"
 #include "platform/spoken.h"
 #include "platform/surface.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
+#include "sims/circuits/board_file.h"
 #include "sims/circuits/circuit_scene.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -102,7 +108,7 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmCircuit"));
     setFont(zoom::font(sans(), 8.25));
     setColours(this, QColor(255, 255, 192));
-    setDesignSize(clientWidth, clientHeight);
+    setDesignSize(clientWidth, clientHeight + SimStrip::heightTwips);
     const double zoomFactor = zoom::factor();
 
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
@@ -121,6 +127,36 @@ CircuitWindow::CircuitWindow(ActivityContext &context, QWidget *parent)
     connect(view_, &SurfaceView::mousePressed, this, [this](QPointF at, Qt::MouseButton button) {
         if (button == Qt::LeftButton) clickBoard(at);
     });
+    connect(view_, &SurfaceView::mouseMoved, this, [this](QPointF at) { hoverBoard(at); });
+
+    strip_ = new SimStrip(*this, clientHeight, clientWidth);
+    cmdSaveBoard_ = strip_->addButton(tr("Save &board..."), QStringLiteral("cmdSaveBoard"),
+                                      tr("Save this board in a file"), 1200);
+    cmdOpenBoard_ = strip_->addButton(tr("&Open board..."), QStringLiteral("cmdOpenBoard"),
+                                      tr("Build a board saved in a file"), 1260);
+    connect(cmdSaveBoard_, &QPushButton::clicked, this, &CircuitWindow::saveBoard);
+    connect(cmdOpenBoard_, &QPushButton::clicked, this, &CircuitWindow::openBoard);
+    auto *readyCaption = new QLabel(tr("&Ready:"), strip_);
+    readyCaption->setGeometry(zoom::rect(2760, 45, 600, 315));
+    readyCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cboReady_ = new QComboBox(strip_);
+    cboReady_->setObjectName(QStringLiteral("cboReady"));
+    cboReady_->setGeometry(zoom::rect(3420, 45, 2280, 315));
+    readyCaption->setBuddy(cboReady_);
+    cboReady_->addItem(tr("A ready board..."));
+    for (const ReadyBoard &ready : readyBoards())
+        cboReady_->addItem(ready.name);
+    cboReady_->setAccessibleName(tr("Ready boards"));
+    cboReady_->setToolTip(tr("Start from a ready board (Alt+R)"));
+    connect(cboReady_, &QComboBox::activated, this, &CircuitWindow::readyChosen);
+    lblMeter_ = new QLabel(strip_);
+    lblMeter_->setObjectName(QStringLiteral("lblMeter"));
+    lblMeter_->setGeometry(zoom::rect(5790, 45, clientWidth - 5910, 315));
+    lblMeter_->setFrameShape(QFrame::Panel);
+    lblMeter_->setFrameShadow(QFrame::Sunken);
+    lblMeter_->setAlignment(Qt::AlignCenter);
+    lblMeter_->setAccessibleName(tr("Meter"));
+    lblMeter_->setToolTip(tr("While simulating: the current through the lamp under the mouse"));
     // Tab reaches the board after the buttons below it; a click leaves the focus where it is.
     view_->setFocusPolicy(Qt::TabFocus);
     view_->setAccessibleName(tr("Circuit board"));
@@ -234,6 +270,92 @@ void CircuitWindow::restoreBuiltBoard() {
         else if (kindOf(c) == ElementKind::Empty)
             c = code::empty;
     }
+}
+
+int CircuitWindow::overloadedPlace() const {
+    if (editMode_ || !solution_.shortCircuit) return 0;
+    int found = 0;
+    float most = static_cast<float>(shortCircuitLimit);
+    for (int place = 1; place <= placeCount; ++place) {
+        const float amperes = std::abs(solution_.solvedCurrent[static_cast<std::size_t>(place)]);
+        if (amperes > most) {
+            most = amperes;
+            found = place;
+        }
+    }
+    return found;
+}
+
+void CircuitWindow::showMeter(int lampPlace) {
+    if (editMode_) {
+        lblMeter_->clear();
+        return;
+    }
+    if (lampPlace > 0) {
+        const float amperes = std::abs(solution_.current[static_cast<std::size_t>(lampPlace)]);
+        lblMeter_->setText(
+            tr("Lamp at place %1: %2").arg(lampPlace).arg(formatPattern(amperes, u"#0.00 A")));
+        return;
+    }
+    if (const int place = overloadedPlace()) {
+        static const char *const kinds[] = {"nothing", "battery", "lamp", "switch", "wire"};
+        const auto kind =
+            static_cast<std::size_t>(kindOf(codes()[static_cast<std::size_t>(place)]));
+        lblMeter_->setText(tr("Overloaded: the %1 at place %2").arg(tr(kinds[kind])).arg(place));
+        return;
+    }
+    lblMeter_->setText(tr("Point at a lamp to read its current"));
+}
+
+void CircuitWindow::hoverBoard(QPointF at) {
+    if (editMode_) return;
+    const int place = placeAt(at.x(), at.y());
+    const bool lamp =
+        place > 0 && kindOf(codes()[static_cast<std::size_t>(place)]) == ElementKind::Lamp;
+    showMeter(lamp ? place : 0);
+}
+
+void CircuitWindow::setBoard(const Board &board) {
+    if (!editMode_) return;
+    for (int place = 1; place <= placeCount; ++place)
+        codes()[static_cast<std::size_t>(place)] = board[static_cast<std::size_t>(place)];
+    counts_ = countElements(codes());
+    surface_->clear(palette::color(palette::Black));
+    drawBoard();
+}
+
+void CircuitWindow::saveBoard() {
+    fileDialogs::save(*this, tr("Save board"), tr("circuit board.txt"),
+                      tr("Circuit boards (*.txt)"), boardText(codes()));
+}
+
+void CircuitWindow::openBoard() {
+    if (!editMode_) return;
+    const QString path = fileDialogs::choose(*this, fileDialogs::Mode::Open, tr("Open board"),
+                                             QString(), tr("Circuit boards (*.txt)"));
+    if (closing() || path.isEmpty() || !editMode_) return;
+    QFile file(path);
+    QString error;
+    BoardRead read;
+    if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else
+        read = readBoard(file.read(maxBoardFileBytes + 1));
+    if (read.board) {
+        setBoard(*read.board);
+        return;
+    }
+    if (error.isEmpty()) error = read.error;
+    inform(QMessageBox::Warning, tr("Open board"),
+           tr("%1 could not be opened:\n%2\nThe board stays as it was.")
+               .arg(QDir::toNativeSeparators(path), error));
+}
+
+void CircuitWindow::readyChosen(int index) {
+    cboReady_->setCurrentIndex(0);
+    const std::vector<ReadyBoard> &boards = readyBoards();
+    if (index < 1 || index > static_cast<int>(boards.size())) return;
+    setBoard(boards[static_cast<std::size_t>(index - 1)].board);
 }
 
 void CircuitWindow::drawBoard() {
@@ -384,6 +506,8 @@ void CircuitWindow::startSimulating() {
     fraElement_->hide();
     cmdSim_->setEnabled(false);
     cmdClear_->setEnabled(false);
+    cmdOpenBoard_->setEnabled(false);
+    cboReady_->setEnabled(false);
     txtMessage_->show();
     cmdExit_->setText(tr("&Stop"));
     for (int place = 1; place <= placeCount; ++place)
@@ -409,6 +533,9 @@ void CircuitWindow::solveAndShow() {
         lblVolt(post)->setText(
             formatVolts(display_.postVoltage[static_cast<std::size_t>(post + 1)]));
     scene_->showSolution(codes(), display_);
+    const bool lamp =
+        kindOf(codes()[static_cast<std::size_t>(selectedPlace_)]) == ElementKind::Lamp;
+    showMeter(lamp ? selectedPlace_ : 0);
     describeBoard();
 }
 
@@ -423,6 +550,9 @@ void CircuitWindow::stopSimulating() {
     txtMessage_->hide();
     cmdSim_->setEnabled(true);
     cmdClear_->setEnabled(true);
+    cmdOpenBoard_->setEnabled(true);
+    cboReady_->setEnabled(true);
+    lblMeter_->clear();
     cmdExit_->setText(tr("E&xit"));
     restoreBuiltBoard();
     surface_->clear(palette::color(palette::Black));

@@ -4,12 +4,15 @@
 // current are drawn in light red, lamps glow with their current, the post voltages are shown
 // over the posts and a short circuit is reported; clicking a lamp burns it out or repairs it,
 // clicking a switch opens or closes it. The board lives in the settings record, so it is there
-// again next time.
+// again next time. Under the designed window: Save board, Open board and the ready boards to
+// start from, and a meter that reads the current of the lamp the mouse is on and names the
+// overloaded element of a short circuit.
 #pragma once
 
 #include "frame/item_builder.h"
 #include "frame/activity_window.h"
 #include "platform/controls.h"
+#include "platform/sim_strip.h"
 #include "platform/sound.h"
 #include "sims/circuits/circuit_board.h"
 #include "sims/circuits/circuit_solver.h"
@@ -20,6 +23,7 @@
 #include <array>
 #include <memory>
 
+class QComboBox;
 class Surface;
 class SurfaceView;
 
@@ -56,6 +60,20 @@ public:
 
     // A click on the board at a point in its units.
     void clickBoard(QPointF at);
+    // The mouse over the board at a point in its units: while simulating, the meter reads the
+    // current of the lamp there.
+    void hoverBoard(QPointF at);
+
+    // Under the designed window: boards saved, opened and the ready ones, and the meter.
+    SimStrip *strip() const { return strip_; }
+    ThreeDButton *cmdSaveBoard() const { return cmdSaveBoard_; }
+    ThreeDButton *cmdOpenBoard() const { return cmdOpenBoard_; }
+    QComboBox *cboReady() const { return cboReady_; }
+    QLabel *lblMeter() const { return lblMeter_; }
+    // The element carrying the largest current above the short-circuit limit; 0 for none.
+    int overloadedPlace() const;
+    // Builds this board in place of the one there (building only).
+    void setBoard(const circuits::Board &board);
     // The place the keyboard cursor stands on (1 to 9).
     int cursorPlace() const { return cursorPlace_; }
 
@@ -79,6 +97,11 @@ private:
     void exitClicked();
     // Lamps repaired and switches opened: the board as it is built and stored.
     void restoreBuiltBoard();
+    void saveBoard();
+    void openBoard();
+    void readyChosen(int index);
+    // The meter: a lamp's current, the overloaded element, or what it can do.
+    void showMeter(int lampPlace);
     void moveCursor(int place);
     // Tells a screen reader the cursor's place, the board and, while simulating, the voltages.
     void describeBoard();
@@ -101,6 +124,11 @@ private:
     QLabel *lblShort_ = nullptr;
     QLabel *txtMessage_ = nullptr;
     QPointer<QMessageBox> clearQuestion_;
+    SimStrip *strip_ = nullptr;
+    ThreeDButton *cmdSaveBoard_ = nullptr;
+    ThreeDButton *cmdOpenBoard_ = nullptr;
+    QComboBox *cboReady_ = nullptr;
+    QLabel *lblMeter_ = nullptr;
 
     SoundBuffer dingSound_;
     SoundBuffer uhOhSound_;

@@ -113,6 +113,13 @@ void LanderModel::resume() {
     state_ = State::Flying;
 }
 
+void LanderModel::stepPaused() {
+    if (state_ != State::Paused) return;
+    state_ = State::Flying;
+    step();
+    if (state_ == State::Flying) state_ = State::Paused;
+}
+
 void LanderModel::stopFlight() {
     inFlight_ = false;
     setThrustersEnabled(false);

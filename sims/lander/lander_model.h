@@ -88,6 +88,9 @@ public:
     // One flight step (a tick of the flight timer); does nothing unless flying. A touchdown
     // during the step stops the flight and the rest of the step still runs.
     void step();
+    // One flight step while paused, exactly as step() would fly it; the flight stays paused
+    // (unless it touched down). Does nothing unless paused.
+    void stepPaused();
 
     // The events since the last call, oldest first.
     std::vector<Event> takeEvents();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/lander/lander_window.h"
 
+#include "frame/file_dialogs.h"
 #include "platform/help.h"
 #include "platform/random.h"
 #include "platform/spoken.h"
@@ -65,15 +66,23 @@ SoundBuffer programSound(const char *name) {
     return sound;
 }
 
+CsvTable newFlightTable() {
+    return CsvTable({QStringLiteral("time (s)"), QStringLiteral("altitude (m)"),
+                     QStringLiteral("descent speed (m/s)"), QStringLiteral("lateral speed (m/s)"),
+                     QStringLiteral("fuel (units)"), QStringLiteral("up thrust (1 fired)"),
+                     QStringLiteral("side thrust (1 fired)")});
+}
+
 } // namespace
 
 LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     : ActivityWindow(context, parent), model_(clockSeededRandom(context.clock)),
       scene_(zoom::factor()), pacer_(clock(), stepPeriodMs, [this] { tick(); }),
-      upThrustSound_(programSound("THRUSTR1.WAV")), sideThrustSound_(programSound("THRUSTR2.WAV")),
-      landedSound_(programSound("LAND_OK.WAV")), crashedSound_(programSound("LAND_BAD.WAV")) {
+      flightTable_(newFlightTable()), upThrustSound_(programSound("THRUSTR1.WAV")),
+      sideThrustSound_(programSound("THRUSTR2.WAV")), landedSound_(programSound("LAND_OK.WAV")),
+      crashedSound_(programSound("LAND_BAD.WAV")) {
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    setDesignSize(clientWidth, clientHeight);
+    setDesignSize(clientWidth, clientHeight + SimStrip::heightTwips);
     const double zoomFactor = zoom::factor();
 
     // The viewport and the scanner on their grey backing.
@@ -190,6 +199,25 @@ LanderWindow::LanderWindow(ActivityContext &context, QWidget *parent)
     showLevelCaption();
     showUnitCaptions();
 
+    strip_ = new SimStrip(*this, clientHeight, clientWidth);
+    connect(strip_->addStep(nullptr), &QPushButton::clicked, this, &LanderWindow::stepClicked);
+    strip_->addSpeed(pacer_);
+    cmdSaveData_ = strip_->addButton(
+        tr("Save &data..."), QStringLiteral("cmdSaveData"),
+        tr("Save the flight's altitude, speeds, fuel and thrust for a spreadsheet"), 1215, 480);
+    cmdSavePicture_ = strip_->addButton(tr("Save pi&cture..."), QStringLiteral("cmdSavePicture"),
+                                        tr("Save the flight's picture"), 1335);
+    connect(cmdSaveData_, &QPushButton::clicked, this, [this] {
+        fileDialogs::save(*this, tr("Save data"),
+                          fileDialogs::datedName(QStringLiteral("lander"), QStringLiteral("csv")),
+                          tr("Comma-separated values (*.csv)"), flightTable_.text(), &pacer_);
+    });
+    connect(cmdSavePicture_, &QPushButton::clicked, this, [this] {
+        fileDialogs::save(*this, tr("Save picture"),
+                          fileDialogs::datedName(QStringLiteral("lander"), QStringLiteral("png")),
+                          tr("PNG pictures (*.png)"), fileDialogs::pngBytes(snapshot()), &pacer_);
+    });
+
     connect(&optMode_, &ControlArray::clicked, this, &LanderWindow::levelClicked);
     connect(&optUnits_, &ControlArray::clicked, this, &LanderWindow::unitsClicked);
     connect(btnStart_, &QPushButton::clicked, this, &LanderWindow::startClicked);
@@ -252,6 +280,8 @@ void LanderWindow::showState() {
     showReadouts();
     scene_.drawTrajectory(m);
 
+    strip_->cmdStep()->setEnabled(m.state() == LanderModel::State::Paused);
+    cmdSaveData_->setEnabled(flightTable_.rowCount() > 0);
     if (!flying)
         pacer_.stop();
     else if (!pacer_.isActive())
@@ -331,9 +361,32 @@ bool LanderWindow::touchDown(bool crashed) {
 
 void LanderWindow::tick() {
     model_.step();
+    afterStep();
+}
+
+void LanderWindow::stepClicked() {
+    if (model_.state() != LanderModel::State::Paused) return;
+    model_.stepPaused();
+    afterStep();
+}
+
+void LanderWindow::afterStep() {
+    recordStep();
     if (!playEvents()) return;
     scene_.drawFrame(model_);
     showState();
+}
+
+void LanderWindow::recordStep() {
+    const LanderModel &m = model_;
+    const LanderModel::Flames fired = m.frameFlames();
+    flightTable_.addRow({m.flightTime(), static_cast<double>(std::max(0, m.altitude())), -m.velY(),
+                         m.velX(), static_cast<double>(m.fuel()), fired.up ? 1.0 : 0.0,
+                         fired.left || fired.right ? 1.0 : 0.0});
+}
+
+QImage LanderWindow::snapshot() {
+    return grab(QRect(0, 0, width(), zoom::px(clientHeight))).toImage();
 }
 
 void LanderWindow::fire(void (LanderModel::*thruster)()) {
@@ -343,6 +396,7 @@ void LanderWindow::fire(void (LanderModel::*thruster)()) {
 
 void LanderWindow::startClicked() {
     const bool newFlight = !model_.inFlight();
+    if (model_.state() == LanderModel::State::Stopped) flightTable_ = newFlightTable();
     model_.startPauseResume();
     if (newFlight && model_.inFlight()) {
         flight_.begin(activityKey());

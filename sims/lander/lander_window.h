@@ -17,7 +17,9 @@
 #include "frame/item_builder.h"
 #include "frame/activity_window.h"
 #include "platform/controls.h"
+#include "platform/csv.h"
 #include "platform/pacer.h"
+#include "platform/sim_strip.h"
 #include "platform/sound.h"
 #include "sims/lander/lander_model.h"
 #include "sims/lander/lander_scene.h"
@@ -57,6 +59,16 @@ public:
     // The read-outs and unit captions by name: "lblTime", "lblDescent", ...
     QLabel *label(const char *name) const;
 
+    // The strip under the designed window: Step (while paused), the speed, Save data and Save
+    // picture. The flight's own Pause / Resume is the Start button.
+    SimStrip *strip() const { return strip_; }
+    ThreeDButton *cmdSaveData() const { return cmdSaveData_; }
+    ThreeDButton *cmdSavePicture() const { return cmdSavePicture_; }
+    // A flight's record, one row a step since Start: time (s), altitude (m), descent speed
+    // (m/s), lateral speed (m/s), fuel (units), and whether the up and the side thrusters fired.
+    const CsvTable &flightTable() const { return flightTable_; }
+    QImage snapshot();
+
 protected:
     void stopActivity() override;
     // I (or ?) tells a screen reader the altitude, speed and fuel.
@@ -70,6 +82,10 @@ private:
     void tellReadouts();
     // One tick of the step timer: one flight step, its sounds, its pictures.
     void tick();
+    // What follows a flight step, timed or by hand.
+    void afterStep();
+    void stepClicked();
+    void recordStep();
     void startClicked();
     void exitClicked();
     void helpClicked();
@@ -92,6 +108,7 @@ private:
     LanderModel model_;
     LanderScene scene_;
     Pacer pacer_;
+    CsvTable flightTable_;
     SoundBuffer upThrustSound_, sideThrustSound_, landedSound_, crashedSound_;
 
     SurfaceView *viewerView_ = nullptr;
@@ -122,6 +139,9 @@ private:
     // The flight on the child's record.
     void endFlight(work::Outcome outcome, bool crashed);
     work::ItemBuilder flight_;
+    SimStrip *strip_ = nullptr;
+    ThreeDButton *cmdSaveData_ = nullptr;
+    ThreeDButton *cmdSavePicture_ = nullptr;
 };
 
 ActivityWindow *createLanderWindow(ActivityContext &context);

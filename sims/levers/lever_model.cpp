@@ -127,6 +127,14 @@ void LeverModel::release() {
     shownDegrees_ = wholeDegrees(angle_);
 }
 
+float LeverModel::effortMoment() const {
+    return effort_ * std::abs(setup_.effort);
+}
+
+float LeverModel::loadMoment() const {
+    return setup_.weight * std::abs(setup_.load);
+}
+
 float LeverModel::torque() const {
     const float effortMoment = effort_ * setup_.effort;
     const float loadMoment = setup_.weight * setup_.load;

@@ -73,6 +73,11 @@ public:
     float effortX() const;
     float loadX() const;
 
+    // The moments about the fulcrum that tip the lever: the effort applied times its distance
+    // from the fulcrum, and the load's weight times its distance.
+    float effortMoment() const;
+    float loadMoment() const;
+
     // The effort applied, 0 to 200.
     void setEffort(float effort) { effort_ = effort; }
     float effort() const { return effort_; }

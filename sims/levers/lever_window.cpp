@@ -94,7 +94,17 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     view_->setAccessibleName(tr("Lever"));
     view_->setObjectName(QStringLiteral("picCanvas"));
     view_->move(0, 0);
-    setFixedSize(surface_->pixelSize());
+    // Under the canvas the moments, then the strip.
+    const QSize canvas = surface_->pixelSize();
+    const double canvasTwips = canvas.width() * 15 / zoom::factor();
+    lblMoments_ = new QLabel(this);
+    lblMoments_->setGeometry(0, canvas.height(), canvas.width(), zoom::px(300));
+    strip_ = new SimStrip(*this, 0, canvasTwips);
+    strip_->move(0, lblMoments_->geometry().bottom() + 1);
+    strip_->addPause(pacer_);
+    strip_->addStep(&pacer_);
+    strip_->addSpeed(pacer_);
+    setFixedSize(canvas.width(), strip_->geometry().bottom() + 1);
     centreOnScreen();
     setMouseTracking(true);
     connect(view_, &SurfaceView::mouseMoved, this, [this] { tips_->mouseOverBackground(); });
@@ -107,6 +117,17 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     tips_->setReading([this](const QRect &r) { return drawnIn(surface_->image(), r); });
 
     buildControls();
+    lblMoments_->setObjectName(QStringLiteral("lblMoments"));
+    lblMoments_->setFrameShape(QFrame::Panel);
+    lblMoments_->setFrameShadow(QFrame::Sunken);
+    lblMoments_->setAlignment(Qt::AlignCenter);
+    lblMoments_->setAccessibleName(tr("Moments about the fulcrum"));
+    lblMoments_->setToolTip(
+        tr("What tips the lever: each force times its distance from the fulcrum"));
+    // After the bars' own handlers have moved the lever.
+    for (QScrollBar *bar : {hsbMFulcrum_, hsbMEffort_, hsbMLoad_, hsbCLoad_, hsbAEffort_})
+        connect(bar, &QScrollBar::valueChanged, this, &LeverWindow::showMoments);
+    connect(cmdOptions_, &QPushButton::clicked, this, &LeverWindow::showMoments);
 
     // The child's lever from the settings, the bars set to it (their changes ignored meanwhile).
     model_.setSetup({.fulcrum = settings().LeverValue1,
@@ -120,7 +141,20 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     hsbMEffort_->setValue(model_.effortBar());
     hsbMFulcrum_->setValue(model_.fulcrumBar());
     initialising_ = false;
+    showMoments();
     describeLever();
+}
+
+void LeverWindow::showMoments() {
+    const LeverSetup &s = model_.setup();
+    const auto part = [](float force, float distance, float moment) {
+        return formatPattern(force, u"##0") + QStringLiteral(" \u00D7 ") +
+               formatPattern(std::abs(distance), u"#0.0") + QStringLiteral(" = ") +
+               formatPattern(moment, u"###0");
+    };
+    lblMoments_->setText(tr("Moments: effort %1  |  load %2")
+                             .arg(part(model_.effort(), s.effort, model_.effortMoment()),
+                                  part(s.weight, s.load, model_.loadMoment())));
 }
 
 LeverWindow::~LeverWindow() {
@@ -535,6 +569,7 @@ void LeverWindow::applyEffort(int value) {
 }
 
 void LeverWindow::tick() {
+    showMoments();
     if (!model_.step()) return;
     // A tick for the new degree, then the lever drawn at it (unless the window closed while the
     // tick sounded).

@@ -11,6 +11,7 @@
 #include "frame/activity_window.h"
 #include "platform/controls.h"
 #include "platform/pacer.h"
+#include "platform/sim_strip.h"
 #include "platform/sound.h"
 #include "sims/levers/lever_model.h"
 #include "sims/levers/lever_scene.h"
@@ -43,6 +44,10 @@ public:
     const LeverScene &scene() const { return scene_; }
     Surface &surface() { return *surface_; }
     Pacer &pacer() { return pacer_; }
+    // Under the canvas: Pause, Step and the speed of the turning lever.
+    SimStrip *strip() const { return strip_; }
+    // Above it, the two moments as numbers: "Moments: effort 100 x 5.0 = 500 | load ...".
+    QLabel *lblMoments() const { return lblMoments_; }
     QTimer &tipTimer();
 
     // The controls by their names.
@@ -135,6 +140,9 @@ private:
     QGroupBox *fraMLoad_ = nullptr;
     QGroupBox *fraCLoad_ = nullptr;
     QGroupBox *fraAEffort_ = nullptr;
+    SimStrip *strip_ = nullptr;
+    QLabel *lblMoments_ = nullptr;
+    void showMoments();
     QScrollBar *hsbMFulcrum_ = nullptr;
     QScrollBar *hsbMEffort_ = nullptr;
     QScrollBar *hsbMLoad_ = nullptr;

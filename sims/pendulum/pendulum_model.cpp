@@ -4,7 +4,9 @@
 #include "platform/numbers.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 double degrees(double radians) {
     return radians / radiansPerDegree;
@@ -24,6 +26,10 @@ QString timeCaption(float seconds) {
         .arg(formatPattern(seconds, u"#0.#0"));
 }
 
+double smallSwingPeriod(double length) {
+    return 2.0 * std::numbers::pi * std::sqrt(length / gravity);
+}
+
 void PendulumModel::start(const PendulumSetup &setup) {
     setup_ = setup;
     length_ = setup.length;
@@ -38,6 +44,9 @@ void PendulumModel::start(const PendulumSetup &setup) {
     samples_.clear();
     samples_.reserve(samplesPerRun + 1);
     samples_.push_back({0.0f, theta_, 0.0f});
+    swings_.clear();
+    lastCrossing_ = -1.0;
+    swingLargest_ = 0.0f;
     state_ = State::Running;
 }
 
@@ -65,10 +74,25 @@ PendulumModel::TickResult PendulumModel::tick() {
             return TickResult::Ended;
         }
         simTime_ = next;
+        const float before = theta_;
         step();
+        measure(before);
     }
     samples_.push_back({simTime_, theta_, omega_});
     return TickResult::Moved;
+}
+
+void PendulumModel::measure(float before) {
+    swingLargest_ = std::max(swingLargest_, std::abs(theta_));
+    if (!(before > 0.0f && theta_ <= 0.0f)) return;
+    // The step began at simTime_ - stepSeconds; the angle is taken as straight between.
+    const double crossing =
+        static_cast<double>(simTime_) - stepSeconds +
+        stepSeconds * static_cast<double>(before) / (static_cast<double>(before) - theta_);
+    if (lastCrossing_ >= 0.0)
+        swings_.push_back({crossing, crossing - lastCrossing_, degrees(swingLargest_)});
+    lastCrossing_ = crossing;
+    swingLargest_ = std::abs(theta_);
 }
 
 void PendulumModel::stop() {
@@ -79,6 +103,7 @@ void PendulumModel::reset() {
     state_ = State::Ready;
     simTime_ = 0.0f;
     samples_.clear();
+    swings_.clear();
 }
 
 int PendulumModel::sampleCount() const {

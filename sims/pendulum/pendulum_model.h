@@ -42,6 +42,8 @@ QPoint bobPosition(double angleDegrees, double length);
 int bobRadius(float mass);
 // "0.00 Seconds", "20.00 Seconds".
 QString timeCaption(float seconds);
+// The period of the small swing for a length in centimetres, 2 pi sqrt(L / g), in seconds.
+double smallSwingPeriod(double length);
 
 class PendulumModel {
 public:
@@ -58,6 +60,13 @@ public:
         float time;  // seconds
         float theta; // radians
         float omega; // radians per second
+    };
+    // A whole swing as the run measured it: from one passage of the vertical with the bob
+    // going to the left to the next, the crossing times interpolated between steps.
+    struct Swing {
+        double end;          // seconds: when the swing ended (the later crossing)
+        double period;       // seconds between the two crossings
+        double largestAngle; // degrees: the largest angle either side during the swing
     };
 
     // Starts a run from rest at the setup's release angle.
@@ -89,6 +98,8 @@ public:
     const std::vector<Sample> &samples() const { return samples_; }
     // Entries after the start entry.
     int sampleCount() const;
+    // The swings measured so far in this run, oldest first; empty while Ready.
+    const std::vector<Swing> &swings() const { return swings_; }
 
 private:
     State state_ = State::Ready;
@@ -101,4 +112,10 @@ private:
     float damping_ = 0.0f; // friction times omega0, per second
     float length_ = 100.0f;
     std::vector<Sample> samples_;
+    // The measurement: the last crossing (negative before the first) and the largest angle
+    // since, in radians.
+    void measure(float before);
+    double lastCrossing_ = -1.0;
+    float swingLargest_ = 0.0f;
+    std::vector<Swing> swings_;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/pendulum/pendulum_window.h"
 
+#include "frame/file_dialogs.h"
 #include "platform/help.h"
+#include "platform/numbers.h"
 #include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
@@ -25,6 +27,9 @@ constexpr int rowHeight = 300;
 constexpr int buttonTop = 5700, buttonWidth = 1215, buttonHeight = 420;
 constexpr int startLeft = 2895;
 constexpr int helpLeft = 5970, exitLeft = 7305;
+// Under the design: the swing's read-out, then the strip.
+constexpr int swingTop = clientHeight, swingHeight = 300;
+constexpr int stripTop = swingTop + swingHeight;
 
 const char *const unitCaptions[2] = {QT_TRANSLATE_NOOP("PendulumWindow", "US (English)"),
                                      QT_TRANSLATE_NOOP("PendulumWindow", "Metric")};
@@ -69,7 +74,7 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmPend"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
-    setDesignSize(clientWidth, clientHeight);
+    setDesignSize(clientWidth, stripTop + SimStrip::heightTwips);
 
     pictures_ = std::make_unique<PendulumPictures>(model_, zoom::factor());
     pacer_ = std::make_unique<Pacer>(
@@ -144,6 +149,27 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setGeometry(twipRect(exitLeft, buttonTop, buttonWidth, buttonHeight));
 
+    lblSwing_ = new QLabel(this);
+    lblSwing_->setObjectName(QStringLiteral("lblSwing"));
+    lblSwing_->setGeometry(
+        twipRect(pictureLeft, swingTop, clientWidth - 2 * pictureLeft, swingHeight));
+    lblSwing_->setFrameShape(QFrame::Panel);
+    lblSwing_->setFrameShadow(QFrame::Sunken);
+    lblSwing_->setAlignment(Qt::AlignCenter);
+    lblSwing_->setAccessibleName(tr("Measured swing"));
+
+    strip_ = new SimStrip(*this, stripTop, clientWidth);
+    strip_->addPause(*pacer_);
+    strip_->addStep(pacer_.get());
+    strip_->addSpeed(*pacer_);
+    cmdSaveData_ =
+        strip_->addButton(tr("Save &data..."), QStringLiteral("cmdSaveData"),
+                          tr("Save the run's time, angle and speed for a spreadsheet"), 1215, 480);
+    cmdSavePicture_ = strip_->addButton(tr("Save pi&cture..."), QStringLiteral("cmdSavePicture"),
+                                        tr("Save the pendulum and its graphs as a picture"), 1335);
+    connect(cmdSaveData_, &QPushButton::clicked, this, &PendulumWindow::saveData);
+    connect(cmdSavePicture_, &QPushButton::clicked, this, &PendulumWindow::savePicture);
+
     connect(&optUnits_, &ControlArray::clicked, this, &PendulumWindow::unitsClick);
     connect(cmdStart_, &QPushButton::clicked, this, &PendulumWindow::startClick);
     connect(cmdExit_, &QPushButton::clicked, this, &PendulumWindow::exitClick);
@@ -191,6 +217,52 @@ void PendulumWindow::showTime() {
                                            .arg(model_.state() == PendulumModel::State::Ready
                                                     ? static_cast<int>(parameters_.setup().angle)
                                                     : degrees));
+    showSwing();
+}
+
+void PendulumWindow::showSwing() {
+    const double formula = smallSwingPeriod(parameters_.setup().length);
+    const QString none = QStringLiteral("-");
+    QString period = none, largest = none;
+    if (!model_.swings().empty()) {
+        const PendulumModel::Swing &swing = model_.swings().back();
+        period = formatPattern(swing.period, u"#0.#0 s");
+        largest = formatPattern(swing.largestAngle, u"#0.0") + QChar(0x00B0);
+    }
+    lblSwing_->setText(
+        tr("Period: %1      Small swings, 2\u03C0\u221A(L/g): %2      Largest angle: %3")
+            .arg(period, formatPattern(formula, u"#0.#0 s"), largest));
+    cmdSaveData_->setEnabled(model_.state() != PendulumModel::State::Ready);
+}
+
+CsvTable PendulumWindow::dataTable() const {
+    CsvTable table({tr("time (s)"), tr("angle (degrees)"), tr("angular speed (degrees/s)")});
+    for (const PendulumModel::Sample &s : model_.samples())
+        table.addRow({s.time, degrees(s.theta), degrees(s.omega)});
+    return table;
+}
+
+QImage PendulumWindow::snapshot() {
+    return grab(QRect(0, 0, width(), zoom::px(clientHeight))).toImage();
+}
+
+void PendulumWindow::saveFile(const QString &title, const QString &name, const QString &filter,
+                              const QByteArray &bytes) {
+    fileDialogs::save(*this, title, name, filter, bytes, pacer_.get());
+}
+
+void PendulumWindow::saveData() {
+    if (model_.state() == PendulumModel::State::Ready) return;
+    const QByteArray bytes = dataTable().text();
+    saveFile(tr("Save data"),
+             fileDialogs::datedName(QStringLiteral("pendulum"), QStringLiteral("csv")),
+             tr("Comma-separated values (*.csv)"), bytes);
+}
+
+void PendulumWindow::savePicture() {
+    saveFile(tr("Save picture"),
+             fileDialogs::datedName(QStringLiteral("pendulum"), QStringLiteral("png")),
+             tr("PNG pictures (*.png)"), fileDialogs::pngBytes(snapshot()));
 }
 
 void PendulumWindow::showEvent(QShowEvent *event) {

@@ -4,19 +4,23 @@
 // Reset below it; on the right the angle graph over the time label, the phase graph over
 // "ANGLE", their stacked captions, and Help and Stop / Exit. The swing is a PendulumModel and
 // the parameters a PendulumParameters; the window runs the 100 ms step timer, plays the ding
-// and shows what they hold.
+// and shows what they hold. Under the designed window: the swing measured from the run beside
+// the small-swing period, and the strip with Pause, Step, the speed, Save data and Save picture.
 #pragma once
 
 #include "frame/item_builder.h"
 #include "frame/activity_window.h"
 #include "platform/controls.h"
+#include "platform/csv.h"
 #include "platform/pacer.h"
+#include "platform/sim_strip.h"
 #include "platform/sound.h"
 #include "sims/pendulum/pendulum_model.h"
 #include "sims/pendulum/pendulum_parameters.h"
 #include "sims/pendulum/pendulum_pictures.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <array>
@@ -45,6 +49,16 @@ public:
     ThreeDButton *cmdExit() const { return cmdExit_; }
     ThreeDButton *cmdHelp() const { return cmdHelp_; }
     QLabel *lblTime() const { return lblTime_; }
+    // The measured swing under the graphs, and the strip of playback and saving under that.
+    QLabel *lblSwing() const { return lblSwing_; }
+    SimStrip *strip() const { return strip_; }
+    ThreeDButton *cmdSaveData() const { return cmdSaveData_; }
+    ThreeDButton *cmdSavePicture() const { return cmdSavePicture_; }
+    // The run's samples as the graphs draw them: time (s), angle (degrees), angular speed
+    // (degrees per second).
+    CsvTable dataTable() const;
+    // The designed window without the strip: the pendulum, the graphs and their read-outs.
+    QImage snapshot();
     // The Start button's place as laid out, and centred under the picture after a run.
     int startButtonLeft() const { return startButtonLeft_; }
     int finishedButtonLeft() const;
@@ -72,6 +86,12 @@ private:
     void start();
     void stopRun();
     void showTime();
+    void showSwing();
+    void saveData();
+    void savePicture();
+    // Saves the bytes through the file dialog, the run held meanwhile.
+    void saveFile(const QString &title, const QString &name, const QString &filter,
+                  const QByteArray &bytes);
 
     PendulumModel model_;
     PendulumParameters parameters_;
@@ -92,6 +112,10 @@ private:
     ThreeDButton *cmdExit_ = nullptr;
     ThreeDButton *cmdHelp_ = nullptr;
     QLabel *lblTime_ = nullptr;
+    QLabel *lblSwing_ = nullptr;
+    SimStrip *strip_ = nullptr;
+    ThreeDButton *cmdSaveData_ = nullptr;
+    ThreeDButton *cmdSavePicture_ = nullptr;
     int startButtonLeft_ = 0;
     // The run on the child's record.
     void endRun(work::Outcome outcome);

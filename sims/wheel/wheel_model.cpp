@@ -38,6 +38,7 @@ void WheelModel::setParameters(const WheelParameters &parameters) {
 }
 
 void WheelModel::reset() {
+    steps_ = 0;
     angle_ = startAngle;
     speed_ = 0;
     for (int i = 0; i < maxCans; ++i) {
@@ -77,7 +78,15 @@ void WheelModel::placeCan(int i) {
     c.y = wheelRadius_ * std::sin(degrees * radiansPerDegree);
 }
 
+WheelSample wheelSample(const WheelModel &model) {
+    WheelSample sample{model.time(), model.speed(), model.cans(), {}, model.flow()};
+    for (int i = 0; i < model.cans(); ++i)
+        sample.levels[static_cast<unsigned>(i)] = model.level(i);
+    return sample;
+}
+
 void WheelModel::step() {
+    ++steps_;
     const float h = stepSeconds;
     const float r2 = wheelRadius_ * wheelRadius_;
     const float oldSpeed = speed_;

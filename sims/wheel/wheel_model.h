@@ -45,6 +45,8 @@ public:
 
     // One integration sub-step.
     void step();
+    // Seconds of turning since the last reset: the steps made, a hundred a second.
+    double time() const { return static_cast<double>(steps_) / 100.0; }
 
     float angle() const { return angle_; } // of can 1, kept in (-180, 180]
     float speed() const { return speed_; } // degrees per second
@@ -97,4 +99,16 @@ private:
     float speed_ = 0;
     std::array<Can, maxCans> cans_{};
     int flowSetting_ = 0;
+    long long steps_ = 0;
 };
+
+// What the window's charts show of the wheel after a tick, as it is kept and saved: the time,
+// the speed, each can's water level and the flow.
+struct WheelSample {
+    double time;                                   // seconds since the start
+    float speed;                                   // degrees per second
+    int cans;                                      // the number of levels that count
+    std::array<float, WheelModel::maxCans> levels; // cm
+    float flow;                                    // g/s
+};
+WheelSample wheelSample(const WheelModel &model);

@@ -227,6 +227,12 @@ void WheelParameterRows::loadRows() {
 }
 
 void WheelParameterRows::enterText(int row, QStringView text) {
+    // A box left as it showed its value keeps that value: read back, its rounded text would
+    // change it.
+    if (text == valueText(row)) {
+        storeRow(row);
+        return;
+    }
     const double number = leadingNumber(text);
     const double low = minimum(row);
     const double high = maximum(row);

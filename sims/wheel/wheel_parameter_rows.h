@@ -51,7 +51,7 @@ public:
     // to their limits, and every row stored back.
     void loadRows();
     // A box losing focus with this text: its number, clamped to the row's limits, is shown and
-    // stored.
+    // stored. A text that is still the row's own valueText() leaves the row as it is.
     void enterText(int row, QStringView text);
 
     // The parameters as stored, always metric.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/wheel/wheel_window.h"
 
+#include "frame/file_dialogs.h"
 #include "platform/help.h"
 #include "platform/spoken.h"
 #include "platform/surface_view.h"
@@ -54,7 +55,7 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
                                   context.clock, WheelModel::tickMs, [this] { tick(); }, this) {
     setObjectName(QStringLiteral("frmWheel"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
-    setDesignSize(clientWidth, clientHeight);
+    setDesignSize(clientWidth, clientHeight + SimStrip::heightTwips);
     setColours(this, QColor(192, 192, 192));
 
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
@@ -122,6 +123,25 @@ WheelWindow::WheelWindow(ActivityContext &context, QWidget *parent)
     cmdExit_->setGeometry(zoom::rect(exitLeft, buttonTop, buttonWidth, buttonHeight));
     startButtonLeft_ = cmdStart_->x();
 
+    strip_ = new SimStrip(*this, clientHeight, clientWidth);
+    strip_->addPause(pacer_);
+    strip_->addStep(&pacer_);
+    strip_->addSpeed(pacer_);
+    cmdSaveData_ = strip_->addButton(
+        tr("Save &data..."), QStringLiteral("cmdSaveData"),
+        tr("Save the wheel's speed, the cans' levels and the flow for a spreadsheet"), 1215, 480);
+    cmdSavePicture_ = strip_->addButton(tr("Save pi&cture..."), QStringLiteral("cmdSavePicture"),
+                                        tr("Save the wheel and its charts as a picture"), 1335);
+    cmdSaveData_->setEnabled(false);
+    connect(cmdSaveData_, &QPushButton::clicked, this, [this] {
+        saveFile(tr("Save data"), QStringLiteral("csv"), tr("Comma-separated values (*.csv)"),
+                 dataTable().text());
+    });
+    connect(cmdSavePicture_, &QPushButton::clicked, this, [this] {
+        saveFile(tr("Save picture"), QStringLiteral("png"), tr("PNG pictures (*.png)"),
+                 fileDialogs::pngBytes(snapshot()));
+    });
+
     spnFlow_->setEnabled(false);
     connect(spnFlow_, &SpinButton::spinUp, this, [this] {
         model_.raiseFlow();
@@ -183,7 +203,37 @@ void WheelWindow::tick() {
         scene_.drawWheel(model_);
     }
     scene_.advanceCharts(model_);
+    samples_.push_back(wheelSample(model_));
+    if (samples_.size() > keptSamples) samples_.pop_front();
+    cmdSaveData_->setEnabled(true);
     describeWheel();
+}
+
+CsvTable WheelWindow::dataTable() const {
+    QStringList header{tr("time (s)"), tr("speed (degrees/s)")};
+    const int cans = samples_.empty() ? model_.cans() : samples_.front().cans;
+    for (int i = 1; i <= cans; ++i)
+        header << tr("level of can %1 (cm)").arg(i);
+    header << tr("flow (g/s)");
+    CsvTable table(header);
+    for (const WheelSample &s : samples_) {
+        std::vector<double> row{s.time, s.speed};
+        for (int i = 0; i < cans; ++i)
+            row.push_back(s.levels[static_cast<unsigned>(i)]);
+        row.push_back(s.flow);
+        table.addRow(row);
+    }
+    return table;
+}
+
+QImage WheelWindow::snapshot() {
+    return grab(QRect(0, 0, width(), zoom::px(clientHeight))).toImage();
+}
+
+void WheelWindow::saveFile(const QString &title, const QString &suffix, const QString &filter,
+                           const QByteArray &bytes) {
+    fileDialogs::save(*this, title, fileDialogs::datedName(QStringLiteral("water wheel"), suffix),
+                      filter, bytes, &pacer_);
 }
 
 void WheelWindow::describeWheel() {
@@ -201,6 +251,10 @@ void WheelWindow::describeWheel() {
 
 void WheelWindow::startClicked() {
     endRun(work::Outcome::Finished); // Restart ends the run before
+    // The wheel runs with the parameters the dialog holds, its box being edited included: the
+    // dialog closes first (and the wheel takes them up as it comes back), since no parameter can
+    // change during a run.
+    if (dialog_) dialog_->done(QDialog::Accepted);
     running_ = true;
     run_.begin(activityKey());
     run_.item().options =
@@ -223,6 +277,7 @@ void WheelWindow::startClicked() {
     resetWheel();
     scene_.drawWheel(model_);
     scene_.clearCharts();
+    samples_.clear();
     pacer_.start();
 }
 

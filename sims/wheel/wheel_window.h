@@ -4,21 +4,26 @@
 // the height of can 1 and the level of every can. Start (Restart during a run) rings the ding
 // and starts the wheel from rest with the tap shut; the child opens the tap with the spin
 // button. Stop / Exit, Parameters (the dialog, not modal) and Help. The wheel is a WheelModel,
-// drawn by a WheelScene; the window runs the step timer.
+// drawn by a WheelScene; the window runs the step timer. Under the designed window, the strip:
+// Pause, Step, the speed, Save data (what the charts showed) and Save picture.
 #pragma once
 
 #include "frame/item_builder.h"
 #include "frame/activity_window.h"
 #include "platform/controls.h"
+#include "platform/csv.h"
 #include "platform/pacer.h"
+#include "platform/sim_strip.h"
 #include "platform/sound.h"
 #include "sims/wheel/wheel_model.h"
 #include "sims/wheel/wheel_parameters_dialog.h"
 #include "sims/wheel/wheel_scene.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <array>
+#include <deque>
 
 class SurfaceView;
 
@@ -49,6 +54,18 @@ public:
     // One tick of the step timer: ten steps with two drawings of the wheel, and the charts.
     void tick();
 
+    // The strip under the designed window and its saving buttons.
+    SimStrip *strip() const { return strip_; }
+    ThreeDButton *cmdSaveData() const { return cmdSaveData_; }
+    ThreeDButton *cmdSavePicture() const { return cmdSavePicture_; }
+    // What the charts showed, a sample a tick since Start: the last ten minutes of a run.
+    static constexpr std::size_t keptSamples = 6000;
+    const std::deque<WheelSample> &samples() const { return samples_; }
+    // The samples as a table: time (s), speed (degrees/s), each can's level (cm), flow (g/s).
+    CsvTable dataTable() const;
+    // The designed window without the strip.
+    QImage snapshot();
+
 protected:
     void stopActivity() override;
 
@@ -63,6 +80,8 @@ private:
     void stopRunning();
     void parametersClicked();
     void closeDialog();
+    void saveFile(const QString &title, const QString &suffix, const QString &filter,
+                  const QByteArray &bytes);
     // The flow panel in the flow strip's design pixels.
     QRectF panelRect() const;
 
@@ -88,6 +107,10 @@ private:
     // The run on the child's record.
     void endRun(work::Outcome outcome);
     work::ItemBuilder run_;
+    SimStrip *strip_ = nullptr;
+    ThreeDButton *cmdSaveData_ = nullptr;
+    ThreeDButton *cmdSavePicture_ = nullptr;
+    std::deque<WheelSample> samples_;
 };
 
 ActivityWindow *createWheelWindow(ActivityContext &context);

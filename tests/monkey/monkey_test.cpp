@@ -12,6 +12,7 @@
 // QUORVIL_MONKEY_SEED replays a stream (the seed is printed with every failure);
 // QUORVIL_MONKEY_EVENTS sets its length (scripts/monkey.sh runs long streams).
 #include "flash/flash_window.h"
+#include "frame/file_dialogs.h"
 #include "frame/settings_fields.h"
 #include "frame/settings_file.h"
 #include "shell/activities.h"
@@ -24,6 +25,7 @@
 #include "tests/support/dialogs.h"
 #include "tests/support/extra_activities.h"
 #include "tests/support/fakes.h"
+#include "tests/support/file_answers.h"
 #include "tutors/addition_window.h"
 #include "tutors/division_window.h"
 #include "tutors/multiplication_window.h"
@@ -32,6 +34,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -246,8 +249,23 @@ public:
         fake_.clock.wait.milliseconds = 1;
         fake_.sound.wait.whileWaiting = [this](int) { note("a sound plays to its end"); };
         fake_.clock.wait.whileWaiting = [this](int) { note("a pause"); };
+        // A file dialog is a box like the others, answered with a file in the stream's own
+        // folder: never the desktop's, which would write where the tester lives.
+        fileDialogs::setDialogMaker([this](QWidget &window, const fileDialogs::Question &) {
+            note("a file dialog");
+            auto *dialog = new QDialog(&window);
+            auto *buttons =
+                new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+            QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+            QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+            dialog->setProperty("chosenFile", dir_.filePath(QStringLiteral("monkey file")));
+            return dialog;
+        });
         menu_.show();
     }
+    ~Monkey() { cancelFileDialogs(); }
+    Monkey(const Monkey &) = delete;
+    Monkey &operator=(const Monkey &) = delete;
 
     // Runs the stream; returns what went wrong first (empty when nothing did).
     std::string run(int events) {

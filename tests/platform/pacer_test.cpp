@@ -80,3 +80,52 @@ TEST(Pacer, TicksOnTheEventLoopUntilStopped) {
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(p.isActive());
 }
+
+// Pause holds the ticks, Step runs one at a time only while paused, Slow spaces them four times
+// as far apart; start and stop end a pause and keep the speed.
+TEST(Pacer, PausedStepsOneTickAtATimeAndSlowIsAQuarterOfTheSpeed) {
+    FakeClock clock;
+    int ticks = 0;
+    int changes = 0;
+    Pacer pacer(clock, 100, [&] { ++ticks; });
+    QObject::connect(&pacer, &Pacer::changed, [&] { ++changes; });
+    pacer.step(); // not started
+    pacer.pause();
+    EXPECT_FALSE(pacer.isPaused());
+    EXPECT_EQ(ticks, 0);
+    pacer.start();
+    EXPECT_TRUE(pacer.isTicking());
+    EXPECT_EQ(pacer.interval(), 100);
+    pacer.step(); // not paused
+    EXPECT_EQ(ticks, 0);
+    pacer.pause();
+    EXPECT_TRUE(pacer.isActive());
+    EXPECT_TRUE(pacer.isPaused());
+    EXPECT_FALSE(pacer.isTicking());
+    QTest::qWait(150);
+    EXPECT_EQ(ticks, 0);
+    pacer.step();
+    pacer.step();
+    EXPECT_EQ(ticks, 2);
+    QTest::qWait(150);
+    EXPECT_EQ(ticks, 2); // a step does not set the timer going
+    pacer.setSpeed(Pacer::Speed::Slow);
+    EXPECT_EQ(pacer.currentPeriod(), 400);
+    pacer.resume();
+    EXPECT_TRUE(pacer.isTicking());
+    EXPECT_EQ(pacer.interval(), 400);
+    pacer.fire();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(pacer.interval(), 400);
+    pacer.pause();
+    pacer.stop();
+    EXPECT_FALSE(pacer.isPaused());
+    pacer.start();
+    EXPECT_TRUE(pacer.isTicking());
+    EXPECT_EQ(pacer.speed(), Pacer::Speed::Slow);
+    EXPECT_EQ(pacer.interval(), 400);
+    pacer.setSpeed(Pacer::Speed::Normal);
+    EXPECT_EQ(pacer.interval(), 100);
+    // start, pause, step, step, speed, resume, pause, stop, start, speed
+    EXPECT_EQ(changes, 10);
+}

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -389,6 +390,20 @@ TEST_P(EveryWindow, SpeaksOnlyItsLanguageAndEveryCaptionShowsWhole) {
                     }
             }
             addNow();
+            // Qt's own menu of a text box (Undo, Copy, Paste...) speaks the language too.
+            if (auto *edit = window->findChild<QLineEdit *>()) {
+                static const QStringList english = {
+                    QStringLiteral("&Undo"),     QStringLiteral("&Redo"),  QStringLiteral("Cu&t"),
+                    QStringLiteral("&Copy"),     QStringLiteral("&Paste"), QStringLiteral("Delete"),
+                    QStringLiteral("Select All")};
+                std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+                for (const QAction *a : menu->actions()) {
+                    if (a->isSeparator()) continue;
+                    EXPECT_FALSE(english.contains(a->text().section(QLatin1Char('\t'), 0, 0)))
+                        << code.toStdString() << " " << activity.caption << ": "
+                        << a->text().toStdString();
+                }
+            }
             // The tips of the tool buttons, as the mouse resting on them shows them.
             if (auto *tips = window->findChild<ToolTips *>()) {
                 for (auto *tool : window->findChildren<QAbstractButton *>()) {
@@ -463,6 +478,7 @@ TEST_P(EveryWindow, TheMenuSpeaksItsLanguageAndItsCaptionsShowWhole) {
         FakeContext fake;
         MenuWindow menu(fake.context, activities(), dir.filePath(QStringLiteral("quorvil.ini")));
         menu.show();
+        emit menu.firstFrameShown(); // its picture, and the other languages offered
         QCoreApplication::processEvents();
         saveShot(menu, code + QStringLiteral("_Menu"));
         for (const Shown &s : textsOf(menu))

@@ -6,6 +6,7 @@
 #include "frame/access_options.h"
 #include "platform/app_style.h"
 #include "platform/zoom.h"
+#include "tests/support/file_answers.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ int main(int argc, char **argv) {
     QApplication::setStyle(createAppStyle());
     // Fixed sizes, whatever screen the tests run on.
     zoom::setFactor(1.0);
+    cancelFileDialogs();
     if (qEnvironmentVariableIsSet("QUORVIL_SHOTS_ACCESS"))
         applyAccessOptions(parseAccessOptions(qEnvironmentVariable("QUORVIL_SHOTS_ACCESS")));
     testing::InitGoogleTest(&argc, argv);

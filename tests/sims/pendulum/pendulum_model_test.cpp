@@ -318,6 +318,81 @@ TEST(WideSwingPeriod, FortyFiveDegreesIsFourPerCentLonger) {
     }
 }
 
+// A whole run ticked as the window ticks it.
+PendulumModel runOf(const PendulumSetup &setup) {
+    PendulumModel model;
+    model.start(setup);
+    while (model.tick() == PendulumModel::TickResult::Moved) {
+    }
+    return model;
+}
+
+struct MeasuredCase {
+    float angle;
+    float length;
+    double ratio; // the true period over 2 pi sqrt(L / g)
+};
+
+class MeasuredSwing : public ::testing::TestWithParam<MeasuredCase> {};
+
+// The run's own measurement of every whole swing: at 5 degrees within 0.5 % of the small-swing
+// formula, at 45 degrees within 0.5 % of the elliptic-integral period (4.0 % longer), and the
+// largest angle that of the release while there is no friction.
+TEST_P(MeasuredSwing, EverySwingsPeriodAndLargestAngle) {
+    const MeasuredCase c = GetParam();
+    const PendulumModel model = runOf(setupOf(c.angle, c.length, 0));
+    const double expected = c.ratio * smallSwingPeriod(c.length);
+    EXPECT_NEAR(smallSwingPeriod(c.length), 2 * pi * std::sqrt(c.length / gravity), 1e-12);
+    // As many swings as fit after the first crossing, a quarter period in.
+    const auto whole = static_cast<std::size_t>((endTime - expected / 4) / expected);
+    ASSERT_EQ(model.swings().size(), whole);
+    // The first swing begins with the first crossing, a quarter of a swing in.
+    double lastEnd = model.swings().front().end - model.swings().front().period;
+    EXPECT_NEAR(lastEnd, expected / 4, expected * 0.01);
+    for (const PendulumModel::Swing &swing : model.swings()) {
+        EXPECT_NEAR(swing.period, expected, expected * 0.005) << "ending at " << swing.end;
+        EXPECT_NEAR(swing.end - lastEnd, swing.period, 1e-9);
+        // The method widens an undamped swing by a few per cent in a whole run.
+        EXPECT_NEAR(swing.largestAngle, c.angle, c.angle * 0.03) << "ending at " << swing.end;
+        EXPECT_GE(swing.largestAngle, c.angle * 0.999);
+        lastEnd = swing.end;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Swings, MeasuredSwing,
+                         ::testing::Values(MeasuredCase{5, 100, 1.0}, MeasuredCase{5, 200, 1.0},
+                                           MeasuredCase{45, 100, 1.0400},
+                                           MeasuredCase{45, 150, 1.0400}),
+                         [](const auto &info) {
+                             return std::to_string(int(info.param.angle)) + "deg" +
+                                    std::to_string(int(info.param.length)) + "cm";
+                         });
+
+TEST(MeasuredSwing, TheElliptic45DegreeRatioIs1Point0400) {
+    const double theta45 = 45 * radiansPerDegree;
+    EXPECT_NEAR(2 * ellipticK(std::sin(theta45 / 2)) / pi, 1.0400, 5e-5);
+}
+
+// With friction every swing is smaller than the one before; nothing is measured before the
+// first whole swing, and a reset clears the measurement.
+TEST(MeasuredSwing, FrictionNarrowsEverySwingAndResetClearsThem) {
+    PendulumModel model;
+    model.start(setupOf(30, 100, 0.2f));
+    for (int i = 0; i < 10; ++i)
+        model.tick(); // 1 s: the first crossing only
+    EXPECT_TRUE(model.swings().empty());
+    while (model.tick() == PendulumModel::TickResult::Moved) {
+    }
+    ASSERT_GE(model.swings().size(), 5u);
+    for (std::size_t i = 1; i < model.swings().size(); ++i)
+        EXPECT_LT(model.swings()[i].largestAngle, model.swings()[i - 1].largestAngle);
+    EXPECT_LT(model.swings().front().largestAngle, 30.0);
+    model.reset();
+    EXPECT_TRUE(model.swings().empty());
+    model.start(setupOf(30, 100, 0));
+    EXPECT_TRUE(model.swings().empty());
+}
+
 TEST(PendulumText, TimeCaptionHasTwoDecimals) {
     EXPECT_EQ(timeCaption(0), QStringLiteral("0.00 Seconds"));
     EXPECT_EQ(timeCaption(0.1f), QStringLiteral("0.10 Seconds"));

@@ -106,6 +106,44 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{Rows::us, 6, "12.25", 12.25f, "12.3", 12.25f}),
     [](const auto &info) { return "Case" + std::to_string(info.index); });
 
+struct UntouchedCase {
+    int units;
+    int row;
+    WheelParameters stored;
+};
+
+class WheelUntouchedBoxTest : public ::testing::TestWithParam<UntouchedCase> {};
+
+// Passing through a box without changing its text leaves the stored value exactly as it was,
+// although the text read back would give another number.
+TEST_P(WheelUntouchedBoxTest, ABoxLeftAsItShowedKeepsItsStoredValue) {
+    const UntouchedCase c = GetParam();
+    Rows rows(c.stored, c.units);
+    const WheelParameters before = rows.stored();
+    const QString shown = rows.valueText(c.row);
+    ASSERT_NE(Rows::leadingNumber(shown), rows.value(c.row)) << "the text rounds the value";
+    rows.enterText(c.row, shown);
+    EXPECT_EQ(rows.stored(), before);
+    EXPECT_EQ(rows.valueText(c.row), shown);
+    // Once edited, the box is read as usual.
+    rows.enterText(c.row, QString(shown + QLatin1Char('1')));
+    EXPECT_NE(rows.stored(), before);
+}
+
+WheelParameters withFriction(float friction) {
+    WheelParameters p;
+    p.friction = friction;
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, WheelUntouchedBoxTest,
+                         ::testing::Values(UntouchedCase{Rows::us, Rows::stickLengthRow, {}},
+                                           UntouchedCase{Rows::us, Rows::stickMassRow, {}},
+                                           UntouchedCase{Rows::us, Rows::canDiameterRow, {}},
+                                           UntouchedCase{Rows::metric, Rows::frictionRow,
+                                                         withFriction(0.0005f)}),
+                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+
 TEST(WheelParameterRowsTest, UsStickLengthBeyondTheMetricLimitIsClampedOnSwitching) {
     Rows rows({}, Rows::us);
     rows.enterText(Rows::stickLengthRow, u"120");

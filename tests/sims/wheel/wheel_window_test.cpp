@@ -394,20 +394,33 @@ TEST_P(WheelWindowTest, ClosingTheDialogByTheWindowManagerReturnsToTheWheel) {
     EXPECT_EQ(window->model().angle(), 91.0f);
 }
 
-// The dialog left open while the child starts the wheel: closing it resets the wheel, keeps it
-// running and keeps the flow as it was.
-TEST_P(WheelWindowTest, ClosingTheDialogDuringARunResetsTheWheelAndKeepsTheFlow) {
-    QPointer<WheelParametersDialog> dialog = openDialog();
-    ASSERT_TRUE(dialog);
-    clickButton(window->cmdStart());
-    spinUp(5);
-    ticks(100);
-    clickButton(dialog->cmdOK());
-    EXPECT_TRUE(window->running());
-    EXPECT_TRUE(window->pacer().isActive());
-    EXPECT_EQ(window->model().angle(), 91.0f);
-    EXPECT_EQ(window->model().flowSetting(), 5);
-    EXPECT_EQ(window->lblFlow()->text(), QStringLiteral("2.1"));
+// The dialog left open while the child starts the wheel: Start takes what the dialog holds, the
+// box being edited included, and closes it, so that nothing resets the wheel during the run.
+TEST_P(WheelWindowTest, StartWithTheDialogOpenRunsWithWhatTheDialogHolds) {
+    for (const bool leftByTab : {true, false}) {
+        SCOPED_TRACE(leftByTab ? "left by Tab" : "still being edited");
+        QPointer<WheelParametersDialog> dialog = openDialog();
+        ASSERT_TRUE(dialog);
+        const QString cans = leftByTab ? QStringLiteral("3") : QStringLiteral("4");
+        if (leftByTab) {
+            typeRow(*dialog, Rows::cansRow, cans);
+        } else {
+            dialog->txtValue(0)->setFocus();
+            dialog->txtValue(0)->setText(cans);
+        }
+        clickButton(window->cmdStart());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(dialog);
+        EXPECT_EQ(fake.settings.WheelSetting, cans.toInt());
+        EXPECT_EQ(window->model().cans(), cans.toInt());
+        EXPECT_TRUE(window->running());
+        spinUp(5);
+        ticks(100);
+        EXPECT_NE(window->model().angle(), 91.0f);
+        EXPECT_EQ(window->model().flowSetting(), 5);
+        EXPECT_FALSE(window->cmdParameters()->isVisible());
+        clickButton(window->cmdExit()); // Stop
+    }
 }
 
 // The ding really takes its time here, and the window is closed while it sounds: Start goes no
