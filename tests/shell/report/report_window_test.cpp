@@ -2,6 +2,7 @@
 #include "shell/report/report_window.h"
 
 #include "frame/work_store.h"
+#include "platform/language.h"
 #include "platform/zoom.h"
 #include "shell/child_session.h"
 #include "shell/grownups_dialog.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -197,6 +199,26 @@ TEST(ReportWindow, OpensFromTheGrownUpsCorner) {
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(report->tblFigures()->rowCount(), 2);
     corner.close();
+}
+
+// Every caption, heading and choice of the report in the program's other languages.
+TEST(ReportWindow, SpeaksEveryLanguage) {
+    Class c;
+    for (const char *code : {"de", "fr", "es"}) {
+        ASSERT_TRUE(setLanguage(QString::fromLatin1(code)));
+        ReportWindow window(c.store, names, now);
+        EXPECT_NE(window.windowTitle(), "Progress report") << code;
+        EXPECT_NE(window.cboChild()->itemText(0), "The class") << code;
+        EXPECT_NE(window.cboPeriod()->itemText(0), "This week") << code;
+        EXPECT_NE(window.cmdSaveCsv()->text(), "Save as &CSV...") << code;
+        for (int col = 0; col < window.tblFigures()->columnCount(); ++col)
+            EXPECT_NE(window.tblFigures()->horizontalHeaderItem(col)->text(),
+                      QStringLiteral("Items"))
+                << code;
+        window.cboChild()->setCurrentIndex(1);
+        EXPECT_FALSE(window.tblFigures()->horizontalHeaderItem(0)->text() == "Activity") << code;
+    }
+    ASSERT_TRUE(setLanguage("en"));
 }
 
 class ReportPictures : public testing::TestWithParam<double> {
