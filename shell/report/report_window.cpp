@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -80,24 +82,36 @@ void WeeklyChart::setWeeks(std::vector<report::WeekPoint> weeks) {
 
 void WeeklyChart::paintEvent(QPaintEvent *) {
     QPainter p(this);
+    draw(p, rect(), weeks_);
+}
+
+void WeeklyChart::draw(QPainter &p, const QRect &area,
+                       const std::vector<report::WeekPoint> &weeks_) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Qt::white);
-    const QFontMetrics fm(font());
+    p.fillRect(area, Qt::white);
+    p.translate(area.topLeft());
+    const QRect rect(0, 0, area.width(), area.height());
+    const auto width = [&] { return rect.width(); };
+    const QFontMetrics fm(p.font(), p.device());
     const int margin = fm.height();
-    const QRect plot =
-        rect().adjusted(fm.horizontalAdvance(QStringLiteral("000")) + margin / 2, margin,
-                        -fm.horizontalAdvance(QStringLiteral("100 %")), -2 * fm.height());
-    if (weeks_.empty() || plot.width() <= 0 || plot.height() <= 0) return;
+    const QRect plot = rect.adjusted(
+        fm.horizontalAdvance(QStringLiteral("000")) + margin / 2, margin,
+        -fm.horizontalAdvance(QStringLiteral("100 %")) - margin / 2, -2 * fm.height());
+    if (weeks_.empty() || plot.width() <= 0 || plot.height() <= 0) {
+        p.restore();
+        return;
+    }
     int most = 1;
     for (const auto &w : weeks_)
         most = std::max(most, w.items);
-    p.setPen(QPen(Qt::gray, 1));
+    p.setPen(QPen(Qt::gray, std::max(1, margin / 12)));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    p.drawText(QRect(0, plot.top() - margin / 2, plot.left() - 4, margin),
+    p.drawText(QRect(0, plot.top() - margin / 2, plot.left() - margin / 4, margin),
                Qt::AlignRight | Qt::AlignVCenter, QString::number(most));
-    p.drawText(QRect(0, plot.bottom() - margin / 2, plot.left() - 4, margin),
+    p.drawText(QRect(0, plot.bottom() - margin / 2, plot.left() - margin / 4, margin),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
-    p.drawText(QRect(plot.right() + 4, plot.top() - margin / 2, width(), margin),
+    p.drawText(QRect(plot.right() + margin / 4, plot.top() - margin / 2, width(), margin),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("100 %"));
     const double slot = static_cast<double>(plot.width()) / static_cast<double>(weeks_.size());
     // The share is joined only between weeks next to each other; a week without any judged
@@ -116,7 +130,7 @@ void WeeklyChart::paintEvent(QPaintEvent *) {
         else if (!lines.back().isEmpty())
             lines.emplace_back();
         if (i % 2 == 0 || weeks_.size() <= 6)
-            p.drawText(QRectF(x - slot / 2, plot.bottom() + 2, slot * 2, fm.height()),
+            p.drawText(QRectF(x - slot / 2, plot.bottom() + margin / 8, slot * 2, fm.height()),
                        Qt::AlignHCenter | Qt::AlignTop, w.monday.toString(QStringLiteral("d MMM")));
     }
     p.setPen(QPen(QColor(0xe0, 0x7b, 0x00), std::max(2, fm.height() / 6)));
@@ -126,6 +140,7 @@ void WeeklyChart::paintEvent(QPaintEvent *) {
         for (const QPointF &pt : line)
             p.drawEllipse(pt, fm.height() / 5.0, fm.height() / 5.0);
     }
+    p.restore();
 }
 
 ReportWindow::ReportWindow(WorkStore &store,
@@ -144,6 +159,10 @@ ReportWindow::ReportWindow(WorkStore &store,
     chooser_ = [](QWidget *p, const QString &suggested) {
         return QFileDialog::getSaveFileName(p, tr("Save as CSV"), suggested,
                                             tr("CSV files (*.csv)"));
+    };
+    pdfChooser_ = [](QWidget *p, const QString &suggested) {
+        return QFileDialog::getSaveFileName(p, tr("Save as PDF"), suggested,
+                                            tr("PDF files (*.pdf)"));
     };
 
     auto *layout = new QGridLayout(this);
@@ -205,6 +224,9 @@ ReportWindow::ReportWindow(WorkStore &store,
     close->setObjectName(QStringLiteral("cmdClose"));
     buttons->addStretch(1);
     buttons->addWidget(cmdSaveCsv_);
+    cmdSavePdf_ = new QPushButton(tr("Save as P&DF..."), this);
+    cmdSavePdf_->setObjectName(QStringLiteral("cmdSavePdf"));
+    buttons->addWidget(cmdSavePdf_);
     buttons->addWidget(close);
     layout->addLayout(buttons, 5, 0);
     layout->setRowStretch(1, 1);
@@ -214,6 +236,7 @@ ReportWindow::ReportWindow(WorkStore &store,
     connect(dtpFrom_, &QDateEdit::dateChanged, this, &ReportWindow::refresh);
     connect(dtpTo_, &QDateEdit::dateChanged, this, &ReportWindow::refresh);
     connect(cmdSaveCsv_, &QPushButton::clicked, this, &ReportWindow::saveCsv);
+    connect(cmdSavePdf_, &QPushButton::clicked, this, &ReportWindow::savePdf);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     refresh();
 }
@@ -334,4 +357,170 @@ void ReportWindow::saveCsv() {
     }
     QString error;
     if (!csv::writeWhole(path, bytes, &error)) QMessageBox::warning(this, tr("Save as CSV"), error);
+}
+
+namespace {
+// One page of the printed report: a title, a table and the chart.
+struct PrintedPage {
+    QString title;
+    QStringList headers;
+    std::vector<QStringList> rows;
+    QString chartCaption;
+    std::vector<report::WeekPoint> weeks;
+    QString facts;
+};
+
+QStringList rowTexts(const QString &name, const report::ActivityFigures &f) {
+    QStringList texts{name};
+    for (QTableWidgetItem *cell : figureCells(f)) {
+        texts << cell->text();
+        delete cell;
+    }
+    return texts;
+}
+
+void printPage(QPainter &p, const QRect &page, const PrintedPage &content) {
+    // Sizes in points: the page has its own resolution.
+    QFont body(QString::fromLatin1(zoom::sansFamily));
+    body.setPointSizeF(10);
+    QFont heading = body;
+    heading.setPointSizeF(16);
+    heading.setBold(true);
+    p.setFont(heading);
+    const QFontMetrics hm(heading, p.device());
+    int y = page.top();
+    p.drawText(QRect(page.left(), y, page.width(), hm.height()), Qt::AlignLeft, content.title);
+    y += hm.height() * 3 / 2;
+    p.setFont(body);
+    const QFontMetrics fm(body, p.device());
+    const int line = fm.height() * 5 / 4;
+    // The first column as wide as it needs, the figures sharing the rest.
+    int first = fm.horizontalAdvance(content.headers.value(0));
+    for (const QStringList &r : content.rows)
+        first = std::max(first, fm.horizontalAdvance(r.value(0)));
+    first = std::min(first + fm.height(), page.width() / 3);
+    const int n = static_cast<int>(content.headers.size()) - 1;
+    const int rest = n > 0 ? (page.width() - first) / n : 0;
+    const auto drawRow = [&](const QStringList &texts, bool bold) {
+        QFont f = body;
+        f.setBold(bold);
+        p.setFont(f);
+        p.drawText(QRect(page.left(), y, first, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(texts.value(0), Qt::ElideRight, first - fm.height() / 2));
+        for (int i = 1; i <= n; ++i)
+            p.drawText(QRect(page.left() + first + (i - 1) * rest, y, rest - fm.height() / 4,
+                             line * (bold ? 3 : 1)),
+                       Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, texts.value(i));
+        y += line * (bold ? 3 : 1);
+        p.setPen(QPen(Qt::lightGray, 0));
+        p.drawLine(page.left(), y, page.right(), y);
+        p.setPen(Qt::black);
+    };
+    drawRow(content.headers, true);
+    for (const QStringList &r : content.rows) {
+        if (y + line > page.bottom() - page.height() / 3) break; // the chart keeps its third
+        drawRow(r, false);
+    }
+    y += line;
+    p.setFont(body);
+    p.drawText(QRect(page.left(), y, page.width(), line), Qt::AlignLeft, content.chartCaption);
+    y += line;
+    const int chartHeight = std::min(page.height() / 3, page.bottom() - y - 3 * line);
+    WeeklyChart::draw(p, QRect(page.left(), y, page.width(), chartHeight), content.weeks);
+    y += chartHeight + line;
+    if (!content.facts.isEmpty())
+        p.drawText(QRect(page.left(), y, page.width(), page.bottom() - y),
+                   Qt::AlignLeft | Qt::TextWordWrap, content.facts);
+}
+} // namespace
+
+bool ReportWindow::writePdf(const QString &path, QPageSize::PageSizeId size, QString *error) {
+    std::vector<PrintedPage> pages;
+    const report::Period p = period();
+    const QString span = cboPeriod_->currentText();
+    const std::int64_t id = cboChild_->currentData().toLongLong();
+    const auto childPage = [&](const Child &c) {
+        PrintedPage page;
+        page.title = tr("Progress report: %1 (%2)").arg(c.nickname, span);
+        page.headers = figureHeaders(tr("Activity"));
+        for (const auto &f : report::figuresByActivity(c.items, activities_, p, now_)) {
+            const auto at = std::find(activities_.begin(), activities_.end(), f.activity);
+            page.rows.push_back(
+                rowTexts(at == activities_.end()
+                             ? f.activity
+                             : names_[static_cast<std::size_t>(at - activities_.begin())],
+                         f));
+        }
+        page.chartCaption =
+            tr("%1, week by week: items (bars) and right at the first try (line)").arg(c.nickname);
+        page.weeks = report::weekly(c.items, QString(), chartWeeks, now_);
+        QStringList missed;
+        for (const auto &f : report::missedFacts(c.items, p, 8))
+            missed << tr("%1 (missed %2 of %3)").arg(f.fact).arg(f.missed).arg(f.shown);
+        if (!missed.isEmpty())
+            page.facts = tr("Flash cards missed most: %1").arg(missed.join(QStringLiteral(", ")));
+        return page;
+    };
+    const auto child = std::find_if(children_.begin(), children_.end(),
+                                    [id](const Child &c) { return c.id == id; });
+    if (child != children_.end()) {
+        pages.push_back(childPage(*child));
+    } else {
+        // The class table first, then a page for every child.
+        PrintedPage table;
+        table.title = tr("Progress report: %1 (%2)").arg(tr("The class"), span);
+        table.headers = figureHeaders(tr("Child"));
+        std::vector<work::WorkItem> everyone;
+        for (const Child &c : children_) {
+            table.rows.push_back(rowTexts(c.nickname, report::figuresOfAll(c.items, p, now_)));
+            everyone.insert(everyone.end(), c.items.begin(), c.items.end());
+        }
+        table.chartCaption = tr("The class, week by week: items (bars) and right at the first try "
+                                "(line)");
+        table.weeks = report::weekly(everyone, QString(), chartWeeks, now_);
+        pages.push_back(std::move(table));
+        for (const Child &c : children_)
+            pages.push_back(childPage(c));
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(pages.front().title);
+        writer.setCreator(QStringLiteral("Quorvil"));
+        writer.setPageSize(QPageSize(size));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) writer.newPage();
+            printPage(painter, painter.viewport(), pages[i]);
+        }
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void ReportWindow::savePdf() {
+    const std::int64_t id = cboChild_->currentData().toLongLong();
+    const auto child = std::find_if(children_.begin(), children_.end(),
+                                    [id](const Child &c) { return c.id == id; });
+    const QString suggested = child != children_.end() ? tr("%1 report.pdf").arg(child->nickname)
+                                                       : tr("class report.pdf");
+    QPointer<ReportWindow> self(this);
+    const QString path = pdfChooser_(this, suggested);
+    if (!self || path.isEmpty()) return;
+    // Letter where the computer measures in inches, else A4.
+    const QPageSize::PageSizeId size = QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                                           ? QPageSize::Letter
+                                           : QPageSize::A4;
+    QString error;
+    if (!writePdf(path, size, &error)) QMessageBox::warning(this, tr("Save as PDF"), error);
 }

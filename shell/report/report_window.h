@@ -9,6 +9,7 @@
 #include "shell/report/report_figures.h"
 
 #include <QDateTime>
+#include <QPageSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QTableWidget;
 class WorkStore;
@@ -30,6 +32,10 @@ public:
     explicit WeeklyChart(QWidget *parent = nullptr);
     void setWeeks(std::vector<report::WeekPoint> weeks);
     const std::vector<report::WeekPoint> &weeks() const { return weeks_; }
+
+    // Draws the weeks in the area (the window's chart and the printed pages').
+    static void draw(QPainter &painter, const QRect &area,
+                     const std::vector<report::WeekPoint> &weeks);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,6 +55,7 @@ public:
     // is no file. Tests put their own.
     using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+    void setPdfChooser(FileChooser chooser) { pdfChooser_ = std::move(chooser); }
 
     QComboBox *cboChild() const { return cboChild_; }
     QComboBox *cboPeriod() const { return cboPeriod_; }
@@ -58,12 +65,18 @@ public:
     WeeklyChart *chart() const { return chart_; }
     QLabel *lblFacts() const { return lblFacts_; }
     QPushButton *cmdSaveCsv() const { return cmdSaveCsv_; }
+    QPushButton *cmdSavePdf() const { return cmdSavePdf_; }
 
     // The period chosen now.
     report::Period period() const;
     // Writes the CSV of what is shown (the class table, or the child's items) through the
     // chooser; the message shown when it fails.
     void saveCsv();
+    // The report of what is shown as a PDF (the child's page, or the class table and a page for
+    // every child) through the PDF chooser, on A4 or, where the computer measures in inches,
+    // Letter; and the same to a path, whole or not at all.
+    void savePdf();
+    bool writePdf(const QString &path, QPageSize::PageSizeId size, QString *error);
 
 private:
     struct Child {
@@ -80,6 +93,7 @@ private:
     std::vector<Child> children_;
     QDateTime now_;
     FileChooser chooser_;
+    FileChooser pdfChooser_;
     QComboBox *cboChild_ = nullptr;
     QComboBox *cboPeriod_ = nullptr;
     QDateEdit *dtpFrom_ = nullptr;
@@ -89,4 +103,5 @@ private:
     WeeklyChart *chart_ = nullptr;
     QLabel *lblFacts_ = nullptr;
     QPushButton *cmdSaveCsv_ = nullptr;
+    QPushButton *cmdSavePdf_ = nullptr;
 };

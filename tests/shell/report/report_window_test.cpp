@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -219,6 +222,64 @@ TEST(ReportWindow, SpeaksEveryLanguage) {
         EXPECT_FALSE(window.tblFigures()->horizontalHeaderItem(0)->text() == "Activity") << code;
     }
     ASSERT_TRUE(setLanguage("en"));
+}
+
+// A poppler tool's output on a file, or nothing when the tool is missing.
+QString poppler(const char *tool, const QStringList &args) {
+    QProcess p;
+    p.start(QString::fromLatin1(tool), args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(ReportWindow, ClassPdfHasTheTableAndAPageForEveryChildOnA4AndLetter) {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
+    Class c;
+    QTemporaryDir out;
+    ReportWindow window(c.store, names, now);
+    QString error;
+    const QString a4 = out.filePath("class.pdf"), letter = out.filePath("letter.pdf");
+    ASSERT_TRUE(window.writePdf(a4, QPageSize::A4, &error)) << error.toStdString();
+    ASSERT_TRUE(window.writePdf(letter, QPageSize::Letter, &error)) << error.toStdString();
+    const QString info = poppler("pdfinfo", {a4});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_TRUE(poppler("pdfinfo", {letter}).contains("(letter)"));
+    const QString text = poppler("pdftotext", {"-layout", a4, "-"});
+    const QStringList pages = text.split(QChar('\f'));
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains("The class")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Mia")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Ann, \"Bo\"")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains("Progress report: Mia")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains("Flash Cards"));
+    EXPECT_TRUE(pages[1].contains("7 x 8 (missed 1 of 2)"));
+    EXPECT_TRUE(pages[2].contains("Ann, \"Bo\"")) << pages[2].toStdString();
+    if (shotsWanted()) {
+        const QString dir = qEnvironmentVariable("QUORVIL_SHOTS");
+        poppler("pdftoppm", {"-png", "-r", "50", a4, dir + "/report_class_pdf"});
+    }
+}
+
+TEST(ReportWindow, SavePdfWritesTheChildsPageWhereChosen) {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
+    Class c;
+    QTemporaryDir out;
+    ReportWindow window(c.store, names, now);
+    window.show();
+    window.cboChild()->setCurrentIndex(window.cboChild()->findText(hardName));
+    QString suggested;
+    window.setPdfChooser([&](QWidget *, const QString &s) {
+        suggested = s;
+        return out.filePath("child.pdf");
+    });
+    clickButton(window.cmdSavePdf());
+    EXPECT_TRUE(suggested.endsWith(".pdf"));
+    EXPECT_TRUE(poppler("pdfinfo", {out.filePath("child.pdf")})
+                    .contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_TRUE(poppler("pdftotext", {out.filePath("child.pdf"), "-"}).contains("6 x 9"));
 }
 
 class ReportPictures : public testing::TestWithParam<double> {
