@@ -1350,6 +1350,30 @@ dann hast du das Ergebnis.</translation>
 <context>
     <name>ReportWindow</name>
     <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Lernbericht: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Klassenbericht.pdf</translation>
+    </message>
+    <message>
         <source>Progress report</source>
         <translation>Lernbericht</translation>
     </message>

@@ -1352,6 +1352,30 @@ para obtener el resultado.</translation>
 <context>
     <name>ReportWindow</name>
     <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Informe de progreso: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 informe.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>informe de la clase.pdf</translation>
+    </message>
+    <message>
         <source>Progress report</source>
         <translation>Informe de progreso</translation>
     </message>

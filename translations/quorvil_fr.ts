@@ -1353,6 +1353,30 @@ pour trouver le résultat.</translation>
 <context>
     <name>ReportWindow</name>
     <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Rapport de progrès : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 rapport.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>rapport de la classe.pdf</translation>
+    </message>
+    <message>
         <source>Progress report</source>
         <translation>Rapport de progrès</translation>
     </message>

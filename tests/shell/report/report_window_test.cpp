@@ -214,6 +214,7 @@ TEST(ReportWindow, SpeaksEveryLanguage) {
         EXPECT_NE(window.cboChild()->itemText(0), "The class") << code;
         EXPECT_NE(window.cboPeriod()->itemText(0), "This week") << code;
         EXPECT_NE(window.cmdSaveCsv()->text(), "Save as &CSV...") << code;
+        EXPECT_NE(window.cmdSavePdf()->text(), "Save as P&DF...") << code;
         for (int col = 0; col < window.tblFigures()->columnCount(); ++col)
             EXPECT_NE(window.tblFigures()->horizontalHeaderItem(col)->text(),
                       QStringLiteral("Items"))
