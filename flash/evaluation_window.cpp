@@ -47,12 +47,30 @@ EvaluationWindow::EvaluationWindow(ActivityContext &context, QWidget *owner)
     lblSuggest_->setWordWrap(true);
     lblSuggest_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // Right of the score: the facts missed in this drill, for a child (hidden until there are).
+    lblMissed_ = makeLabel(this, zoom::rect(3960, 480, 1500, 1140), {},
+                           zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75),
+                           QStringLiteral("lblMissed"));
+    lblMissed_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMissed_->hide();
+
     cmdOK_ = new QPushButton(tr("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(zoom::rect(2280, 3120, 975, 495));
     cmdOK_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void EvaluationWindow::setMissedFacts(const QStringList &facts) {
+    // Room for four lines under the title; more are summed up.
+    constexpr int shown = 4;
+    QStringList lines{tr("Practise:")};
+    for (int i = 0; i < facts.size() && i < shown; ++i)
+        lines << facts[i].trimmed();
+    if (facts.size() > shown) lines.last() = tr("and %1 more").arg(facts.size() - shown + 1);
+    lblMissed_->setText(lines.join(QLatin1Char('\n')));
+    lblMissed_->setVisible(!facts.isEmpty());
 }
 
 void EvaluationWindow::placeOverOwner() {

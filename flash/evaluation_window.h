@@ -8,6 +8,7 @@
 #include "frame/activity_context.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -25,10 +26,14 @@ public:
     const Evaluation &evaluate();
     // Places the window over the owner's drill area.
     void placeOverOwner();
+    // The facts the child missed in the drill (" 7 x 8 = 56"), listed beside the score under
+    // "Practise:"; none (the guest's drill, or nothing missed) hides the list.
+    void setMissedFacts(const QStringList &facts);
 
     QLabel *lblScore() const { return lblScore_; }
     QLabel *lblComment() const { return lblComment_; }
     QLabel *lblSuggest() const { return lblSuggest_; }
+    QLabel *lblMissed() const { return lblMissed_; }
     QPushButton *cmdOK() const { return cmdOK_; }
 
 private:
@@ -41,5 +46,6 @@ private:
     QLabel *lblScore_ = nullptr;
     QLabel *lblComment_ = nullptr;
     QLabel *lblSuggest_ = nullptr;
+    QLabel *lblMissed_ = nullptr;
     QPushButton *cmdOK_ = nullptr;
 };

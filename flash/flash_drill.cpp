@@ -54,6 +54,31 @@ Problem poseProblem(int type, int maxOperand, const Random &random) {
     return p;
 }
 
+Problem problemOf(const Fact &fact) {
+    Problem p;
+    p.operandA = fact.operandA;
+    p.operandB = fact.operandB;
+    switch (std::clamp(fact.type, addition, division)) {
+    case addition:
+        p.answer = p.operandA + p.operandB;
+        p.opSign = QStringLiteral("+");
+        break;
+    case subtraction:
+        p.answer = p.operandA - p.operandB;
+        p.opSign = QStringLiteral("-");
+        break;
+    case multiplication:
+        p.answer = p.operandA * p.operandB;
+        p.opSign = QStringLiteral("x");
+        break;
+    default:
+        p.answer = p.operandB != 0 ? p.operandA / p.operandB : 0;
+        p.opSign = QStringLiteral("/");
+        break;
+    }
+    return p;
+}
+
 QString problemText(const Problem &problem) {
     return spacedNumber(problem.operandA) + QLatin1Char(' ') + problem.opSign +
            spacedNumber(problem.operandB) + QStringLiteral(" = ") +
@@ -88,13 +113,23 @@ void FlashDrill::start() {
     problemNo_ = 0;
     totalPoints_ = 0;
     gaugePercent_ = 0;
+    review_.reset();
+    if (reviewStore_) review_.emplace(*reviewStore_, settings_.FlashType, settings_.FlashLevel);
     poseProblem();
+}
+
+std::vector<Fact> FlashDrill::missedFacts() const {
+    return review_ ? review_->missedThisDrill() : std::vector<Fact>{};
 }
 
 void FlashDrill::poseProblem() {
     ++problemNo_;
     answered_ = false;
+    // The random numbers are drawn as ever; a review fact due here takes the problem's place.
     problem_ = flash::poseProblem(settings_.FlashType, maxOperand_, random_);
+    if (review_)
+        if (const std::optional<Fact> fact = review_->dueAt(problemNo_))
+            problem_ = problemOf(*fact);
     answerDigits_ = digitCount(problem_.answer);
     digitPos_ = 1;
     points_ = fullPoints;
@@ -119,7 +154,10 @@ void FlashDrill::poseProblem() {
     } else {
         misses_ = 0;
     }
+    wrongDigits_ = 0;
     changed();
+    posedAt_ = clock_.tickCount();
+    tookMs_ = 0;
 }
 
 void FlashDrill::typeKey(QChar key) {
@@ -142,6 +180,7 @@ void FlashDrill::typeDigit(int digit) {
         ++captionPos_;
         changed();
         if (digitPos_ > answerDigits_) {
+            tookMs_ = clock_.tickCount() - posedAt_;
             // No ticks while the tada plays: the problem is done.
             taking_ = false;
             timer_.setEnabled(false);
@@ -151,6 +190,7 @@ void FlashDrill::typeDigit(int digit) {
         return;
     }
     sound_.play(sounds_.uhOh, PlayMode::Async);
+    ++wrongDigits_;
     if (settings_.FlashTimer == 1) return; // with the timer a wrong digit costs nothing by itself
     ++misses_;
     points_ = pointTable[static_cast<std::size_t>(std::min(misses_, missesAllowed))];
@@ -196,6 +236,9 @@ void FlashDrill::finishProblem() {
     recordCard(work::Outcome::Finished);
     taking_ = false;
     timer_.setEnabled(false);
+    if (review_)
+        review_->answered({settings_.FlashType, problem_.operandA, problem_.operandB},
+                          wrongDigits_ > 0 || points_ == 0, tookMs_);
     totalPoints_ += points_;
     gaugePercent_ = std::clamp(averageScore(totalPoints_, problemNo_), 0, 100);
     changed();

@@ -5,6 +5,7 @@
 // drill stops. The window shows what the drill holds and feeds it keys and timer ticks.
 #pragma once
 
+#include "flash/fact_review.h"
 #include "frame/item_builder.h"
 #include "frame/settings.h"
 #include "platform/clock.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace flash {
 
@@ -57,6 +59,9 @@ struct Problem {
 // division always exact with a divisor of at least 1.
 Problem poseProblem(int type, int maxOperand, const Random &random);
 
+// The problem of a fact (its answer worked out; a division fact is dividend / divisor).
+Problem problemOf(const Fact &fact);
+
 // " 3 + 4 = ?" with one "?" per digit of the answer.
 QString problemText(const Problem &problem);
 // " 7 x 8 = 56", the problem with its answer.
@@ -97,6 +102,13 @@ public:
 
     // Follows FlashType and FlashLevel (after an option click).
     void recomputeMaxOperand();
+
+    // A child's review facts (none for the guest, whose drill stays as designed): each drill
+    // then brings back the facts due for its type and level, and keeps what the child missed
+    // or answered slowly.
+    void setReviewStore(ReviewStore *store) { reviewStore_ = store; }
+    // The facts missed in the drill that ran last (empty without a review store).
+    std::vector<Fact> missedFacts() const;
 
     // Starts a drill and poses its first problem.
     void start();
@@ -163,6 +175,11 @@ private:
     int misses_ = 0;
     bool answered_ = false;
     bool taking_ = false; // the current problem takes digits and ticks
+    ReviewStore *reviewStore_ = nullptr;
+    std::optional<FactReview> review_;
+    std::uint32_t posedAt_ = 0; // tick count when the problem was shown
+    std::uint32_t tookMs_ = 0;  // from then to its last digit
+    int wrongDigits_ = 0;       // in this problem, with the timer too
     QString problemText_;
     int gaugePercent_ = 0;
     work::WorkRecorder *recorder_ = nullptr;

@@ -296,6 +296,10 @@ void FlashWindow::exitClicked() {
     const auto result = drill_->stop();
     setRunning(false);
     if (result == flash::FlashDrill::StopResult::Evaluate) {
+        QStringList missed;
+        for (const flash::Fact &fact : drill_->missedFacts())
+            missed << flash::fullProblemText(flash::problemOf(fact));
+        evaluationWindow_->setMissedFacts(missed);
         evaluationWindow_->prepare();
         runModal(evaluationWindow_);
         if (closing()) return;

@@ -208,6 +208,23 @@ bool WorkStore::prepare(bool &unusable) {
         }
     }
     QSqlQuery q(db);
+    // The version, the owner and the tables are read in one read transaction: another copy that
+    // brings up the same new file meanwhile is seen before its schema or after it, never between
+    // (where its tables would stand without their version, and the file look like another
+    // program's).
+    if (!exec(QStringLiteral("BEGIN"))) return false;
+    struct EndRead {
+        WorkStore &store;
+        QSqlQuery &query;
+        bool open = true;
+        void end() {
+            if (!open) return;
+            query.finish();
+            store.exec(QStringLiteral("ROLLBACK"));
+            open = false;
+        }
+        ~EndRead() { end(); }
+    } endRead{*this, q};
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
         error_ = q.lastError().text();
         unusable = damagedFile(q.lastError());
@@ -251,9 +268,11 @@ bool WorkStore::prepare(bool &unusable) {
         q.finish();
         if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next()) {
             const qint64 pageSize = q.value(0).toLongLong();
-            const QFileInfo wal(path_ + QStringLiteral("-wal"));
-            if (pages * pageSize > info.size() && (!wal.exists() || wal.size() == 0) &&
-                info.size() > 0) {
+            // Both sizes as they are now, under the read lock (another copy may have written
+            // the file since it was first looked at).
+            const QFileInfo file(path_), wal(path_ + QStringLiteral("-wal"));
+            if (pages * pageSize > file.size() && (!wal.exists() || wal.size() == 0) &&
+                file.size() > 0) {
                 error_ = QStringLiteral("the file is cut short");
                 unusable = true;
                 return false;
@@ -261,6 +280,7 @@ bool WorkStore::prepare(bool &unusable) {
         }
         q.finish();
     }
+    endRead.end();
     if (!writable_) return version == schemaVersion;
 
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||

@@ -96,6 +96,26 @@ void AdditionTutor::generateProblem() {
     problem_ = addition::generateProblem(settings_.AddCount, settings_.AddDigits, randomSource());
 }
 
+bugs::Operation AdditionTutor::operation() const {
+    return bugs::Operation::Addition;
+}
+
+bugs::Operands AdditionTutor::workedNumbers() const {
+    bugs::Operands numbers;
+    if (problem_)
+        for (int i = 0; i < problem_->count(); ++i)
+            numbers.push_back(problem_->value(i));
+    return numbers;
+}
+
+bool AdditionTutor::takePracticeProblem(const bugs::Operands &operands) {
+    std::vector<std::string> boxes;
+    for (const std::int32_t v : operands)
+        boxes.push_back(std::to_string(v));
+    problem_ = typedProblem(boxes);
+    return problem_.has_value();
+}
+
 void AdditionTutor::startWork() {
     columns_.emplace(*problem_);
 }

@@ -23,6 +23,8 @@ public:
 
     int mode() const override;
     Expectation expected() const override;
+    bugs::Operation operation() const override;
+    bugs::Operands workedNumbers() const override;
 
     // The problem being worked (nothing on the option screen) and its column work.
     const std::optional<addition::Problem> &problem() const { return problem_; }
@@ -36,6 +38,7 @@ protected:
     // Mode 0 takes the addends from the boxes; AddCount and AddDigits then follow the problem.
     QString takeTypedProblem(const QStringList &typed) override;
     void generateProblem() override;
+    bool takePracticeProblem(const bugs::Operands &operands) override;
     void drawProblem() override;
     void startWork() override;
     void showStep() override;

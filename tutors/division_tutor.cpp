@@ -21,6 +21,9 @@ TutorFrameValues DivisionTutor::frameValues() {
     // A wrong digit gets the uh-oh without waiting for it; Backspace is not judged.
     values.answerDigits = {false, false, false};
     values.stepDigits = values.answerDigits;
+    // The coach's hint in the rows of the step's lines.
+    values.coachColumn = 22;
+    values.coachStrip = {168, 56, 319, 79};
     return values;
 }
 
@@ -54,6 +57,24 @@ QString DivisionTutor::takeTypedProblem(const QStringList &typed) {
 void DivisionTutor::generateProblem() {
     problem_ = division::generateProblem(settings_.DivDigits, settings_.DivRemainders != 0,
                                          randomSource());
+}
+
+bugs::Operation DivisionTutor::operation() const {
+    return bugs::Operation::Division;
+}
+
+bugs::Operands DivisionTutor::workedNumbers() const {
+    if (!problem_) return {};
+    return {problem_->dividend, problem_->divisor};
+}
+
+bool DivisionTutor::takePracticeProblem(const bugs::Operands &operands) {
+    if (operands.size() != 2 || operands[1] < 1) return false;
+    std::int32_t dividend = operands[0];
+    // Without remainders the problem comes out even, as the tutor's own problems do.
+    if (settings_.DivRemainders == 0) dividend -= dividend % operands[1];
+    problem_ = division::makeProblem(dividend, operands[1]);
+    return true;
 }
 
 void DivisionTutor::drawProblem() {
@@ -109,6 +130,7 @@ void DivisionTutor::clickCanvas(double x, double y) {
         return; // nothing more: the window may have closed during the sound
     }
     render();
+    showCoachHint();
 }
 
 void DivisionTutor::render() {

@@ -29,6 +29,8 @@ public:
 
     int mode() const override;
     Expectation expected() const override;
+    bugs::Operation operation() const override;
+    bugs::Operands workedNumbers() const override;
 
     // A click on the canvas at (x, y) in canvas units: the starting column while the work
     // waits for it. A wrong place gets a short ding and then the uh-oh, waited for.
@@ -52,6 +54,7 @@ protected:
     // DivRemainders then follow the typed problem.
     QString takeTypedProblem(const QStringList &typed) override;
     void generateProblem() override;
+    bool takePracticeProblem(const bugs::Operands &operands) override;
     void drawProblem() override;
     void startWork() override;
     void showStep() override;

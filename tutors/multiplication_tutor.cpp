@@ -44,6 +44,10 @@ TutorFrameValues MultiplicationTutor::frameValues() {
     values.stepLetters = {{'C', QCoreApplication::translate("Tutor", "Carry"), hintCell, carryRow,
                            0, palette::Yellow, CanvasRect{184, 64, 319, 76}}};
     values.answerDigits.wrongWaits = false;
+    // The coach's hint under the step tool, above the keypad.
+    values.coachColumn = 22;
+    values.coachRow = 10;
+    values.coachStrip = {168, 72, 319, 95};
     // The carry digit of a row: any other key is wrong, and its uh-oh is heard to the end.
     values.stepDigits.anyKeyIsWrong = true;
     return values;
@@ -85,6 +89,21 @@ QString MultiplicationTutor::takeTypedProblem(const QStringList &typed) {
 
 void MultiplicationTutor::generateProblem() {
     problem_ = multiplication::generateProblem(settings_.MulDigits, randomSource());
+}
+
+bugs::Operation MultiplicationTutor::operation() const {
+    return bugs::Operation::Multiplication;
+}
+
+bugs::Operands MultiplicationTutor::workedNumbers() const {
+    if (!problem_) return {};
+    return {problem_->top, problem_->bottom};
+}
+
+bool MultiplicationTutor::takePracticeProblem(const bugs::Operands &operands) {
+    if (operands.size() != 2) return false;
+    problem_ = typedProblem(std::to_string(operands[0]), std::to_string(operands[1]));
+    return problem_.has_value();
 }
 
 void MultiplicationTutor::prompt(double x, double y) {

@@ -96,6 +96,21 @@ void SubtractionTutor::generateProblem() {
         subtraction::generateProblem(settings_.SubDigits, settings_.SubBorrow != 0, randomSource());
 }
 
+bugs::Operation SubtractionTutor::operation() const {
+    return bugs::Operation::Subtraction;
+}
+
+bugs::Operands SubtractionTutor::workedNumbers() const {
+    if (!problem_) return {};
+    return {problem_->topValue, problem_->bottomValue};
+}
+
+bool SubtractionTutor::takePracticeProblem(const bugs::Operands &operands) {
+    if (operands.size() != 2) return false;
+    problem_ = typedProblem(std::to_string(operands[0]), std::to_string(operands[1]));
+    return problem_.has_value();
+}
+
 void SubtractionTutor::startWork() {
     columns_.emplace(*problem_);
 }

@@ -31,6 +31,8 @@ public:
 
     int mode() const override;
     Expectation expected() const override;
+    bugs::Operation operation() const override;
+    bugs::Operands workedNumbers() const override;
 
     // The problem being worked (nothing on the option screen) and its column work.
     const std::optional<subtraction::Problem> &problem() const { return problem_; }
@@ -41,6 +43,7 @@ protected:
     // SubDigits then follow the typed problem.
     QString takeTypedProblem(const QStringList &typed) override;
     void generateProblem() override;
+    bool takePracticeProblem(const bugs::Operands &operands) override;
     void drawProblem() override;
     void startWork() override;
     void showStep() override;

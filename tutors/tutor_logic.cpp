@@ -57,15 +57,27 @@ QString TutorLogic::startProblem(const QStringList &typed) {
         const QString refusal = takeTypedProblem(typed);
         if (!refusal.isEmpty()) return refusal;
     }
+    if (problemActive_) traceEnded(); // a problem left for a new one
     item_.begin(activity_);
     beginProblem();
-    if (mode() != 0) generateProblem();
+    if (mode() != 0) {
+        bool practice = false;
+        if (coach_ && coach_->named())
+            if (const std::optional<bugs::Operands> numbers = coach_->nextProblem(random_))
+                practice = takePracticeProblem(*numbers);
+        if (!practice) generateProblem();
+    }
     drawProblem();
     startWork();
     describeProblem(item_.item());
     helpOn_ = false;
     problemActive_ = true;
+    step_ = 0;
+    coachHintShown_ = false;
+    trace_ = {operation(), workedNumbers(), {}, 0};
+    if (coach_) coach_->beginProblem(operation(), workedNumbers());
     showStep();
+    showCoachHint();
     return {};
 }
 
@@ -110,12 +122,14 @@ void TutorLogic::nextProblem() {
 }
 
 void TutorLogic::resetForEntry() {
+    if (problemActive_) traceEnded(); // a problem left half way
     leaveProblem();
     outcome_.clear();
     problemActive_ = false;
     solutionHelpEnabled_ = false;
     eraseWorkArea();
     eraseHintPanel();
+    coachHintShown_ = false;
     eraseForEntry();
     setState(TutorState::Entry);
 }
@@ -131,14 +145,18 @@ void TutorLogic::keyPressed(int keyCode) {
         return;
     case StepKind::Letter: {
         const int upper = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
+        traceKey(upper, now, upper == now.letter);
         noteKey(stepPlace(), work::keyText(now.letter), work::keyText(upper), upper == now.letter);
         if (upper == now.letter) {
             if (const StepLetter *info = letterInfo(now.letter); info && !helpOn_)
                 erase(info->strip);
             acceptLetter(now.letter);
             playDing();
+            ++step_;
             showStep();
+            showCoachHint();
         } else {
+            hideCoachHint();
             showReminder(now.letter);
         }
         return;
@@ -155,12 +173,15 @@ void TutorLogic::judgeDigit(int keyCode, const Expectation &now) {
     const bool judged =
         digit || judging.anyKeyIsWrong || (keyCode == keyBackspace && judging.backspaceIsWrong);
     if (!judged) return;
+    traceKey(keyCode, now, keyCode == keyDigit0 + now.digit);
     noteKey(stepPlace(), work::keyText(keyDigit0 + now.digit), work::keyText(keyCode),
             keyCode == keyDigit0 + now.digit);
     if (keyCode == keyDigit0 + now.digit) {
         acceptDigit(now.digit);
         playDing();
+        ++step_;
         advanceStep();
+        showCoachHint();
     } else {
         playUhOh(judging.wrongWaits);
     }
@@ -177,8 +198,45 @@ void TutorLogic::solutionHelp() {
     helpOn_ = true;
     solutionHelpEnabled_ = false;
     controlsChanged();
+    hideCoachHint();
     helpSwitchedOn();
     showStep();
+}
+
+void TutorLogic::traceKey(int keyCode, const Expectation &now, bool right) {
+    const auto step = static_cast<std::size_t>(step_);
+    if (trace_.steps.size() == step) {
+        bugs::TraceStep s;
+        s.kind = now.kind == StepKind::Letter ? bugs::StepKind::Letter : bugs::StepKind::Digit;
+        s.expected =
+            now.kind == StepKind::Letter ? now.letter : static_cast<char>(keyDigit0 + now.digit);
+        s.firstKey = static_cast<char>(keyCode);
+        s.help = helpOn_;
+        trace_.steps.push_back(s);
+    }
+    if (!right && step < trace_.steps.size()) ++trace_.steps[step].wrongKeys;
+}
+
+void TutorLogic::traceEnded() {
+    if (coach_ && !trace_.steps.empty()) coach_->problemWorked(trace_);
+}
+
+void TutorLogic::hideCoachHint() {
+    if (!coachHintShown_) return;
+    erase(values_.coachStrip);
+    coachHintShown_ = false;
+}
+
+void TutorLogic::showCoachHint() {
+    const bool awaitingKey = problemActive_ && !helpOn_ && expected().kind != StepKind::None;
+    const bugs::Bug *bug = coach_ && awaitingKey ? coach_->hintAt(step_) : nullptr;
+    if (!bug && !coachHintShown_) return;
+    erase(values_.coachStrip);
+    coachHintShown_ = bug != nullptr;
+    if (!bug) return;
+    for (std::size_t k = 0; k < bug->hint.size(); ++k)
+        printAt(values_.coachColumn, values_.coachRow + static_cast<int>(k), values_.coachColor,
+                QCoreApplication::translate("Mistakes", std::string(bug->hint[k]).c_str()));
 }
 
 void TutorLogic::drawSeparator() {
@@ -203,6 +261,8 @@ void TutorLogic::beginProblem() {
 void TutorLogic::finishProblem() {
     if (recorder_) item_.endInto(*recorder_, work::Outcome::Finished);
     eraseHintPanel();
+    coachHintShown_ = false;
+    traceEnded();
     playTada();
     solutionHelpEnabled_ = false;
     problemActive_ = false;

@@ -43,6 +43,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/tutor_surface.h"
+#include "tutors/bug_coach.h"
 #include "tutors/tutor_steps.h"
 
 #include <QFont>
@@ -81,6 +82,11 @@ struct TutorFrameValues {
     // Wrong keys in an answer digit step and in a step digit step (after a letter).
     DigitJudging answerDigits;
     DigitJudging stepDigits;
+    // Where the coach's extra hint goes (three lines from this cell down, in this colour: the
+    // rows of Solution Help's lines, free while help is off), and the strip erased when it goes.
+    int coachColumn = 24, coachRow = 8;
+    int coachColor = 10; // light green
+    CanvasRect coachStrip{184, 56, 319, 79};
 };
 
 enum class TutorState {
@@ -156,6 +162,23 @@ public:
     // and hides its controls from state() and solutionHelpEnabled().
     void setOnControlsChanged(std::function<void()> callback);
 
+    // The child's coach (none for the guest): practice problems in mode 1 and the extra hint at
+    // the troubled steps while it names a bug (not with Solution Help on, which shows the key
+    // itself, and making way for a step letter's reminder). Without one, or with no bug named,
+    // nothing changes.
+    void setCoach(bugs::Coach *coach) { coach_ = coach; }
+    // The steps of the current problem accepted so far (the walk's step index).
+    int stepIndex() const { return step_; }
+    // The current (or last) problem as worked so far: each step's right key, the first key typed
+    // there, the wrong keys and Solution Help; the coach gets it when the problem ends or is
+    // left.
+    const bugs::ProblemTrace &trace() const { return trace_; }
+    // Whether the coach's hint stands in the hint panel now.
+    bool coachHintShown() const { return coachHintShown_; }
+    // The tutor's operation, and the numbers of the problem as worked (for the coach and the
+    // record).
+    virtual bugs::Operation operation() const = 0;
+    virtual bugs::Operands workedNumbers() const = 0;
     // Where every worked problem goes when it ends, filed under this activity's key.
     void setRecorder(work::WorkRecorder &recorder, const QString &activity);
     // The open problem is left (the window closes): it goes to the record as left.
@@ -182,6 +205,14 @@ protected:
     // When the option screen comes back: erase what the tutor drew outside the work area and
     // the hint panel (the frame erases those two).
     virtual void eraseForEntry() {}
+    // Mode 1: take a practice problem of these numbers in place of generateProblem(); false
+    // when they make no problem this tutor works.
+    virtual bool takePracticeProblem(const bugs::Operands &operands) = 0;
+    // Shows the coach's hint when the current step is a troubled one, takes it away otherwise;
+    // the frame calls it after every step shown (a tutor whose work starts otherwise than by a
+    // key calls it then too).
+    void showCoachHint();
+    void hideCoachHint();
     // For the record: where the step the judge waits on stands (kind, stage, row, place value),
     // and the problem just started (its options as key=value text, the problem as written,
     // its operands). The defaults: the expectation's kind in row 0, column 0; nothing.
@@ -249,6 +280,14 @@ private:
     int digitColor_ = 10;
     bool solutionHelpEnabled_ = false;
     std::function<void()> onControlsChanged_;
+    // Notes a judged key at the current step in the trace.
+    void traceKey(int keyCode, const Expectation &now, bool right);
+    void traceEnded();
+
+    bugs::Coach *coach_ = nullptr;
+    int step_ = 0;
+    bugs::ProblemTrace trace_;
+    bool coachHintShown_ = false;
     work::WorkRecorder *recorder_ = nullptr;
     QString activity_;
     work::ItemBuilder item_;

@@ -470,6 +470,149 @@ TEST_F(DrillTest, AStopDuringThePauseEndsTheDrillWithoutANewProblem) {
     EXPECT_FALSE(timer.enabled);
 }
 
+// --- A child's review of missed facts -------------------------------------------------------
+
+const Fact sevenTimesEight{multiplication, 7, 8};
+
+bool is7x8(const Problem &p) {
+    return p.operandA == 7 && p.operandB == 8 && p.opSign == QStringLiteral("x");
+}
+
+// A drill of ten problems at multiplication level 3: every answer right and quick, except 7 x 8
+// whenever it comes, which is missed three times, or answered right when rightAt7x8. Returns the
+// problem numbers at which 7 x 8 came.
+std::vector<int> drillOfTen(DrillHarness &h, bool rightAt7x8) {
+    std::vector<int> at;
+    h.drill.start();
+    while (h.drill.problemNo() <= 10) {
+        const int n = h.drill.problemNo();
+        h.clock.advance(800);
+        if (is7x8(h.drill.problem())) {
+            at.push_back(n);
+            if (!rightAt7x8)
+                for (int k = 0; k < missesAllowed; ++k)
+                    h.miss();
+        }
+        if (h.drill.problemNo() == n) h.answer();
+    }
+    h.drill.stop();
+    return at;
+}
+
+TEST_F(DrillTest, AChildWhoMisses7x8SeesItInEachNextDrillUntilRightAndQuickTwice) {
+    MemoryReviewStore store;
+    drill.setReviewStore(&store);
+    use(multiplication, 3);
+    random->script = {drawing(7, 10), drawing(8, 10)}; // the first problem is 7 x 8
+    EXPECT_EQ(drillOfTen(*this, false).front(), 1);
+    EXPECT_EQ(drill.missedFacts(), std::vector<Fact>{sevenTimesEight});
+    // Missed again in the next two drills: it comes back in each, at problem 2.
+    for (int d = 0; d < 2; ++d) {
+        EXPECT_EQ(drillOfTen(*this, false).front(), 2) << "drill " << d + 2;
+        EXPECT_EQ(drill.missedFacts(), std::vector<Fact>{sevenTimesEight});
+    }
+    // Right and quick once: still to come back; twice: gone.
+    EXPECT_EQ(drillOfTen(*this, true).front(), 2);
+    EXPECT_TRUE(drill.missedFacts().empty());
+    EXPECT_EQ(store.load(multiplication, 3).size(), 1u);
+    EXPECT_EQ(drillOfTen(*this, true).front(), 2);
+    EXPECT_TRUE(store.load(multiplication, 3).empty());
+    const std::vector<int> after = drillOfTen(*this, true);
+    EXPECT_TRUE(after.empty() || after.front() != 2);
+}
+
+TEST_F(DrillTest, ReviewFactsComeBackSpacedOutOnlyInDrillsOfTheirTypeAndLevel) {
+    MemoryReviewStore store;
+    store.save(multiplication, 3, {{{multiplication, 7, 8}, 0}, {{multiplication, 6, 9}, 0}});
+    drill.setReviewStore(&store);
+    use(multiplication, 4);
+    drill.start();
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_FALSE(is7x8(drill.problem()));
+        answer();
+    }
+    drill.stop();
+    use(multiplication, 3);
+    drill.start();
+    std::vector<QString> posed;
+    for (int n = 1; n <= 8; ++n) {
+        posed.push_back(drill.problemText());
+        answer();
+    }
+    drill.stop();
+    EXPECT_EQ(posed[1], QStringLiteral(" 7 x 8 = ??")); // problem 2
+    EXPECT_EQ(posed[4], QStringLiteral(" 6 x 9 = ??")); // problem 5, three later
+}
+
+TEST_F(DrillTest, ASlowAnswerComesBackAQuickOneDoesNot) {
+    MemoryReviewStore store;
+    drill.setReviewStore(&store);
+    use(addition, 3);
+    random->script = {drawing(4, 11), drawing(5, 11), drawing(2, 11), drawing(3, 11)};
+    drill.start();
+    clock.advance(FactReview::quickMs + 1000); // 4 + 5, right but slow
+    answer();
+    clock.advance(1000); // 2 + 3, right and quick
+    answer();
+    drill.stop();
+    EXPECT_EQ(store.load(addition, 3), (std::vector<ReviewEntry>{{{addition, 4, 5}, 0}}));
+    EXPECT_TRUE(drill.missedFacts().empty()) << "slow is not missed";
+}
+
+TEST_F(DrillTest, WithTheTimerAWrongDigitOrNoPointsLeftIsAMiss) {
+    MemoryReviewStore store;
+    drill.setReviewStore(&store);
+    use(addition, 3, 1);
+    random->script = {drawing(4, 11), drawing(5, 11), drawing(2, 11), drawing(3, 11)};
+    drill.start();
+    miss(); // costs nothing with the timer, but it is a miss
+    answer();
+    run(firstTickMs + 9 * nextTickMs + 10); // 2 + 3: the points run out
+    drill.stop();
+    EXPECT_EQ(drill.missedFacts(), (std::vector<Fact>{{addition, 4, 5}, {addition, 2, 3}}));
+}
+
+// The guest has no review store: their drill draws exactly the designed problems. A child's
+// drill draws the same random numbers; only a review fact due takes a problem's place.
+TEST(GuestDrill, PosesTheDesignedSequenceForAGivenSeed) {
+    for (const unsigned seed : {1u, 27u, 4096u}) {
+        for (const bool withStore : {false, true}) {
+            Settings settings;
+            settings.FlashType = multiplication;
+            settings.FlashLevel = 4;
+            RecordingSound sound;
+            FakeClock clock;
+            ClockTimer timer(clock);
+            std::mt19937 engine(seed);
+            const Random random = [&] {
+                return std::uniform_real_distribution<double>(0, 1)(engine);
+            };
+            FlashDrill drill(settings, sound, clock, timer, sounds, random);
+            MemoryReviewStore store;
+            if (withStore) drill.setReviewStore(&store);
+            std::vector<QString> posed;
+            drill.start();
+            for (int n = 0; n < 30; ++n) {
+                posed.push_back(drill.problemText());
+                for (const QChar c : QString::number(drill.problem().answer))
+                    drill.typeKey(c);
+            }
+            drill.stop();
+
+            std::mt19937 again(seed);
+            const Random designed = [&] {
+                return std::uniform_real_distribution<double>(0, 1)(again);
+            };
+            for (int n = 0; n < 30; ++n)
+                EXPECT_EQ(posed[static_cast<std::size_t>(n)],
+                          problemText(
+                              poseProblem(multiplication, maxOperand(multiplication, 4), designed)))
+                    << "seed " << seed << ", problem " << n + 1;
+            EXPECT_TRUE(drill.missedFacts().empty());
+        }
+    }
+}
+
 } // namespace
 
 // --- The child's record ----------------------------------------------------------------------

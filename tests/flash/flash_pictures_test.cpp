@@ -85,6 +85,11 @@ TEST_P(FlashPictures, DrillMissesAndEvaluation) {
     fake.settings.FlashLevel = 3;
     e->evaluate();
     saveShot(*e, QStringLiteral("flash_evaluation_fair"));
+    // A child's evaluation lists the facts missed in the drill.
+    e->setMissedFacts({QStringLiteral(" 7 x 8 = 56"), QStringLiteral(" 12 x 12 = 144"),
+                       QStringLiteral(" 6 x 9 = 54")});
+    saveShot(*e, QStringLiteral("flash_evaluation_missed"));
+    e->setMissedFacts({});
     e->hide();
     w->drill().stop();
     w->close();

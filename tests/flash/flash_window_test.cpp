@@ -42,6 +42,8 @@ struct WindowTest : testing::Test {
     struct Seen {
         bool shown = false;
         QString score, comment, suggestion;
+        bool missedShown = false;
+        QString missed;
         QPoint position;
     };
     // Arms a press of OK on the evaluation as soon as it is shown modally (the window waits on
@@ -57,6 +59,8 @@ struct WindowTest : testing::Test {
             seen->score = e->lblScore()->text();
             seen->comment = e->lblComment()->text();
             seen->suggestion = e->lblSuggest()->text();
+            seen->missedShown = e->lblMissed()->isVisible();
+            seen->missed = e->lblMissed()->text();
             seen->position = e->pos();
             e->cmdOK()->click();
         });
@@ -193,6 +197,32 @@ TEST_F(WindowTest, AShortDrillIsShownUnjudged) {
     EXPECT_EQ(fake.sound.count(saints), 0);
     EXPECT_EQ(fake.settings.FlashLevel, 2);
     EXPECT_TRUE(window->optLevel().at(2)->isChecked());
+}
+
+// The guest's evaluation is as designed; a child's lists the facts missed in the drill.
+TEST_F(WindowTest, AChildsEvaluationListsTheFactsMissed) {
+    fake.settings.FlashType = 2;
+    fake.settings.FlashLevel = 2;
+    for (const bool child : {false, true}) {
+        open();
+        flash::MemoryReviewStore store;
+        if (child) window->drill().setReviewStore(&store);
+        window->cmdSolve()->click();
+        const flash::Problem first = window->drill().problem();
+        QTest::keyClick(window, static_cast<char>('0' + (answer().at(0).unicode() - '0' + 1) % 10));
+        for (QChar c : answer())
+            QTest::keyClick(window, c.toLatin1());
+        auto seen = pressOkWhenEvaluated();
+        window->cmdExit()->click();
+        ASSERT_TRUE(seen->shown);
+        EXPECT_EQ(seen->missedShown, child);
+        if (child) {
+            EXPECT_EQ(seen->missed,
+                      QStringLiteral("Practise:\n") + flash::fullProblemText(first).trimmed());
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(WindowTest, StoppingAtOnceShowsNoEvaluation) {

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flash/fact_review.h"
+
+#include <algorithm>
+
+namespace flash {
+
+FactReview::FactReview(ReviewStore &store, int type, int level)
+    : store_(store), type_(type), level_(level), entries_(store.load(type, level)) {
+    for (const ReviewEntry &e : entries_)
+        if (e.fact.type == type_) due_.push_back(e.fact);
+}
+
+std::optional<Fact> FactReview::dueAt(int problemNo) {
+    if (problemNo < firstReviewProblem || (problemNo - firstReviewProblem) % reviewSpacing != 0)
+        return std::nullopt;
+    if (due_.empty()) return std::nullopt;
+    const Fact fact = due_.front();
+    due_.erase(due_.begin());
+    return fact;
+}
+
+void FactReview::answered(const Fact &fact, bool missed, std::uint32_t milliseconds) {
+    if (missed && std::find(missed_.begin(), missed_.end(), fact) == missed_.end())
+        missed_.push_back(fact);
+    const auto entry = std::find_if(entries_.begin(), entries_.end(),
+                                    [&](const ReviewEntry &e) { return e.fact == fact; });
+    const bool quickRight = !missed && milliseconds <= quickMs;
+    if (quickRight) {
+        if (entry == entries_.end()) return; // nothing to review
+        if (++entry->quickRights >= quickRightsToLeave) entries_.erase(entry);
+    } else if (entry != entries_.end()) {
+        entry->quickRights = 0;
+    } else {
+        entries_.push_back({fact, 0});
+    }
+    store_.save(type_, level_, entries_);
+}
+
+} // namespace flash
