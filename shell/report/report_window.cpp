@@ -344,7 +344,9 @@ void ReportWindow::saveCsv() {
     const QString suggested = one ? tr("%1 items.csv").arg(child->nickname) : tr("class.csv");
     // The chooser waits; the window may be closed meanwhile.
     QPointer<ReportWindow> self(this);
-    const QString path = chooser_(this, suggested);
+    // A copy: the window and its chooser may be gone when the chooser returns.
+    const FileChooser chooser = chooser_;
+    const QString path = chooser(this, suggested);
     if (!self || path.isEmpty()) return;
     QByteArray bytes;
     if (one) {
@@ -515,7 +517,8 @@ void ReportWindow::savePdf() {
     const QString suggested = child != children_.end() ? tr("%1 report.pdf").arg(child->nickname)
                                                        : tr("class report.pdf");
     QPointer<ReportWindow> self(this);
-    const QString path = pdfChooser_(this, suggested);
+    const FileChooser chooser = pdfChooser_;
+    const QString path = chooser(this, suggested);
     if (!self || path.isEmpty()) return;
     // Letter where the computer measures in inches, else A4.
     const QPageSize::PageSizeId size = QLocale().measurementSystem() == QLocale::ImperialUSSystem

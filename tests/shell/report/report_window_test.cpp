@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -174,7 +175,7 @@ TEST(ReportWindow, SavesTheClassAndTheChildAsCsv) {
     EXPECT_FALSE(QFile::exists(out.filePath("class.csv")));
 }
 
-TEST(ReportWindow, ClosingDuringTheFileChooserWritesNothing) {
+TEST(ReportWindow, ClosingDuringTheFileChoosersWritesNothing) {
     Class c;
     QTemporaryDir out;
     auto *window = new ReportWindow(c.store, names, now);
@@ -187,6 +188,16 @@ TEST(ReportWindow, ClosingDuringTheFileChooserWritesNothing) {
     });
     window->saveCsv();
     EXPECT_FALSE(QFile::exists(out.filePath("class.csv")));
+    auto *again = new ReportWindow(c.store, names, now);
+    again->setAttribute(Qt::WA_DeleteOnClose);
+    again->show();
+    again->setPdfChooser([&](QWidget *, const QString &s) {
+        again->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return out.filePath(s);
+    });
+    again->savePdf();
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
 TEST(ReportWindow, OpensFromTheGrownUpsCorner) {
