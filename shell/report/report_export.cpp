@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/report/report_export.h"
 
-#include "shell/report/csv.h"
+#include "platform/csv.h"
+#include "platform/save_file.h"
 
 namespace report {
 

@@ -2,8 +2,9 @@
 #include "shell/report/report_window.h"
 
 #include "frame/work_store.h"
+#include "platform/csv.h"
+#include "platform/save_file.h"
 #include "platform/zoom.h"
-#include "shell/report/csv.h"
 #include "shell/report/report_export.h"
 
 #include <QComboBox>
@@ -357,8 +358,8 @@ void ReportWindow::saveCsv() {
             rows.push_back({c.nickname, report::figuresOfAll(c.items, period(), now_)});
         bytes = report::classCsv(rows);
     }
-    QString error;
-    if (!csv::writeWhole(path, bytes, &error)) QMessageBox::warning(this, tr("Save as CSV"), error);
+    const QString error = saveWhole(path, bytes);
+    if (!error.isEmpty()) QMessageBox::warning(this, tr("Save as CSV"), error);
 }
 
 namespace {

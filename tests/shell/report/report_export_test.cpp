@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/report/csv.h"
+#include "platform/csv.h"
+#include "platform/save_file.h"
 #include "shell/report/report_export.h"
 
 #include <QJsonArray>
@@ -54,8 +55,8 @@ WorkItem card(const QDateTime &start) {
 QJsonArray readWithPython(const QByteArray &bytes) {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.csv");
-    QString error;
-    EXPECT_TRUE(csv::writeWhole(path, bytes, &error)) << error.toStdString();
+    const QString error = saveWhole(path, bytes);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     QProcess python;
     python.start("python3", {"-c", R"(
 import csv, json, sys

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/report/csv.h"
+#include "platform/csv.h"
+#include "platform/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,11 +53,11 @@ TEST(CsvWriter, WritesUtf8) {
     EXPECT_EQ(w.bytes(), QByteArray("name\r\nZo\xc3\xab\r\n"));
 }
 
-TEST(CsvWriteWhole, ReplacesTheFileWholeOrLeavesItAsItWas) {
+TEST(SaveWhole, ReplacesTheFileWholeOrLeavesItAsItWas) {
     QTemporaryDir dir;
     const QString path = dir.filePath("report.csv");
-    QString error;
-    ASSERT_TRUE(csv::writeWhole(path, "a,b\r\n", &error)) << error.toStdString();
+    const QString error = saveWhole(path, "a,b\r\n");
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("a,b\r\n"));
@@ -65,9 +66,8 @@ TEST(CsvWriteWhole, ReplacesTheFileWholeOrLeavesItAsItWas) {
     // A folder in the way: nothing written, the reason told.
     const QString blocked = dir.filePath("folder");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-    EXPECT_FALSE(csv::writeWhole(blocked, "x", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(csv::writeWhole(dir.filePath("missing/report.csv"), "x", &error));
+    EXPECT_FALSE(saveWhole(blocked, "x").isEmpty());
+    EXPECT_FALSE(saveWhole(dir.filePath("missing/report.csv"), "x").isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/report.csv")));
 }
 
