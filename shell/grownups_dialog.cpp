@@ -4,10 +4,13 @@
 #include "frame/work_store.h"
 #include "platform/controls.h"
 #include "platform/zoom.h"
+#include "shell/activities.h"
 #include "shell/child_picture.h"
 #include "shell/child_session.h"
+#include "shell/report/report_window.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGridLayout>
@@ -236,12 +239,14 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     cmdChange_ = plainButton(QStringLiteral("&Name and picture..."), "cmdChange", this);
     cmdClear_ = plainButton(QStringLiteral("C&lear the record..."), "cmdClear", this);
     cmdRemove_ = plainButton(QStringLiteral("&Remove..."), "cmdRemove", this);
+    cmdReport_ = plainButton(tr("Progress &report..."), "cmdReport", this);
     cmdPin_ = plainButton(QStringLiteral("Set a &PIN..."), "cmdPin", this);
     cmdNoPin_ = plainButton(QStringLiteral("No PIN"), "cmdNoPin", this);
     auto *close = plainButton(QStringLiteral("&Close"), "cmdClose", this);
     int row = 1;
     for (QPushButton *b : {cmdAdd_, cmdChange_, cmdClear_, cmdRemove_})
         layout->addWidget(b, row++, 1);
+    layout->addWidget(cmdReport_, row++, 1);
     layout->setRowMinimumHeight(row++, zoom::px(240));
     layout->addWidget(cmdPin_, row++, 1);
     layout->addWidget(cmdNoPin_, row++, 1);
@@ -258,6 +263,7 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     connect(cmdChange_, &QPushButton::clicked, this, &GrownUpsDialog::changeChild);
     connect(cmdRemove_, &QPushButton::clicked, this, &GrownUpsDialog::removeChild);
     connect(cmdClear_, &QPushButton::clicked, this, &GrownUpsDialog::clearRecord);
+    connect(cmdReport_, &QPushButton::clicked, this, &GrownUpsDialog::openReport);
     connect(cmdPin_, &QPushButton::clicked, this, &GrownUpsDialog::setPin);
     connect(cmdNoPin_, &QPushButton::clicked, this, &GrownUpsDialog::removePin);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -268,6 +274,20 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
         cmdClear_->setEnabled(chosen);
     });
     refresh();
+}
+
+ReportWindow *GrownUpsDialog::openReport() {
+    WorkStore *store = session_.store();
+    if (!store) return nullptr;
+    std::vector<std::pair<QString, QString>> names;
+    for (const Activity &a : activities())
+        names.emplace_back(QString::fromLatin1(a.key), shownCaption(a));
+    // A window of its own over the corner, closed with it.
+    auto *window = new ReportWindow(*store, names, QDateTime::currentDateTime(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+    return window;
 }
 
 void GrownUpsDialog::refresh() {

@@ -1347,4 +1347,142 @@ dann hast du das Ergebnis.</translation>
         <translation>&amp;Stopp</translation>
     </message>
 </context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Lernbericht: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Klassenbericht.pdf</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <translation>Lernbericht</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Die Klasse</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Von - bis</translation>
+    </message>
+    <message>
+        <source>&amp;Who:</source>
+        <translation>&amp;Wer:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Als &amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Right at first try</source>
+        <translation>Gleich richtig</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mittlere Zeit</translation>
+    </message>
+    <message>
+        <source>Highest level or digits</source>
+        <translation>Höchste Stufe oder Stellen</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Im Zeitraum</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>The class, week by week: items (bars) and right at the first try (line)</source>
+        <translation>Die Klasse, Woche für Woche: Aufgaben (Balken) und gleich richtig (Linie)</translation>
+    </message>
+    <message>
+        <source>%1, week by week: items (bars) and right at the first try (line)</source>
+        <translation>%1, Woche für Woche: Aufgaben (Balken) und gleich richtig (Linie)</translation>
+    </message>
+    <message>
+        <source>%1 (missed %2 of %3)</source>
+        <translation>%1 (%2 von %3 falsch)</translation>
+    </message>
+    <message>
+        <source>Flash cards missed most: %1</source>
+        <translation>Am häufigsten falsche Rechenkarten: %1</translation>
+    </message>
+    <message>
+        <source>%1 items.csv</source>
+        <translation>%1 Aufgaben.csv</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>klasse.csv</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsDialog</name>
+    <message>
+        <source>Progress &amp;report...</source>
+        <translation>Lern&amp;bericht...</translation>
+    </message>
+</context>
 </TS>

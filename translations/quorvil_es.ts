@@ -1349,4 +1349,142 @@ para obtener el resultado.</translation>
         <translation>&amp;Parar</translation>
     </message>
 </context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Informe de progreso: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 informe.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>informe de la clase.pdf</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <translation>Informe de progreso</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La clase</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Desde - hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Who:</source>
+        <translation>&amp;Quién:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Guardar como &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Right at first try</source>
+        <translation>Bien a la primera</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Highest level or digits</source>
+        <translation>Nivel o cifras más alto</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>En el periodo</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>The class, week by week: items (bars) and right at the first try (line)</source>
+        <translation>La clase, semana a semana: ejercicios (barras) y bien a la primera (línea)</translation>
+    </message>
+    <message>
+        <source>%1, week by week: items (bars) and right at the first try (line)</source>
+        <translation>%1, semana a semana: ejercicios (barras) y bien a la primera (línea)</translation>
+    </message>
+    <message>
+        <source>%1 (missed %2 of %3)</source>
+        <translation>%1 (%2 fallos de %3)</translation>
+    </message>
+    <message>
+        <source>Flash cards missed most: %1</source>
+        <translation>Tarjetas más falladas: %1</translation>
+    </message>
+    <message>
+        <source>%1 items.csv</source>
+        <translation>%1 ejercicios.csv</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>clase.csv</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsDialog</name>
+    <message>
+        <source>Progress &amp;report...</source>
+        <translation>&amp;Informe de progreso...</translation>
+    </message>
+</context>
 </TS>

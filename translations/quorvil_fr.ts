@@ -1350,4 +1350,142 @@ pour trouver le résultat.</translation>
         <translation>&amp;Arrêter</translation>
     </message>
 </context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Rapport de progrès : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 rapport.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>rapport de la classe.pdf</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <translation>Rapport de progrès</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Du - au</translation>
+    </message>
+    <message>
+        <source>&amp;Who:</source>
+        <translation>&amp;Qui :</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Enregistrer en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Right at first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>Highest level or digits</source>
+        <translation>Niveau ou chiffres le plus haut</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Sur la période</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>The class, week by week: items (bars) and right at the first try (line)</source>
+        <translation>La classe, semaine par semaine : exercices (barres) et justes du premier coup (ligne)</translation>
+    </message>
+    <message>
+        <source>%1, week by week: items (bars) and right at the first try (line)</source>
+        <translation>%1, semaine par semaine : exercices (barres) et justes du premier coup (ligne)</translation>
+    </message>
+    <message>
+        <source>%1 (missed %2 of %3)</source>
+        <translation>%1 (%2 manqués sur %3)</translation>
+    </message>
+    <message>
+        <source>Flash cards missed most: %1</source>
+        <translation>Cartes le plus souvent manquées : %1</translation>
+    </message>
+    <message>
+        <source>%1 items.csv</source>
+        <translation>%1 exercices.csv</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>classe.csv</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsDialog</name>
+    <message>
+        <source>Progress &amp;report...</source>
+        <translation>&amp;Rapport de progrès...</translation>
+    </message>
+</context>
 </TS>
