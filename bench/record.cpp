@@ -87,7 +87,8 @@ int main(int argc, char **argv) {
 
     SilentSound sound;
     NoHelp help;
-    std::vector<double> starts, switches, writes;
+    std::vector<double> starts, switches, writes, reads;
+    std::size_t readItems = 0;
     for (int round = 0; round < 5; ++round) {
         Settings settings;
         ActivityContext context{settings, sound, systemClock(), help};
@@ -104,6 +105,14 @@ int main(int argc, char **argv) {
             timer.restart();
             context.recorder->record(sampleItem(static_cast<int>(c.id)));
             writes.push_back(timer.nsecsElapsed() / 1e6);
+            // A tutor's window opening: the child's items of that tutor.
+            timer.restart();
+            const std::size_t read = context.history
+                                         ->items(c.id % 3 == 1 ? QStringLiteral("subtraction")
+                                                               : QStringLiteral("addition"))
+                                         .size();
+            reads.push_back(timer.nsecsElapsed() / 1e6);
+            readItems = std::max(readItems, read);
         }
         QString reason;
         session.finish(&reason);
@@ -117,5 +126,8 @@ int main(int argc, char **argv) {
     std::printf(
         "an item handed to the writer (the child's wait):     median %.3f ms, worst %.3f ms\n",
         median(writes), *std::max_element(writes.begin(), writes.end()));
+    std::printf("a tutor's items read as its window opens:           median %.2f ms, worst %.2f ms"
+                "   (the most items: %zu)\n",
+                median(reads), *std::max_element(reads.begin(), reads.end()), readItems);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "flash/fact_review.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace flash {
 
@@ -35,6 +36,25 @@ void FactReview::answered(const Fact &fact, bool missed, std::uint32_t milliseco
         entries_.push_back({fact, 0});
     }
     store_.save(type_, level_, entries_);
+}
+
+void replayRecord(ReviewStore &store, const std::vector<work::WorkItem> &items) {
+    for (const work::WorkItem &item : items) {
+        if (item.outcome != work::Outcome::Finished || item.points < 0 || item.operands.size() != 2)
+            continue;
+        bool typeOk = false, levelOk = false;
+        const int type = work::valueOf(item.options, QStringLiteral("type")).toInt(&typeOk);
+        const int level = work::valueOf(item.options, QStringLiteral("level")).toInt(&levelOk);
+        if (!typeOk || !levelOk) continue;
+        bool wrong = item.points == 0;
+        for (const work::WorkStep &step : item.steps)
+            wrong = wrong || !step.wrong.isEmpty();
+        const double ms = std::clamp(item.seconds * 1000.0, 0.0, 1.0e9);
+        FactReview(store, type, level)
+            .answered(
+                {type, static_cast<int>(item.operands[0]), static_cast<int>(item.operands[1])},
+                wrong, static_cast<std::uint32_t>(std::lround(ms)));
+    }
 }
 
 } // namespace flash

@@ -8,6 +8,8 @@
 // designed).
 #pragma once
 
+#include "frame/work_record.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -49,6 +51,13 @@ public:
 private:
     std::map<std::pair<int, int>, std::vector<ReviewEntry>> facts_;
 };
+
+// Brings a store to what the child's earlier cards leave behind: every finished card of the
+// record's items (in the order worked) answered again as its drill answered it, missed when a
+// wrong digit came or no points were left, quick by its seconds. Items of other activities and
+// cards left unanswered are passed over. The record keeps the truth, so that the review needs
+// no store of its own on the disk.
+void replayRecord(ReviewStore &store, const std::vector<work::WorkItem> &items);
 
 // The review during one drill.
 class FactReview {

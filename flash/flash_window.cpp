@@ -111,6 +111,11 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
                            loadWave(QStringLiteral("uhoh.wav"))},
         clockSeededRandom(context.clock));
     drill_->setRecorder(recorder(), activityKey());
+    if (work::WorkHistory *history = context.history) {
+        reviewStore_ = std::make_unique<flash::MemoryReviewStore>();
+        flash::replayRecord(*reviewStore_, history->items(activityKey()));
+        drill_->setReviewStore(reviewStore_.get());
+    }
     drill_->setOnChange([this] { showDrill(); });
     connect(drillTimer_, &QTimer::timeout, this, [this] { feed([this] { drill_->timerTick(); }); });
 

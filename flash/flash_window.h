@@ -66,6 +66,8 @@ private:
 
     std::unique_ptr<WindowTimer> timer_;
     std::unique_ptr<PauseClock> clock_;
+    // A child's review facts, read from their record when the window opens (none for the guest).
+    std::unique_ptr<flash::MemoryReviewStore> reviewStore_;
     std::unique_ptr<flash::FlashDrill> drill_;
 
     EvaluationWindow *evaluationWindow_ = nullptr;

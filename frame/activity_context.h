@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an activity's window is given when it opens: the shared settings record, the services it
 // plays, times and opens help through, and its entry in the menu's registry (its title and help
-// topic), and where the child's finished items are recorded. The real program passes the system
-// ones; tests pass their own.
+// topic), where the child's finished items are recorded and where their earlier ones are read.
+// The real program passes the system ones; tests pass their own.
 #pragma once
 
 #include "frame/settings.h"
@@ -13,7 +13,8 @@ class HelpViewer;
 struct Activity;
 namespace work {
 class WorkRecorder;
-}
+class WorkHistory;
+} // namespace work
 
 struct ActivityContext {
     Settings &settings;
@@ -22,4 +23,5 @@ struct ActivityContext {
     HelpViewer &help;
     const Activity *activity = nullptr;     // the window's registry entry; none in some tests
     work::WorkRecorder *recorder = nullptr; // the child's record; none for the guest
+    work::WorkHistory *history = nullptr;   // the child's earlier items; none for the guest
 };

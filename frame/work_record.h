@@ -115,6 +115,15 @@ public:
     virtual void record(const WorkItem &item) = 0;
 };
 
+// The child's earlier work, for the activities that learn from it (the guest has none).
+class WorkHistory {
+public:
+    virtual ~WorkHistory() = default;
+    // The working child's items of the activity (its registry key), in the order worked, all
+    // that was recorded up to now. It reads the disk: ask when a window opens, never on a key.
+    virtual std::vector<WorkItem> items(const QString &activity) = 0;
+};
+
 // The recorder that keeps nothing (the guest, and windows opened without one).
 WorkRecorder &noRecorder();
 

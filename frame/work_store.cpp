@@ -208,6 +208,23 @@ bool WorkStore::prepare(bool &unusable) {
         }
     }
     QSqlQuery q(db);
+    // The version, the owner and the tables are read in one read transaction: another copy that
+    // brings up the same new file meanwhile is seen before its schema or after it, never between
+    // (where its tables would stand without their version, and the file look like another
+    // program's).
+    if (!exec(QStringLiteral("BEGIN"))) return false;
+    struct EndRead {
+        WorkStore &store;
+        QSqlQuery &query;
+        bool open = true;
+        void end() {
+            if (!open) return;
+            query.finish();
+            store.exec(QStringLiteral("ROLLBACK"));
+            open = false;
+        }
+        ~EndRead() { end(); }
+    } endRead{*this, q};
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
         error_ = q.lastError().text();
         unusable = damagedFile(q.lastError());
@@ -251,9 +268,11 @@ bool WorkStore::prepare(bool &unusable) {
         q.finish();
         if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next()) {
             const qint64 pageSize = q.value(0).toLongLong();
-            const QFileInfo wal(path_ + QStringLiteral("-wal"));
-            if (pages * pageSize > info.size() && (!wal.exists() || wal.size() == 0) &&
-                info.size() > 0) {
+            // Both sizes as they are now, under the read lock (another copy may have written
+            // the file since it was first looked at).
+            const QFileInfo file(path_), wal(path_ + QStringLiteral("-wal"));
+            if (pages * pageSize > file.size() && (!wal.exists() || wal.size() == 0) &&
+                file.size() > 0) {
                 error_ = QStringLiteral("the file is cut short");
                 unusable = true;
                 return false;
@@ -261,6 +280,7 @@ bool WorkStore::prepare(bool &unusable) {
         }
         q.finish();
     }
+    endRead.end();
     if (!writable_) return version == schemaVersion;
 
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
@@ -589,14 +609,17 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
     return true;
 }
 
-std::vector<work::WorkItem> WorkStore::items(std::int64_t childId) {
+std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString &activity) {
     std::vector<work::WorkItem> list;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT id, activity, start, duration_ms, options, problem, operands, "
                              "outcome, answer, points, seconds, summary FROM items WHERE child = ? "
-                             "ORDER BY id"));
+                             "AND (? = '' OR activity = ?) ORDER BY id"));
     q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
+    q.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
     if (!q.exec()) return list;
     std::vector<qlonglong> ids;
     while (q.next()) {
@@ -616,27 +639,37 @@ std::vector<work::WorkItem> WorkStore::items(std::int64_t childId) {
         item.summary = q.value(11).toString();
         list.push_back(std::move(item));
     }
+    // Every step of those items in one query, in the items' order (their ids ascend).
     QSqlQuery s(db);
-    s.prepare(QStringLiteral("SELECT kind, stage, row, col, expected, first, wrong, help, at_ms, "
-                             "done FROM steps WHERE item = ? ORDER BY seq"));
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        s.addBindValue(ids[i]);
-        if (!s.exec()) continue;
-        while (s.next()) {
-            work::WorkStep step;
-            step.kind = static_cast<work::StepKind>(std::clamp(s.value(0).toInt(), 0, 5));
-            step.stage = s.value(1).toString();
-            step.row = s.value(2).toInt();
-            step.column = s.value(3).toInt();
-            step.expected = s.value(4).toString();
-            step.first = s.value(5).toString();
-            const QString wrong = s.value(6).toString();
-            if (!wrong.isEmpty()) step.wrong = wrong.split(listSeparator);
-            step.help = s.value(7).toInt() != 0;
-            step.atMs = s.value(8).toLongLong();
-            step.done = s.value(9).toInt() != 0;
-            list[i].steps.push_back(std::move(step));
-        }
+    s.setForwardOnly(true);
+    s.prepare(QStringLiteral("SELECT s.item, s.kind, s.stage, s.row, s.col, s.expected, s.first, "
+                             "s.wrong, s.help, s.at_ms, s.done FROM steps s JOIN items i ON "
+                             "i.id = s.item WHERE i.child = ? AND (? = '' OR i.activity = ?) "
+                             "ORDER BY s.item, s.seq"));
+    s.addBindValue(static_cast<qlonglong>(childId));
+    s.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
+    s.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
+    if (!s.exec()) return list;
+    std::size_t i = 0;
+    while (s.next()) {
+        const qlonglong item = s.value(0).toLongLong();
+        while (i < ids.size() && ids[i] < item)
+            ++i;
+        if (i == ids.size()) break;
+        if (ids[i] != item) continue;
+        work::WorkStep step;
+        step.kind = static_cast<work::StepKind>(std::clamp(s.value(1).toInt(), 0, 5));
+        step.stage = s.value(2).toString();
+        step.row = s.value(3).toInt();
+        step.column = s.value(4).toInt();
+        step.expected = s.value(5).toString();
+        step.first = s.value(6).toString();
+        const QString wrong = s.value(7).toString();
+        if (!wrong.isEmpty()) step.wrong = wrong.split(listSeparator);
+        step.help = s.value(8).toInt() != 0;
+        step.atMs = s.value(9).toLongLong();
+        step.done = s.value(10).toInt() != 0;
+        list[i].steps.push_back(std::move(step));
     }
     return list;
 }

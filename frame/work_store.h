@@ -89,8 +89,9 @@ public:
     bool addItem(std::int64_t childId, const work::WorkItem &item);
     // Writes several in one transaction (all or none).
     bool addItems(std::int64_t childId, const std::vector<work::WorkItem> &items);
-    // The child's items in the order worked, with their steps.
-    std::vector<work::WorkItem> items(std::int64_t childId);
+    // The child's items in the order worked, with their steps; only those of one activity when
+    // it is named.
+    std::vector<work::WorkItem> items(std::int64_t childId, const QString &activity = QString());
     std::int64_t itemCount(std::int64_t childId);
 
     // The grown-ups' PIN: kept only as a salted PBKDF2 hash.

@@ -28,6 +28,7 @@ packages=(
     fonts-liberation2
     xvfb libxcb1-dev # windows closed by the window manager's message on a real X server
     pulseaudio # bench/exits.sh: sounds that really play, on a null sink
+    poppler-utils # the report's PDF files are read back (pdfinfo, pdftotext, pdftoppm)
 )
 # The fuzzer's build (-DQUORVIL_FUZZ=ON) needs clang and libFuzzer.
 for option in "$@"; do

@@ -16,6 +16,7 @@ ChildSession::ChildSession(QString home, ActivityContext &context, QObject *pare
 
 ChildSession::~ChildSession() {
     context_.recorder = nullptr;
+    context_.history = nullptr;
 }
 
 namespace {
@@ -138,6 +139,7 @@ void ChildSession::chooseChild(std::int64_t id) {
     current_ = *chosen;
     writer().setChild(id);
     context_.recorder = &writer();
+    context_.history = this;
     emit currentChanged();
 }
 
@@ -149,8 +151,15 @@ void ChildSession::chooseGuest() {
     current_.reset();
     guestWorked_ = true;
     context_.recorder = nullptr;
+    context_.history = nullptr;
     if (writer_) writer_->setChild(0);
     emit currentChanged();
+}
+
+std::vector<work::WorkItem> ChildSession::items(const QString &activity) {
+    if (!current_ || !store()) return {};
+    if (writer_) writer_->flush();
+    return store_->items(current_->id, activity);
 }
 
 bool ChildSession::removeChild(std::int64_t id) {
@@ -160,6 +169,7 @@ bool ChildSession::removeChild(std::int64_t id) {
         current_.reset();
         context_.settings = guest_;
         context_.recorder = nullptr;
+        context_.history = nullptr;
         if (writer_) writer_->setChild(0);
         emit currentChanged();
     }

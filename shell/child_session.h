@@ -20,7 +20,7 @@
 
 class RecordWriter;
 
-class ChildSession : public QObject {
+class ChildSession : public QObject, public work::WorkHistory {
     Q_OBJECT
 public:
     // home: the program's folder; context: the one the menu hands to the activities (its
@@ -63,6 +63,10 @@ public:
     // worked (or when there are no children, as always); false and the reason when the file
     // could not be written.
     bool finish(QString *reason);
+
+    // The working child's earlier items of an activity (what was queued is written first); none
+    // for the guest. The activities' windows read them through their context when they open.
+    std::vector<work::WorkItem> items(const QString &activity) override;
 
     // Whether the child's work is being saved.
     bool saving() const { return saving_; }

@@ -4,11 +4,15 @@
 #include "frame/work_store.h"
 #include "platform/controls.h"
 #include "platform/zoom.h"
+#include "shell/activities.h"
 #include "shell/child_picture.h"
 #include "shell/child_session.h"
+#include "shell/report/report_window.h"
+
 #include <QCoreApplication>
 
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGridLayout>
@@ -201,10 +205,11 @@ void ChildEditDialog::redrawPictures() {
 std::int64_t addChildInteractively(QWidget *parent, ChildSession &session) {
     WorkStore *store = session.store();
     if (!store || !store->writable()) {
-        QMessageBox::information(parent,
-                                 QCoreApplication::translate("GrownUpsDialog", "Add a name"),
-                                 QStringLiteral("Names cannot be added: the children's record "
-                                                "cannot be written in this folder."));
+        QMessageBox::information(
+            parent, QCoreApplication::translate("GrownUpsDialog", "Add a name"),
+            QCoreApplication::translate("GrownUpsDialog",
+                                        "Names cannot be added: the children's record "
+                                        "cannot be written in this folder."));
         return 0;
     }
     if (!askGrownUpPin(parent, *store)) return 0;
@@ -249,15 +254,19 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
                              "cmdChange", this);
     cmdClear_ = plainButton(QCoreApplication::translate("GrownUpsDialog", "C&lear the record..."),
                             "cmdClear", this);
-    cmdRemove_ = plainButton(QStringLiteral("&Remove..."), "cmdRemove", this);
+    cmdRemove_ =
+        plainButton(QCoreApplication::translate("GrownUpsDialog", "&Remove..."), "cmdRemove", this);
+    cmdReport_ = plainButton(tr("Progress &report..."), "cmdReport", this);
     cmdPin_ =
         plainButton(QCoreApplication::translate("GrownUpsDialog", "Set a &PIN..."), "cmdPin", this);
     cmdNoPin_ =
         plainButton(QCoreApplication::translate("GrownUpsDialog", "No PIN"), "cmdNoPin", this);
-    auto *close = plainButton(QStringLiteral("&Close"), "cmdClose", this);
+    auto *close =
+        plainButton(QCoreApplication::translate("GrownUpsDialog", "&Close"), "cmdClose", this);
     int row = 1;
     for (QPushButton *b : {cmdAdd_, cmdChange_, cmdClear_, cmdRemove_})
         layout->addWidget(b, row++, 1);
+    layout->addWidget(cmdReport_, row++, 1);
     layout->setRowMinimumHeight(row++, zoom::px(240));
     layout->addWidget(cmdPin_, row++, 1);
     layout->addWidget(cmdNoPin_, row++, 1);
@@ -274,6 +283,7 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     connect(cmdChange_, &QPushButton::clicked, this, &GrownUpsDialog::changeChild);
     connect(cmdRemove_, &QPushButton::clicked, this, &GrownUpsDialog::removeChild);
     connect(cmdClear_, &QPushButton::clicked, this, &GrownUpsDialog::clearRecord);
+    connect(cmdReport_, &QPushButton::clicked, this, &GrownUpsDialog::openReport);
     connect(cmdPin_, &QPushButton::clicked, this, &GrownUpsDialog::setPin);
     connect(cmdNoPin_, &QPushButton::clicked, this, &GrownUpsDialog::removePin);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -286,6 +296,20 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     refresh();
 }
 
+ReportWindow *GrownUpsDialog::openReport() {
+    WorkStore *store = session_.store();
+    if (!store) return nullptr;
+    std::vector<std::pair<QString, QString>> names;
+    for (const Activity &a : activities())
+        names.emplace_back(QString::fromLatin1(a.key), shownCaption(a));
+    // A window of its own over the corner, closed with it.
+    auto *window = new ReportWindow(*store, names, QDateTime::currentDateTime(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+    return window;
+}
+
 void GrownUpsDialog::refresh() {
     const std::int64_t keep = selectedId();
     session_.reloadChildren();
@@ -296,10 +320,11 @@ void GrownUpsDialog::refresh() {
         const std::int64_t items = store ? store->itemCount(c.id) : 0;
         auto *item = new QListWidgetItem(
             QIcon(drawChildPicture(c.picture, c.colour, icon, devicePixelRatioF())),
-            QStringLiteral("%1  (%2 %3)")
-                .arg(c.nickname)
-                .arg(items)
-                .arg(items == 1 ? QStringLiteral("item") : QStringLiteral("items")),
+            (items == 1
+                 ? QCoreApplication::translate("GrownUpsDialog", "%1  (1 item)").arg(c.nickname)
+                 : QCoreApplication::translate("GrownUpsDialog", "%1  (%2 items)")
+                       .arg(c.nickname)
+                       .arg(items)),
             list_);
         item->setData(Qt::UserRole, static_cast<qlonglong>(c.id));
         if (c.id == keep) list_->setCurrentItem(item);
@@ -315,11 +340,12 @@ void GrownUpsDialog::refresh() {
     const bool writable = store && store->writable();
     for (QPushButton *b : {cmdAdd_, cmdPin_})
         b->setEnabled(writable);
-    lblWhere_->setText(
-        QStringLiteral("The record is kept in %1 on this computer only. The PIN keeps children "
-                       "from changing these by accident; it does not protect the record from "
-                       "someone who controls the computer.")
-            .arg(QDir::toNativeSeparators(store ? store->path() : QString())));
+    lblWhere_->setText(QCoreApplication::translate(
+                           "GrownUpsDialog",
+                           "The record is kept in %1 on this computer only. The PIN keeps children "
+                           "from changing these by accident; it does not protect the record from "
+                           "someone who controls the computer.")
+                           .arg(QDir::toNativeSeparators(store ? store->path() : QString())));
 }
 
 std::int64_t GrownUpsDialog::selectedId() const {
@@ -353,8 +379,9 @@ void GrownUpsDialog::removeChild() {
     const auto child = store->child(id);
     if (!child) return;
     if (QMessageBox::question(this, QCoreApplication::translate("GrownUpsDialog", "Remove"),
-                              QStringLiteral("Remove %1, with their choices and their whole "
-                                             "record? This cannot be undone.")
+                              QCoreApplication::translate(
+                                  "GrownUpsDialog", "Remove %1, with their choices and their whole "
+                                                    "record? This cannot be undone.")
                                   .arg(child->nickname)) != QMessageBox::Yes)
         return;
     session_.removeChild(id);
@@ -367,11 +394,12 @@ void GrownUpsDialog::clearRecord() {
     if (!id || !store) return;
     const auto child = store->child(id);
     if (!child) return;
-    if (QMessageBox::question(this,
-                              QCoreApplication::translate("GrownUpsDialog", "Clear the record"),
-                              QStringLiteral("Clear everything %1 has worked? Their name and "
-                                             "choices stay. This cannot be undone.")
-                                  .arg(child->nickname)) != QMessageBox::Yes)
+    if (QMessageBox::question(
+            this, QCoreApplication::translate("GrownUpsDialog", "Clear the record"),
+            QCoreApplication::translate("GrownUpsDialog",
+                                        "Clear everything %1 has worked? Their name and "
+                                        "choices stay. This cannot be undone.")
+                .arg(child->nickname)) != QMessageBox::Yes)
         return;
     store->clearRecord(id);
     refresh();

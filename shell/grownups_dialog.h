@@ -15,6 +15,7 @@ class QListWidget;
 class QPushButton;
 class ControlArray;
 class WorkStore;
+class ReportWindow;
 
 // Asks for the PIN when one is set. Returns whether the grown-up may go on.
 bool askGrownUpPin(QWidget *parent, WorkStore &store);
@@ -59,6 +60,9 @@ public:
     QPushButton *cmdRemove() const { return cmdRemove_; }
     QPushButton *cmdClear() const { return cmdClear_; }
     QPushButton *cmdPin() const { return cmdPin_; }
+    QPushButton *cmdReport() const { return cmdReport_; }
+    // Opens the progress report over the corner (shown, deleted on close).
+    ReportWindow *openReport();
     QPushButton *cmdNoPin() const { return cmdNoPin_; }
 
 private:
@@ -78,5 +82,6 @@ private:
     QPushButton *cmdRemove_ = nullptr;
     QPushButton *cmdClear_ = nullptr;
     QPushButton *cmdPin_ = nullptr;
+    QPushButton *cmdReport_ = nullptr;
     QPushButton *cmdNoPin_ = nullptr;
 };

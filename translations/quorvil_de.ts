@@ -464,6 +464,10 @@ Die Platte bleibt, wie sie war.</translation>
 <context>
     <name>GrownUpsDialog</name>
     <message>
+        <source>Progress &amp;report...</source>
+        <translation>Lern&amp;bericht...</translation>
+    </message>
+    <message>
         <source>Grown-up PIN</source>
         <translation>PIN für Erwachsene</translation>
     </message>
@@ -512,6 +516,10 @@ Die Platte bleibt, wie sie war.</translation>
         <translation>Namen hinzufügen</translation>
     </message>
     <message>
+        <source>Names cannot be added: the children&apos;s record cannot be written in this folder.</source>
+        <translation>Es können keine Namen hinzugefügt werden: Die Aufzeichnung der Kinder kann in diesem Ordner nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Children</source>
         <translation>Kinder</translation>
     </message>
@@ -528,6 +536,10 @@ Die Platte bleibt, wie sie war.</translation>
         <translation>Aufzeichnung &amp;löschen...</translation>
     </message>
     <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
         <source>Set a &amp;PIN...</source>
         <translation>&amp;PIN festlegen...</translation>
     </message>
@@ -536,8 +548,24 @@ Die Platte bleibt, wie sie war.</translation>
         <translation>Keine PIN</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1  (1 item)</source>
+        <translation>%1  (1 Eintrag)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 items)</source>
+        <translation>%1  (%2 Einträge)</translation>
+    </message>
+    <message>
         <source>Change the &amp;PIN...</source>
         <translation>&amp;PIN ändern...</translation>
+    </message>
+    <message>
+        <source>The record is kept in %1 on this computer only. The PIN keeps children from changing these by accident; it does not protect the record from someone who controls the computer.</source>
+        <translation>Die Aufzeichnung bleibt in %1, nur auf diesem Computer. Die PIN verhindert, dass Kinder hier aus Versehen etwas ändern; vor jemandem, der den Computer beherrscht, schützt sie die Aufzeichnung nicht.</translation>
     </message>
     <message>
         <source>Name and picture</source>
@@ -548,8 +576,16 @@ Die Platte bleibt, wie sie war.</translation>
         <translation>Entfernen</translation>
     </message>
     <message>
+        <source>Remove %1, with their choices and their whole record? This cannot be undone.</source>
+        <translation>%1 entfernen, mit allen Einstellungen und der ganzen Aufzeichnung? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
         <source>Clear the record</source>
         <translation>Aufzeichnung löschen</translation>
+    </message>
+    <message>
+        <source>Clear everything %1 has worked? Their name and choices stay. This cannot be undone.</source>
+        <translation>Alles löschen, was %1 gearbeitet hat? Name und Einstellungen bleiben. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>The PIN could not be saved.</source>
@@ -1596,6 +1632,137 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>%1 is not an ordinary file.</source>
         <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Lernbericht: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Klassenbericht.pdf</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <translation>Lernbericht</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Die Klasse</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Von - bis</translation>
+    </message>
+    <message>
+        <source>&amp;Who:</source>
+        <translation>&amp;Wer:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Als &amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Right at first try</source>
+        <translation>Gleich richtig</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mittlere Zeit</translation>
+    </message>
+    <message>
+        <source>Highest level or digits</source>
+        <translation>Höchste Stufe oder Stellen</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Im Zeitraum</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>The class, week by week: items (bars) and right at the first try (line)</source>
+        <translation>Die Klasse, Woche für Woche: Aufgaben (Balken) und gleich richtig (Linie)</translation>
+    </message>
+    <message>
+        <source>%1, week by week: items (bars) and right at the first try (line)</source>
+        <translation>%1, Woche für Woche: Aufgaben (Balken) und gleich richtig (Linie)</translation>
+    </message>
+    <message>
+        <source>%1 (missed %2 of %3)</source>
+        <translation>%1 (%2 von %3 falsch)</translation>
+    </message>
+    <message>
+        <source>Flash cards missed most: %1</source>
+        <translation>Am häufigsten falsche Rechenkarten: %1</translation>
+    </message>
+    <message>
+        <source>%1 items.csv</source>
+        <translation>%1 Aufgaben.csv</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>klasse.csv</translation>
     </message>
 </context>
 <context>

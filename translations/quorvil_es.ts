@@ -464,6 +464,10 @@ El tablero se queda como estaba.</translation>
 <context>
     <name>GrownUpsDialog</name>
     <message>
+        <source>Progress &amp;report...</source>
+        <translation>&amp;Informe de progreso...</translation>
+    </message>
+    <message>
         <source>Grown-up PIN</source>
         <translation>PIN de adultos</translation>
     </message>
@@ -512,6 +516,10 @@ El tablero se queda como estaba.</translation>
         <translation>Añadir un nombre</translation>
     </message>
     <message>
+        <source>Names cannot be added: the children&apos;s record cannot be written in this folder.</source>
+        <translation>No se pueden añadir nombres: el registro de los niños no se puede escribir en esta carpeta.</translation>
+    </message>
+    <message>
         <source>Children</source>
         <translation>Niños</translation>
     </message>
@@ -528,6 +536,10 @@ El tablero se queda como estaba.</translation>
         <translation>&amp;Borrar el registro...</translation>
     </message>
     <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
         <source>Set a &amp;PIN...</source>
         <translation>Poner un &amp;PIN...</translation>
     </message>
@@ -536,8 +548,24 @@ El tablero se queda como estaba.</translation>
         <translation>Sin PIN</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>%1  (1 item)</source>
+        <translation>%1  (1 elemento)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 items)</source>
+        <translation>%1  (%2 elementos)</translation>
+    </message>
+    <message>
         <source>Change the &amp;PIN...</source>
         <translation>Cambiar el &amp;PIN...</translation>
+    </message>
+    <message>
+        <source>The record is kept in %1 on this computer only. The PIN keeps children from changing these by accident; it does not protect the record from someone who controls the computer.</source>
+        <translation>El registro se guarda en %1, solo en este ordenador. El PIN evita que los niños cambien esto sin querer; no protege el registro de quien controla el ordenador.</translation>
     </message>
     <message>
         <source>Name and picture</source>
@@ -548,8 +576,16 @@ El tablero se queda como estaba.</translation>
         <translation>Quitar</translation>
     </message>
     <message>
+        <source>Remove %1, with their choices and their whole record? This cannot be undone.</source>
+        <translation>¿Quitar a %1, con sus opciones y todo su registro? No se puede deshacer.</translation>
+    </message>
+    <message>
         <source>Clear the record</source>
         <translation>Borrar el registro</translation>
+    </message>
+    <message>
+        <source>Clear everything %1 has worked? Their name and choices stay. This cannot be undone.</source>
+        <translation>¿Borrar todo lo que ha trabajado %1? Su nombre y sus opciones se quedan. No se puede deshacer.</translation>
     </message>
     <message>
         <source>The PIN could not be saved.</source>
@@ -1598,6 +1634,137 @@ son palancas de tercer grado.</translation>
     <message>
         <source>%1 is not an ordinary file.</source>
         <translation>%1 no es un archivo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Informe de progreso: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 informe.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>informe de la clase.pdf</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <translation>Informe de progreso</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La clase</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Desde - hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Who:</source>
+        <translation>&amp;Quién:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Guardar como &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Right at first try</source>
+        <translation>Bien a la primera</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Highest level or digits</source>
+        <translation>Nivel o cifras más alto</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>En el periodo</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>The class, week by week: items (bars) and right at the first try (line)</source>
+        <translation>La clase, semana a semana: ejercicios (barras) y bien a la primera (línea)</translation>
+    </message>
+    <message>
+        <source>%1, week by week: items (bars) and right at the first try (line)</source>
+        <translation>%1, semana a semana: ejercicios (barras) y bien a la primera (línea)</translation>
+    </message>
+    <message>
+        <source>%1 (missed %2 of %3)</source>
+        <translation>%1 (%2 fallos de %3)</translation>
+    </message>
+    <message>
+        <source>Flash cards missed most: %1</source>
+        <translation>Tarjetas más falladas: %1</translation>
+    </message>
+    <message>
+        <source>%1 items.csv</source>
+        <translation>%1 ejercicios.csv</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>clase.csv</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@ La plaque reste comme avant.</translation>
 <context>
     <name>GrownUpsDialog</name>
     <message>
+        <source>Progress &amp;report...</source>
+        <translation>&amp;Rapport de progrès...</translation>
+    </message>
+    <message>
         <source>Grown-up PIN</source>
         <translation>Code des adultes</translation>
     </message>
@@ -512,6 +516,10 @@ La plaque reste comme avant.</translation>
         <translation>Ajouter un nom</translation>
     </message>
     <message>
+        <source>Names cannot be added: the children&apos;s record cannot be written in this folder.</source>
+        <translation>Impossible d’ajouter des noms : le suivi des enfants ne peut pas être écrit dans ce dossier.</translation>
+    </message>
+    <message>
         <source>Children</source>
         <translation>Enfants</translation>
     </message>
@@ -528,6 +536,10 @@ La plaque reste comme avant.</translation>
         <translation>&amp;Effacer le suivi...</translation>
     </message>
     <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Retirer...</translation>
+    </message>
+    <message>
         <source>Set a &amp;PIN...</source>
         <translation>Choisir un &amp;code...</translation>
     </message>
@@ -536,8 +548,24 @@ La plaque reste comme avant.</translation>
         <translation>Pas de code</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1  (1 item)</source>
+        <translation>%1  (1 élément)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 items)</source>
+        <translation>%1  (%2 éléments)</translation>
+    </message>
+    <message>
         <source>Change the &amp;PIN...</source>
         <translation>Changer le &amp;code...</translation>
+    </message>
+    <message>
+        <source>The record is kept in %1 on this computer only. The PIN keeps children from changing these by accident; it does not protect the record from someone who controls the computer.</source>
+        <translation>Le suivi est gardé dans %1, sur cet ordinateur seulement. Le code évite que les enfants changent ces réglages par erreur ; il ne protège pas le suivi contre quelqu’un qui contrôle l’ordinateur.</translation>
     </message>
     <message>
         <source>Name and picture</source>
@@ -548,8 +576,16 @@ La plaque reste comme avant.</translation>
         <translation>Retirer</translation>
     </message>
     <message>
+        <source>Remove %1, with their choices and their whole record? This cannot be undone.</source>
+        <translation>Retirer %1, avec ses choix et tout son suivi ? On ne pourra pas revenir en arrière.</translation>
+    </message>
+    <message>
         <source>Clear the record</source>
         <translation>Effacer le suivi</translation>
+    </message>
+    <message>
+        <source>Clear everything %1 has worked? Their name and choices stay. This cannot be undone.</source>
+        <translation>Effacer tout le travail de %1 ? Son nom et ses choix restent. On ne pourra pas revenir en arrière.</translation>
     </message>
     <message>
         <source>The PIN could not be saved.</source>
@@ -1599,6 +1635,137 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>%1 is not an ordinary file.</source>
         <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Progress report: %1 (%2)</source>
+        <translation>Rapport de progrès : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 rapport.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>rapport de la classe.pdf</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <translation>Rapport de progrès</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Du - au</translation>
+    </message>
+    <message>
+        <source>&amp;Who:</source>
+        <translation>&amp;Qui :</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Enregistrer en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Right at first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>Highest level or digits</source>
+        <translation>Niveau ou chiffres le plus haut</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Sur la période</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>The class, week by week: items (bars) and right at the first try (line)</source>
+        <translation>La classe, semaine par semaine : exercices (barres) et justes du premier coup (ligne)</translation>
+    </message>
+    <message>
+        <source>%1, week by week: items (bars) and right at the first try (line)</source>
+        <translation>%1, semaine par semaine : exercices (barres) et justes du premier coup (ligne)</translation>
+    </message>
+    <message>
+        <source>%1 (missed %2 of %3)</source>
+        <translation>%1 (%2 manqués sur %3)</translation>
+    </message>
+    <message>
+        <source>Flash cards missed most: %1</source>
+        <translation>Cartes le plus souvent manquées : %1</translation>
+    </message>
+    <message>
+        <source>%1 items.csv</source>
+        <translation>%1 exercices.csv</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>classe.csv</translation>
     </message>
 </context>
 <context>

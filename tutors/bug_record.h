@@ -5,10 +5,10 @@
 //
 // The record counts columns from 0 (the ones) and writes a division's numbers divisor first; it
 // keeps the click on the division's starting column as a step of its own, which the finder's walk
-// does not have. The record's item type is taken as a template parameter (work::WorkItem), so
-// that this file needs nothing of the record to build.
+// does not have.
 #pragma once
 
+#include "frame/work_record.h"
 #include "tutors/bug_trace.h"
 
 #include <QDateTime>
@@ -30,7 +30,7 @@ inline char keyOfRecord(const QString &key) {
 }
 
 // Nothing for an item of another activity.
-template <class Item> std::optional<ProblemTrace> traceFromRecord(const Item &item) {
+inline std::optional<ProblemTrace> traceFromRecord(const work::WorkItem &item) {
     const std::optional<Operation> operation = operationOfActivity(item.activity);
     if (!operation) return std::nullopt;
     ProblemTrace trace;
@@ -40,7 +40,7 @@ template <class Item> std::optional<ProblemTrace> traceFromRecord(const Item &it
     if (*operation == Operation::Division && trace.operands.size() == 2)
         std::swap(trace.operands[0], trace.operands[1]); // dividend, divisor
     trace.time = item.start.addMSecs(item.durationMs).toSecsSinceEpoch();
-    using RecordKind = decltype(item.steps.front().kind);
+    using RecordKind = work::StepKind;
     for (const auto &s : item.steps) {
         TraceStep step;
         switch (s.kind) {

@@ -4,7 +4,7 @@
 // walk its kind, its place, the key it expected, the first key the child typed there (not the
 // corrections after an uh-oh), how many wrong keys came, and whether Solution Help was on (the
 // child was then shown the key to press). The record of the children's work keeps the same
-// fields; traceFromRecord() in the record's own code turns one of its items into a trace.
+// fields; traceFromRecord() (bug_record.h) turns one of its items into a trace.
 //
 // Keys are characters: '0' to '9' for digits, the capital step letters 'C', 'B', 'D' and 'R'.
 #pragma once

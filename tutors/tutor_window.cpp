@@ -11,6 +11,7 @@
 #include "platform/surface_view.h"
 #include "platform/tool_tips.h"
 #include "platform/zoom.h"
+#include "tutors/bug_record.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -372,6 +373,7 @@ QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
 void TutorWindow::loadTutor(TutorLogic &logic) {
     logic_ = &logic;
     logic_->setRecorder(recorder(), activityKey());
+    startCoach();
     buildTools();
     placeOptionFrames();
     logic_->setOnControlsChanged([this] { controlsChanged(); });
@@ -383,6 +385,22 @@ void TutorWindow::loadTutor(TutorLogic &logic) {
     fraChoice_->show();
     showModeFrames();
     centreOnScreen();
+}
+
+void TutorWindow::startCoach() {
+    work::WorkHistory *history = context().history;
+    if (!history) return;
+    finder_ = std::make_unique<bugs::Finder>();
+    coach_ = std::make_unique<bugs::Coach>();
+    coach_->setFinder(finder_.get());
+    const bugs::Operation operation = logic_->operation();
+    // The problems go in as the tutor hands over each new one, in the order worked.
+    for (const work::WorkItem &item : history->items(activityKey()))
+        if (const std::optional<bugs::ProblemTrace> trace = bugs::traceFromRecord(item);
+            trace && trace->operation == operation)
+            coach_->problemWorked(*trace);
+    coach_->setNamed(finder_->named(operation));
+    logic_->setCoach(coach_.get());
 }
 
 void TutorWindow::placeOptionFrames() {

@@ -187,12 +187,18 @@ private:
     void modeClicked(int index);
     void toolClicked(int index);
     void selectOptions();
+    // A child's tutor gets a coach whose finder has read their earlier problems of this tutor
+    // from the record; the guest's works as designed, with none.
+    void startCoach();
 
     Random random_;
     TutorWindowLayout layout_;
     std::unique_ptr<Surface> surface_;
     SurfaceView *view_ = nullptr;
     TutorLogic *logic_ = nullptr;
+    // The child's finder and coach (none for the guest); they outlive the tutor's logic.
+    std::unique_ptr<bugs::Finder> finder_;
+    std::unique_ptr<bugs::Coach> coach_;
 
     QFrame *shpTitle_ = nullptr;
     QLabel *lblTitle_ = nullptr;

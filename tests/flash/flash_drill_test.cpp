@@ -572,6 +572,41 @@ TEST_F(DrillTest, WithTheTimerAWrongDigitOrNoPointsLeftIsAMiss) {
     EXPECT_EQ(drill.missedFacts(), (std::vector<Fact>{{addition, 4, 5}, {addition, 2, 3}}));
 }
 
+// The cards the drill put on the record, replayed, make the review it kept itself: a child's
+// facts need no store of their own on the disk. Misses with and without the timer (points run
+// out), a fact answered right once since, and cards of another level apart.
+TEST_F(DrillTest, TheRecordsCardsReplayedMakeTheReviewTheDrillKept) {
+    MemoryReviewStore kept;
+    RecordingRecorder recorder;
+    drill.setReviewStore(&kept);
+    drill.setRecorder(recorder, QStringLiteral("flash"));
+    use(multiplication, 3);
+    random->script = {drawing(7, 10), drawing(8, 10)}; // the first problem is 7 x 8
+    drillOfTen(*this, false);
+    drillOfTen(*this, true);
+    use(multiplication, 4);
+    random->script = {drawing(6, 13), drawing(9, 13)};
+    drill.start();
+    miss();
+    answer();
+    drill.stop();
+    use(addition, 3, 1);
+    random->script = {drawing(4, 11), drawing(5, 11), drawing(2, 11), drawing(3, 11)};
+    drill.start();
+    miss();
+    answer();
+    run(firstTickMs + 9 * nextTickMs + 10);
+    drill.stop();
+    ASSERT_FALSE(recorder.items.empty());
+    MemoryReviewStore replayed;
+    replayRecord(replayed, recorder.items);
+    for (const auto &[type, level] :
+         {std::pair{multiplication, 3}, std::pair{multiplication, 4}, std::pair{addition, 3}}) {
+        EXPECT_FALSE(kept.load(type, level).empty()) << type << " " << level;
+        EXPECT_EQ(replayed.load(type, level), kept.load(type, level)) << type << " " << level;
+    }
+}
+
 // The guest has no review store: their drill draws exactly the designed problems. A child's
 // drill draws the same random numbers; only a review fact due takes a problem's place.
 TEST(GuestDrill, PosesTheDesignedSequenceForAGivenSeed) {

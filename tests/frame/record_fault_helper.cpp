@@ -63,8 +63,11 @@ int main(int argc, char **argv) {
     if (mode == QLatin1String("write") && args.size() == 5) {
         WorkStore store(path);
         const auto opened = store.open(true);
-        if (opened != WorkStore::OpenResult::Opened && opened != WorkStore::OpenResult::Created)
+        if (opened != WorkStore::OpenResult::Opened && opened != WorkStore::OpenResult::Created) {
+            std::fprintf(stderr, "not opened (%d): %s\n", static_cast<int>(opened),
+                         qPrintable(store.error()));
             return 3;
+        }
         const std::int64_t child = childNamed(store, args[3], settings);
         if (!child) return 4;
         const int count = args[4].toInt();

@@ -66,6 +66,28 @@ TEST_F(WorkStoreTest, MissingFileIsMadeOnlyWhenAskedFor) {
     EXPECT_EQ(again.open(false), WorkStore::OpenResult::Opened);
 }
 
+// An activity's window reads only its own items of the child, in the order worked, with steps.
+TEST_F(WorkStoreTest, TheItemsOfOneActivityComeBackAlone) {
+    WorkStore store(path());
+    ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+    const auto ana = store.addChild(QStringLiteral("Ana"), 3, 4, Settings{}, nullptr);
+    const auto bo = store.addChild(QStringLiteral("Bo"), 1, 1, Settings{}, nullptr);
+    ASSERT_TRUE(ana && bo);
+    work::WorkItem first = sampleItem(), card = sampleItem(), second = sampleItem();
+    card.activity = QStringLiteral("flash");
+    second.problem = QStringLiteral("64 - 38");
+    ASSERT_TRUE(store.addItems(*ana, {first, card, second}));
+    ASSERT_TRUE(store.addItem(*bo, first));
+    const auto subtraction = store.items(*ana, QStringLiteral("subtraction"));
+    ASSERT_EQ(subtraction.size(), 2u);
+    EXPECT_EQ(subtraction[0].problem, first.problem);
+    EXPECT_EQ(subtraction[1].problem, second.problem);
+    EXPECT_EQ(subtraction[1].steps.size(), second.steps.size());
+    ASSERT_EQ(store.items(*ana, QStringLiteral("flash")).size(), 1u);
+    EXPECT_TRUE(store.items(*ana, QStringLiteral("lander")).empty());
+    EXPECT_EQ(store.items(*ana).size(), 3u) << "no activity named: all of them";
+}
+
 TEST_F(WorkStoreTest, ItemsComeBackWithEveryStep) {
     WorkStore store(path());
     ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);

@@ -17,6 +17,8 @@
 #include "sims/lander/lander_window.h"
 #include "tests/support/fakes.h"
 #include "tests/support/shots.h"
+#include "tests/support/tutor_rig.h"
+#include "tutors/bug_catalogue.h"
 #include "tutors/tutor_window.h"
 
 #include <QDir>
@@ -319,5 +321,162 @@ TEST_P(ChildrenPictures, ManyChildrenScroll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ChildrenPictures, testing::Values(1.0, 2.0));
+
+// What the child learns from their own record: the tutors and the drill read it when they open.
+
+// A home with one child, Ana, whose settings these are.
+std::int64_t addAna(const QString &home, const Settings &settings) {
+    WorkStore store(home + QStringLiteral("/quorvil.db"));
+    EXPECT_EQ(store.open(true), WorkStore::OpenResult::Created);
+    return store.addChild(QStringLiteral("Ana"), 0, 0, settings, nullptr).value_or(0);
+}
+
+// Types the right keys of the problem until the coach's hint shows (or the problem ends);
+// returns the step it shows at (-1: never).
+int stepOfFirstHint(TutorWindow &window) {
+    TutorLogic &logic = window.logic();
+    for (int guard = 0; guard < 200 && logic.problemActive(); ++guard) {
+        if (logic.coachHintShown()) return logic.stepIndex();
+        const Expectation e = logic.expected();
+        logic.keyPressed(e.kind == ::StepKind::Letter ? e.letter : keyDigit0 + e.digit);
+    }
+    return -1;
+}
+
+// Ana took the smaller digit from the larger in two problems of her own, worked at the real
+// tutor and kept in her record. When she comes back to the Subtraction Tutor and lets the
+// computer choose (problems without borrowing, which cannot show it), her first problem forces
+// borrows and the extra hint stands at the first troubled step; the guest gets the tutor's own
+// problem and no hint.
+TEST(ChildLearning, TheSubtractionTutorPractisesTheMistakeOfTheChildsRecord) {
+    QTemporaryDir home;
+    Settings mine;
+    mine.SubDigits = 4;
+    mine.SubBorrow = 0;
+    const std::int64_t ana = addAna(home.path(), mine);
+    const bugs::Bug *bug = bugs::bugById("sub-smaller-from-larger");
+    ASSERT_TRUE(bug);
+    {
+        ProgramRun run(home.path());
+        run.session->chooseChild(ana);
+        for (const bugs::Operands &numbers : {bugs::Operands{53, 27}, bugs::Operands{64, 38}}) {
+            auto *tutor = run.open<TutorWindow>(2);
+            ASSERT_TRUE(tutor);
+            EXPECT_EQ(stepOfFirstHint(*tutor), -1) << "nothing noticed yet";
+            clickButton(tutor->optMode()->at(0));
+            typeProblem(*tutor, {QString::number(numbers[0]), QString::number(numbers[1])});
+            clickButton(tutor->cmdSolve());
+            ASSERT_TRUE(tutor->logic().problemActive());
+            const std::vector<bugs::WalkStep> walk =
+                bugs::walkOf(bugs::Operation::Subtraction, numbers);
+            std::vector<char> wrong(walk.size(), bugs::noKey);
+            for (const bugs::Prediction &p : bugs::predictionsOf(*bug, numbers))
+                wrong[static_cast<std::size_t>(p.step)] = p.key;
+            for (std::size_t i = 0; i < walk.size() && tutor->logic().problemActive(); ++i) {
+                if (wrong[i] != bugs::noKey) tutor->logic().keyPressed(wrong[i]);
+                tutor->logic().keyPressed(walk[i].expected);
+            }
+            ASSERT_FALSE(tutor->logic().problemActive());
+            run.closeActivity(); // the next window reads the record afresh
+        }
+    }
+
+    // The program starts again: all she has is the record.
+    for (const bool child : {true, false}) {
+        ProgramRun run(home.path());
+        if (child)
+            run.session->chooseChild(ana);
+        else
+            run.session->chooseGuest();
+        run.fake.settings = mine; // her own problems changed her choices
+        auto *tutor = run.open<TutorWindow>(2);
+        ASSERT_TRUE(tutor);
+        clickButton(tutor->optMode()->at(1));
+        clickButton(tutor->cmdSolve());
+        ASSERT_TRUE(tutor->logic().problemActive());
+        const bugs::Operands numbers = tutor->logic().workedNumbers();
+        const std::vector<bugs::Prediction> troubled = bugs::predictionsOf(*bug, numbers);
+        if (child) {
+            ASSERT_FALSE(troubled.empty()) << numbers[0] << " - " << numbers[1];
+            EXPECT_EQ(stepOfFirstHint(*tutor), troubled.front().step);
+            if (shotsWanted()) saveShot(*tutor, QStringLiteral("child_practice_sub"));
+        } else {
+            EXPECT_TRUE(troubled.empty()) << numbers[0] << " - " << numbers[1];
+            EXPECT_EQ(stepOfFirstHint(*tutor), -1);
+        }
+        run.closeActivity();
+    }
+}
+
+// A multiplication card of Ana's drill (type 3, level 3), as the drill records it.
+work::WorkItem card(int a, int b, bool missed) {
+    work::WorkItem item;
+    item.activity = QStringLiteral("flash");
+    item.start = QDateTime::currentDateTimeUtc();
+    item.options = QStringLiteral("type=3 level=3 timer=0");
+    item.problem = QStringLiteral("%1 x %2").arg(a).arg(b);
+    item.operands = {a, b};
+    const QString answer = QString::number(a * b);
+    for (int i = 0; i < answer.size(); ++i) {
+        work::WorkStep step;
+        step.stage = QStringLiteral("answer");
+        step.column = static_cast<int>(answer.size()) - 1 - i;
+        step.expected = answer.at(i);
+        step.first = missed ? QStringLiteral("9") : step.expected;
+        if (missed) step.wrong = {step.first};
+        step.atMs = 1200;
+        item.steps.push_back(step);
+    }
+    item.answer = missed ? QString(answer.size(), QLatin1Char('9')) : answer;
+    item.points = missed ? 7 : 10;
+    item.seconds = 1.2;
+    item.durationMs = 1500;
+    return item;
+}
+
+// Problem 2 of a new drill, after problem 1 answered right; whether it is 7 x 8. Answered right
+// (quickly) when `answer`.
+bool sevenEightComesBack(ProgramRun &run, bool answer) {
+    auto *flash = run.open<FlashWindow>(5);
+    EXPECT_TRUE(flash);
+    if (!flash) return false;
+    flash::FlashDrill &drill = flash->drill();
+    drill.start();
+    for (const QChar c : QString::number(drill.problem().answer))
+        drill.typeKey(c);
+    const bool back = drill.problem().operandA == 7 && drill.problem().operandB == 8;
+    if (answer)
+        for (const QChar c : QString::number(drill.problem().answer))
+            drill.typeKey(c);
+    run.closeActivity();
+    return back;
+}
+
+// Ana missed 7 x 8 in her last drill: it comes back in each of her next drills until she has
+// answered it right twice, what she answered in them kept by her record alone. The guest's drill
+// is as designed.
+TEST(ChildLearning, AFactMissedInTheRecordComesBackInTheNextDrills) {
+    QTemporaryDir home;
+    Settings mine;
+    mine.FlashType = 3;
+    mine.FlashLevel = 3;
+    const std::int64_t ana = addAna(home.path(), mine);
+    {
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(false), WorkStore::OpenResult::Opened);
+        ASSERT_TRUE(store.addItems(ana, {card(6, 4, false), card(7, 8, true), card(3, 9, false)}));
+    }
+    {
+        ProgramRun run(home.path());
+        run.session->chooseGuest();
+        run.fake.settings = mine;
+        EXPECT_FALSE(sevenEightComesBack(run, false)) << "the guest's drill is as designed";
+    }
+    for (const bool expected : {true, true, false}) {
+        ProgramRun run(home.path());
+        run.session->chooseChild(ana);
+        EXPECT_EQ(sevenEightComesBack(run, true), expected);
+    }
+}
 
 } // namespace

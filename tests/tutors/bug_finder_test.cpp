@@ -225,45 +225,29 @@ TEST(Finder, TheReportReplaysTheHistory) {
     EXPECT_EQ(findings[0].examples[1].problem.time, 20);
 }
 
-// The shape of the record's tutor items (frame/work_record.h), as the adapter reads them.
-namespace record {
-enum class StepKind { Digit, Carry, Borrow, BringDown, Letter, Place };
-struct WorkStep {
-    StepKind kind = StepKind::Digit;
-    int row = 0;
-    int column = 0;
-    QString expected, first;
-    QStringList wrong;
-    bool help = false;
-};
-struct WorkItem {
-    QString activity;
-    QDateTime start;
-    std::int64_t durationMs = 0;
-    std::vector<std::int64_t> operands;
-    std::vector<WorkStep> steps;
-};
-} // namespace record
-
 // A division as the record keeps it: the divisor first, the starting-column click, columns from
 // 0. 408 / 4 by a child who leaves the 0 out of the quotient (types 2 where 0 belongs).
 TEST(RecordAdapter, MakesTheFinderTraceOfATutorItem) {
     const std::vector<WalkStep> walk = walkOf(Operation::Division, {408, 4});
     const std::vector<Prediction> predicted = predictionsOf(bug("div-zero-left-out"), {408, 4});
     ASSERT_EQ(predicted.size(), 1u);
-    record::WorkItem item;
+    work::WorkItem item;
     item.activity = QStringLiteral("division");
     item.start = QDateTime::fromSecsSinceEpoch(1000000, QTimeZone::utc());
     item.durationMs = 42000;
     item.operands = {4, 408};
-    item.steps.push_back({record::StepKind::Place, 0, 2, "@2", "@2", {}, false});
+    work::WorkStep place;
+    place.kind = work::StepKind::Place;
+    place.column = 2;
+    place.expected = place.first = QStringLiteral("@2");
+    item.steps.push_back(place);
     for (std::size_t i = 0; i < walk.size(); ++i) {
         const WalkStep &w = walk[i];
-        record::WorkStep s;
-        s.kind = w.kind == StepKind::BringDown ? record::StepKind::BringDown
-                 : w.kind == StepKind::Letter  ? record::StepKind::Letter
-                 : w.kind == StepKind::Carry   ? record::StepKind::Carry
-                                               : record::StepKind::Digit;
+        work::WorkStep s;
+        s.kind = w.kind == StepKind::BringDown ? work::StepKind::BringDown
+                 : w.kind == StepKind::Letter  ? work::StepKind::Letter
+                 : w.kind == StepKind::Carry   ? work::StepKind::Carry
+                                               : work::StepKind::Digit;
         s.row = w.row;
         s.column = w.column - 1;
         s.expected = QString(QLatin1Char(w.expected));

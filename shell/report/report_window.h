@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grown-ups' report: the class table (a row a child, sortable) or one child's figures per
+// activity with the chart of their weeks and the flash-card facts missed most, over a period
+// chosen (this week, this month, all, from-to), and their CSV files. Opened from the grown-ups'
+// corner; it reads the record once when it opens.
+#pragma once
+
+#include "frame/work_record.h"
+#include "shell/report/report_figures.h"
+
+#include <QDateTime>
+#include <QPageSize>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QTableWidget;
+class WorkStore;
+
+// The weekly chart: a bar for the items of each week, and a dot for its share right at the first
+// try, drawn with QPainter at any size.
+class WeeklyChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit WeeklyChart(QWidget *parent = nullptr);
+    void setWeeks(std::vector<report::WeekPoint> weeks);
+    const std::vector<report::WeekPoint> &weeks() const { return weeks_; }
+
+    // Draws the weeks in the area (the window's chart and the printed pages').
+    static void draw(QPainter &painter, const QRect &area,
+                     const std::vector<report::WeekPoint> &weeks);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<report::WeekPoint> weeks_;
+};
+
+class ReportWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The activities' keys and names, in the registry's order (the rows of a child's table).
+    ReportWindow(WorkStore &store, const std::vector<std::pair<QString, QString>> &activities,
+                 const QDateTime &now, QWidget *parent = nullptr);
+
+    // Where a CSV file goes: asks for a path (the default a save-file dialog); an empty path
+    // is no file. Tests put their own.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
+    void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+    void setPdfChooser(FileChooser chooser) { pdfChooser_ = std::move(chooser); }
+
+    QComboBox *cboChild() const { return cboChild_; }
+    QComboBox *cboPeriod() const { return cboPeriod_; }
+    QDateEdit *dtpFrom() const { return dtpFrom_; }
+    QDateEdit *dtpTo() const { return dtpTo_; }
+    QTableWidget *tblFigures() const { return table_; }
+    WeeklyChart *chart() const { return chart_; }
+    QLabel *lblFacts() const { return lblFacts_; }
+    QPushButton *cmdSaveCsv() const { return cmdSaveCsv_; }
+    QPushButton *cmdSavePdf() const { return cmdSavePdf_; }
+
+    // The period chosen now.
+    report::Period period() const;
+    // Writes the CSV of what is shown (the class table, or the child's items) through the
+    // chooser; the message shown when it fails.
+    void saveCsv();
+    // The report of what is shown as a PDF (the child's page, or the class table and a page for
+    // every child) through the PDF chooser, on A4 or, where the computer measures in inches,
+    // Letter; and the same to a path, whole or not at all.
+    void savePdf();
+    bool writePdf(const QString &path, QPageSize::PageSizeId size, QString *error);
+
+private:
+    struct Child {
+        std::int64_t id = 0;
+        QString nickname;
+        std::vector<work::WorkItem> items;
+    };
+    void refresh();
+    void showClass();
+    void showChild(const Child &child);
+
+    std::vector<QString> activities_;
+    std::vector<QString> names_;
+    std::vector<Child> children_;
+    QDateTime now_;
+    FileChooser chooser_;
+    FileChooser pdfChooser_;
+    QComboBox *cboChild_ = nullptr;
+    QComboBox *cboPeriod_ = nullptr;
+    QDateEdit *dtpFrom_ = nullptr;
+    QDateEdit *dtpTo_ = nullptr;
+    QTableWidget *table_ = nullptr;
+    QLabel *lblChart_ = nullptr;
+    WeeklyChart *chart_ = nullptr;
+    QLabel *lblFacts_ = nullptr;
+    QPushButton *cmdSaveCsv_ = nullptr;
+    QPushButton *cmdSavePdf_ = nullptr;
+};
