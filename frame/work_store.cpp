@@ -4,6 +4,7 @@
 #include "frame/settings_file.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -126,11 +127,15 @@ QString cleanNickname(const QString &typed, QString *reason) {
     for (const QChar c : typed)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
-            return refuse(QStringLiteral("A name is one line of letters, without special keys."));
+            return refuse(QCoreApplication::translate(
+                "WorkStore", "A name is one line of letters, without special keys."));
     const QString name = typed.simplified();
-    if (name.isEmpty()) return refuse(QStringLiteral("Please type a name."));
+    if (name.isEmpty())
+        return refuse(QCoreApplication::translate("WorkStore", "Please type a name."));
     if (name.toUcs4().size() > nicknameMaxLength)
-        return refuse(QStringLiteral("A name can have at most %1 letters.").arg(nicknameMaxLength));
+        return refuse(
+            QCoreApplication::translate("WorkStore", "A name can have at most %1 letters.")
+                .arg(nicknameMaxLength));
     return name;
 }
 
@@ -429,7 +434,9 @@ std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int pic
     const QString name = cleanNickname(nickname, reason);
     if (name.isEmpty()) return std::nullopt;
     if (nameTaken(name, 0)) {
-        if (reason) *reason = QStringLiteral("The name %1 is already used.").arg(name);
+        if (reason)
+            *reason =
+                QCoreApplication::translate("WorkStore", "The name %1 is already used.").arg(name);
         return std::nullopt;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -444,9 +451,12 @@ std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int pic
     if (!q.exec()) {
         error_ = q.lastError().text();
         if (reason)
-            *reason = nameTaken(name, 0)
-                          ? QStringLiteral("The name %1 is already used.").arg(name)
-                          : QStringLiteral("The name could not be saved: %1").arg(error_);
+            *reason =
+                nameTaken(name, 0)
+                    ? QCoreApplication::translate("WorkStore", "The name %1 is already used.")
+                          .arg(name)
+                    : QCoreApplication::translate("WorkStore", "The name could not be saved: %1")
+                          .arg(error_);
         return std::nullopt;
     }
     return q.lastInsertId().toLongLong();
@@ -456,7 +466,9 @@ bool WorkStore::renameChild(std::int64_t id, const QString &nickname, QString *r
     const QString name = cleanNickname(nickname, reason);
     if (name.isEmpty()) return false;
     if (nameTaken(name, id)) {
-        if (reason) *reason = QStringLiteral("The name %1 is already used.").arg(name);
+        if (reason)
+            *reason =
+                QCoreApplication::translate("WorkStore", "The name %1 is already used.").arg(name);
         return false;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -466,7 +478,9 @@ bool WorkStore::renameChild(std::int64_t id, const QString &nickname, QString *r
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) {
         error_ = q.lastError().text();
-        if (reason) *reason = QStringLiteral("The name could not be saved: %1").arg(error_);
+        if (reason)
+            *reason = QCoreApplication::translate("WorkStore", "The name could not be saved: %1")
+                          .arg(error_);
         return false;
     }
     return true;

@@ -75,10 +75,10 @@ int run(int argc, char *argv[]) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
         const QString notice = session.takeNotice();
         if (!notice.isEmpty())
-            QMessageBox::information(picker && picker->isVisible()
-                                         ? static_cast<QWidget *>(picker.get())
-                                         : static_cast<QWidget *>(&menu),
-                                     QStringLiteral("The children's record"), notice);
+            QMessageBox::information(
+                picker && picker->isVisible() ? static_cast<QWidget *>(picker.get())
+                                              : static_cast<QWidget *>(&menu),
+                QCoreApplication::translate("WorkStore", "The children's record"), notice);
     };
     QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu, firstWindowShown);
     auto toMenu = [&] {
@@ -125,9 +125,11 @@ int run(int argc, char *argv[]) {
     QObject::connect(&menu, &MenuWindow::grownUpsAsked, &menu, [&] {
         WorkStore *store = session.store();
         if (!store) {
-            QMessageBox::warning(&menu, QStringLiteral("For grown-ups"),
-                                 QStringLiteral("The children's record cannot be made in this "
-                                                "folder."));
+            QMessageBox::warning(&menu,
+                                 QCoreApplication::translate("GrownUpsDialog", "For grown-ups"),
+                                 QCoreApplication::translate(
+                                     "WorkStore", "The children's record cannot be made in this "
+                                                  "folder."));
             return;
         }
         if (!askGrownUpPin(&menu, *store)) return;

@@ -2240,4 +2240,35 @@ dann hast du das Ergebnis.</translation>
         <translation>Wasserstrom (g/s)</translation>
     </message>
 </context>
+<context>
+    <name>WorkStore</name>
+    <message>
+        <source>A name is one line of letters, without special keys.</source>
+        <translation>Ein Name ist eine Zeile aus Buchstaben, ohne Sondertasten.</translation>
+    </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Bitte tippe einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 letters.</source>
+        <translation>Ein Name hat höchstens %1 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The name %1 is already used.</source>
+        <translation>Den Namen %1 gibt es schon.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved: %1</source>
+        <translation>Der Name konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record</source>
+        <translation>Die Aufzeichnung der Kinder</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record cannot be made in this folder.</source>
+        <translation>Die Aufzeichnung der Kinder kann in diesem Ordner nicht angelegt werden.</translation>
+    </message>
+</context>
 </TS>

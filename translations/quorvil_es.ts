@@ -2242,4 +2242,35 @@ para obtener el resultado.</translation>
         <translation>caudal (g/s)</translation>
     </message>
 </context>
+<context>
+    <name>WorkStore</name>
+    <message>
+        <source>A name is one line of letters, without special keys.</source>
+        <translation>Un nombre es una línea de letras, sin teclas especiales.</translation>
+    </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Escribe un nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 letters.</source>
+        <translation>Un nombre tiene como mucho %1 letras.</translation>
+    </message>
+    <message>
+        <source>The name %1 is already used.</source>
+        <translation>El nombre %1 ya está usado.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved: %1</source>
+        <translation>No se ha podido guardar el nombre: %1</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record</source>
+        <translation>El registro de los niños</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record cannot be made in this folder.</source>
+        <translation>El registro de los niños no se puede crear en esta carpeta.</translation>
+    </message>
+</context>
 </TS>

@@ -2243,4 +2243,35 @@ pour trouver le résultat.</translation>
         <translation>débit (g/s)</translation>
     </message>
 </context>
+<context>
+    <name>WorkStore</name>
+    <message>
+        <source>A name is one line of letters, without special keys.</source>
+        <translation>Un nom est une ligne de lettres, sans touches spéciales.</translation>
+    </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Tape un nom, s’il te plaît.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 letters.</source>
+        <translation>Un nom a au plus %1 lettres.</translation>
+    </message>
+    <message>
+        <source>The name %1 is already used.</source>
+        <translation>Le nom %1 est déjà pris.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved: %1</source>
+        <translation>Le nom n’a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record</source>
+        <translation>Le suivi des enfants</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record cannot be made in this folder.</source>
+        <translation>Le suivi des enfants ne peut pas être créé dans ce dossier.</translation>
+    </message>
+</context>
 </TS>
