@@ -2239,6 +2239,30 @@ dann hast du das Ergebnis.</translation>
         <source>flow (g/s)</source>
         <translation>Wasserstrom (g/s)</translation>
     </message>
+    <message>
+        <source>The wheel stands still.</source>
+        <translation>Das Rad steht still.</translation>
+    </message>
+    <message>
+        <source>The wheel is at rest.</source>
+        <translation>Das Rad ruht.</translation>
+    </message>
+    <message>
+        <source>The wheel turns %1 at %2 degrees a second.</source>
+        <translation>Das Rad dreht sich %1 mit %2 Grad pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>one way</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>%1 Flow %2.</source>
+        <translation>%1 Zufluss %2.</translation>
+    </message>
 </context>
 <context>
     <name>WorkStore</name>

@@ -2241,6 +2241,30 @@ para obtener el resultado.</translation>
         <source>flow (g/s)</source>
         <translation>caudal (g/s)</translation>
     </message>
+    <message>
+        <source>The wheel stands still.</source>
+        <translation>La rueda está parada.</translation>
+    </message>
+    <message>
+        <source>The wheel is at rest.</source>
+        <translation>La rueda está en reposo.</translation>
+    </message>
+    <message>
+        <source>The wheel turns %1 at %2 degrees a second.</source>
+        <translation>La rueda gira %1 a %2 grados por segundo.</translation>
+    </message>
+    <message>
+        <source>one way</source>
+        <translation>hacia un lado</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>hacia atrás</translation>
+    </message>
+    <message>
+        <source>%1 Flow %2.</source>
+        <translation>%1 Caudal %2.</translation>
+    </message>
 </context>
 <context>
     <name>WorkStore</name>

@@ -2242,6 +2242,30 @@ pour trouver le résultat.</translation>
         <source>flow (g/s)</source>
         <translation>débit (g/s)</translation>
     </message>
+    <message>
+        <source>The wheel stands still.</source>
+        <translation>La roue est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The wheel is at rest.</source>
+        <translation>La roue est au repos.</translation>
+    </message>
+    <message>
+        <source>The wheel turns %1 at %2 degrees a second.</source>
+        <translation>La roue tourne %1 à %2 degrés par seconde.</translation>
+    </message>
+    <message>
+        <source>one way</source>
+        <translation>dans un sens</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>en arrière</translation>
+    </message>
+    <message>
+        <source>%1 Flow %2.</source>
+        <translation>%1 Débit %2.</translation>
+    </message>
 </context>
 <context>
     <name>WorkStore</name>
