@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
@@ -85,6 +86,10 @@ bool damagedFile(const QSqlError &error) {
     const int code = error.nativeErrorCode().toInt() & 0xFF;
     return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
 }
+
+// How long a record that another copy holds is waited for when it is opened.
+constexpr int busyAttempts = 50;
+constexpr unsigned long busyPauseMs = 100;
 
 QString nowIso() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
@@ -360,8 +365,15 @@ WorkStore::OpenResult WorkStore::open(bool create) {
     // A home that cannot be written: the record is read as it stands.
     const bool canWrite = existed ? info.isWritable() && QFileInfo(info.path()).isWritable()
                                   : QFileInfo(info.path()).isWritable();
-    if (canWrite && openConnection(false)) {
-        if (prepare(unusable)) return existed ? OpenResult::Opened : OpenResult::Created;
+    if (canWrite) {
+        // Another copy making or bringing up the same record may hold it for a moment (SQLite's
+        // own wait does not cover every step of that): try again for a few seconds.
+        for (int attempt = 0; attempt < busyAttempts; ++attempt) {
+            if (openConnection(false) && prepare(unusable))
+                return existed ? OpenResult::Opened : OpenResult::Created;
+            if (unusable || !error_.contains(QLatin1String("locked"))) break;
+            QThread::msleep(busyPauseMs);
+        }
     }
     if (existed && !unusable) {
         if (openConnection(true) && prepare(unusable)) return OpenResult::ReadOnly;
