@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
 
 inline QDialog *shownDialog() {
@@ -18,3 +21,26 @@ inline QDialog *shownDialog() {
     }
     return nullptr;
 }
+
+// While it lives, accepts every message box that comes up and keeps the text of the last one:
+// for a window that tells something in a box during a wait of its own.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        watch_.setInterval(5);
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    told_ = box->text();
+                    box->accept();
+                }
+        });
+        watch_.start();
+    }
+    // The text of the last box answered; empty when none came.
+    const QString &told() const { return told_; }
+
+private:
+    QTimer watch_;
+    QString told_;
+};

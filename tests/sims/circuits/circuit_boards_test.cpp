@@ -6,6 +6,7 @@
 #include "sims/circuits/board_file.h"
 #include "sims/circuits/circuit_solver.h"
 #include "sims/circuits/circuit_window.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/fakes.h"
 #include "tests/support/file_answers.h"
 #include "tests/support/shots.h"
@@ -61,19 +62,9 @@ protected:
     // Opens the file and returns what the box told (empty when no box came).
     QString open(const QString &path) {
         files.answer = path;
-        QString told;
-        QTimer watch;
-        watch.setInterval(5);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                    told = box->text();
-                    box->accept();
-                }
-        });
-        watch.start();
+        BoxAnswerer boxes;
         clickButton(window->cmdOpenBoard());
-        return told;
+        return boxes.told();
     }
 
     FakeContext fake{"Circuits"};

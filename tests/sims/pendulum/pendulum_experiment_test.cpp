@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/zoom.h"
 #include "sims/pendulum/pendulum_window.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/fakes.h"
 #include "tests/support/file_answers.h"
 #include "tests/support/playback.h"
@@ -228,19 +229,10 @@ TEST_P(PendulumExperimentTest, ThePictureIsSavedAsPngAndAFailureIsTold) {
     // A folder nothing can be written in: the box tells it, and the file is not there.
     const QString nowhere = QStringLiteral("/proc/quorvil-run.csv");
     files.answer = nowhere;
-    QString told;
     // The box that tells it comes once the dialog has gone.
-    QTimer boxWatch;
-    boxWatch.setInterval(5);
-    QObject::connect(&boxWatch, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                told = box->text();
-                box->accept();
-            }
-    });
-    boxWatch.start();
+    BoxAnswerer boxes;
     clickButton(window->cmdSaveData());
+    const QString told = boxes.told();
     EXPECT_TRUE(told.startsWith(nowhere + QStringLiteral(" could not be saved:")))
         << told.toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
