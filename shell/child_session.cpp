@@ -4,6 +4,7 @@
 #include "frame/record_writer.h"
 #include "frame/settings_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,16 +55,18 @@ bool ChildSession::start(FirstLook look) {
     if (!look.exists) return false;
     switch (look.result) {
     case WorkStore::OpenResult::MovedAside:
-        notice_ = QStringLiteral("The children's record could not be read (%1). It was put aside "
-                                 "as %2, and a new, empty record was started.")
+        notice_ = QCoreApplication::translate(
+                      "ChildSession", "The children's record could not be read (%1). It was put "
+                                      "aside as %2, and a new, empty record was started.")
                       .arg(look.error, QDir::toNativeSeparators(look.movedAsideTo));
         break;
     case WorkStore::OpenResult::ReadOnly:
         saving_ = false;
         break;
     case WorkStore::OpenResult::Failed:
-        notice_ = QStringLiteral("The children's record %1 could not be opened (%2). Everyone "
-                                 "works as a guest for now.")
+        notice_ = QCoreApplication::translate("ChildSession",
+                                              "The children's record %1 could not be opened (%2). "
+                                              "Everyone works as a guest for now.")
                       .arg(QDir::toNativeSeparators(recordPath_), look.error);
         return false;
     default:

@@ -114,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>ChildSession</name>
+    <message>
+        <source>The children&apos;s record could not be read (%1). It was put aside as %2, and a new, empty record was started.</source>
+        <translation>Die Aufzeichnung der Kinder konnte nicht gelesen werden (%1). Sie wurde als %2 beiseitegelegt, und eine neue, leere Aufzeichnung wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record %1 could not be opened (%2). Everyone works as a guest for now.</source>
+        <translation>Die Aufzeichnung der Kinder %1 konnte nicht geöffnet werden (%2). Alle arbeiten vorerst als Gast.</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Circuit board</source>

@@ -114,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>ChildSession</name>
+    <message>
+        <source>The children&apos;s record could not be read (%1). It was put aside as %2, and a new, empty record was started.</source>
+        <translation>No se pudo leer el registro de los niños (%1). Se ha guardado aparte como %2 y se ha empezado un registro nuevo y vacío.</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record %1 could not be opened (%2). Everyone works as a guest for now.</source>
+        <translation>No se pudo abrir el registro de los niños %1 (%2). De momento todos trabajan como invitados.</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Circuit board</source>

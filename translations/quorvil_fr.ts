@@ -114,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>ChildSession</name>
+    <message>
+        <source>The children&apos;s record could not be read (%1). It was put aside as %2, and a new, empty record was started.</source>
+        <translation>Le suivi des enfants n&apos;a pas pu être lu (%1). Il a été mis de côté sous le nom %2, et un nouveau suivi vide a été commencé.</translation>
+    </message>
+    <message>
+        <source>The children&apos;s record %1 could not be opened (%2). Everyone works as a guest for now.</source>
+        <translation>Le suivi des enfants %1 n&apos;a pas pu être ouvert (%2). Pour l&apos;instant, tout le monde travaille comme invité.</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Circuit board</source>
