@@ -1775,6 +1775,22 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>class.csv</source>
         <translation>klasse.csv</translation>
     </message>
+    <message>
+        <source>The figures shown, as a table for a spreadsheet</source>
+        <translation>Die gezeigten Zahlen als Tabelle für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>The report as pages to print or to keep</source>
+        <translation>Der Bericht als Seiten zum Drucken oder Aufbewahren</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Week by week</source>
+        <translation>Woche für Woche</translation>
+    </message>
 </context>
 <context>
     <name>SimStrip</name>

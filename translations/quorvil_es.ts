@@ -1777,6 +1777,22 @@ son palancas de tercer grado.</translation>
         <source>class.csv</source>
         <translation>clase.csv</translation>
     </message>
+    <message>
+        <source>The figures shown, as a table for a spreadsheet</source>
+        <translation>Las cifras mostradas, como tabla para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>The report as pages to print or to keep</source>
+        <translation>El informe en páginas para imprimir o guardar</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Cifras</translation>
+    </message>
+    <message>
+        <source>Week by week</source>
+        <translation>Semana a semana</translation>
+    </message>
 </context>
 <context>
     <name>SimStrip</name>

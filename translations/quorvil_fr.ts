@@ -1778,6 +1778,22 @@ les pinces à sucre sont du 3e genre.</translation>
         <source>class.csv</source>
         <translation>classe.csv</translation>
     </message>
+    <message>
+        <source>The figures shown, as a table for a spreadsheet</source>
+        <translation>Les chiffres affichés, en tableau pour un tableur</translation>
+    </message>
+    <message>
+        <source>The report as pages to print or to keep</source>
+        <translation>Le bilan en pages à imprimer ou à garder</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Week by week</source>
+        <translation>Semaine après semaine</translation>
+    </message>
 </context>
 <context>
     <name>SimStrip</name>

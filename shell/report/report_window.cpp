@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -239,6 +241,13 @@ ReportWindow::ReportWindow(WorkStore &store,
     connect(cmdSaveCsv_, &QPushButton::clicked, this, &ReportWindow::saveCsv);
     connect(cmdSavePdf_, &QPushButton::clicked, this, &ReportWindow::savePdf);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the report as Close does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    cmdSaveCsv_->setToolTip(tr("The figures shown, as a table for a spreadsheet"));
+    cmdSavePdf_->setToolTip(tr("The report as pages to print or to keep"));
+    table_->setAccessibleName(tr("Figures"));
+    chart_->setAccessibleName(tr("Week by week"));
     refresh();
 }
 

@@ -16,12 +16,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,6 +217,20 @@ TEST(ReportWindow, OpensFromTheGrownUpsCorner) {
     corner.close();
 }
 
+TEST(ReportWindow, EscapeClosesItAndItsSavingsSayWhatTheyWrite) {
+    Class c;
+    QPointer<ReportWindow> window = new ReportWindow(c.store, names, now);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->cmdSaveCsv()->toolTip().isEmpty());
+    EXPECT_FALSE(window->cmdSavePdf()->toolTip().isEmpty());
+    EXPECT_FALSE(window->tblFigures()->accessibleName().isEmpty());
+    QTest::keyClick(window->tblFigures(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
 // Every caption, heading and choice of the report in the program's other languages.
 TEST(ReportWindow, SpeaksEveryLanguage) {
     Class c;
@@ -226,6 +242,8 @@ TEST(ReportWindow, SpeaksEveryLanguage) {
         EXPECT_NE(window.cboPeriod()->itemText(0), "This week") << code;
         EXPECT_NE(window.cmdSaveCsv()->text(), "Save as &CSV...") << code;
         EXPECT_NE(window.cmdSavePdf()->text(), "Save as P&DF...") << code;
+        EXPECT_NE(window.cmdSaveCsv()->toolTip(), "The figures shown, as a table for a spreadsheet")
+            << code;
         for (int col = 0; col < window.tblFigures()->columnCount(); ++col)
             EXPECT_NE(window.tblFigures()->horizontalHeaderItem(col)->text(),
                       QStringLiteral("Items"))
