@@ -9,7 +9,7 @@ namespace {
 
 ColourScheme current = ColourScheme::Standard;
 
-constexpr int meaningCount = static_cast<int>(Meaning::Can6) + 1;
+constexpr int meaningCount = static_cast<int>(Meaning::WrongKey) + 1;
 
 // The designed colours.
 constexpr std::array<QRgb, meaningCount> standard = {
@@ -20,7 +20,8 @@ constexpr std::array<QRgb, meaningCount> standard = {
     palette::color(palette::Black),      palette::color(palette::LightCyan),
     palette::color(palette::Yellow),     palette::color(palette::LightMagenta),
     palette::color(palette::LightGreen), palette::color(palette::LightBlue),
-    palette::color(palette::LightRed),
+    palette::color(palette::LightRed),   palette::color(palette::Black),
+    palette::color(palette::LightCyan),  palette::color(palette::LightRed),
 };
 
 // Okabe and Ito's colours for colour-blind readers (orange, sky blue, bluish green, yellow,
@@ -32,9 +33,17 @@ constexpr QRgb orange = qRgb(230, 159, 0), skyBlue = qRgb(86, 180, 233),
                reddishPurple = qRgb(204, 121, 167), okWhite = qRgb(255, 255, 255),
                okBlack = qRgb(0, 0, 0);
 constexpr std::array<QRgb, meaningCount> colourBlindSafe = {
-    okBlack, okYellow, skyBlue,                         // circuit: board, wire, current
-    okBlack, skyBlue,  orange,   reddishPurple, okBlue, // levers
-    okBlack, skyBlue,  okYellow, vermillion,    bluishGreen, okBlue, okWhite, // wheel's cans
+    okBlack,     okYellow,
+    skyBlue, // circuit: board, wire, current
+    okBlack,     skyBlue,
+    orange,      reddishPurple,
+    okBlue, // levers
+    okBlack,     skyBlue,
+    okYellow,    vermillion,
+    bluishGreen, okBlue,
+    okWhite, // wheel's cans
+    okBlack,     palette::color(palette::LightCyan),
+    orange, // a worked problem: digits, wrong keys
 };
 
 // Bright colours on black, each at least 4.5 times as light as the black around it.
@@ -48,9 +57,11 @@ constexpr std::array<QRgb, meaningCount> highContrast = {
     qRgb(255, 255, 0), qRgb(64, 128, 255),
     vermillion,        qRgb(128, 128, 128),
     skyBlue, // wheel's cans
+    okBlack,           palette::color(palette::LightCyan),
+    qRgb(255, 255, 0), // a worked problem: ground, digits, wrong keys
 };
 
-constexpr std::array<MeaningPair, 26> pairs = {{
+constexpr std::array<MeaningPair, 29> pairs = {{
     {Meaning::Wire, Meaning::CurrentPath},
     {Meaning::Wire, Meaning::CircuitBackground},
     {Meaning::CurrentPath, Meaning::CircuitBackground},
@@ -77,6 +88,9 @@ constexpr std::array<MeaningPair, 26> pairs = {{
     {Meaning::Can5, Meaning::Can6},
     {Meaning::Can1, Meaning::WheelBackground},
     {Meaning::Can5, Meaning::WheelBackground},
+    {Meaning::WorkedDigit, Meaning::WorkBackground},
+    {Meaning::WrongKey, Meaning::WorkBackground},
+    {Meaning::WrongKey, Meaning::WorkedDigit},
 }};
 
 } // namespace

@@ -31,6 +31,9 @@ enum class Meaning {
     Can4,
     Can5,
     Can6,
+    WorkBackground, // a worked tutor problem redrawn for the grown-ups: the tutor's black
+    WorkedDigit,    // its digits, right as they stand in the work
+    WrongKey,       // a key the child typed wrongly there, drawn small and struck through
 };
 
 QRgb meaningColour(Meaning meaning, ColourScheme scheme);
