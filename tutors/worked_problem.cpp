@@ -431,9 +431,12 @@ void WorkedProblem::drawMarks(Surface &surface, ColourScheme scheme) const {
             const double y = m.keys.top() + k;
             const QString &key = m.typed[i];
             if (key.size() == 1 && key[0].isDigit()) {
+                // In a bolder pen than the tutors' small digits, so that it reads when small.
                 const DigitGlyph &g = glyphs[static_cast<std::size_t>(key[0].digitValue())];
                 ScaledGlyph scaled(surface, QPointF(x, y), k);
+                surface.setDrawWidth(2);
                 drawGlyph(scaled, QPointF(x + g.dx, y + g.dy), colour, g.glyph);
+                surface.setDrawWidth(1);
             } else {
                 surface.text(QPointF(x, y), key, colour);
             }

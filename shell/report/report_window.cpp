@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
@@ -149,7 +150,7 @@ void WeeklyChart::draw(QPainter &p, const QRect &area,
 ReportWindow::ReportWindow(WorkStore &store,
                            const std::vector<std::pair<QString, QString>> &activities,
                            const QDateTime &now, QWidget *parent)
-    : QWidget(parent, Qt::Window), now_(now) {
+    : QWidget(parent, Qt::Window), store_(&store), now_(now) {
     for (const auto &[key, name] : activities) {
         activities_.push_back(key);
         names_.push_back(name);
@@ -219,6 +220,16 @@ ReportWindow::ReportWindow(WorkStore &store,
     lblFacts_->setObjectName(QStringLiteral("lblFacts"));
     lblFacts_->setWordWrap(true);
     layout->addWidget(lblFacts_, 4, 0);
+    problems_ = new report::SectionsView;
+    scrProblems_ = new QScrollArea(this);
+    scrProblems_->setObjectName(QStringLiteral("scrProblems"));
+    scrProblems_->setWidget(problems_);
+    scrProblems_->setWidgetResizable(true);
+    scrProblems_->setFrameShape(QFrame::NoFrame);
+    // Room for a row of pictures with their captions.
+    scrProblems_->setMinimumHeight(fontMetrics().height() * 22);
+    layout->addWidget(scrProblems_, 5, 0);
+    layout->setRowStretch(5, 3);
 
     auto *buttons = new QHBoxLayout;
     cmdSaveCsv_ = new QPushButton(tr("Save as &CSV..."), this);
@@ -231,7 +242,7 @@ ReportWindow::ReportWindow(WorkStore &store,
     cmdSavePdf_->setObjectName(QStringLiteral("cmdSavePdf"));
     buttons->addWidget(cmdSavePdf_);
     buttons->addWidget(close);
-    layout->addLayout(buttons, 5, 0);
+    layout->addLayout(buttons, 6, 0);
     layout->setRowStretch(1, 1);
 
     connect(cboChild_, &QComboBox::currentIndexChanged, this, &ReportWindow::refresh);
@@ -248,6 +259,7 @@ ReportWindow::ReportWindow(WorkStore &store,
     cmdSavePdf_->setToolTip(tr("The report as pages to print or to keep"));
     table_->setAccessibleName(tr("Figures"));
     chart_->setAccessibleName(tr("Week by week"));
+    problems_->setAccessibleName(tr("Latest written sums and mistakes"));
     refresh();
 }
 
@@ -317,6 +329,18 @@ void ReportWindow::showClass() {
                           "(line)"));
     chart_->setWeeks(report::weekly(everyone, QString(), chartWeeks, now_));
     lblFacts_->clear();
+    problems_->setBlocks({});
+    scrProblems_->hide();
+}
+
+const report::ProblemSections &ReportWindow::sectionsOf(const Child &child) {
+    auto it = sections_.find(child.id);
+    if (it == sections_.end())
+        it = sections_
+                 .emplace(child.id, report::ProblemSections(
+                                        child.nickname, report::tutorProblems(*store_, child.id)))
+                 .first;
+    return it->second;
 }
 
 void ReportWindow::showChild(const Child &child) {
@@ -344,6 +368,8 @@ void ReportWindow::showChild(const Child &child) {
         missed.isEmpty()
             ? QString()
             : tr("Flash cards missed most: %1").arg(missed.join(QStringLiteral(", "))));
+    problems_->setBlocks(sectionsOf(child).blocks(p));
+    scrProblems_->setVisible(!problems_->blocks().empty());
 }
 
 void ReportWindow::saveCsv() {
@@ -380,6 +406,8 @@ struct PrintedPage {
     QString chartCaption;
     std::vector<report::WeekPoint> weeks;
     QString facts;
+    // The child's written sums and mistakes, after the rest (on pages of their own as needed).
+    std::vector<report::SectionBlock> sections;
 };
 
 QStringList rowTexts(const QString &name, const report::ActivityFigures &f) {
@@ -391,7 +419,8 @@ QStringList rowTexts(const QString &name, const report::ActivityFigures &f) {
     return texts;
 }
 
-void printPage(QPainter &p, const QRect &page, const PrintedPage &content) {
+// Prints the page; returns where it ends.
+int printPage(QPainter &p, const QRect &page, const PrintedPage &content) {
     // Sizes in points: the page has its own resolution.
     QFont body(QString::fromLatin1(zoom::sansFamily));
     body.setPointSizeF(10);
@@ -440,9 +469,33 @@ void printPage(QPainter &p, const QRect &page, const PrintedPage &content) {
     const int chartHeight = std::min(page.height() / 3, page.bottom() - y - 3 * line);
     WeeklyChart::draw(p, QRect(page.left(), y, page.width(), chartHeight), content.weeks);
     y += chartHeight + line;
-    if (!content.facts.isEmpty())
-        p.drawText(QRect(page.left(), y, page.width(), page.bottom() - y),
-                   Qt::AlignLeft | Qt::TextWordWrap, content.facts);
+    if (!content.facts.isEmpty()) {
+        const QRect facts(page.left(), y, page.width(), page.bottom() - y);
+        p.drawText(facts, Qt::AlignLeft | Qt::TextWordWrap, content.facts);
+        y += p.boundingRect(facts, Qt::AlignLeft | Qt::TextWordWrap, content.facts).height();
+    }
+    return y + line;
+}
+
+// Prints the blocks from y down, starting a new page where one does not fit (a heading goes
+// with what follows it).
+void printBlocks(QPdfWriter &writer, QPainter &p, const QRect &page, int y,
+                 const std::vector<report::SectionBlock> &blocks) {
+    QFont body(QString::fromLatin1(zoom::sansFamily));
+    body.setPointSizeF(10);
+    p.setFont(body);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        int h = report::blockHeight(blocks[i], body, p.device(), page.width());
+        int keep = h;
+        if (blocks[i].kind == report::SectionBlock::Kind::Heading && i + 1 < blocks.size())
+            keep += report::blockHeight(blocks[i + 1], body, p.device(), page.width());
+        if (y + keep > page.bottom() && y > page.top()) {
+            writer.newPage();
+            y = page.top();
+        }
+        report::paintBlock(p, blocks[i], QRect(page.left(), y, page.width(), h));
+        y += h;
+    }
 }
 } // namespace
 
@@ -471,6 +524,7 @@ bool ReportWindow::writePdf(const QString &path, QPageSize::PageSizeId size, QSt
             missed << tr("%1 (missed %2 of %3)").arg(f.fact).arg(f.missed).arg(f.shown);
         if (!missed.isEmpty())
             page.facts = tr("Flash cards missed most: %1").arg(missed.join(QStringLiteral(", ")));
+        page.sections = sectionsOf(c).blocks(p);
         return page;
     };
     const auto child = std::find_if(children_.begin(), children_.end(),
@@ -510,7 +564,8 @@ bool ReportWindow::writePdf(const QString &path, QPageSize::PageSizeId size, QSt
         QPainter painter(&writer);
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) writer.newPage();
-            printPage(painter, painter.viewport(), pages[i]);
+            const int end = printPage(painter, painter.viewport(), pages[i]);
+            printBlocks(writer, painter, painter.viewport(), end, pages[i].sections);
         }
     }
     if (!file.commit()) {

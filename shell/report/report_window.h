@@ -7,12 +7,14 @@
 
 #include "frame/work_record.h"
 #include "shell/report/report_figures.h"
+#include "shell/report/report_problems.h"
 
 #include <QDateTime>
 #include <QPageSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@ class QDateEdit;
 class QLabel;
 class QPainter;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class WorkStore;
 
@@ -64,6 +67,8 @@ public:
     QTableWidget *tblFigures() const { return table_; }
     WeeklyChart *chart() const { return chart_; }
     QLabel *lblFacts() const { return lblFacts_; }
+    // The child's latest written sums and mistakes, redrawn.
+    report::SectionsView *problems() const { return problems_; }
     QPushButton *cmdSaveCsv() const { return cmdSaveCsv_; }
     QPushButton *cmdSavePdf() const { return cmdSavePdf_; }
 
@@ -87,10 +92,14 @@ private:
     void refresh();
     void showClass();
     void showChild(const Child &child);
+    // The child's written sums and mistakes, read from the record the first time they are shown.
+    const report::ProblemSections &sectionsOf(const Child &child);
 
     std::vector<QString> activities_;
     std::vector<QString> names_;
     std::vector<Child> children_;
+    WorkStore *store_ = nullptr;
+    std::map<std::int64_t, report::ProblemSections> sections_;
     QDateTime now_;
     FileChooser chooser_;
     FileChooser pdfChooser_;
@@ -102,6 +111,8 @@ private:
     QLabel *lblChart_ = nullptr;
     WeeklyChart *chart_ = nullptr;
     QLabel *lblFacts_ = nullptr;
+    QScrollArea *scrProblems_ = nullptr;
+    report::SectionsView *problems_ = nullptr;
     QPushButton *cmdSaveCsv_ = nullptr;
     QPushButton *cmdSavePdf_ = nullptr;
 };
