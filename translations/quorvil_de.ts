@@ -1646,6 +1646,57 @@ und Grillzangen sind Hebel 3. Art.</translation>
     </message>
 </context>
 <context>
+    <name>ReportProblems</name>
+    <message>
+        <source>left before the end</source>
+        <translation>vor dem Ende verlassen</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>gleich richtig</translation>
+    </message>
+    <message>
+        <source>wrong keys: %1</source>
+        <translation>falsche Tasten: %1</translation>
+    </message>
+    <message>
+        <source>with Solution Help</source>
+        <translation>mit Lösungshilfe</translation>
+    </message>
+    <message>
+        <source>Latest written sums</source>
+        <translation>Die letzten schriftlichen Rechnungen</translation>
+    </message>
+    <message>
+        <source>No written sums in this period.</source>
+        <translation>Keine schriftlichen Rechnungen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>A small struck-through digit beside a digit is the key typed there first, where it was wrong. A frame marks a carry or a borrow that was not started with C or B.</source>
+        <translation>Eine kleine durchgestrichene Ziffer neben einer Ziffer ist die Taste, die dort zuerst gedrückt wurde, wo sie falsch war. Ein Rahmen zeigt einen Übertrag oder ein Entbündeln, das nicht mit C oder B begonnen wurde.</translation>
+    </message>
+    <message>
+        <source>Mistakes made the same way again and again</source>
+        <translation>Fehler, die immer wieder gleich gemacht werden</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>Noticed on %1. Gone since %2: the problems after it were worked the right way.</source>
+        <translation>Bemerkt am %1. Verschwunden seit %2: Die Aufgaben danach wurden richtig gerechnet.</translation>
+    </message>
+    <message>
+        <source>Noticed on %1, and still there in the latest problems.</source>
+        <translation>Bemerkt am %1, und in den letzten Aufgaben noch da.</translation>
+    </message>
+    <message>
+        <source>None noticed: the wrong keys were slips.</source>
+        <translation>Keine bemerkt: Die falschen Tasten waren Flüchtigkeitsfehler.</translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Save as P&amp;DF...</source>
@@ -1790,6 +1841,10 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>Week by week</source>
         <translation>Woche für Woche</translation>
+    </message>
+    <message>
+        <source>Latest written sums and mistakes</source>
+        <translation>Die letzten schriftlichen Rechnungen und Fehler</translation>
     </message>
 </context>
 <context>

@@ -1648,6 +1648,57 @@ son palancas de tercer grado.</translation>
     </message>
 </context>
 <context>
+    <name>ReportProblems</name>
+    <message>
+        <source>left before the end</source>
+        <translation>dejado antes del final</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>bien a la primera</translation>
+    </message>
+    <message>
+        <source>wrong keys: %1</source>
+        <translation>teclas equivocadas: %1</translation>
+    </message>
+    <message>
+        <source>with Solution Help</source>
+        <translation>con la ayuda para resolver</translation>
+    </message>
+    <message>
+        <source>Latest written sums</source>
+        <translation>Las últimas cuentas escritas</translation>
+    </message>
+    <message>
+        <source>No written sums in this period.</source>
+        <translation>No hay cuentas escritas en este período.</translation>
+    </message>
+    <message>
+        <source>A small struck-through digit beside a digit is the key typed there first, where it was wrong. A frame marks a carry or a borrow that was not started with C or B.</source>
+        <translation>Una cifra pequeña tachada junto a una cifra es la tecla que se pulsó allí primero, cuando era equivocada. Un marco señala una llevada o un préstamo que no se empezó con C o B.</translation>
+    </message>
+    <message>
+        <source>Mistakes made the same way again and again</source>
+        <translation>Errores que se repiten siempre de la misma manera</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>Noticed on %1. Gone since %2: the problems after it were worked the right way.</source>
+        <translation>Visto el %1. Desaparecido desde el %2: las cuentas siguientes se hicieron de la manera correcta.</translation>
+    </message>
+    <message>
+        <source>Noticed on %1, and still there in the latest problems.</source>
+        <translation>Visto el %1, y todavía presente en las últimas cuentas.</translation>
+    </message>
+    <message>
+        <source>None noticed: the wrong keys were slips.</source>
+        <translation>Ninguno visto: las teclas equivocadas fueron despistes.</translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Save as P&amp;DF...</source>
@@ -1792,6 +1843,10 @@ son palancas de tercer grado.</translation>
     <message>
         <source>Week by week</source>
         <translation>Semana a semana</translation>
+    </message>
+    <message>
+        <source>Latest written sums and mistakes</source>
+        <translation>Las últimas cuentas escritas y los errores</translation>
     </message>
 </context>
 <context>

@@ -1649,6 +1649,57 @@ les pinces à sucre sont du 3e genre.</translation>
     </message>
 </context>
 <context>
+    <name>ReportProblems</name>
+    <message>
+        <source>left before the end</source>
+        <translation>quitté avant la fin</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>juste du premier coup</translation>
+    </message>
+    <message>
+        <source>wrong keys: %1</source>
+        <translation>touches fausses : %1</translation>
+    </message>
+    <message>
+        <source>with Solution Help</source>
+        <translation>avec l’aide au calcul</translation>
+    </message>
+    <message>
+        <source>Latest written sums</source>
+        <translation>Les derniers calculs posés</translation>
+    </message>
+    <message>
+        <source>No written sums in this period.</source>
+        <translation>Aucun calcul posé pendant cette période.</translation>
+    </message>
+    <message>
+        <source>A small struck-through digit beside a digit is the key typed there first, where it was wrong. A frame marks a carry or a borrow that was not started with C or B.</source>
+        <translation>Un petit chiffre barré à côté d’un chiffre est la touche tapée là en premier, quand elle était fausse. Un cadre montre une retenue ou un emprunt qui n’a pas été commencé par C ou B.</translation>
+    </message>
+    <message>
+        <source>Mistakes made the same way again and again</source>
+        <translation>Les erreurs refaites toujours de la même façon</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>Noticed on %1. Gone since %2: the problems after it were worked the right way.</source>
+        <translation>Remarquée le %1. Disparue depuis le %2 : les calculs suivants ont été faits de la bonne façon.</translation>
+    </message>
+    <message>
+        <source>Noticed on %1, and still there in the latest problems.</source>
+        <translation>Remarquée le %1, et toujours là dans les derniers calculs.</translation>
+    </message>
+    <message>
+        <source>None noticed: the wrong keys were slips.</source>
+        <translation>Aucune remarquée : les touches fausses étaient des étourderies.</translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>Save as P&amp;DF...</source>
@@ -1793,6 +1844,10 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>Week by week</source>
         <translation>Semaine après semaine</translation>
+    </message>
+    <message>
+        <source>Latest written sums and mistakes</source>
+        <translation>Les derniers calculs posés et les erreurs</translation>
     </message>
 </context>
 <context>

@@ -90,10 +90,6 @@ QFont headingFont(const QFont &body) {
     return f;
 }
 
-QString translated(const char *text) {
-    return QCoreApplication::translate("ReportProblems", text);
-}
-
 } // namespace
 
 std::vector<work::WorkItem> tutorProblems(WorkStore &store, std::int64_t child) {
@@ -134,11 +130,13 @@ ProblemPicture ProblemSections::picture(const work::WorkItem &item) const {
     for (const work::WorkStep &s : item.steps)
         wrong += static_cast<int>(s.wrong.size());
     if (item.outcome == work::Outcome::Left)
-        p.caption << translated("left before the end");
+        p.caption << QCoreApplication::translate("ReportProblems", "left before the end");
     else if (wrong == 0)
-        p.caption << translated("right at the first try");
-    if (wrong > 0) p.caption << translated("wrong keys: %1").arg(wrong);
-    if (p.worked->helped()) p.caption << translated("with Solution Help");
+        p.caption << QCoreApplication::translate("ReportProblems", "right at the first try");
+    if (wrong > 0)
+        p.caption << QCoreApplication::translate("ReportProblems", "wrong keys: %1").arg(wrong);
+    if (p.worked->helped())
+        p.caption << QCoreApplication::translate("ReportProblems", "with Solution Help");
     return p;
 }
 
@@ -155,20 +153,29 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
         ProblemPicture p = picture(*it);
         if (p.worked->valid()) latest.pictures.push_back(std::move(p));
     }
-    out.push_back({Kind::Heading, translated("Latest written sums"), {}});
+    out.push_back(
+        {Kind::Heading, QCoreApplication::translate("ReportProblems", "Latest written sums"), {}});
     if (latest.pictures.empty()) {
-        out.push_back({Kind::Text, translated("No written sums in this period."), {}});
+        out.push_back(
+            {Kind::Text,
+             QCoreApplication::translate("ReportProblems", "No written sums in this period."),
+             {}});
     } else {
         out.push_back(std::move(latest));
-        out.push_back({Kind::Text,
-                       translated("A small struck-through digit beside a digit is the key typed "
-                                  "there first, where it was wrong. A frame marks a carry or a "
-                                  "borrow that was not started with C or B."),
-                       {}});
+        out.push_back(
+            {Kind::Text,
+             QCoreApplication::translate(
+                 "ReportProblems", "A small struck-through digit beside a digit is the key typed "
+                                   "there first, where it was wrong. A frame marks a carry or a "
+                                   "borrow that was not started with C or B."),
+             {}});
     }
 
     // The mistakes named while the period ran.
-    out.push_back({Kind::Heading, translated("Mistakes made the same way again and again"), {}});
+    out.push_back({Kind::Heading,
+                   QCoreApplication::translate("ReportProblems",
+                                               "Mistakes made the same way again and again"),
+                   {}});
     const std::int64_t from = period.from.isValid() ? period.from.toSecsSinceEpoch() : 0;
     const std::int64_t to = period.to.isValid() ? period.to.toSecsSinceEpoch()
                                                 : std::numeric_limits<std::int64_t>::max();
@@ -177,14 +184,21 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
         if (f.noticed >= to || (f.gone && f.goneAt < from)) continue;
         ++shown;
         const QString words = QCoreApplication::translate("Mistakes", f.bug->description.data());
-        out.push_back({Kind::Text, translated("%1 %2.").arg(nickname_, words), {}});
         out.push_back(
             {Kind::Text,
-             f.gone ? translated("Noticed on %1. Gone since %2: the problems after it were worked "
-                                 "the right way.")
-                          .arg(day(f.noticed), day(f.goneAt))
-                    : translated("Noticed on %1, and still there in the latest problems.")
-                          .arg(day(f.noticed)),
+             QCoreApplication::translate("ReportProblems", "%1 %2.").arg(nickname_, words),
+             {}});
+        out.push_back(
+            {Kind::Text,
+             f.gone
+                 ? QCoreApplication::translate(
+                       "ReportProblems",
+                       "Noticed on %1. Gone since %2: the problems after it were worked "
+                       "the right way.")
+                       .arg(day(f.noticed), day(f.goneAt))
+                 : QCoreApplication::translate(
+                       "ReportProblems", "Noticed on %1, and still there in the latest problems.")
+                       .arg(day(f.noticed)),
              {}});
         SectionBlock examples{Kind::Pictures, {}, {}};
         for (const bugs::Example &e : f.examples)
@@ -195,7 +209,10 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
         if (!examples.pictures.empty()) out.push_back(std::move(examples));
     }
     if (shown == 0)
-        out.push_back({Kind::Text, translated("None noticed: the wrong keys were slips."), {}});
+        out.push_back({Kind::Text,
+                       QCoreApplication::translate("ReportProblems",
+                                                   "None noticed: the wrong keys were slips."),
+                       {}});
     return out;
 }
 
@@ -247,7 +264,8 @@ void paintBlock(QPainter &painter, const SectionBlock &block, const QRect &area)
                 tallestPicture = std::max(tallestPicture, r.height());
             for (std::size_t k = 0; k < row.pictures.size(); ++k) {
                 const ProblemPicture &p = block.pictures[row.pictures[k]];
-                const QRectF place = row.places[k].translated(area.left(), y);
+                const QRectF place =
+                    row.places[k].QCoreApplication::translate("ReportProblems", area.left(), y);
                 p.worked->paint(painter, place, colourScheme());
                 double ty = y + tallestPicture + line / 3.0;
                 for (const QString &c : p.caption) {
