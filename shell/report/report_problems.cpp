@@ -264,8 +264,7 @@ void paintBlock(QPainter &painter, const SectionBlock &block, const QRect &area)
                 tallestPicture = std::max(tallestPicture, r.height());
             for (std::size_t k = 0; k < row.pictures.size(); ++k) {
                 const ProblemPicture &p = block.pictures[row.pictures[k]];
-                const QRectF place =
-                    row.places[k].QCoreApplication::translate("ReportProblems", area.left(), y);
+                const QRectF place = row.places[k].translated(area.left(), y);
                 p.worked->paint(painter, place, colourScheme());
                 double ty = y + tallestPicture + line / 3.0;
                 for (const QString &c : p.caption) {
