@@ -1692,8 +1692,8 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <translation>Bemerkt am %1, und in den letzten Aufgaben noch da.</translation>
     </message>
     <message>
-        <source>None noticed: the wrong keys were slips.</source>
-        <translation>Keine bemerkt: Die falschen Tasten waren Flüchtigkeitsfehler.</translation>
+        <source>None noticed in this period.</source>
+        <translation>In diesem Zeitraum keine bemerkt.</translation>
     </message>
 </context>
 <context>

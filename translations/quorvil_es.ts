@@ -1694,8 +1694,8 @@ son palancas de tercer grado.</translation>
         <translation>Visto el %1, y todavía presente en las últimas cuentas.</translation>
     </message>
     <message>
-        <source>None noticed: the wrong keys were slips.</source>
-        <translation>Ninguno visto: las teclas equivocadas fueron despistes.</translation>
+        <source>None noticed in this period.</source>
+        <translation>Ninguno visto en este período.</translation>
     </message>
 </context>
 <context>

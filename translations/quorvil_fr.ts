@@ -1695,8 +1695,8 @@ les pinces à sucre sont du 3e genre.</translation>
         <translation>Remarquée le %1, et toujours là dans les derniers calculs.</translation>
     </message>
     <message>
-        <source>None noticed: the wrong keys were slips.</source>
-        <translation>Aucune remarquée : les touches fausses étaient des étourderies.</translation>
+        <source>None noticed in this period.</source>
+        <translation>Aucune remarquée pendant cette période.</translation>
     </message>
 </context>
 <context>

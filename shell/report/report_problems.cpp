@@ -153,8 +153,10 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
         ProblemPicture p = picture(*it);
         if (p.worked->valid()) latest.pictures.push_back(std::move(p));
     }
-    out.push_back(
-        {Kind::Heading, QCoreApplication::translate("ReportProblems", "Latest written sums"), {}});
+    out.push_back({Kind::Heading,
+                   QCoreApplication::translate("ReportProblems", "Latest written sums"),
+                   {},
+                   true});
     if (latest.pictures.empty()) {
         out.push_back(
             {Kind::Text,
@@ -175,7 +177,8 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
     out.push_back({Kind::Heading,
                    QCoreApplication::translate("ReportProblems",
                                                "Mistakes made the same way again and again"),
-                   {}});
+                   {},
+                   true});
     const std::int64_t from = period.from.isValid() ? period.from.toSecsSinceEpoch() : 0;
     const std::int64_t to = period.to.isValid() ? period.to.toSecsSinceEpoch()
                                                 : std::numeric_limits<std::int64_t>::max();
@@ -187,7 +190,8 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
         out.push_back(
             {Kind::Text,
              QCoreApplication::translate("ReportProblems", "%1 %2.").arg(nickname_, words),
-             {}});
+             {},
+             true});
         out.push_back(
             {Kind::Text,
              f.gone
@@ -199,7 +203,8 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
                  : QCoreApplication::translate(
                        "ReportProblems", "Noticed on %1, and still there in the latest problems.")
                        .arg(day(f.noticed)),
-             {}});
+             {},
+             !f.examples.empty()});
         SectionBlock examples{Kind::Pictures, {}, {}};
         for (const bugs::Example &e : f.examples)
             if (const work::WorkItem *item = itemOf(e.problem)) {
@@ -209,10 +214,10 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
         if (!examples.pictures.empty()) out.push_back(std::move(examples));
     }
     if (shown == 0)
-        out.push_back({Kind::Text,
-                       QCoreApplication::translate("ReportProblems",
-                                                   "None noticed: the wrong keys were slips."),
-                       {}});
+        out.push_back(
+            {Kind::Text,
+             QCoreApplication::translate("ReportProblems", "None noticed in this period."),
+             {}});
     return out;
 }
 

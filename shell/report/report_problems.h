@@ -36,6 +36,8 @@ struct SectionBlock {
     Kind kind = Kind::Text;
     QString text;
     std::vector<ProblemPicture> pictures;
+    // Printed on the same page as the block after it (a heading, a mistake's words).
+    bool keepWithNext = false;
 };
 
 // How many recent problems are redrawn.

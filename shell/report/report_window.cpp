@@ -477,18 +477,18 @@ int printPage(QPainter &p, const QRect &page, const PrintedPage &content) {
     return y + line;
 }
 
-// Prints the blocks from y down, starting a new page where one does not fit (a heading goes
-// with what follows it).
+// Prints the blocks from y down, starting a new page where one does not fit (a heading or a
+// mistake's words go with what follows them).
 void printBlocks(QPdfWriter &writer, QPainter &p, const QRect &page, int y,
                  const std::vector<report::SectionBlock> &blocks) {
     QFont body(QString::fromLatin1(zoom::sansFamily));
     body.setPointSizeF(10);
     p.setFont(body);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        int h = report::blockHeight(blocks[i], body, p.device(), page.width());
+        const int h = report::blockHeight(blocks[i], body, p.device(), page.width());
         int keep = h;
-        if (blocks[i].kind == report::SectionBlock::Kind::Heading && i + 1 < blocks.size())
-            keep += report::blockHeight(blocks[i + 1], body, p.device(), page.width());
+        for (std::size_t j = i; blocks[j].keepWithNext && j + 1 < blocks.size(); ++j)
+            keep += report::blockHeight(blocks[j + 1], body, p.device(), page.width());
         if (y + keep > page.bottom() && y > page.top()) {
             writer.newPage();
             y = page.top();

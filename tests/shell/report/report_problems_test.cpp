@@ -160,7 +160,7 @@ TEST(ReportProblems, AMistakeTheChildLeftBehindIsShownAsGone) {
     const std::vector<report::SectionBlock> later =
         sections.blocks(report::fromTo(now.date().addDays(1), now.date().addDays(3)));
     EXPECT_EQ(indexOfText(later, "Bo subtracts"), later.size());
-    EXPECT_NE(indexOfText(later, "None noticed"), later.size());
+    EXPECT_NE(indexOfText(later, "None noticed in this period."), later.size());
 }
 
 TEST(ReportProblems, TheLatestProblemsAreRedrawnNewestFirst) {
@@ -236,6 +236,10 @@ struct Look {
     ColourScheme scheme;
     const char *name;
 };
+
+void PrintTo(const Look &look, std::ostream *os) {
+    *os << look.name << " at zoom " << look.zoom;
+}
 
 class ReportProblemsPictures : public testing::TestWithParam<Look> {
 protected:
