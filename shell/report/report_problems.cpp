@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/report/report_problems.h"
 
-#include "frame/work_store.h"
 #include "tutors/bug_record.h"
 
 #include <QCoreApplication>
@@ -14,8 +13,6 @@
 namespace report {
 
 namespace {
-
-const char *const tutorKeys[] = {"addition", "subtraction", "multiplication", "division"};
 
 QString day(std::int64_t secondsUtc) {
     return QDateTime::fromSecsSinceEpoch(secondsUtc, Qt::UTC)
@@ -92,17 +89,14 @@ QFont headingFont(const QFont &body) {
 
 } // namespace
 
-std::vector<work::WorkItem> tutorProblems(WorkStore &store, std::int64_t child) {
-    std::vector<work::WorkItem> all;
-    for (const char *key : tutorKeys) {
-        std::vector<work::WorkItem> items = store.items(child, QString::fromLatin1(key));
-        all.insert(all.end(), std::make_move_iterator(items.begin()),
-                   std::make_move_iterator(items.end()));
-    }
-    std::stable_sort(all.begin(), all.end(), [](const work::WorkItem &a, const work::WorkItem &b) {
-        return a.start < b.start;
-    });
-    return all;
+std::vector<work::WorkItem> tutorProblems(const std::vector<work::WorkItem> &items) {
+    std::vector<work::WorkItem> problems;
+    for (const work::WorkItem &item : items)
+        if (bugs::operationOfActivity(item.activity)) problems.push_back(item);
+    std::stable_sort(
+        problems.begin(), problems.end(),
+        [](const work::WorkItem &a, const work::WorkItem &b) { return a.start < b.start; });
+    return problems;
 }
 
 ProblemSections::ProblemSections(QString nickname, std::vector<work::WorkItem> problems)
@@ -147,9 +141,15 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
 
     // The latest problems of the period, newest first.
     SectionBlock latest{Kind::Pictures, {}, {}};
+    // (A problem that cannot be redrawn is passed over, but only a few: the record may hold
+    // thousands of them, of an older program.)
+    int tried = 0;
     for (auto it = problems_.rbegin(); it != problems_.rend(); ++it) {
-        if (static_cast<int>(latest.pictures.size()) == recentProblems) break;
+        if (static_cast<int>(latest.pictures.size()) == recentProblems ||
+            tried == 3 * recentProblems)
+            break;
         if (!period.contains(it->start)) continue;
+        ++tried;
         ProblemPicture p = picture(*it);
         if (p.worked->valid()) latest.pictures.push_back(std::move(p));
     }

@@ -20,7 +20,6 @@
 class QFont;
 class QPaintDevice;
 class QPainter;
-class WorkStore;
 
 namespace report {
 
@@ -43,9 +42,9 @@ struct SectionBlock {
 // How many recent problems are redrawn.
 inline constexpr int recentProblems = 6;
 
-// The child's tutor problems of every tutor with their steps, in the order worked (what the
-// finder reads, and the pictures' items).
-std::vector<work::WorkItem> tutorProblems(WorkStore &store, std::int64_t child);
+// The tutor problems of a child's items (with their steps, in the order worked): what the finder
+// reads, and the pictures' items.
+std::vector<work::WorkItem> tutorProblems(const std::vector<work::WorkItem> &items);
 
 class ProblemSections {
 public:

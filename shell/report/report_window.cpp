@@ -150,7 +150,7 @@ void WeeklyChart::draw(QPainter &p, const QRect &area,
 ReportWindow::ReportWindow(WorkStore &store,
                            const std::vector<std::pair<QString, QString>> &activities,
                            const QDateTime &now, QWidget *parent)
-    : QWidget(parent, Qt::Window), store_(&store), now_(now) {
+    : QWidget(parent, Qt::Window), now_(now) {
     for (const auto &[key, name] : activities) {
         activities_.push_back(key);
         names_.push_back(name);
@@ -337,8 +337,8 @@ const report::ProblemSections &ReportWindow::sectionsOf(const Child &child) {
     auto it = sections_.find(child.id);
     if (it == sections_.end())
         it = sections_
-                 .emplace(child.id, report::ProblemSections(
-                                        child.nickname, report::tutorProblems(*store_, child.id)))
+                 .emplace(child.id, report::ProblemSections(child.nickname,
+                                                            report::tutorProblems(child.items)))
                  .first;
     return it->second;
 }

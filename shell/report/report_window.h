@@ -92,13 +92,12 @@ private:
     void refresh();
     void showClass();
     void showChild(const Child &child);
-    // The child's written sums and mistakes, read from the record the first time they are shown.
+    // The child's written sums and mistakes, worked out the first time they are shown.
     const report::ProblemSections &sectionsOf(const Child &child);
 
     std::vector<QString> activities_;
     std::vector<QString> names_;
     std::vector<Child> children_;
-    WorkStore *store_ = nullptr;
     std::map<std::int64_t, report::ProblemSections> sections_;
     QDateTime now_;
     FileChooser chooser_;

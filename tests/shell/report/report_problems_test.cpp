@@ -116,7 +116,7 @@ std::size_t indexOfText(const std::vector<report::SectionBlock> &all, const QStr
 
 TEST(ReportProblems, AChildsMistakeIsNamedWithTwoOfHerOwnProblems) {
     Class c;
-    const report::ProblemSections sections("Ana", report::tutorProblems(c.store, c.ana));
+    const report::ProblemSections sections("Ana", report::tutorProblems(c.store.items(c.ana)));
     ASSERT_EQ(sections.findings().size(), 1u);
     EXPECT_EQ(sections.findings()[0].bug, &smallerFromLarger());
     EXPECT_FALSE(sections.findings()[0].gone);
@@ -148,7 +148,7 @@ TEST(ReportProblems, AChildsMistakeIsNamedWithTwoOfHerOwnProblems) {
 
 TEST(ReportProblems, AMistakeTheChildLeftBehindIsShownAsGone) {
     Class c;
-    const report::ProblemSections sections("Bo", report::tutorProblems(c.store, c.bo));
+    const report::ProblemSections sections("Bo", report::tutorProblems(c.store.items(c.bo)));
     ASSERT_EQ(sections.findings().size(), 1u);
     EXPECT_TRUE(sections.findings()[0].gone);
     const std::vector<report::SectionBlock> blocks = sections.blocks(report::wholeRecord());
@@ -165,7 +165,7 @@ TEST(ReportProblems, AMistakeTheChildLeftBehindIsShownAsGone) {
 
 TEST(ReportProblems, TheLatestProblemsAreRedrawnNewestFirst) {
     Class c;
-    const report::ProblemSections sections("Bo", report::tutorProblems(c.store, c.bo));
+    const report::ProblemSections sections("Bo", report::tutorProblems(c.store.items(c.bo)));
     const std::vector<report::SectionBlock> blocks = sections.blocks(report::wholeRecord());
     const auto pictures = blocksOf(blocks, report::SectionBlock::Kind::Pictures);
     ASSERT_FALSE(pictures.empty());
