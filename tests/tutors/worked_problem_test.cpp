@@ -161,6 +161,32 @@ TEST(WorkedProblemPictures, AMissedBorrowIsFramedAndTheDigitTypedStandsInItsColu
     EXPECT_FALSE(keys[0]->keys.intersects(keys[1]->keys));
 }
 
+TEST(WorkedProblemPictures, AForgottenCarryIsFramedAndTheSumTypedStandsInTheTens) {
+    // 58 + 7: the child writes the 5 of the ones, then goes on to the tens without the carry
+    // (types 5 where C was asked for).
+    const WorkedProblem p(worked<AdditionTutor>("addition", {"58", "7"}, {{1, "5"}}));
+    ASSERT_TRUE(p.valid());
+    shoot(p, "addition_carry");
+    const WorkedMark *missed = nullptr;
+    const WorkedMark *keys = wrongKeysMark(p);
+    for (const WorkedMark &m : p.marks())
+        if (m.kind == WorkedMark::Kind::Missed) missed = &m;
+    ASSERT_NE(missed, nullptr);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->typed, QStringList{QStringLiteral("5")});
+    const auto &steps = p.item().steps;
+    EXPECT_EQ(steps[static_cast<std::size_t>(missed->steps[0])].kind, work::StepKind::Letter);
+    // The carry's cell stands above the tens, and the 5 beside the tens' digit of the sum.
+    EXPECT_LT(missed->cell.bottom(), keys->cell.top());
+    EXPECT_LT(std::abs(missed->cell.center().x() - keys->cell.center().x()), 16.0);
+    EXPECT_TRUE(nearerItsOwnColumn(*keys));
+    const std::unique_ptr<Surface> s = p.render(1, ColourScheme::HighContrast);
+    EXPECT_GT(pixelsOf(*s, missed->cell.adjusted(-2, -2, 2, 2),
+                       meaningColour(Meaning::WrongKey, ColourScheme::HighContrast)),
+              10)
+        << "the frame round the carry";
+}
+
 // Every tutor's problem redraws, with its wrong key beside the digit of the step it came at.
 struct Case {
     const char *name;
