@@ -5,7 +5,8 @@
 // the sounds it is handed through a SoundOutput and takes its random numbers from a function it
 // is given. TutorLogic holds what every tutor has alike: the problem state (Entry, Solving,
 // Finished), whether a problem is active, Solution Help, the digit colour of the problem, the
-// key judge, the reminder words, the common start and finish, and the drawing helpers.
+// key judge, the reminder words, the common start and finish, and the drawing calls (those of
+// TutorDrawing, tutor_drawing.h, with the helpers on the cell grid).
 //
 // HOW A NEW TUTOR PLUGS IN
 // Write <tutor>_problem.h/.cpp (the problem: typed check and generator, no drawing), and

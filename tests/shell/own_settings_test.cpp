@@ -60,13 +60,15 @@ TEST(OwnSettings, ATestActivitysLineIsWrittenAfterTheThirteenAndReadBack) {
     Settings unjoined;
     changeDesignedFields(unjoined);
     const QByteArray designed = formatSettings(unjoined);
+    const QByteArray defaults = formatSettings(Settings{});
 
     const Joined joined(registryWithTwoExtraRows());
     Settings s;
     ASSERT_EQ(s.ownLines.size(), 1u);
     EXPECT_EQ(s.own(elevenSettings())[elevenLevel], 3.0f);
     EXPECT_EQ(s.own(elevenSettings())[elevenSpeed], 2.5f);
-    EXPECT_EQ(formatSettings(s), formatSettings(Settings{}));
+    // Unchanged, the line holds its defaults after the 13 lines of a fresh record.
+    EXPECT_EQ(formatSettings(s), defaults + "3,2.5\r\n");
     changeDesignedFields(s);
     s.own(elevenSettings())[elevenLevel] = 7;
     s.own(elevenSettings())[elevenSpeed] = 0.75f;
