@@ -158,10 +158,14 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
                    {},
                    true});
     if (latest.pictures.empty()) {
-        out.push_back(
-            {Kind::Text,
-             QCoreApplication::translate("ReportProblems", "No written sums in this period."),
-             {}});
+        // None in the period; or only ones this program cannot redraw (of another version).
+        if (tried == 0)
+            out.push_back(
+                {Kind::Text,
+                 QCoreApplication::translate("ReportProblems", "No written sums in this period."),
+                 {}});
+        else
+            out.pop_back();
     } else {
         out.push_back(std::move(latest));
         out.push_back(
@@ -296,6 +300,14 @@ SectionsView::SectionsView(QWidget *parent) : QWidget(parent) {
 
 void SectionsView::setBlocks(std::vector<SectionBlock> blocks) {
     blocks_ = std::move(blocks);
+    // For a screen reader: the words, and each sum with its lines.
+    QStringList words;
+    for (const SectionBlock &b : blocks_) {
+        if (b.kind != SectionBlock::Kind::Pictures) words << b.text;
+        for (const ProblemPicture &p : b.pictures)
+            words << p.caption.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    setAccessibleDescription(words.join(QLatin1Char(' ')));
     updateGeometry();
     update();
 }

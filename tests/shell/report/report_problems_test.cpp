@@ -190,6 +190,9 @@ TEST(ReportProblems, TheWindowShowsThemForAChildAndNotForTheClass) {
     const auto &blocks = window.problems()->blocks();
     EXPECT_NE(indexOfText(blocks, "Ana subtracts the smaller digit"), blocks.size());
     EXPECT_TRUE(window.problems()->isVisible());
+    EXPECT_TRUE(window.problems()->accessibleDescription().contains("Ana subtracts the smaller"));
+    EXPECT_TRUE(window.problems()->accessibleDescription().contains("92 - 57, 2026-12-22"))
+        << "a screen reader hears the sums too";
     EXPECT_GT(window.problems()->height(), 0);
     window.cboChild()->setCurrentIndex(window.cboChild()->findText("Cy"));
     QApplication::processEvents();
