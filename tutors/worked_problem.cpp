@@ -480,11 +480,14 @@ void WorkedProblem::paint(QPainter &painter, const QRectF &target, ColourScheme 
     // Drawn at the zoom the painter's device needs, then placed.
     const QRectF device = painter.deviceTransform().mapRect(place);
     const double zoom = std::clamp(std::ceil(device.height() / natural.height()), 1.0, 12.0);
-    const std::unique_ptr<Surface> surface = render(zoom, scheme);
-    const QPointF a = surface->toPixels(area_.left(), area_.top());
-    const QPointF b = surface->toPixels(area_.right(), area_.bottom());
+    if (painted_.image.isNull() || painted_.zoom != zoom || painted_.scheme != scheme) {
+        const std::unique_ptr<Surface> surface = render(zoom, scheme);
+        const QPointF a = surface->toPixels(area_.left(), area_.top());
+        const QPointF b = surface->toPixels(area_.right(), area_.bottom());
+        painted_ = {zoom, scheme, surface->image().copy(QRectF(a, b).toAlignedRect())};
+    }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, surface->image(), QRectF(a, b));
+    painter.drawImage(place, painted_.image);
     painter.restore();
 }

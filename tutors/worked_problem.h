@@ -16,6 +16,7 @@
 #include "frame/work_record.h"
 #include "glyphs/colour_scheme.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
@@ -79,6 +80,14 @@ private:
 
     work::WorkItem item_;
     bool valid_ = false;
+    // The last picture painted (the part shown), kept while the zoom and scheme stay the same,
+    // so that a window's repaints do not work the problem again.
+    struct Painted {
+        double zoom = 0;
+        ColourScheme scheme = ColourScheme::Standard;
+        QImage image;
+    };
+    mutable Painted painted_;
     QRectF area_;
     std::vector<WorkedMark> marks_;
 };

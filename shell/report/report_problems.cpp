@@ -4,6 +4,7 @@
 #include "tutors/bug_record.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -329,14 +330,15 @@ void SectionsView::resizeEvent(QResizeEvent *event) {
     if (event->size().width() != event->oldSize().width()) updateGeometry();
 }
 
-void SectionsView::paintEvent(QPaintEvent *) {
+void SectionsView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     int y = 0;
     for (const SectionBlock &b : blocks_) {
         const int h = blockHeight(b, font(), this, width());
-        paintBlock(painter, b, QRect(0, y, width(), h));
+        const QRect area(0, y, width(), h);
+        if (area.intersects(event->rect())) paintBlock(painter, b, area); // what is uncovered
         y += h;
     }
 }
