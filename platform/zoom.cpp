@@ -18,6 +18,7 @@ constexpr double smallest = 1.0;
 constexpr double largest = 4.0;
 
 double current = 0.0;
+double textScale_ = 1.0;
 
 } // namespace
 
@@ -29,12 +30,16 @@ double factorForScreen(QSize available) {
     return std::clamp(std::floor(f * 4.0) / 4.0, smallest, largest);
 }
 
-double factor() {
+double screenFactor() {
     if (current <= 0.0) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         current = screen ? factorForScreen(screen->availableSize()) : smallest;
     }
     return current;
+}
+
+double factor() {
+    return screenFactor() * textScale_;
 }
 
 void setFactor(double f) {
@@ -77,10 +82,6 @@ void centreOnScreen(QWidget &window) {
                 area.y() + (area.height() - window.height()) / 2);
 }
 
-namespace {
-double textScale_ = 1.0;
-}
-
 void setTextScale(double scale) {
     textScale_ = scale;
 }
@@ -92,9 +93,13 @@ double textScale() {
 QFont font(const QString &family, double points, bool bold) {
     QFont f(family);
     // 20 twips to a point.
-    f.setPixelSize(std::max(1, px(points * 20.0 * textScale_)));
+    f.setPixelSize(std::max(1, px(points * 20.0)));
     f.setBold(bold);
     return f;
+}
+
+QFont applicationFont() {
+    return font(QString::fromLatin1(sansFamily), 8.25);
 }
 
 } // namespace zoom

@@ -219,8 +219,9 @@ std::int64_t addChildInteractively(QWidget *parent, ChildSession &session) {
     dialog.setChild(QString(), n % childPictureCount, (n * 3) % childColourCount);
     while (dialog.exec() == QDialog::Accepted) {
         QString reason;
-        if (const auto id = store->addChild(dialog.nickname(), dialog.picture(), dialog.colour(),
-                                            Settings{}, &reason)) {
+        if (const auto id =
+                store->addChild(dialog.nickname(), dialog.picture(), dialog.colour(), Settings{},
+                                &reason, session.computerChoicesForRecord())) {
             session.reloadChildren();
             return *id;
         }
