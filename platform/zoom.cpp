@@ -93,7 +93,10 @@ double textScale() {
 QFont font(const QString &family, double points, bool bold) {
     QFont f(family);
     // 20 twips to a point.
-    f.setPixelSize(std::max(1, px(points * 20.0)));
+    // Larger text rounds down, so that a text never grows more than the place it is given.
+    const double pixels = points * 20.0 * factor() / twipsPerPixel;
+    f.setPixelSize(std::max(1, textScale_ > 1.0 ? static_cast<int>(std::floor(pixels + 1e-9))
+                                                : static_cast<int>(std::lround(pixels))));
     f.setBold(bold);
     return f;
 }
