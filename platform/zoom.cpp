@@ -101,6 +101,21 @@ QFont font(const QString &family, double points, bool bold) {
     return f;
 }
 
+double textScaleToFit(QSize windowPixels) {
+    const QRect area = availableScreen();
+    if (area.isEmpty() || windowPixels.isEmpty() || textScale_ <= 1.0) return textScale_;
+    // Room for the window manager's title bar and edges.
+    constexpr int frameWidth = 16, frameHeight = 48;
+    const double designWidth = windowPixels.width() / factor();
+    const double designHeight = windowPixels.height() / factor();
+    const double fits = std::min((area.width() - frameWidth) / designWidth,
+                                 (area.height() - frameHeight) / designHeight);
+    if (fits >= factor()) return textScale_;
+    // In quarter steps of the whole factor, as the screen's own.
+    const double whole = std::floor(fits * 4.0) / 4.0;
+    return std::clamp(whole / screenFactor(), 1.0, textScale_);
+}
+
 QFont applicationFont() {
     return font(QString::fromLatin1(sansFamily), 8.25);
 }

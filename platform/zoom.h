@@ -44,6 +44,11 @@ QRect scaledRect(QSize pixels, QSizeF units, double x, double y, double width, d
 void setTextScale(double scale);
 double textScale();
 
+// The largest text scale, not above today's and not below 1, at which a window made now at
+// this size (pixels, without the window manager's frame) would fit the screen's free area:
+// today's when there is no screen or it fits.
+double textScaleToFit(QSize windowPixels);
+
 // A font of this family and point size as designed, scaled by the zoom factor.
 QFont font(const QString &family, double points, bool bold = false);
 // The program's font for what sets none of its own (message boxes, dialogs, tips): the designed

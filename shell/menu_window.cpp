@@ -247,8 +247,22 @@ void MenuWindow::choose(int index) {
     activeContext_->activity = &a;
     ActivityWindow *window = a.create(*activeContext_);
     if (!window) return;
+    // With larger text a window may have grown beyond the screen: it is made again as large as
+    // the screen shows it whole (never smaller than designed), and larger text comes back with
+    // the menu.
+    if (const double fit = zoom::textScaleToFit(window->size()); fit < zoom::textScale()) {
+        delete window;
+        textScaleBefore_ = zoom::textScale();
+        zoom::setTextScale(fit);
+        window = a.create(*activeContext_);
+        if (!window) {
+            zoom::setTextScale(std::exchange(textScaleBefore_, 0.0));
+            return;
+        }
+    }
     active_ = window;
     connect(window, &ActivityWindow::exited, this, [this] {
+        if (textScaleBefore_ > 0.0) zoom::setTextScale(std::exchange(textScaleBefore_, 0.0));
         // The child's choices in the activity are kept as they left them.
         if (session_) session_->saveCurrent();
         show();

@@ -106,7 +106,8 @@ private:
     QPushButton *cmdHelp_ = nullptr;
     QComboBox *cboLanguage_ = nullptr;
     QPushButton *cmdOptions_ = nullptr;
-    double laidOutAt_ = 0; // the zoom factor of the layout
+    double laidOutAt_ = 0;       // the zoom factor of the layout
+    double textScaleBefore_ = 0; // larger text, while a window too large for it is open
     QPointer<ActivityWindow> active_;
     std::unique_ptr<ActivityContext> activeContext_;
     bool saved_ = false;

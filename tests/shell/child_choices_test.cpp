@@ -4,6 +4,7 @@
 // another child or the guest, whose choices stay in the computer's own files as they always did.
 // And the Options dialog that reaches them from the menu without a context menu.
 #include "frame/access_options.h"
+#include "frame/activity_window.h"
 #include "frame/settings_file.h"
 #include "frame/work_store.h"
 #include "platform/controls.h"
@@ -24,9 +25,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeF>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -281,6 +285,44 @@ TEST_F(ChildChoicesTest, UnusedTheMenuAndItsFilesAreAsBefore) {
         ASSERT_TRUE(store.loadChoices(c.id, choices));
         EXPECT_EQ(choices, ChildChoices{}) << c.nickname.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LargerText, AWindowTooLargeForTheScreenOpensAsLargeAsItShowsWholeAndTheRestGrow) {
+    zoom::setFactor(1.0);
+    applyAccessOptions({ColourScheme::Standard, true, false});
+    const QRect area = zoom::availableScreen();
+    ASSERT_FALSE(area.isEmpty());
+    QTemporaryDir dir;
+    FakeContext fake;
+    MenuWindow menu(fake.context, activities(), dir.filePath(QStringLiteral("quorvil.ini")));
+    menu.show();
+    // Designed sizes of a tutor and of the circuit board, which this screen shows at most at
+    // these factors with their window frames.
+    struct Case {
+        int index;
+        QSize designed;
+    };
+    for (const Case c : {Case{1, {320, 375}}, Case{6, {575, 494}}}) {
+        const double room = std::min((area.width() - 16.0) / c.designed.width(),
+                                     (area.height() - 48.0) / c.designed.height());
+        const double expected = std::max(1.0, std::min(1.25, std::floor(room * 4) / 4));
+        menu.choose(c.index);
+        ActivityWindow *window = menu.activeActivity();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->size(), (QSizeF(c.designed) * expected).toSize()) << c.index;
+        EXPECT_DOUBLE_EQ(zoom::factor(), expected) << c.index;
+        window->close();
+        QApplication::processEvents();
+        QTest::qWait(1);
+        // Larger text as chosen again for the menu and the next window.
+        EXPECT_DOUBLE_EQ(zoom::factor(), 1.25) << c.index;
+        EXPECT_EQ(menu.size(), QSize(710, 320));
+    }
+    applyAccessOptions({});
 }
 
 } // namespace
