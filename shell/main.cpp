@@ -67,7 +67,7 @@ int run(int argc, char *argv[]) {
     MenuWindow menu(context, activities(), appDir() + QLatin1String(settingsFileName));
     const bool children = session.start(firstLook.get());
     menu.setSession(&session);
-    // The picker is made when it is first needed, and again when larger text came or went.
+    // The picker is made when it is needed.
     std::unique_ptr<PickerWindow> picker;
     std::function<void()> showPicker;
     // Once the first window (the menu or the picker) is on the screen: the icon (it needs the
@@ -99,8 +99,9 @@ int run(int argc, char *argv[]) {
         // The picker is everyone's: in the computer's language and options (at start-up they
         // are already in use, and nothing more is read before the first frame).
         if (session.current()) session.useComputerChoices();
-        if (picker && picker->zoomFactor() != zoom::factor()) picker.reset();
-        if (!picker) {
+        // Made anew each time, in the language and at the size in use now.
+        picker.reset();
+        {
             picker = std::make_unique<PickerWindow>(session);
             QObject::connect(picker.get(), &PickerWindow::childChosen, &menu, [&](std::int64_t id) {
                 session.chooseChild(id);
@@ -118,8 +119,6 @@ int run(int argc, char *argv[]) {
             });
             QObject::connect(picker.get(), &PickerWindow::closed, &menu, [&] { menu.close(); });
             QObject::connect(picker.get(), &PickerWindow::firstFrameShown, &menu, firstWindowShown);
-        } else {
-            picker->refresh();
         }
         menu.hide();
         picker->show();
