@@ -276,7 +276,7 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     lblWhere_ = new QLabel(this);
     lblWhere_->setObjectName(QStringLiteral("lblWhere"));
     lblWhere_->setWordWrap(true);
-    layout->addWidget(lblWhere_, 9, 0, 1, 2);
+    layout->addWidget(lblWhere_, row, 0, 1, 2); // under Close, never beside it
 
     connect(cmdAdd_, &QPushButton::clicked, this, [this] {
         if (addChildInteractively(this, session_)) refresh();

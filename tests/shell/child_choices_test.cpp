@@ -13,8 +13,10 @@
 #include "shell/activities.h"
 #include "shell/child_badge.h"
 #include "shell/child_session.h"
+#include "shell/grownups_dialog.h"
 #include "shell/menu_window.h"
 #include "shell/options_dialog.h"
+#include "shell/picker_window.h"
 #include "tests/support/fakes.h"
 #include "tests/support/shots.h"
 
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSizeF>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,7 +70,7 @@ struct ProgramRun {
     QString path(const char *name) const { return home + QLatin1Char('/') + QLatin1String(name); }
     std::int64_t idOf(const char *nickname) const {
         for (const ChildInfo &c : session->children())
-            if (c.nickname == QLatin1String(nickname)) return c.id;
+            if (c.nickname == QString::fromUtf8(nickname)) return c.id;
         return 0;
     }
 
@@ -324,5 +327,76 @@ TEST(LargerText, AWindowTooLargeForTheScreenOpensAsLargeAsItShowsWholeAndTheRest
     }
     applyAccessOptions({});
 }
+
+} // namespace
+
+namespace {
+
+// The children's windows with larger text, at zoom 1 and 2: each a quarter larger, every button's
+// caption whole.
+class LargerChildrenPictures : public testing::TestWithParam<double> {
+protected:
+    void SetUp() override { zoom::setFactor(GetParam()); }
+    void TearDown() override {
+        applyAccessOptions({});
+        zoom::setFactor(1.0);
+    }
+};
+
+void expectCaptionsWhole(QWidget &window, const char *what) {
+    for (QPushButton *b : window.findChildren<QPushButton *>()) {
+        if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
+        const QString plain =
+            QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(plain), b->width() - 6)
+            << what << ": " << b->objectName().toStdString() << " \"" << plain.toStdString()
+            << "\"";
+    }
+}
+
+TEST_P(LargerChildrenPictures, PickerCornerOptionsAndMenu) {
+    QTemporaryDir home;
+    {
+        WorkStore store(home.filePath(QLatin1String(recordFileName)));
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        for (const char *name : {"Ana", "Zoë-Louise", "Sam", "Li"})
+            ASSERT_TRUE(store.addChild(QString::fromUtf8(name), 1, 2, Settings{}, nullptr));
+    }
+    // The computer's larger text, which the children have not chosen otherwise.
+    ASSERT_TRUE(writeAccessFile(home.filePath(QLatin1String(accessFileName)),
+                                {ColourScheme::Standard, true, false}));
+    ProgramRun run(home.path());
+    const double z = GetParam() * largerTextScale;
+    PickerWindow picker(*run.session);
+    picker.show();
+    emit picker.firstFrameShown();
+    QApplication::processEvents();
+    EXPECT_EQ(picker.size(), (QSizeF(568, 344) * z).toSize());
+    expectCaptionsWhole(picker, "picker");
+    saveShot(picker, QStringLiteral("larger_picker"));
+
+    GrownUpsDialog corner(*run.session);
+    corner.show();
+    QApplication::processEvents();
+    expectCaptionsWhole(corner, "corner");
+    saveShot(corner, QStringLiteral("larger_grownups"));
+
+    run.session->chooseChild(run.idOf("Zoë-Louise"));
+    ASSERT_TRUE(run.session->current());
+    emit run.menu->firstFrameShown();
+    QApplication::processEvents();
+    EXPECT_EQ(run.menu->size(), (QSizeF(568, 256) * z).toSize());
+    expectCaptionsWhole(*run.menu, "menu");
+    saveShot(*run.menu, QStringLiteral("larger_menu"));
+
+    OptionsDialog options(run.session->currentName(), run.menu.get());
+    options.show();
+    QApplication::processEvents();
+    expectCaptionsWhole(options, "options");
+    EXPECT_GE(options.chkLargerText()->height(), options.chkLargerText()->sizeHint().height());
+    saveShot(options, QStringLiteral("larger_options"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, LargerChildrenPictures, testing::Values(1.0, 2.0));
 
 } // namespace
