@@ -157,8 +157,16 @@ ReportWindow::ReportWindow(WorkStore &store,
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(tr("Progress report"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9));
-    for (const ChildInfo &c : store.children())
-        children_.push_back({c.id, c.nickname, store.items(c.id)});
+    briefs_ = store.briefs();
+    for (const ChildInfo &c : store.children()) {
+        // The record gives each child's items one after another.
+        const auto first = std::lower_bound(
+            briefs_.begin(), briefs_.end(), c.id,
+            [](const work::ItemBrief &b, std::int64_t id) { return b.child < id; });
+        const auto end = std::find_if(first, briefs_.end(),
+                                      [&c](const work::ItemBrief &b) { return b.child != c.id; });
+        children_.push_back({c.id, c.nickname, report::Briefs(first, end)});
+    }
     chooser_ = [](QWidget *p, const QString &suggested) {
         return QFileDialog::getSaveFileName(p, tr("Save as CSV"), suggested,
                                             tr("CSV files (*.csv)"));
@@ -307,15 +315,12 @@ void ReportWindow::showClass() {
     table_->setColumnCount(8);
     table_->setHorizontalHeaderLabels(figureHeaders(tr("Child")));
     table_->setRowCount(static_cast<int>(children_.size()));
-    std::vector<work::WorkItem> everyone;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    for (std::size_t i = 0; i < children_.size(); ++i)
         fillRow(*table_, static_cast<int>(i), children_[i].nickname,
                 report::figuresOfAll(children_[i].items, p, now_));
-        everyone.insert(everyone.end(), children_[i].items.begin(), children_[i].items.end());
-    }
     lblChart_->setText(tr("The class, week by week: items (bars) and right at the first try "
                           "(line)"));
-    chart_->setWeeks(report::weekly(everyone, QString(), chartWeeks, now_));
+    chart_->setWeeks(report::weekly(briefs_, QString(), chartWeeks, now_));
     lblFacts_->clear();
 }
 
@@ -482,14 +487,11 @@ bool ReportWindow::writePdf(const QString &path, QPageSize::PageSizeId size, QSt
         PrintedPage table;
         table.title = tr("Progress report: %1 (%2)").arg(tr("The class"), span);
         table.headers = figureHeaders(tr("Child"));
-        std::vector<work::WorkItem> everyone;
-        for (const Child &c : children_) {
+        for (const Child &c : children_)
             table.rows.push_back(rowTexts(c.nickname, report::figuresOfAll(c.items, p, now_)));
-            everyone.insert(everyone.end(), c.items.begin(), c.items.end());
-        }
         table.chartCaption = tr("The class, week by week: items (bars) and right at the first try "
                                 "(line)");
-        table.weeks = report::weekly(everyone, QString(), chartWeeks, now_);
+        table.weeks = report::weekly(briefs_, QString(), chartWeeks, now_);
         pages.push_back(std::move(table));
         for (const Child &c : children_)
             pages.push_back(childPage(c));

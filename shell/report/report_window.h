@@ -2,7 +2,7 @@
 // The grown-ups' report: the class table (a row a child, sortable) or one child's figures per
 // activity with the chart of their weeks and the flash-card facts missed most, over a period
 // chosen (this week, this month, all, from-to), and their CSV files. Opened from the grown-ups'
-// corner; it reads the record once when it opens.
+// corner; it reads the record once when it opens, every item in brief (without its steps).
 #pragma once
 
 #include "frame/work_record.h"
@@ -82,7 +82,7 @@ private:
     struct Child {
         std::int64_t id = 0;
         QString nickname;
-        std::vector<work::WorkItem> items;
+        report::Briefs items; // in briefs_
     };
     void refresh();
     void showClass();
@@ -90,6 +90,8 @@ private:
 
     std::vector<QString> activities_;
     std::vector<QString> names_;
+    // Every child's items in brief, read once when the window opens; each child's are in a row.
+    std::vector<work::ItemBrief> briefs_;
     std::vector<Child> children_;
     QDateTime now_;
     FileChooser chooser_;
