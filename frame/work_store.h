@@ -106,6 +106,13 @@ public:
     // The child's items in the order worked, with their steps; only those of one activity when
     // it is named.
     std::vector<work::WorkItem> items(std::int64_t childId, const QString &activity = QString());
+    // These items (by the record's numbers), whole with their steps, in the order worked; numbers
+    // not in the record are passed over.
+    std::vector<work::WorkItem> itemsById(const std::vector<std::int64_t> &ids);
+    // Every child's items in brief, without reading a step, ordered by child and then in the
+    // order worked; only one child's when childId is not 0, only one activity's when named.
+    std::vector<work::ItemBrief> briefs(std::int64_t childId = 0,
+                                        const QString &activity = QString());
     std::int64_t itemCount(std::int64_t childId);
 
     // The grown-ups' PIN: kept only as a salted PBKDF2 hash.

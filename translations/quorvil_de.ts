@@ -1834,6 +1834,38 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>Week by week</source>
         <translation>Woche für Woche</translation>
     </message>
+    <message>
+        <source>All activities</source>
+        <translation>Alle Übungen</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Übung:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>D&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>The report on paper, through the printer you choose</source>
+        <translation>Der Bericht auf Papier, mit dem Drucker Ihrer Wahl</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>Die Seiten konnten nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: %1</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>SimStrip</name>
@@ -1876,6 +1908,69 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>S&amp;low</source>
         <translation>Lang&amp;sam</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationSection</name>
+    <message>
+        <source>First class lever</source>
+        <translation>Hebel 1. Art</translation>
+    </message>
+    <message>
+        <source>Second class lever</source>
+        <translation>Hebel 2. Art</translation>
+    </message>
+    <message>
+        <source>Third class lever</source>
+        <translation>Hebel 3. Art</translation>
+    </message>
+    <message>
+        <source>Mass %1 g, length %2 cm, friction %3, start angle %4°</source>
+        <translation>Masse %1 g, Länge %2 cm, Reibung %3, Startwinkel %4°</translation>
+    </message>
+    <message>
+        <source>%1 cans, stick %2 cm, emptying %3 s, filling %4 s, friction %5</source>
+        <translation>%1 Dosen, Stab %2 cm, Leerzeit %3 s, Füllzeit %4 s, Reibung %5</translation>
+    </message>
+    <message>
+        <source>%1: fulcrum at %2, effort at %3, load of %4 at %5</source>
+        <translation>%1: Drehpunkt bei %2, Kraft bei %3, Last %4 bei %5</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>What was tried in the simulations</source>
+        <translation>Was in den Versuchen ausprobiert wurde</translation>
+    </message>
+    <message>
+        <source>Level %1: landed %2, crashed %3, stopped %4</source>
+        <translation>Stufe %1: gelandet %2, abgestürzt %3, abgebrochen %4</translation>
+    </message>
+    <message>
+        <source>Different boards: %1</source>
+        <translation>Verschiedene Schaltungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (runs: %2)</source>
+        <translation>%1 (Läufe: %2)</translation>
+    </message>
+    <message>
+        <source>Other settings: %1</source>
+        <translation>Weitere Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>What was tried</source>
+        <translation>Was ausprobiert wurde</translation>
+    </message>
+    <message>
+        <source>%1, runs: %2: %3</source>
+        <translation>%1, Läufe: %2: %3</translation>
     </message>
 </context>
 <context>
