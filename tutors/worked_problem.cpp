@@ -409,6 +409,8 @@ bool WorkedProblem::replay(Surface &surface, ColourScheme scheme,
                 }
             }
     }
+    // A finished problem's record holds every step of its walk.
+    if (item_.outcome == work::Outcome::Finished && tutor->problemActive()) return false;
     // Only the work: the separator and the hint panel go.
     const CanvasRect work = workAreaOf(item_.activity);
     surface.fillBox(work.x2 + 1, extent.top(), extent.right(), extent.bottom(),

@@ -3,6 +3,7 @@
 
 #include "tutors/bug_record.h"
 
+#include "frame/work_store.h"
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace report {
 
@@ -79,15 +81,6 @@ std::vector<PictureRow> layOutPictures(const SectionBlock &block, const QFontMet
     return rows;
 }
 
-QFont headingFont(const QFont &body) {
-    QFont f = body;
-    f.setBold(true);
-    f.setPointSizeF(body.pointSizeF() > 0 ? body.pointSizeF() * 1.25 : 12);
-    if (body.pointSizeF() <= 0 && body.pixelSize() > 0)
-        f.setPixelSize(static_cast<int>(std::lround(body.pixelSize() * 1.25)));
-    return f;
-}
-
 } // namespace
 
 std::vector<work::WorkItem> tutorProblems(const std::vector<work::WorkItem> &items) {
@@ -135,15 +128,12 @@ ProblemPicture ProblemSections::picture(const work::WorkItem &item) const {
     return p;
 }
 
-std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
+std::vector<SectionBlock> ProblemSections::latestBlocks(const Period &period) const {
     using Kind = SectionBlock::Kind;
     std::vector<SectionBlock> out;
-    if (problems_.empty()) return out;
-
-    // The latest problems of the period, newest first.
+    // The latest problems of the period, newest first. (A problem that cannot be redrawn is
+    // passed over, but only a few: the record may hold many of them, of an older program.)
     SectionBlock latest{Kind::Pictures, {}, {}};
-    // (A problem that cannot be redrawn is passed over, but only a few: the record may hold
-    // thousands of them, of an older program.)
     int tried = 0;
     for (auto it = problems_.rbegin(); it != problems_.rend(); ++it) {
         if (static_cast<int>(latest.pictures.size()) == recentProblems ||
@@ -154,49 +144,31 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
         ProblemPicture p = picture(*it);
         if (p.worked->valid()) latest.pictures.push_back(std::move(p));
     }
-    out.push_back({Kind::Heading,
-                   QCoreApplication::translate("ReportProblems", "Latest written sums"),
-                   {},
-                   true});
-    if (latest.pictures.empty()) {
-        // None in the period; or only ones this program cannot redraw (of another version).
-        if (tried == 0)
-            out.push_back(
-                {Kind::Text,
-                 QCoreApplication::translate("ReportProblems", "No written sums in this period."),
-                 {}});
-        else
-            out.pop_back();
-    } else {
-        out.push_back(std::move(latest));
-        out.push_back(
-            {Kind::Text,
-             QCoreApplication::translate(
-                 "ReportProblems", "A small struck-through digit beside a digit is the key typed "
-                                   "there first, where it was wrong. A frame marks a carry or a "
-                                   "borrow that was not started with C or B."),
-             {}});
-    }
+    if (latest.pictures.empty()) return out;
+    out.push_back(std::move(latest));
+    out.push_back(
+        {Kind::Text,
+         QCoreApplication::translate("ReportProblems",
+                                     "A small struck-through digit beside a digit is the key typed "
+                                     "there first, where it was wrong. A frame marks a carry or a "
+                                     "borrow that was not started with C or B."),
+         {}});
+    return out;
+}
 
-    // The mistakes named while the period ran.
-    out.push_back({Kind::Heading,
-                   QCoreApplication::translate("ReportProblems",
-                                               "Mistakes made the same way again and again"),
-                   {},
-                   true});
+std::vector<SectionBlock> ProblemSections::mistakeBlocks(const Period &period) const {
+    using Kind = SectionBlock::Kind;
+    std::vector<SectionBlock> out;
     const std::int64_t from = period.from.isValid() ? period.from.toSecsSinceEpoch() : 0;
     const std::int64_t to = period.to.isValid() ? period.to.toSecsSinceEpoch()
                                                 : std::numeric_limits<std::int64_t>::max();
-    int shown = 0;
     for (const bugs::Finding &f : findings_) {
         if (f.noticed >= to || (f.gone && f.goneAt < from)) continue;
-        ++shown;
         const QString words = QCoreApplication::translate("Mistakes", f.bug->description.data());
         out.push_back(
             {Kind::Text,
              QCoreApplication::translate("ReportProblems", "%1 %2.").arg(nickname_, words),
-             {},
-             true});
+             {}});
         out.push_back(
             {Kind::Text,
              f.gone
@@ -208,8 +180,7 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
                  : QCoreApplication::translate(
                        "ReportProblems", "Noticed on %1, and still there in the latest problems.")
                        .arg(day(f.noticed)),
-             {},
-             !f.examples.empty()});
+             {}});
         SectionBlock examples{Kind::Pictures, {}, {}};
         for (const bugs::Example &e : f.examples)
             if (const work::WorkItem *item = itemOf(e.problem)) {
@@ -218,11 +189,6 @@ std::vector<SectionBlock> ProblemSections::blocks(const Period &period) const {
             }
         if (!examples.pictures.empty()) out.push_back(std::move(examples));
     }
-    if (shown == 0)
-        out.push_back(
-            {Kind::Text,
-             QCoreApplication::translate("ReportProblems", "None noticed in this period."),
-             {}});
     return out;
 }
 
@@ -230,10 +196,6 @@ int blockHeight(const SectionBlock &block, const QFont &font, const QPaintDevice
                 int width) {
     const QFontMetrics fm(font, device);
     switch (block.kind) {
-    case SectionBlock::Kind::Heading: {
-        const QFontMetrics hm(headingFont(font), device);
-        return hm.height() * 2;
-    }
     case SectionBlock::Kind::Text:
         return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, block.text).height() +
                fm.height() / 2;
@@ -252,15 +214,6 @@ void paintBlock(QPainter &painter, const SectionBlock &block, const QRect &area)
     const QFont font = painter.font();
     const QFontMetrics fm(font, painter.device());
     switch (block.kind) {
-    case SectionBlock::Kind::Heading: {
-        const QFont heading = headingFont(font);
-        painter.setFont(heading);
-        const QFontMetrics hm(heading, painter.device());
-        painter.drawText(
-            QRect(area.left(), area.top() + hm.height() / 2, area.width(), hm.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, block.text);
-        break;
-    }
     case SectionBlock::Kind::Text:
         painter.drawText(QRect(area.left(), area.top(), area.width(), area.height()),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, block.text);
@@ -292,55 +245,81 @@ void paintBlock(QPainter &painter, const SectionBlock &block, const QRect &area)
     painter.restore();
 }
 
-SectionsView::SectionsView(QWidget *parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("picProblems"));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
-
-void SectionsView::setBlocks(std::vector<SectionBlock> blocks) {
-    blocks_ = std::move(blocks);
-    // For a screen reader: the words, and each sum with its lines.
-    QStringList words;
-    for (const SectionBlock &b : blocks_) {
-        if (b.kind != SectionBlock::Kind::Pictures) words << b.text;
-        for (const ProblemPicture &p : b.pictures)
-            words << p.caption.join(QStringLiteral(", ")) + QLatin1Char('.');
-    }
-    setAccessibleDescription(words.join(QLatin1Char(' ')));
-    updateGeometry();
-    update();
-}
-
-int SectionsView::heightForWidth(int width) const {
+int BlocksSection::bodyHeight(const QFont &font, QPaintDevice *device, int width) const {
     int h = 0;
     for (const SectionBlock &b : blocks_)
-        h += blockHeight(b, font(), this, width);
+        h += blockHeight(b, font, device, width);
     return h;
 }
 
-QSize SectionsView::sizeHint() const {
-    const int w = std::max(width(), fontMetrics().averageCharWidth() * 80);
-    return {w, heightForWidth(w)};
-}
-
-void SectionsView::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width()) updateGeometry();
-}
-
-void SectionsView::paintEvent(QPaintEvent *event) {
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    int y = 0;
+void BlocksSection::paintBody(QPainter &painter, const QRect &area) const {
+    int y = area.top();
     for (const SectionBlock &b : blocks_) {
-        const int h = blockHeight(b, font(), this, width());
-        const QRect area(0, y, width(), h);
-        if (area.intersects(event->rect())) paintBlock(painter, b, area); // what is uncovered
+        const int h = blockHeight(b, painter.font(), painter.device(), area.width());
+        const QRect place(area.left(), y, area.width(), h);
+        // Only what the painter shows (a window paints what was uncovered).
+        if (!painter.hasClipping() || painter.clipBoundingRect().intersects(place))
+            paintBlock(painter, b, place);
         y += h;
     }
+}
+
+QString BlocksSection::spoken() const {
+    // The words, and each sum with its lines.
+    QStringList words;
+    for (const SectionBlock &b : blocks_) {
+        if (b.kind == SectionBlock::Kind::Text) words << b.text;
+        for (const ProblemPicture &p : b.pictures)
+            words << p.caption.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+namespace {
+
+bool tutorShown(const ReportSubject &subject, const QString &activity) {
+    return bugs::operationOfActivity(activity) &&
+           (subject.activity.isEmpty() || subject.activity == activity);
+}
+
+} // namespace
+
+void WrittenSumsSection::load(const ReportSubject &subject) {
+    // The latest few in the period, read whole.
+    std::vector<std::int64_t> ids;
+    for (auto it = subject.items.rbegin(); it != subject.items.rend(); ++it)
+        if (tutorShown(subject, it->activity) && subject.period.contains(it->start)) {
+            ids.push_back(it->id);
+            if (static_cast<int>(ids.size()) == 3 * recentProblems) break;
+        }
+    blocks_.clear();
+    if (ids.empty()) return;
+    blocks_ = ProblemSections(subject.nickname, subject.store.itemsById(ids))
+                  .latestBlocks(subject.period);
+}
+
+QString WrittenSumsSection::title() const {
+    return QCoreApplication::translate("ReportProblems", "Latest written sums");
+}
+
+void MistakesSection::load(const ReportSubject &subject) {
+    // Each tutor's latest problems up to the period's end, read whole.
+    std::map<QString, int> taken;
+    std::vector<std::int64_t> ids;
+    for (auto it = subject.items.rbegin(); it != subject.items.rend(); ++it) {
+        if (!tutorShown(subject, it->activity)) continue;
+        if (subject.period.to.isValid() && it->start >= subject.period.to) continue;
+        if (++taken[it->activity] <= problemsSearched) ids.push_back(it->id);
+    }
+    blocks_.clear();
+    if (ids.empty()) return;
+    blocks_ = ProblemSections(subject.nickname, subject.store.itemsById(ids))
+                  .mistakeBlocks(subject.period);
+}
+
+QString MistakesSection::title() const {
+    return QCoreApplication::translate("ReportProblems",
+                                       "Mistakes made the same way again and again");
 }
 
 } // namespace report

@@ -240,6 +240,12 @@ TEST(WorkedProblemPictures, AnotherActivityOrStepsThatDoNotLineUpDrawNothing) {
     work::WorkItem sum = worked<AdditionTutor>("addition", {"58", "7"});
     sum.steps[0].expected = QStringLiteral("9");
     EXPECT_FALSE(WorkedProblem(sum).valid());
+
+    work::WorkItem cut = worked<AdditionTutor>("addition", {"58", "7"});
+    cut.steps.resize(1);
+    EXPECT_FALSE(WorkedProblem(cut).valid()) << "finished, yet steps missing";
+    cut.outcome = work::Outcome::Left;
+    EXPECT_TRUE(WorkedProblem(cut).valid()) << "left after its first step";
 }
 
 } // namespace

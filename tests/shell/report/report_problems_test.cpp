@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -121,7 +122,7 @@ TEST(ReportProblems, AChildsMistakeIsNamedWithTwoOfHerOwnProblems) {
     EXPECT_EQ(sections.findings()[0].bug, &smallerFromLarger());
     EXPECT_FALSE(sections.findings()[0].gone);
 
-    const std::vector<report::SectionBlock> blocks = sections.blocks(report::wholeRecord());
+    const std::vector<report::SectionBlock> blocks = sections.mistakeBlocks(report::wholeRecord());
     const std::size_t named = indexOfText(
         blocks, "Ana subtracts the smaller digit from the larger instead of borrowing.");
     ASSERT_LT(named + 2, blocks.size());
@@ -151,22 +152,22 @@ TEST(ReportProblems, AMistakeTheChildLeftBehindIsShownAsGone) {
     const report::ProblemSections sections("Bo", report::tutorProblems(c.store.items(c.bo)));
     ASSERT_EQ(sections.findings().size(), 1u);
     EXPECT_TRUE(sections.findings()[0].gone);
-    const std::vector<report::SectionBlock> blocks = sections.blocks(report::wholeRecord());
+    const std::vector<report::SectionBlock> blocks = sections.mistakeBlocks(report::wholeRecord());
     const std::size_t named = indexOfText(blocks, "Bo subtracts the smaller digit");
     ASSERT_LT(named + 1, blocks.size());
     EXPECT_TRUE(blocks[named + 1].text.contains("Gone since"))
         << blocks[named + 1].text.toStdString();
     // Not in a period after it had gone.
     const std::vector<report::SectionBlock> later =
-        sections.blocks(report::fromTo(now.date().addDays(1), now.date().addDays(3)));
+        sections.mistakeBlocks(report::fromTo(now.date().addDays(1), now.date().addDays(3)));
     EXPECT_EQ(indexOfText(later, "Bo subtracts"), later.size());
-    EXPECT_NE(indexOfText(later, "None noticed in this period."), later.size());
+    EXPECT_TRUE(later.empty()) << "no mistake in that period: the section is left out";
 }
 
 TEST(ReportProblems, TheLatestProblemsAreRedrawnNewestFirst) {
     Class c;
     const report::ProblemSections sections("Bo", report::tutorProblems(c.store.items(c.bo)));
-    const std::vector<report::SectionBlock> blocks = sections.blocks(report::wholeRecord());
+    const std::vector<report::SectionBlock> blocks = sections.latestBlocks(report::wholeRecord());
     const auto pictures = blocksOf(blocks, report::SectionBlock::Kind::Pictures);
     ASSERT_FALSE(pictures.empty());
     const report::SectionBlock &latest = *pictures.front();
@@ -179,24 +180,34 @@ TEST(ReportProblems, TheLatestProblemsAreRedrawnNewestFirst) {
     EXPECT_FALSE(latest.pictures[5].worked->marks().empty()) << "one of the problems with the bug";
 }
 
+template <class Section> const Section *sectionOf(const ReportWindow &window) {
+    for (const auto &s : window.sections())
+        if (const auto *found = dynamic_cast<const Section *>(s.get())) return found;
+    return nullptr;
+}
+
 TEST(ReportProblems, TheWindowShowsThemForAChildAndNotForTheClass) {
     Class c;
     ReportWindow window(c.store, names, now);
     window.show();
     QApplication::processEvents();
-    EXPECT_TRUE(window.problems()->blocks().empty());
+    const auto *sums = sectionOf<report::WrittenSumsSection>(window);
+    const auto *mistakes = sectionOf<report::MistakesSection>(window);
+    ASSERT_TRUE(sums && mistakes);
     window.cboChild()->setCurrentIndex(window.cboChild()->findText("Ana"));
     QApplication::processEvents();
-    const auto &blocks = window.problems()->blocks();
+    EXPECT_FALSE(sums->isEmpty());
+    const auto &blocks = mistakes->blocks();
     EXPECT_NE(indexOfText(blocks, "Ana subtracts the smaller digit"), blocks.size());
-    EXPECT_TRUE(window.problems()->isVisible());
-    EXPECT_TRUE(window.problems()->accessibleDescription().contains("Ana subtracts the smaller"));
-    EXPECT_TRUE(window.problems()->accessibleDescription().contains("92 - 57, 2026-12-22"))
-        << "a screen reader hears the sums too";
-    EXPECT_GT(window.problems()->height(), 0);
+    EXPECT_TRUE(mistakes->spoken().contains("Ana subtracts the smaller"));
+    EXPECT_TRUE(sums->spoken().contains("92 - 57, 2026-12-22")) << "a screen reader hears the sums";
+    // Only the problems shown are read whole: the latest six of her five, and her five for the
+    // mistakes.
+    EXPECT_EQ(blocksOf(sums->blocks(), report::SectionBlock::Kind::Pictures)[0]->pictures.size(),
+              5u);
     window.cboChild()->setCurrentIndex(window.cboChild()->findText("Cy"));
     QApplication::processEvents();
-    EXPECT_TRUE(window.problems()->blocks().empty()) << "no written sums, no section";
+    EXPECT_TRUE(sums->isEmpty() && mistakes->isEmpty()) << "no written sums, no sections";
 }
 
 QString poppler(const char *tool, const QStringList &args) {
@@ -262,14 +273,26 @@ TEST_P(ReportProblemsPictures, AnasSums) {
     window.show();
     window.cboChild()->setCurrentIndex(window.cboChild()->findText("Ana"));
     QApplication::processEvents();
-    EXPECT_GT(window.problems()->heightForWidth(window.problems()->width()), 0);
     saveShot(window, QStringLiteral("report_problems_%1").arg(QLatin1String(GetParam().name)));
-    // The sections alone, whole, as they scroll.
+    // The two sections alone, whole.
     if (shotsWanted()) {
-        report::SectionsView *view = window.problems();
-        const QSize size(view->width(), view->heightForWidth(view->width()));
-        view->resize(size);
-        saveShot(view->grab().toImage(),
+        const int width = window.width();
+        QImage image(width, 4000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(window.font());
+        int y = 0;
+        for (const ReportSection *s : std::initializer_list<const ReportSection *>{
+                 sectionOf<report::WrittenSumsSection>(window),
+                 sectionOf<report::MistakesSection>(window)}) {
+            painter.drawText(QRect(0, y, width, 40), Qt::AlignLeft | Qt::AlignVCenter, s->title());
+            y += 40;
+            const int h = s->bodyHeight(window.font(), &image, width);
+            s->paintBody(painter, QRect(0, y, width, h));
+            y += h;
+        }
+        painter.end();
+        saveShot(image.copy(0, 0, width, std::min(y, 4000)),
                  QStringLiteral("report_problems_whole_%1").arg(QLatin1String(GetParam().name)));
     }
 }
