@@ -309,6 +309,8 @@ void FlashWindow::exitClicked() {
         runModal(evaluationWindow_);
         if (closing()) return;
         selectOptions();
+        // A child then sees their jars and stars, this drill's cards in them.
+        showProgress();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "shell/child_badge.h"
 #include "shell/child_session.h"
 #include "shell/menu_picture.h"
+#include "shell/progress_keeper.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -157,6 +159,9 @@ void MenuWindow::choose(int index) {
     // window can use it.
     activeContext_ = std::make_unique<ActivityContext>(context_);
     activeContext_->activity = &a;
+    // A child's picture of their progress follows what the activity records.
+    if (keeper_) keeper_->join(*activeContext_);
+    if (progressPicture_) progressPicture_->close();
     ActivityWindow *window = a.create(*activeContext_);
     if (!window) return;
     active_ = window;
@@ -176,18 +181,46 @@ void MenuWindow::choose(int index) {
 MenuWindow::~MenuWindow() {
     // An activity still waiting to be deleted goes before the context it was given.
     delete active_.data();
+    delete progressPicture_.data();
 }
 
 void MenuWindow::setSession(ChildSession *session) {
     session_ = session;
     delete badge_;
     badge_ = nullptr;
+    delete progressPicture_.data();
+    delete keeper_;
+    keeper_ = nullptr;
     if (!session_) return;
+    keeper_ = new ProgressKeeper(*session_, activities_, this);
+    // The picture of one child goes when another (or the guest) takes over.
+    connect(session_, &ChildSession::currentChanged, this, [this] {
+        if (progressPicture_) progressPicture_->close();
+    });
     badge_ = new ChildBadge(*session_, this);
     badge_->setGeometry(zoom::rect(180, 2640, 2580, 420));
     badge_->show();
     connect(badge_, &ChildBadge::changeAsked, this, &MenuWindow::changeChildAsked);
     connect(badge_, &ChildBadge::grownUpsAsked, this, &MenuWindow::grownUpsAsked);
+    connect(badge_, &ChildBadge::progressAsked, this, &MenuWindow::showProgress);
+}
+
+void MenuWindow::showProgress() {
+    if (!keeper_ || !keeper_->offered() || active_) return;
+    if (progressPicture_) {
+        progressPicture_->raise();
+        progressPicture_->activateWindow();
+        return;
+    }
+    // Not modal: the menu can be closed, or an activity opened, at any moment meanwhile.
+    progressPicture_ = keeper_->makePicture(this);
+    if (!progressPicture_) return;
+    progressPicture_->setAttribute(Qt::WA_DeleteOnClose);
+    progressPicture_->setWindowModality(Qt::NonModal);
+    progressPicture_->move(geometry().center() - progressPicture_->rect().center());
+    progressPicture_->show();
+    progressPicture_->raise();
+    progressPicture_->activateWindow();
 }
 
 void MenuWindow::saveSettings() {
@@ -209,6 +242,7 @@ void MenuWindow::saveSettings() {
 void MenuWindow::closeEvent(QCloseEvent *event) {
     // The open activity stops first (it may still change its settings), then they are written.
     if (active_) active_->close();
+    if (progressPicture_) progressPicture_->close();
     saveSettings();
     event->accept();
     QCoreApplication::quit();

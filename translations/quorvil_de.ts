@@ -112,6 +112,10 @@
         <source>Guest</source>
         <translation>Gast</translation>
     </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Meine Sterne</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1628,6 +1632,65 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>G&amp;rown-ups</source>
         <translation>&amp;Erwachsene</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPicture</name>
+    <message>
+        <source>Full!</source>
+        <translation>Voll!</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Meine Sterne</translation>
+    </message>
+    <message>
+        <source>Well done, %1!</source>
+        <translation>Super, %1!</translation>
+    </message>
+    <message>
+        <source>Hello, %1!</source>
+        <translation>Hallo, %1!</translation>
+    </message>
+    <message>
+        <source>Done this week: %1</source>
+        <translation>Diese Woche geschafft: %1</translation>
+    </message>
+    <message>
+        <source>A new week! Everything you finish puts a marble in a jar.</source>
+        <translation>Eine neue Woche! Für alles, was du fertig machst, kommt eine Murmel ins Glas.</translation>
+    </message>
+    <message>
+        <source>Look at all your stars!</source>
+        <translation>Schau mal, so viele Sterne!</translation>
+    </message>
+    <message>
+        <source>Every marble is something you finished. Keep going!</source>
+        <translation>Jede Murmel ist etwas, das du fertig gemacht hast. Weiter so!</translation>
+    </message>
+    <message>
+        <source>Your jars</source>
+        <translation>Deine Gläser</translation>
+    </message>
+    <message>
+        <source>A marble for every thing you finish</source>
+        <translation>Eine Murmel für alles, was du fertig machst</translation>
+    </message>
+    <message>
+        <source>A star for every %1 right at the first try</source>
+        <translation>Ein Stern für je %1 beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1: marbles %2, stars %3.</source>
+        <translation>%1: Murmeln %2, Sterne %3.</translation>
+    </message>
+    <message>
+        <source>The jar is full.</source>
+        <translation>Das Glas ist voll.</translation>
     </message>
 </context>
 <context>

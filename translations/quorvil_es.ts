@@ -112,6 +112,10 @@
         <source>Guest</source>
         <translation>Invitado</translation>
     </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Mis estrellas</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1630,6 +1634,65 @@ son palancas de tercer grado.</translation>
     <message>
         <source>G&amp;rown-ups</source>
         <translation>A&amp;dultos</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPicture</name>
+    <message>
+        <source>Full!</source>
+        <translation>¡Lleno!</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Mis estrellas</translation>
+    </message>
+    <message>
+        <source>Well done, %1!</source>
+        <translation>¡Muy bien, %1!</translation>
+    </message>
+    <message>
+        <source>Hello, %1!</source>
+        <translation>¡Hola, %1!</translation>
+    </message>
+    <message>
+        <source>Done this week: %1</source>
+        <translation>Hecho esta semana: %1</translation>
+    </message>
+    <message>
+        <source>A new week! Everything you finish puts a marble in a jar.</source>
+        <translation>¡Una semana nueva! Cada cosa que terminas pone una canica en un frasco.</translation>
+    </message>
+    <message>
+        <source>Look at all your stars!</source>
+        <translation>¡Mira todas tus estrellas!</translation>
+    </message>
+    <message>
+        <source>Every marble is something you finished. Keep going!</source>
+        <translation>Cada canica es algo que terminaste. ¡Sigue así!</translation>
+    </message>
+    <message>
+        <source>Your jars</source>
+        <translation>Tus frascos</translation>
+    </message>
+    <message>
+        <source>A marble for every thing you finish</source>
+        <translation>Una canica por cada cosa que terminas</translation>
+    </message>
+    <message>
+        <source>A star for every %1 right at the first try</source>
+        <translation>Una estrella por cada %1 bien al primer intento</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>%1: marbles %2, stars %3.</source>
+        <translation>%1: canicas %2, estrellas %3.</translation>
+    </message>
+    <message>
+        <source>The jar is full.</source>
+        <translation>El frasco está lleno.</translation>
     </message>
 </context>
 <context>

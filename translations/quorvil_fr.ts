@@ -112,6 +112,10 @@
         <source>Guest</source>
         <translation>Invité</translation>
     </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Mes étoiles</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1631,6 +1635,65 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>G&amp;rown-ups</source>
         <translation>Ad&amp;ultes</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPicture</name>
+    <message>
+        <source>Full!</source>
+        <translation>Plein !</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Mes étoiles</translation>
+    </message>
+    <message>
+        <source>Well done, %1!</source>
+        <translation>Bravo, %1 !</translation>
+    </message>
+    <message>
+        <source>Hello, %1!</source>
+        <translation>Bonjour, %1 !</translation>
+    </message>
+    <message>
+        <source>Done this week: %1</source>
+        <translation>Fait cette semaine : %1</translation>
+    </message>
+    <message>
+        <source>A new week! Everything you finish puts a marble in a jar.</source>
+        <translation>Une nouvelle semaine ! Chaque chose que tu finis met une bille dans un bocal.</translation>
+    </message>
+    <message>
+        <source>Look at all your stars!</source>
+        <translation>Regarde toutes tes étoiles !</translation>
+    </message>
+    <message>
+        <source>Every marble is something you finished. Keep going!</source>
+        <translation>Chaque bille est une chose que tu as finie. Continue !</translation>
+    </message>
+    <message>
+        <source>Your jars</source>
+        <translation>Tes bocaux</translation>
+    </message>
+    <message>
+        <source>A marble for every thing you finish</source>
+        <translation>Une bille pour chaque chose que tu finis</translation>
+    </message>
+    <message>
+        <source>A star for every %1 right at the first try</source>
+        <translation>Une étoile pour chaque fois %1 réussis du premier coup</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1: marbles %2, stars %3.</source>
+        <translation>%1 : billes %2, étoiles %3.</translation>
+    </message>
+    <message>
+        <source>The jar is full.</source>
+        <translation>Le bocal est plein.</translation>
     </message>
 </context>
 <context>

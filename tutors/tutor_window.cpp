@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -506,6 +507,10 @@ void TutorWindow::controlsChanged() {
         fraKey_->hide();
         cmdNext_->setEnabled(true);
         cmdNext_->setFocus();
+        // After every round of problems a child sees their jars and stars; from the event
+        // loop, so that the last key of the problem is answered at once.
+        if (++problemsFinished_ % problemsInARound == 0 && context().progress)
+            QTimer::singleShot(0, this, [this] { showProgress(); });
         break;
     }
 }
