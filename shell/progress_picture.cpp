@@ -18,11 +18,11 @@ namespace {
 
 // Design, in twips.
 constexpr int clientWidth = 7800;
-constexpr int jarsLeft = 300, jarsTop = 1620;
+constexpr int jarsLeft = 300, jarsTop = 1800;
 constexpr int cellWidth = 1440, cellHeight = 2520;
 constexpr int jarsPerRow = 5;
 constexpr int keyLineHeight = 420;
-// The jars' drawing, in units of a tenth of a twip's ten: one cell is 144 by 252 units.
+// The jars are drawn in units of ten twips: one cell is 144 by 252 units.
 constexpr double cellUnitsWide = cellWidth / 10.0, cellUnitsHigh = cellHeight / 10.0;
 // Stars shown above a jar at most (two rows of five); the spoken text says them all.
 constexpr int starsShown = 10;
@@ -128,10 +128,14 @@ void drawJar(QPainter &p, const progress::Jar *jar, const QString &name, const L
     QPainterPath neck;
     neck.addRoundedRect(QRectF(centre - 40, 86, 80, 16), 4, 4);
     glass = glass.united(neck);
-    QColor fill = look.glass;
     p.setPen(roundPen(look.glassEdge, 3));
-    p.setBrush(fill);
+    p.setBrush(look.glass);
     p.drawPath(glass);
+    // A glint on the glass, behind the marbles.
+    if (look.shine) {
+        p.setPen(roundPen(QColor(255, 255, 255, 200), 3));
+        p.drawLine(QPointF(centre - 40, 110), QPointF(centre - 40, 150));
+    }
     // The marbles, in rows of five from the bottom up.
     const int marbles = jar ? jar->marbles() : 0;
     const double r = 7.6, step = 16.4;
@@ -139,10 +143,6 @@ void drawJar(QPainter &p, const progress::Jar *jar, const QString &name, const L
         const int row = i / 5, column = i % 5;
         const QPointF at(centre + (column - 2) * step, 184 - row * step);
         drawMarble(p, at, r, look.marbles[static_cast<std::size_t>((i + row) % 5)], look);
-    }
-    if (look.shine) {
-        p.setPen(roundPen(QColor(255, 255, 255, 200), 3));
-        p.drawLine(QPointF(centre - 40, 110), QPointF(centre - 40, 150));
     }
     p.setPen(roundPen(look.lidEdge, 2));
     p.setBrush(look.lid);
@@ -243,20 +243,20 @@ ProgressPicture::ProgressPicture(ProgressView view, QWidget *parent)
     imgChild_->setAccessibleName(view_.name);
 
     const QString sans = QString::fromLatin1(zoom::sansFamily);
-    lblHeading_ = makeLabel(this, zoom::rect(1620, 150, 5940, 540),
+    lblHeading_ = makeLabel(this, zoom::rect(1620, 120, 5940, 600),
                             f.weekDone > 0 ? tr("Well done, %1!").arg(view_.name)
                                            : tr("Hello, %1!").arg(view_.name),
                             zoom::font(sans, 18, true), QStringLiteral("lblHeading"));
     lblHeading_->setTextFormat(Qt::PlainText);
     lblWeek_ =
-        makeLabel(this, zoom::rect(1620, 720, 5940, 390), tr("Done this week: %1").arg(f.weekDone),
+        makeLabel(this, zoom::rect(1620, 720, 5940, 420), tr("Done this week: %1").arg(f.weekDone),
                   zoom::font(sans, 14, true), QStringLiteral("lblWeek"));
     QString cheer = tr("A new week! Everything you finish puts a marble in a jar.");
     if (f.stars > 0)
         cheer = tr("Look at all your stars!");
     else if (f.weekDone > 0)
         cheer = tr("Every marble is something you finished. Keep going!");
-    lblCheer_ = makeLabel(this, zoom::rect(1620, 1110, 5940, 480), cheer, zoom::font(sans, 11),
+    lblCheer_ = makeLabel(this, zoom::rect(1620, 1140, 5940, 660), cheer, zoom::font(sans, 10.5),
                           QStringLiteral("lblCheer"));
     lblCheer_->setWordWrap(true);
     lblCheer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

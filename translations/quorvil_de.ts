@@ -1658,7 +1658,7 @@ und Grillzangen sind Hebel 3. Art.</translation>
     </message>
     <message>
         <source>A new week! Everything you finish puts a marble in a jar.</source>
-        <translation>Eine neue Woche! Für alles, was du fertig machst, kommt eine Murmel ins Glas.</translation>
+        <translation>Neue Woche! Alles, was du fertig machst, bringt eine Murmel ins Glas.</translation>
     </message>
     <message>
         <source>Look at all your stars!</source>

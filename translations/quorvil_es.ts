@@ -1660,7 +1660,7 @@ son palancas de tercer grado.</translation>
     </message>
     <message>
         <source>A new week! Everything you finish puts a marble in a jar.</source>
-        <translation>¡Una semana nueva! Cada cosa que terminas pone una canica en un frasco.</translation>
+        <translation>¡Semana nueva! Cada cosa que terminas pone una canica en un frasco.</translation>
     </message>
     <message>
         <source>Look at all your stars!</source>

@@ -1661,7 +1661,7 @@ les pinces à sucre sont du 3e genre.</translation>
     </message>
     <message>
         <source>A new week! Everything you finish puts a marble in a jar.</source>
-        <translation>Une nouvelle semaine ! Chaque chose que tu finis met une bille dans un bocal.</translation>
+        <translation>Nouvelle semaine ! Chaque chose finie met une bille dans un bocal.</translation>
     </message>
     <message>
         <source>Look at all your stars!</source>

@@ -472,13 +472,16 @@ TEST_P(ProgressPictures, FitAndReadInEveryScheme) {
         const char *language;
         const char *name;
         bool empty;
+        bool largerText = false;
     };
     for (const Shot &s : {Shot{ColourScheme::Standard, "en", "progress_standard", false},
                           Shot{ColourScheme::ColourBlindSafe, "en", "progress_colour_blind", false},
                           Shot{ColourScheme::HighContrast, "en", "progress_high_contrast", false},
                           Shot{ColourScheme::Standard, "de", "progress_de", false},
-                          Shot{ColourScheme::Standard, "en", "progress_new_week", true}}) {
-        applyAccessOptions({s.scheme, false, false});
+                          Shot{ColourScheme::Standard, "en", "progress_new_week", true},
+                          Shot{ColourScheme::Standard, "de", "progress_larger_text", false, true},
+                          Shot{ColourScheme::Standard, "de", "progress_new_week_de", true, true}}) {
+        applyAccessOptions({s.scheme, s.largerText, false});
         setLanguage(QString::fromLatin1(s.language));
         ProgressView view = sampleView();
         if (s.empty) view.figures = {};
