@@ -207,7 +207,8 @@ TEST(ProgressKeeper, ReadsTheChildsRecordOnceAndFollowsWhatIsRecorded) {
     home.menu->progressKeeper()->join(context);
     ASSERT_EQ(context.progress, home.menu->progressKeeper());
     context.recorder->record(itemOf({"division", 0, true, true}));
-    const progress::Jar *division = jarOf(home.menu->progressKeeper()->view(), "division");
+    const ProgressView followed = home.menu->progressKeeper()->view();
+    const progress::Jar *division = jarOf(followed, "division");
     ASSERT_TRUE(division) << "followed without reading the record again";
     EXPECT_EQ(division->done, 1);
     // Another child: their own record (Bo has none).
