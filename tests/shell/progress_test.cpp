@@ -481,11 +481,19 @@ TEST_P(ProgressPictures, FitAndReadInEveryScheme) {
                           Shot{ColourScheme::Standard, "de", "progress_de", false},
                           Shot{ColourScheme::Standard, "en", "progress_new_week", true},
                           Shot{ColourScheme::Standard, "de", "progress_larger_text", false, true},
-                          Shot{ColourScheme::Standard, "de", "progress_new_week_de", true, true}}) {
+                          Shot{ColourScheme::Standard, "de", "progress_new_week_de", true, true},
+                          Shot{ColourScheme::Standard, "en", "progress_every_activity", false}}) {
         applyAccessOptions({s.scheme, s.largerText, false});
         setLanguage(QString::fromLatin1(s.language));
         ProgressView view = sampleView();
         if (s.empty) view.figures = {};
+        // Every activity worked this week: two rows of jars.
+        if (QLatin1String(s.name) == QLatin1String("progress_every_activity")) {
+            view.figures.jars.clear();
+            int done = 1;
+            for (const Activity &a : activities())
+                view.figures.jars.push_back({QString::fromLatin1(a.key), done, done++});
+        }
         // The names as the menu gives them, in the language spoken.
         view.jarNames.clear();
         for (const progress::Jar &jar : view.figures.jars)
