@@ -635,6 +635,27 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
     return true;
 }
 
+std::vector<FinishedItem> WorkStore::finishedSince(std::int64_t childId, const QDateTime &since) {
+    std::vector<FinishedItem> list;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // Right at the first try: some steps, and none left open, helped, missed or typed wrong.
+    q.prepare(QStringLiteral(
+        "SELECT i.activity, i.start, EXISTS (SELECT 1 FROM steps s WHERE s.item = i.id) AND NOT "
+        "EXISTS (SELECT 1 FROM steps s WHERE s.item = i.id AND (s.done = 0 OR s.help <> 0 OR "
+        "s.wrong <> '' OR s.first <> s.expected)) FROM items i WHERE i.child = ? AND "
+        "i.outcome = 0 AND i.start >= ? ORDER BY i.id"));
+    q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(since.toUTC().toString(Qt::ISODateWithMs));
+    if (!q.exec()) return list;
+    while (q.next())
+        list.push_back({q.value(0).toString(),
+                        QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs),
+                        q.value(2).toInt() != 0});
+    return list;
+}
+
 std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString &activity) {
     std::vector<work::WorkItem> list;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);

@@ -17,6 +17,7 @@
 #include "frame/settings.h"
 #include "frame/work_record.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,14 @@ struct ChildInfo {
     QString nickname;
     int picture = 0; // one of childPictureCount pictures drawn in code
     int colour = 0;  // one of childColourCount colours
+};
+
+// A finished item in brief, as the child's own progress picture counts it.
+struct FinishedItem {
+    QString activity;
+    QDateTime start;
+    // It has steps, and each was answered with its right key first, without Solution Help.
+    bool firstTry = false;
 };
 
 inline constexpr int childPictureCount = 8;
@@ -93,6 +102,9 @@ public:
     // it is named.
     std::vector<work::WorkItem> items(std::int64_t childId, const QString &activity = QString());
     std::int64_t itemCount(std::int64_t childId);
+    // The child's finished items that started at since or later, in brief, in the order worked
+    // (their steps are looked at in the file, never read).
+    std::vector<FinishedItem> finishedSince(std::int64_t childId, const QDateTime &since);
 
     // The grown-ups' PIN: kept only as a salted PBKDF2 hash.
     bool hasPin();

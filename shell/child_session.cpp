@@ -165,6 +165,12 @@ std::vector<work::WorkItem> ChildSession::items(const QString &activity) {
     return store_->items(current_->id, activity);
 }
 
+std::vector<FinishedItem> ChildSession::finishedSince(const QDateTime &since) {
+    if (!current_ || !store()) return {};
+    if (writer_) writer_->flush();
+    return store_->finishedSince(current_->id, since);
+}
+
 bool ChildSession::removeChild(std::int64_t id) {
     if (!store()) return false;
     if (current_ && current_->id == id) {

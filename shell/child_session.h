@@ -67,6 +67,9 @@ public:
     // The working child's earlier items of an activity (what was queued is written first); none
     // for the guest. The activities' windows read them through their context when they open.
     std::vector<work::WorkItem> items(const QString &activity) override;
+    // The working child's finished items since then, in brief (what was queued is written
+    // first); none for the guest.
+    std::vector<FinishedItem> finishedSince(const QDateTime &since);
 
     // Whether the child's work is being saved.
     bool saving() const { return saving_; }

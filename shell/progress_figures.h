@@ -6,6 +6,7 @@
 #pragma once
 
 #include "frame/work_record.h"
+#include "frame/work_store.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,14 +22,10 @@ inline constexpr int jarSize = 20;
 // A star for every this many right at the first try.
 inline constexpr int handful = 5;
 
-// What the picture needs of one finished item.
-struct Mark {
-    QString activity;
-    QDateTime start;
-    bool firstTry = false; // every step answered with its right key first, without Solution Help
-};
+// What the picture needs of one finished item: what the record reads in brief.
+using Mark = FinishedItem;
 
-// The mark of an item; none for an item left before its end.
+// The mark of an item, as the record reads it; none for an item left before its end.
 std::optional<Mark> markOf(const work::WorkItem &item);
 
 struct Jar {

@@ -27,9 +27,7 @@ void ProgressKeeper::prepare() {
     marks_.clear();
     // Only this week's marks are kept: a week that ends while the program runs drops them.
     const QDate first = progress::weekStart(today_(), firstDay());
-    for (const work::WorkItem &item : session_.items(QString()))
-        if (auto mark = progress::markOf(item); mark && mark->start.toLocalTime().date() >= first)
-            marks_.push_back(std::move(*mark));
+    marks_ = session_.finishedSince(first.startOfDay());
 }
 
 Qt::DayOfWeek ProgressKeeper::firstDay() const {

@@ -125,6 +125,39 @@ TEST(ProgressFigures, JarsStarsAndTheWeeksCountFromARecordAcrossWeeks) {
     EXPECT_EQ(f.stars, 4);
 }
 
+// The record reads in brief what the items themselves give: which are finished, and which right
+// at the first try (steps wrong, helped or none at all are not).
+TEST(ProgressFigures, TheRecordReadsInBriefWhatTheItemsGive) {
+    QTemporaryDir dir;
+    WorkStore store(dir.filePath(QStringLiteral("quorvil.db")));
+    ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+    const std::int64_t child = *store.addChild(QStringLiteral("Mia"), 0, 0, Settings{}, nullptr);
+    const std::int64_t other = *store.addChild(QStringLiteral("Bo"), 0, 0, Settings{}, nullptr);
+    std::vector<work::WorkItem> items = fixtureRecord();
+    work::WorkItem open = itemOf({"subtraction", 0, true, true});
+    open.steps.back().done = false; // finished, yet a step never answered
+    items.push_back(open);
+    ASSERT_TRUE(store.addItems(child, items));
+    ASSERT_TRUE(store.addItems(other, fixtureRecord()));
+    const QDateTime since = QDateTime(today.addDays(-3), QTime(10, 30)).toUTC();
+    std::vector<progress::Mark> expected;
+    for (const work::WorkItem &item : items)
+        if (auto mark = progress::markOf(item); mark && mark->start >= since)
+            expected.push_back(*mark);
+    const std::vector<FinishedItem> read = store.finishedSince(child, since);
+    ASSERT_EQ(read.size(), expected.size());
+    int firstTries = 0;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].activity, expected[i].activity) << i;
+        EXPECT_EQ(read[i].start, expected[i].start) << i;
+        EXPECT_EQ(read[i].firstTry, expected[i].firstTry) << i;
+        firstTries += read[i].firstTry;
+    }
+    // Last Sunday's seven sums, eleven of this week's, twelve cards and next Monday's division;
+    // the flights earn none, and the division two weeks ago is before since.
+    EXPECT_EQ(firstTries, 7 + 11 + 12 + 1);
+}
+
 TEST(ProgressFigures, TheWeekBeginsOnTheLocalesFirstDay) {
     struct Case {
         QDate day;
