@@ -18,7 +18,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 WINDOWS = ["Quorvil", "Addition Tutor", "Subtraction Tutor", "Multiplication Tutor",
            "Division Tutor", "Flash Card Math", "Circuits", "Levers", "Moon Lander", "Pendulum",
-           "Water Wheel"]
+           "Water Wheel", "My Stars"]
+# The windows that tell a screen reader what they show in their description, and a word of it.
+DESCRIBED = {"My Stars": "marbles"}
 TUTORS = {"Addition Tutor": "Addition work", "Subtraction Tutor": "Subtraction work",
           "Multiplication Tutor": "Multiplication work", "Division Tutor": "Division work"}
 # The canvas each window has, by its accessible name.
@@ -141,6 +143,20 @@ def check_canvas(caption, app):
         fail("%s: the canvas %r tells nothing" % (caption, name))
 
 
+def check_described(caption, app):
+    word = DESCRIBED.get(caption)
+    if not word:
+        return
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window.get_name() == caption:
+            if word not in (window.get_description() or ""):
+                fail("%s: its description %r does not say %r" % (
+                    caption, window.get_description(), word))
+            return
+    fail("%s: no window of that name" % caption)
+
+
 def check_tutor(caption, probe, app):
     canvas = find_named(app, TUTORS[caption])
     if canvas is None:
@@ -195,6 +211,7 @@ def main():
             pump(0.2)
             controls = check_controls(caption, app)
             check_canvas(caption, app)
+            check_described(caption, app)
             if caption in TUTORS:
                 check_tutor(caption, probe, app)
             print("%s: %d controls, %.1f s" % (caption, controls, time.monotonic() - started),
