@@ -90,7 +90,10 @@ void ChildBadge::place() {
                            starsSide, starsSide);
     cmdStars_->setPicture(starPicture(starsSide * 3 / 4, devicePixelRatioF()));
     const int nameLeft = side + zoom::px(60);
-    const int nameWidth = cmdStars_->x() - nameLeft - zoom::px(45);
+    // The star stands between the name and Change only while a child works.
+    const int nameRight = cmdStars_->isHidden() ? width() - changeWidth - zoom::px(60)
+                                                : cmdStars_->x() - zoom::px(45);
+    const int nameWidth = nameRight - nameLeft;
     lblName_->setGeometry(nameLeft, 0, nameWidth, lblNote_->isHidden() ? h : h * 3 / 5);
     lblNote_->setGeometry(nameLeft, h * 3 / 5, width() - nameLeft, h * 2 / 5);
     const int namesWidth = zoom::px(1000);

@@ -376,10 +376,15 @@ TEST(ProgressShown, FromTheMenusStarWhileAChildWorks) {
     ChildBadge *badge = home.menu->childBadge();
     QApplication::processEvents();
     EXPECT_FALSE(badge->cmdStars()->isVisible()) << "not for the guest";
+    // The guest's name has the room it always had (up to Change).
+    const int guestNameWidth = badge->lblName()->width();
+    EXPECT_EQ(guestNameWidth,
+              badge->width() - zoom::px(900) - badge->height() - zoom::px(60) - zoom::px(60));
     home.menu->showProgress();
     EXPECT_EQ(home.menu->progressPicture(), nullptr);
     home.session->chooseChild(home.mia);
     ASSERT_TRUE(badge->cmdStars()->isVisible());
+    EXPECT_LT(badge->lblName()->geometry().right(), badge->cmdStars()->x());
     EXPECT_EQ(badge->cmdStars()->accessibleName(), QStringLiteral("My Stars"));
     clickButton(badge->cmdStars());
     QPointer<QDialog> picture = home.menu->progressPicture();
