@@ -168,15 +168,12 @@ QRect LeverWindow::unitRect(double x, double y, double w, double h) const {
     return ::unitRect(surface_->pixelSize(), x, y, w, h);
 }
 
-void LeverWindow::placeAt(QWidget *widget, double x, double y) {
-    const QRect r = unitRect(x, y, 0, 0);
-    widget->move(r.topLeft());
-}
-
 QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
                                      const QString &caption, const char *barName, int maximum,
-                                     bool tracking) {
-    frame = place(new QGroupBox(caption, this), frameName);
+                                     bool tracking, double left, double top) {
+    const QSize size = unitRect(0, 0, barFrameWidth, barFrameHeight).size();
+    frame = place(new QGroupBox(caption, this), frameName,
+                  QRect(unitRect(left, top, 0, 0).topLeft(), size));
     paintAsFrame(frame);
     auto *layout = new QVBoxLayout(frame);
     const int m = std::max(2, zoom::px(60));
@@ -194,7 +191,7 @@ QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
     bar->setInvertedControls(false);
     bar->setAccessibleName(caption);
     layout->addWidget(bar);
-    frame->setFixedSize(unitRect(0, 0, barFrameWidth, barFrameHeight).size());
+    frame->setFixedSize(size);
     frame->hide();
     return bar;
 }
@@ -241,20 +238,17 @@ void LeverWindow::buildControls() {
     fraValues_->hide();
 
     // The set-up frames in two columns about the column line, the effort frame on it.
-    hsbCLoad_ = addBarFrame(fraCLoad_, "fraCLoad", tr("Change Load"), "hsbCLoad", 200, true);
-    hsbMEffort_ =
-        addBarFrame(fraMEffort_, "fraMEffort", tr("Move Effort"), "hsbMEffort", 100, false);
-    hsbMLoad_ = addBarFrame(fraMLoad_, "fraMLoad", tr("Move Load"), "hsbMLoad", 100, false);
-    hsbMFulcrum_ =
-        addBarFrame(fraMFulcrum_, "fraMFulcrum", tr("Move Fulcrum"), "hsbMFulcrum", 100, false);
-    hsbAEffort_ =
-        addBarFrame(fraAEffort_, "fraAEffort", tr("Apply Effort"), "hsbAEffort", 200, false);
     const double lowerTop = valuesTop + barFrameHeight + barFrameGap;
-    placeAt(fraCLoad_, columnLine - barFrameWidth, valuesTop);
-    placeAt(fraMEffort_, columnLine - barFrameWidth, lowerTop);
-    placeAt(fraMLoad_, columnLine, valuesTop);
-    placeAt(fraMFulcrum_, columnLine, lowerTop);
-    placeAt(fraAEffort_, columnLine - barFrameWidth / 2, valuesTop);
+    hsbCLoad_ = addBarFrame(fraCLoad_, "fraCLoad", tr("Change Load"), "hsbCLoad", 200, true,
+                            columnLine - barFrameWidth, valuesTop);
+    hsbMEffort_ = addBarFrame(fraMEffort_, "fraMEffort", tr("Move Effort"), "hsbMEffort", 100,
+                              false, columnLine - barFrameWidth, lowerTop);
+    hsbMLoad_ = addBarFrame(fraMLoad_, "fraMLoad", tr("Move Load"), "hsbMLoad", 100, false,
+                            columnLine, valuesTop);
+    hsbMFulcrum_ = addBarFrame(fraMFulcrum_, "fraMFulcrum", tr("Move Fulcrum"), "hsbMFulcrum", 100,
+                               false, columnLine, lowerTop);
+    hsbAEffort_ = addBarFrame(fraAEffort_, "fraAEffort", tr("Apply Effort"), "hsbAEffort", 200,
+                              false, columnLine - barFrameWidth / 2, valuesTop);
     connect(hsbMFulcrum_, &QScrollBar::valueChanged, this, &LeverWindow::moveFulcrum);
     connect(hsbMEffort_, &QScrollBar::valueChanged, this, &LeverWindow::moveEffort);
     connect(hsbMLoad_, &QScrollBar::valueChanged, this, &LeverWindow::moveLoad);
