@@ -74,6 +74,10 @@ const char *const migrations[] = {
     " at_ms INTEGER NOT NULL,"
     " done INTEGER NOT NULL,"
     " PRIMARY KEY (item, seq)) WITHOUT ROWID;",
+    // 1 -> 2: each child's own language and access options; empty for the children already
+    // there, who see the computer's until they choose their own.
+    "ALTER TABLE children ADD COLUMN language TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE children ADD COLUMN access TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(migrations) == WorkStore::schemaVersion);
 
@@ -318,7 +322,9 @@ bool WorkStore::prepare(bool &unusable) {
         q.finish();
     }
     endRead.end();
-    if (!writable_) return version == schemaVersion;
+    // A record that cannot be written is read as it stands, also one of an earlier version (what
+    // a later version added is then missing: a child's own choices, for one).
+    if (!writable_) return version >= 1 && version <= schemaVersion;
 
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
@@ -469,7 +475,8 @@ bool WorkStore::nameTaken(const QString &nickname, std::int64_t exceptId) {
 }
 
 std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int picture, int colour,
-                                                const Settings &settings, QString *reason) {
+                                                const Settings &settings, QString *reason,
+                                                const ChildChoices &choices) {
     const QString name = cleanNickname(nickname, reason);
     if (name.isEmpty()) return std::nullopt;
     if (nameTaken(name, 0)) {
@@ -480,13 +487,15 @@ std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int pic
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.prepare(QStringLiteral("INSERT INTO children (nickname, name_key, picture, colour, settings, "
-                             "added) VALUES (?, ?, ?, ?, ?, ?)"));
+                             "added, language, access) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(name);
     q.addBindValue(name.toCaseFolded());
     q.addBindValue(std::clamp(picture, 0, childPictureCount - 1));
     q.addBindValue(std::clamp(colour, 0, childColourCount - 1));
     q.addBindValue(QString::fromLatin1(formatSettings(settings)));
     q.addBindValue(nowIso());
+    q.addBindValue(text(choices.language));
+    q.addBindValue(text(choices.access));
     if (!q.exec()) {
         error_ = q.lastError().text();
         if (reason)
@@ -587,6 +596,31 @@ bool WorkStore::saveSettings(std::int64_t id, const Settings &settings) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.prepare(QStringLiteral("UPDATE children SET settings = ? WHERE id = ?"));
     q.addBindValue(QString::fromLatin1(formatSettings(settings)));
+    q.addBindValue(static_cast<qlonglong>(id));
+    if (!q.exec()) {
+        error_ = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool WorkStore::loadChoices(std::int64_t id, ChildChoices &choices) {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(QStringLiteral("SELECT language, access FROM children WHERE id = ?"));
+    q.addBindValue(static_cast<qlonglong>(id));
+    if (!q.exec() || !q.next()) {
+        error_ = q.lastError().text();
+        return false;
+    }
+    choices = {q.value(0).toString(), q.value(1).toString()};
+    return true;
+}
+
+bool WorkStore::saveChoices(std::int64_t id, const ChildChoices &choices) {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(QStringLiteral("UPDATE children SET language = ?, access = ? WHERE id = ?"));
+    q.addBindValue(text(choices.language));
+    q.addBindValue(text(choices.access));
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) {
         error_ = q.lastError().text();

@@ -112,6 +112,14 @@
         <source>Guest</source>
         <translation>Gast</translation>
     </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Namen...</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1152,6 +1160,18 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>Your choice could not be saved to %1.</source>
         <translation>Deine Wahl konnte nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>Language, colours, larger text and reduced motion</source>
+        <translation>Sprache, Farben, größere Schrift und weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1452,6 +1472,29 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>Multiplier</source>
         <translation>2. Faktor</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>These choices are for everyone on this computer.</source>
+        <translation>Diese Einstellungen gelten für alle an diesem Computer.</translation>
+    </message>
+    <message>
+        <source>These are %1&apos;s own choices.</source>
+        <translation>Das sind die eigenen Einstellungen von %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,14 @@
         <source>Guest</source>
         <translation>Invitado</translation>
     </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Cambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Nombres...</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1154,6 +1162,18 @@ son palancas de tercer grado.</translation>
         <source>Your choice could not be saved to %1.</source>
         <translation>No se ha podido guardar tu elección en %1.</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>Language, colours, larger text and reduced motion</source>
+        <translation>Idioma, colores, letra más grande y menos movimiento</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1454,6 +1474,29 @@ son palancas de tercer grado.</translation>
     <message>
         <source>Multiplier</source>
         <translation>Factor 2</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>These choices are for everyone on this computer.</source>
+        <translation>Estas opciones son para todos en este ordenador.</translation>
+    </message>
+    <message>
+        <source>These are %1&apos;s own choices.</source>
+        <translation>Estas son las opciones propias de %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,14 @@
         <source>Guest</source>
         <translation>Invité</translation>
     </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Changer</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Noms...</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1155,6 +1163,18 @@ les pinces à sucre sont du 3e genre.</translation>
         <source>Your choice could not be saved to %1.</source>
         <translation>Ton choix n’a pas pu être enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Language, colours, larger text and reduced motion</source>
+        <translation>Langue, couleurs, texte plus grand et moins de mouvement</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1455,6 +1475,29 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>Multiplier</source>
         <translation>Facteur 2</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>These choices are for everyone on this computer.</source>
+        <translation>Ces choix sont pour tout le monde sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>These are %1&apos;s own choices.</source>
+        <translation>Ce sont les choix de %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
     </message>
 </context>
 <context>
