@@ -1673,6 +1673,10 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <translation>Namen &amp;hinzufügen</translation>
     </message>
     <message>
+        <source>&amp;Guest</source>
+        <translation>&amp;Gast</translation>
+    </message>
+    <message>
         <source>G&amp;rown-ups</source>
         <translation>&amp;Erwachsene</translation>
     </message>

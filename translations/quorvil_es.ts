@@ -1675,6 +1675,10 @@ son palancas de tercer grado.</translation>
         <translation>&amp;Añadir un nombre</translation>
     </message>
     <message>
+        <source>&amp;Guest</source>
+        <translation>&amp;Invitado</translation>
+    </message>
+    <message>
         <source>G&amp;rown-ups</source>
         <translation>A&amp;dultos</translation>
     </message>

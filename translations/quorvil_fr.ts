@@ -1676,6 +1676,10 @@ les pinces à sucre sont du 3e genre.</translation>
         <translation>&amp;Ajouter un nom</translation>
     </message>
     <message>
+        <source>&amp;Guest</source>
+        <translation>&amp;Invité</translation>
+    </message>
+    <message>
         <source>G&amp;rown-ups</source>
         <translation>Ad&amp;ultes</translation>
     </message>
