@@ -325,10 +325,13 @@ bool LanderWindow::playEvents() {
 QString LanderWindow::spokenReadouts() const {
     const LanderModel &m = model_;
     const bool metric = m.valueUnitsCaption().contains(QStringLiteral("(m)"));
-    const QString length = metric ? QStringLiteral("metres") : QStringLiteral("feet");
-    return QStringLiteral("Time %1. Altitude %2 %3. Descent speed %4, sideways speed %5 %3 a "
-                          "second. Position %6. Fuel %7 percent.")
-        .arg(m.timeText().trimmed(), m.elevationText().trimmed(), length, m.descentText().trimmed(),
+    const QString readouts =
+        metric ? tr("Time %1. Altitude %2 metres. Descent speed %3, sideways speed %4 metres a "
+                    "second. Position %5. Fuel %6 percent.")
+               : tr("Time %1. Altitude %2 feet. Descent speed %3, sideways speed %4 feet a "
+                    "second. Position %5. Fuel %6 percent.");
+    return readouts
+        .arg(m.timeText().trimmed(), m.elevationText().trimmed(), m.descentText().trimmed(),
              m.lateralText().trimmed(), m.targetText().trimmed())
         .arg(m.fuelPercent());
 }
@@ -348,8 +351,8 @@ bool LanderWindow::touchDown(bool crashed) {
     // The landing sound holds everything up: show the touchdown first. The viewport keeps the
     // last frame until the sound has played.
     describeForScreenReader(
-        *viewerView_, (crashed ? QStringLiteral("Crashed! ") : QStringLiteral("Landed safely. ")) +
-                          spokenReadouts());
+        *viewerView_,
+        (crashed ? tr("Crashed! %1") : tr("Landed safely. %1")).arg(spokenReadouts()));
     if (crashed) showCrash(true);
     showReadouts();
     scene_.drawFlightPath(model_);
