@@ -93,10 +93,6 @@
 <context>
     <name>BoardFile</name>
     <message>
-        <source>The board has %1 %2; it takes at most %3.</source>
-        <translation>Die Platte hat %1 %2; es passen höchstens %3.</translation>
-    </message>
-    <message>
         <source>This file is too large to be a circuit board.</source>
         <translation>Diese Datei ist zu groß für eine Schaltplatte.</translation>
     </message>
@@ -131,6 +127,43 @@
     <message>
         <source>A short circuit</source>
         <translation>Ein Kurzschluss</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it does not begin with &quot;%1&quot;.</source>
+        <translation>Diese Datei ist keine Quorvil-Schaltplatte: Sie beginnt nicht mit „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 should give place %2 and what stands there, as in &quot;%2 lamp&quot;; it reads &quot;%3&quot;.</source>
+        <translation>%1 sollte Platz %2 nennen und was dort steht, etwa „%2 lamp“; dort steht „%3“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an element of the board (battery, battery-reversed, lamp, switch, wire or empty).</source>
+        <translation>%1: „%2“ ist kein Teil der Platte (battery, battery-reversed, lamp, switch, wire oder empty).</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it is empty.</source>
+        <translation>Diese Datei ist keine Quorvil-Schaltplatte: Sie ist leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n batteries; it takes at most %1.</source>
+        <translation>
+            <numerusform>Die Platte hat %n Batterie; es passen höchstens %1.</numerusform>
+            <numerusform>Die Platte hat %n Batterien; es passen höchstens %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n lamps; it takes at most %1.</source>
+        <translation>
+            <numerusform>Die Platte hat %n Lämpchen; es passen höchstens %1.</numerusform>
+            <numerusform>Die Platte hat %n Lämpchen; es passen höchstens %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n switches; it takes at most %1.</source>
+        <translation>
+            <numerusform>Die Platte hat %n Schalter; es passen höchstens %1.</numerusform>
+            <numerusform>Die Platte hat %n Schalter; es passen höchstens %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2896,54 @@ dann hast du das Ergebnis.</translation>
     <message>
         <source>The children&apos;s record cannot be made in this folder.</source>
         <translation>Die Aufzeichnung der Kinder kann in diesem Ordner nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>this user may not use the file</source>
+        <translation>dieser Benutzer darf die Datei nicht verwenden</translation>
+    </message>
+    <message>
+        <source>another copy of the program is using the record</source>
+        <translation>das Programm ist noch einmal geöffnet und verwendet die Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the file may only be read</source>
+        <translation>die Datei darf nur gelesen werden</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>die Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>not a database</source>
+        <translation>keine Datenbank</translation>
+    </message>
+    <message>
+        <source>made by a newer program (version %1)</source>
+        <translation>von einer neueren Programmversion angelegt (Version %1)</translation>
+    </message>
+    <message>
+        <source>not a Quorvil record</source>
+        <translation>keine Quorvil-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>could not move %1 aside</source>
+        <translation>%1 konnte nicht beiseitegelegt werden</translation>
     </message>
 </context>
 </TS>

@@ -93,10 +93,6 @@
 <context>
     <name>BoardFile</name>
     <message>
-        <source>The board has %1 %2; it takes at most %3.</source>
-        <translation>El tablero tiene %1 %2; caben como mucho %3.</translation>
-    </message>
-    <message>
         <source>This file is too large to be a circuit board.</source>
         <translation>Este archivo es demasiado grande para un tablero.</translation>
     </message>
@@ -131,6 +127,43 @@
     <message>
         <source>A short circuit</source>
         <translation>Un cortocircuito</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it does not begin with &quot;%1&quot;.</source>
+        <translation>Este archivo no es un tablero de Quorvil: no empieza por «%1».</translation>
+    </message>
+    <message>
+        <source>%1 should give place %2 and what stands there, as in &quot;%2 lamp&quot;; it reads &quot;%3&quot;.</source>
+        <translation>%1 debería dar el sitio %2 y lo que hay en él, como «%2 lamp»; pone «%3».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an element of the board (battery, battery-reversed, lamp, switch, wire or empty).</source>
+        <translation>%1: «%2» no es una pieza del tablero (battery, battery-reversed, lamp, switch, wire o empty).</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it is empty.</source>
+        <translation>Este archivo no es un tablero de Quorvil: está vacío.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n batteries; it takes at most %1.</source>
+        <translation>
+            <numerusform>El tablero tiene %n pila; caben como mucho %1.</numerusform>
+            <numerusform>El tablero tiene %n pilas; caben como mucho %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n lamps; it takes at most %1.</source>
+        <translation>
+            <numerusform>El tablero tiene %n bombilla; caben como mucho %1.</numerusform>
+            <numerusform>El tablero tiene %n bombillas; caben como mucho %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n switches; it takes at most %1.</source>
+        <translation>
+            <numerusform>El tablero tiene %n interruptor; caben como mucho %1.</numerusform>
+            <numerusform>El tablero tiene %n interruptores; caben como mucho %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2865,6 +2898,54 @@ para obtener el resultado.</translation>
     <message>
         <source>The children&apos;s record cannot be made in this folder.</source>
         <translation>El registro de los niños no se puede crear en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>this user may not use the file</source>
+        <translation>este usuario no puede usar el archivo</translation>
+    </message>
+    <message>
+        <source>another copy of the program is using the record</source>
+        <translation>el programa está abierto otra vez y está usando el registro</translation>
+    </message>
+    <message>
+        <source>the file may only be read</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se ha podido leer o escribir el disco</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>no se ha podido abrir el archivo</translation>
+    </message>
+    <message>
+        <source>not a database</source>
+        <translation>no es una base de datos</translation>
+    </message>
+    <message>
+        <source>made by a newer program (version %1)</source>
+        <translation>creado por una versión más nueva del programa (versión %1)</translation>
+    </message>
+    <message>
+        <source>not a Quorvil record</source>
+        <translation>no es un registro de Quorvil</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>could not move %1 aside</source>
+        <translation>no se ha podido apartar %1</translation>
     </message>
 </context>
 </TS>

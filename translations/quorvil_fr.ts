@@ -93,10 +93,6 @@
 <context>
     <name>BoardFile</name>
     <message>
-        <source>The board has %1 %2; it takes at most %3.</source>
-        <translation>La plaque a %1 %2 ; elle en prend %3 au plus.</translation>
-    </message>
-    <message>
         <source>This file is too large to be a circuit board.</source>
         <translation>Ce fichier est trop gros pour une plaque de circuit.</translation>
     </message>
@@ -131,6 +127,43 @@
     <message>
         <source>A short circuit</source>
         <translation>Un court-circuit</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it does not begin with &quot;%1&quot;.</source>
+        <translation>Ce fichier n’est pas une plaque de circuit Quorvil : il ne commence pas par « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 should give place %2 and what stands there, as in &quot;%2 lamp&quot;; it reads &quot;%3&quot;.</source>
+        <translation>%1 devrait donner la place %2 et ce qui s’y trouve, comme « %2 lamp » ; on y lit « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an element of the board (battery, battery-reversed, lamp, switch, wire or empty).</source>
+        <translation>%1 : « %2 » n’est pas un élément de la plaque (battery, battery-reversed, lamp, switch, wire ou empty).</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it is empty.</source>
+        <translation>Ce fichier n’est pas une plaque de circuit Quorvil : il est vide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n batteries; it takes at most %1.</source>
+        <translation>
+            <numerusform>La plaque a %n pile ; elle en accepte au plus %1.</numerusform>
+            <numerusform>La plaque a %n piles ; elle en accepte au plus %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n lamps; it takes at most %1.</source>
+        <translation>
+            <numerusform>La plaque a %n ampoule ; elle en accepte au plus %1.</numerusform>
+            <numerusform>La plaque a %n ampoules ; elle en accepte au plus %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n switches; it takes at most %1.</source>
+        <translation>
+            <numerusform>La plaque a %n interrupteur ; elle en accepte au plus %1.</numerusform>
+            <numerusform>La plaque a %n interrupteurs ; elle en accepte au plus %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2899,54 @@ pour trouver le résultat.</translation>
     <message>
         <source>The children&apos;s record cannot be made in this folder.</source>
         <translation>Le suivi des enfants ne peut pas être créé dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>this user may not use the file</source>
+        <translation>cet utilisateur n’a pas le droit d’utiliser le fichier</translation>
+    </message>
+    <message>
+        <source>another copy of the program is using the record</source>
+        <translation>le programme est ouvert une deuxième fois et utilise le suivi</translation>
+    </message>
+    <message>
+        <source>the file may only be read</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>le disque n’a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est abîmé</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>le fichier n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>not a database</source>
+        <translation>ce n’est pas une base de données</translation>
+    </message>
+    <message>
+        <source>made by a newer program (version %1)</source>
+        <translation>créé par une version plus récente du programme (version %1)</translation>
+    </message>
+    <message>
+        <source>not a Quorvil record</source>
+        <translation>ce n’est pas un suivi Quorvil</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est incomplet</translation>
+    </message>
+    <message>
+        <source>could not move %1 aside</source>
+        <translation>%1 n’a pas pu être mis de côté</translation>
     </message>
 </context>
 </TS>

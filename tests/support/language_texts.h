@@ -97,6 +97,9 @@ public:
         }
     }
 
+    // A text shown as it is in every language (a file's own words quoted in a message).
+    void allow(const QString &text) { exact_.insert(text); }
+
     // A text without a word (digits, signs, units of one letter such as V) needs no translation.
     static bool wordless(const QString &text) {
         static const QRegularExpression word(QStringLiteral("\\p{L}\\p{L}"));
