@@ -1018,6 +1018,34 @@ Die Platte bleibt, wie sie war.</translation>
         <source>Landed safely. %1</source>
         <translation>Sicher gelandet. %1</translation>
     </message>
+    <message>
+        <source>time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>altitude (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>descent speed (m/s)</source>
+        <translation>Tempo nach unten (m/s)</translation>
+    </message>
+    <message>
+        <source>lateral speed (m/s)</source>
+        <translation>Tempo zur Seite (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>Treibstoff (Einheiten)</translation>
+    </message>
+    <message>
+        <source>up thrust (1 fired)</source>
+        <translation>untere Düse (1 gezündet)</translation>
+    </message>
+    <message>
+        <source>side thrust (1 fired)</source>
+        <translation>Düse zur Seite (1 gezündet)</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>

@@ -1018,6 +1018,34 @@ El tablero se queda como estaba.</translation>
         <source>Landed safely. %1</source>
         <translation>Has aterrizado bien. %1</translation>
     </message>
+    <message>
+        <source>time (s)</source>
+        <translation>tiempo (s)</translation>
+    </message>
+    <message>
+        <source>altitude (m)</source>
+        <translation>altura (m)</translation>
+    </message>
+    <message>
+        <source>descent speed (m/s)</source>
+        <translation>velocidad de bajada (m/s)</translation>
+    </message>
+    <message>
+        <source>lateral speed (m/s)</source>
+        <translation>velocidad de lado (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>depósito (unidades)</translation>
+    </message>
+    <message>
+        <source>up thrust (1 fired)</source>
+        <translation>motor de abajo (1 encendido)</translation>
+    </message>
+    <message>
+        <source>side thrust (1 fired)</source>
+        <translation>motor de lado (1 encendido)</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>

@@ -1018,6 +1018,34 @@ La plaque reste comme avant.</translation>
         <source>Landed safely. %1</source>
         <translation>Posé en douceur. %1</translation>
     </message>
+    <message>
+        <source>time (s)</source>
+        <translation>temps (s)</translation>
+    </message>
+    <message>
+        <source>altitude (m)</source>
+        <translation>altitude (m)</translation>
+    </message>
+    <message>
+        <source>descent speed (m/s)</source>
+        <translation>vitesse de descente (m/s)</translation>
+    </message>
+    <message>
+        <source>lateral speed (m/s)</source>
+        <translation>vitesse de côté (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>carburant (unités)</translation>
+    </message>
+    <message>
+        <source>up thrust (1 fired)</source>
+        <translation>moteur du bas (1 allumé)</translation>
+    </message>
+    <message>
+        <source>side thrust (1 fired)</source>
+        <translation>moteur de côté (1 allumé)</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>

@@ -66,11 +66,20 @@ SoundBuffer programSound(const char *name) {
     return sound;
 }
 
+// The columns' names in the language spoken, as the pendulum's and the wheel's tables have them.
 CsvTable newFlightTable() {
-    return CsvTable({QStringLiteral("time (s)"), QStringLiteral("altitude (m)"),
-                     QStringLiteral("descent speed (m/s)"), QStringLiteral("lateral speed (m/s)"),
-                     QStringLiteral("fuel (units)"), QStringLiteral("up thrust (1 fired)"),
-                     QStringLiteral("side thrust (1 fired)")});
+    static const char *const columns[] = {
+        QT_TRANSLATE_NOOP("LanderWindow", "time (s)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "altitude (m)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "descent speed (m/s)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "lateral speed (m/s)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "fuel (units)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "up thrust (1 fired)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "side thrust (1 fired)")};
+    QStringList names;
+    for (const char *column : columns)
+        names << QCoreApplication::translate("LanderWindow", column);
+    return CsvTable(names);
 }
 
 } // namespace
