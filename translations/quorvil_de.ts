@@ -176,6 +176,14 @@
         <source>Guest</source>
         <translation>Gast</translation>
     </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Namen...</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1003,22 +1011,6 @@ Die Platte bleibt, wie sie war.</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <source>Time %1. Altitude %2 metres. Descent speed %3, sideways speed %4 metres a second. Position %5. Fuel %6 percent.</source>
-        <translation>Zeit %1. Höhe %2 Meter. Tempo nach unten %3, Tempo zur Seite %4 Meter pro Sekunde. Position %5. Treibstoff %6 Prozent.</translation>
-    </message>
-    <message>
-        <source>Time %1. Altitude %2 feet. Descent speed %3, sideways speed %4 feet a second. Position %5. Fuel %6 percent.</source>
-        <translation>Zeit %1. Höhe %2 Fuß. Tempo nach unten %3, Tempo zur Seite %4 Fuß pro Sekunde. Position %5. Treibstoff %6 Prozent.</translation>
-    </message>
-    <message>
-        <source>Crashed! %1</source>
-        <translation>Bruchlandung! %1</translation>
-    </message>
-    <message>
-        <source>Landed safely. %1</source>
-        <translation>Sicher gelandet. %1</translation>
-    </message>
-    <message>
         <source>time (s)</source>
         <translation>Zeit (s)</translation>
     </message>
@@ -1045,6 +1037,22 @@ Die Platte bleibt, wie sie war.</translation>
     <message>
         <source>side thrust (1 fired)</source>
         <translation>Düse zur Seite (1 gezündet)</translation>
+    </message>
+    <message>
+        <source>Time %1. Altitude %2 metres. Descent speed %3, sideways speed %4 metres a second. Position %5. Fuel %6 percent.</source>
+        <translation>Zeit %1. Höhe %2 Meter. Tempo nach unten %3, Tempo zur Seite %4 Meter pro Sekunde. Position %5. Treibstoff %6 Prozent.</translation>
+    </message>
+    <message>
+        <source>Time %1. Altitude %2 feet. Descent speed %3, sideways speed %4 feet a second. Position %5. Fuel %6 percent.</source>
+        <translation>Zeit %1. Höhe %2 Fuß. Tempo nach unten %3, Tempo zur Seite %4 Fuß pro Sekunde. Position %5. Treibstoff %6 Prozent.</translation>
+    </message>
+    <message>
+        <source>Crashed! %1</source>
+        <translation>Bruchlandung! %1</translation>
+    </message>
+    <message>
+        <source>Landed safely. %1</source>
+        <translation>Sicher gelandet. %1</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1419,18 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>Your choice could not be saved to %1.</source>
         <translation>Deine Wahl konnte nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>Language, colours, larger text and reduced motion</source>
+        <translation>Sprache, Farben, größere Schrift und weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1749,6 +1769,29 @@ und Grillzangen sind Hebel 3. Art.</translation>
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>These choices are for everyone on this computer.</source>
+        <translation>Diese Einstellungen gelten für alle an diesem Computer.</translation>
+    </message>
+    <message>
+        <source>These are %1&apos;s own choices.</source>
+        <translation>Das sind die eigenen Einstellungen von %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+</context>
+<context>
     <name>PendulumModel</name>
     <message>
         <source>%1 Seconds</source>
@@ -1901,17 +1944,17 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n seconds, angle %2.</source>
-        <translation>
-            <numerusform>%1: %n Sekunde, Winkel %2.</numerusform>
-            <numerusform>%1: %n Sekunden, Winkel %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1 degrees</source>
         <translation>
             <numerusform>%1 Grad</numerusform>
             <numerusform>%1 Grad</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n seconds, angle %2.</source>
+        <translation>
+            <numerusform>%1: %n Sekunde, Winkel %2.</numerusform>
+            <numerusform>%1: %n Sekunden, Winkel %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -2095,6 +2138,38 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>Week by week</source>
         <translation>Woche für Woche</translation>
     </message>
+    <message>
+        <source>All activities</source>
+        <translation>Alle Übungen</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Übung:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>D&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>The report on paper, through the printer you choose</source>
+        <translation>Der Bericht auf Papier, mit dem Drucker Ihrer Wahl</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>Die Seiten konnten nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: %1</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>SimStrip</name>
@@ -2137,6 +2212,69 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>S&amp;low</source>
         <translation>Lang&amp;sam</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationSection</name>
+    <message>
+        <source>First class lever</source>
+        <translation>Hebel 1. Art</translation>
+    </message>
+    <message>
+        <source>Second class lever</source>
+        <translation>Hebel 2. Art</translation>
+    </message>
+    <message>
+        <source>Third class lever</source>
+        <translation>Hebel 3. Art</translation>
+    </message>
+    <message>
+        <source>Mass %1 g, length %2 cm, friction %3, start angle %4°</source>
+        <translation>Masse %1 g, Länge %2 cm, Reibung %3, Startwinkel %4°</translation>
+    </message>
+    <message>
+        <source>%1 cans, stick %2 cm, emptying %3 s, filling %4 s, friction %5</source>
+        <translation>%1 Dosen, Stab %2 cm, Leerzeit %3 s, Füllzeit %4 s, Reibung %5</translation>
+    </message>
+    <message>
+        <source>%1: fulcrum at %2, effort at %3, load of %4 at %5</source>
+        <translation>%1: Drehpunkt bei %2, Kraft bei %3, Last %4 bei %5</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>What was tried in the simulations</source>
+        <translation>Was in den Versuchen ausprobiert wurde</translation>
+    </message>
+    <message>
+        <source>Level %1: landed %2, crashed %3, stopped %4</source>
+        <translation>Stufe %1: gelandet %2, abgestürzt %3, abgebrochen %4</translation>
+    </message>
+    <message>
+        <source>Different boards: %1</source>
+        <translation>Verschiedene Schaltungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (runs: %2)</source>
+        <translation>%1 (Läufe: %2)</translation>
+    </message>
+    <message>
+        <source>Other settings: %1</source>
+        <translation>Weitere Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>What was tried</source>
+        <translation>Was ausprobiert wurde</translation>
+    </message>
+    <message>
+        <source>%1, runs: %2: %3</source>
+        <translation>%1, Läufe: %2: %3</translation>
     </message>
 </context>
 <context>
