@@ -126,8 +126,8 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     evaluationWindow_ = new EvaluationWindow(context, this);
     setRunning(false);
     selectOptions();
-    describeForScreenReader(
-        *drillArea_, QStringLiteral("Choose the problems and the level, then Solve Problems."));
+    describeForScreenReader(*drillArea_,
+                            tr("Choose the problems and the level, then Solve Problems."));
 }
 
 FlashWindow::~FlashWindow() = default;
@@ -283,10 +283,10 @@ void FlashWindow::showDrill() {
     pnlScore_->setFloodPercent(drill_->gaugePercent());
     // In words for a screen reader: the question (x read as times) and the points.
     QString question = drill_->problemText().trimmed();
-    question.replace(QStringLiteral(" x "), QStringLiteral(" times "));
+    if (const qsizetype times = question.indexOf(QStringLiteral(" x ")); times >= 0)
+        question = tr("%1 times %2").arg(question.left(times), question.mid(times + 3));
     describeForScreenReader(
-        *drillArea_, QStringLiteral("%1 %2 Points for this problem: %3. "
-                                    "Score %4 percent.")
+        *drillArea_, tr("%1 %2 Points for this problem: %3. Score %4 percent.")
                          .arg(drill_->problemNumberText(), question, drill_->pointsText().trimmed())
                          .arg(drill_->gaugePercent()));
     // Painted at once: a sound or a pause may hold the window next.

@@ -93,6 +93,35 @@ bool damagedFile(const QSqlError &error) {
     return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
 }
 
+// Why SQLite failed, in words for the grown-up who reads it in a notice ("The name could not be
+// saved: the disk is full"), in the language spoken; what SQLite says itself where it says
+// something else.
+QString reasonOf(const QSqlError &error) {
+    switch (error.nativeErrorCode().toInt() & 0xFF) {
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        return QCoreApplication::translate("WorkStore", "this user may not use the file");
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QCoreApplication::translate("WorkStore",
+                                           "another copy of the program is using the record");
+    case 8: // SQLITE_READONLY
+        return QCoreApplication::translate("WorkStore", "the file may only be read");
+    case 10: // SQLITE_IOERR
+        return QCoreApplication::translate("WorkStore", "the disk could not be read or written");
+    case 11: // SQLITE_CORRUPT
+        return QCoreApplication::translate("WorkStore", "the file is damaged");
+    case 13: // SQLITE_FULL
+        return QCoreApplication::translate("WorkStore", "the disk is full");
+    case 14: // SQLITE_CANTOPEN
+        return QCoreApplication::translate("WorkStore", "the file could not be opened");
+    case 26: // SQLITE_NOTADB
+        return QCoreApplication::translate("WorkStore", "not a database");
+    default:
+        return error.text();
+    }
+}
+
 // How long a record that another copy holds is waited for when it is opened.
 constexpr int busyAttempts = 50;
 constexpr unsigned long busyPauseMs = 100;
@@ -219,7 +248,7 @@ bool WorkStore::openConnection(bool readOnly) {
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     }
     if (!db.open()) {
-        error_ = db.lastError().text();
+        error_ = reasonOf(db.lastError());
         return false;
     }
     writable_ = !readOnly;
@@ -229,7 +258,7 @@ bool WorkStore::openConnection(bool readOnly) {
 bool WorkStore::exec(const QString &sql) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.exec(sql)) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         return false;
     }
     return true;
@@ -243,7 +272,7 @@ bool WorkStore::prepare(bool &unusable) {
     if (info.exists() && info.size() > 0) {
         QFile f(path_);
         if (f.open(QIODevice::ReadOnly) && f.read(16) != QByteArray("SQLite format 3\0", 16)) {
-            error_ = QStringLiteral("not a database");
+            error_ = QCoreApplication::translate("WorkStore", "not a database");
             unusable = true;
             return false;
         }
@@ -267,37 +296,38 @@ bool WorkStore::prepare(bool &unusable) {
         ~EndRead() { end(); }
     } endRead{*this, q};
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         unusable = damagedFile(q.lastError());
         return false;
     }
     const int version = q.value(0).toInt();
     q.finish();
     if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         unusable = damagedFile(q.lastError());
         return false;
     }
     const int appId = q.value(0).toInt();
     q.finish();
     if (version > schemaVersion) {
-        error_ = QStringLiteral("made by a newer program (version %1)").arg(version);
+        error_ = QCoreApplication::translate("WorkStore", "made by a newer program (version %1)")
+                     .arg(version);
         unusable = true;
         return false;
     }
     if (version > 0 && appId != applicationId) {
-        error_ = QStringLiteral("not a Quorvil record");
+        error_ = QCoreApplication::translate("WorkStore", "not a Quorvil record");
         unusable = true;
         return false;
     }
     if (version == 0) {
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")) || !q.next()) {
-            error_ = q.lastError().text();
+            error_ = reasonOf(q.lastError());
             unusable = damagedFile(q.lastError());
             return false;
         }
         if (q.value(0).toInt() != 0) {
-            error_ = QStringLiteral("not a Quorvil record");
+            error_ = QCoreApplication::translate("WorkStore", "not a Quorvil record");
             unusable = true;
             return false;
         }
@@ -314,7 +344,7 @@ bool WorkStore::prepare(bool &unusable) {
             const QFileInfo file(path_), wal(path_ + QStringLiteral("-wal"));
             if (pages * pageSize > file.size() && (!wal.exists() || wal.size() == 0) &&
                 file.size() > 0) {
-                error_ = QStringLiteral("the file is cut short");
+                error_ = QCoreApplication::translate("WorkStore", "the file is cut short");
                 unusable = true;
                 return false;
             }
@@ -355,7 +385,7 @@ bool WorkStore::prepare(bool &unusable) {
     }
     // Everything the program reads must be readable.
     if (!q.exec(QStringLiteral("SELECT count(*) FROM children")) || !q.next()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         unusable = damagedFile(q.lastError()) ||
                    q.lastError().text().contains(QLatin1String("no such table"));
         return false;
@@ -378,7 +408,7 @@ bool WorkStore::moveAside() {
         if (!QFileInfo::exists(target)) break;
     }
     if (!QFile::rename(path_, target)) {
-        error_ = QStringLiteral("could not move %1 aside").arg(path_);
+        error_ = QCoreApplication::translate("WorkStore", "could not move %1 aside").arg(path_);
         return false;
     }
     for (const char *suffix : {"-wal", "-shm"}) {
@@ -497,7 +527,7 @@ std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int pic
     q.addBindValue(text(choices.language));
     q.addBindValue(text(choices.access));
     if (!q.exec()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         if (reason)
             *reason =
                 nameTaken(name, 0)
@@ -525,7 +555,7 @@ bool WorkStore::renameChild(std::int64_t id, const QString &nickname, QString *r
     q.addBindValue(name.toCaseFolded());
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         if (reason)
             *reason = QCoreApplication::translate("WorkStore", "The name could not be saved: %1")
                           .arg(error_);

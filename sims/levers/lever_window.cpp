@@ -465,27 +465,28 @@ void LeverWindow::showDistances() {
 
 void LeverWindow::describeLever() {
     const LeverSetup &s = model_.setup();
-    const auto side = [](float at) {
-        return at < 0 ? QStringLiteral("left of it") : QStringLiteral("right of it");
-    };
+    const auto side = [this](float at) { return at < 0 ? tr("left of it") : tr("right of it"); };
     const float angle = model_.angle();
-    const QString tips = angle == 0.0f  ? QStringLiteral("The lever is level.")
-                         : angle < 0.0f ? QStringLiteral("The lever tips down on the right.")
-                                        : QStringLiteral("The lever tips down on the left.");
-    describeForScreenReader(
-        *view_,
-        QStringLiteral("%1 Class Lever. Fulcrum at %2; effort %3 %4, %5; load %6 %7, weight "
-                       "%8. %9")
-            .arg(QString::fromLatin1(className(model_.leverClass()).data(), 3))
-            .arg(static_cast<double>(s.fulcrum))
-            .arg(static_cast<double>(std::abs(s.effort)))
-            .arg(side(s.effort), lblEffort_->text().isEmpty()
-                                     ? QStringLiteral("no effort")
-                                     : QStringLiteral("effort ") + lblEffort_->text())
-            .arg(static_cast<double>(std::abs(s.load)))
-            .arg(side(s.load))
-            .arg(static_cast<double>(s.weight))
-            .arg(tips));
+    const QString tips = angle == 0.0f  ? tr("The lever is level.")
+                         : angle < 0.0f ? tr("The lever tips down on the right.")
+                                        : tr("The lever tips down on the left.");
+    const LeverClass leverClass = model_.leverClass();
+    const QString kind = leverClass == LeverClass::First    ? tr("1st Class Lever")
+                         : leverClass == LeverClass::Second ? tr("2nd Class Lever")
+                                                            : tr("3rd Class Lever");
+    // The distances and the weight in the language's own way of writing numbers (%L).
+    describeForScreenReader(*view_,
+                            tr("%1. Fulcrum at %L2; effort %L3 %4, %5; load %L6 %7, weight %L8. %9")
+                                .arg(kind)
+                                .arg(static_cast<double>(s.fulcrum))
+                                .arg(static_cast<double>(std::abs(s.effort)))
+                                .arg(side(s.effort), lblEffort_->text().isEmpty()
+                                                         ? tr("no effort")
+                                                         : tr("effort %1").arg(lblEffort_->text()))
+                                .arg(static_cast<double>(std::abs(s.load)))
+                                .arg(side(s.load))
+                                .arg(static_cast<double>(s.weight))
+                                .arg(tips));
 }
 
 void LeverWindow::storeSettings() {

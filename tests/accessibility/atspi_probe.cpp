@@ -7,9 +7,11 @@
 //   type   types the key a tutor expects now, as a child would, and answers with the key
 //   quit   closes the window and ends
 // It answers "ready" once its window is on the screen. The test reads its accessible tree from
-// outside, through AT-SPI.
+// outside, through AT-SPI. It speaks the desktop's language (LANGUAGE=de: German), as the program
+// does.
 #include "frame/activity_window.h"
 #include "platform/app_style.h"
+#include "platform/language.h"
 #include "shell/activities.h"
 #include "shell/menu_window.h"
 #include "shell/progress_picture.h"
@@ -69,6 +71,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorvil"));
     QApplication::setStyle(createAppStyle());
     QApplication::setQuitOnLastWindowClosed(false);
+    setLanguage(pickLanguage(QString(), desktopLanguage(), availableLanguages()));
     if (argc < 2) {
         std::cerr << "usage: atspi_probe <activity caption>|Quorvil\n";
         return 2;
