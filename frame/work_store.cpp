@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -695,6 +696,70 @@ std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString
         step.help = s.value(8).toInt() != 0;
         step.atMs = s.value(9).toLongLong();
         step.done = s.value(10).toInt() != 0;
+        list[i].steps.push_back(std::move(step));
+    }
+    return list;
+}
+
+std::vector<work::WorkItem> WorkStore::latestItemKeys(std::int64_t childId, const QString &activity,
+                                                      std::size_t skip, std::size_t count) {
+    std::vector<work::WorkItem> list;
+    if (count == 0) return list;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, start, duration_ms, operands FROM items WHERE child = ? "
+                             "AND activity = ? ORDER BY id DESC LIMIT ? OFFSET ?"));
+    q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(text(activity));
+    const auto bound = [](std::size_t n) {
+        return static_cast<qlonglong>(
+            std::min<std::size_t>(n, std::numeric_limits<qlonglong>::max()));
+    };
+    q.addBindValue(bound(count));
+    q.addBindValue(bound(skip));
+    if (!q.exec()) return list;
+    std::vector<qlonglong> ids;
+    while (q.next()) {
+        work::WorkItem item;
+        ids.push_back(q.value(0).toLongLong());
+        item.activity = activity;
+        item.start = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
+        item.durationMs = q.value(2).toLongLong();
+        for (const QString &n : q.value(3).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            item.operands.push_back(n.toLongLong());
+        list.push_back(std::move(item));
+    }
+    if (list.empty()) return list;
+    std::reverse(ids.begin(), ids.end());
+    std::reverse(list.begin(), list.end());
+    // Their steps in one query over the range of their ids, in the items' order.
+    QSqlQuery s(db);
+    s.setForwardOnly(true);
+    s.prepare(QStringLiteral("SELECT s.item, s.kind, s.row, s.col, s.expected, s.first, s.wrong, "
+                             "s.help FROM steps s JOIN items i ON i.id = s.item WHERE i.child = ? "
+                             "AND i.activity = ? AND i.id BETWEEN ? AND ? ORDER BY s.item, s.seq"));
+    s.addBindValue(static_cast<qlonglong>(childId));
+    s.addBindValue(text(activity));
+    s.addBindValue(ids.front());
+    s.addBindValue(ids.back());
+    if (!s.exec()) return list;
+    std::size_t i = 0;
+    while (s.next()) {
+        const qlonglong item = s.value(0).toLongLong();
+        while (i < ids.size() && ids[i] < item)
+            ++i;
+        if (i == ids.size()) break;
+        if (ids[i] != item) continue;
+        work::WorkStep step;
+        step.kind = static_cast<work::StepKind>(std::clamp(s.value(1).toInt(), 0, 5));
+        step.row = s.value(2).toInt();
+        step.column = s.value(3).toInt();
+        step.expected = s.value(4).toString();
+        step.first = s.value(5).toString();
+        const QString wrong = s.value(6).toString();
+        if (!wrong.isEmpty()) step.wrong = wrong.split(listSeparator);
+        step.help = s.value(7).toInt() != 0;
         list[i].steps.push_back(std::move(step));
     }
     return list;

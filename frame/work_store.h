@@ -92,6 +92,12 @@ public:
     // The child's items in the order worked, with their steps; only those of one activity when
     // it is named.
     std::vector<work::WorkItem> items(std::int64_t childId, const QString &activity = QString());
+    // The keys of the child's latest items of one activity, read lightly for the mistake finder:
+    // of the items before the `skip` latest ones, the latest `count`, in the order worked. Each
+    // has only its activity, start, duration and numbers, and its steps only their kind, row,
+    // column, expected and first key, wrong keys and Solution Help (no stage, times or done).
+    std::vector<work::WorkItem> latestItemKeys(std::int64_t childId, const QString &activity,
+                                               std::size_t skip, std::size_t count);
     std::int64_t itemCount(std::int64_t childId);
 
     // The grown-ups' PIN: kept only as a salted PBKDF2 hash.
