@@ -24,7 +24,57 @@ float outward(double limit, int direction) {
     return std::nextafter(f, direction < 0 ? -HUGE_VALF : HUGE_VALF);
 }
 
+std::vector<const SettingsLine *> &joined() {
+    static std::vector<const SettingsLine *> lines;
+    return lines;
+}
+
+std::vector<float> defaultsOf(const SettingsLine &line) {
+    std::vector<float> values;
+    for (const SettingsField &f : line.fields)
+        values.push_back(static_cast<float>(f.fallback));
+    return values;
+}
+
 } // namespace
+
+void joinSettingsLines(std::vector<const SettingsLine *> lines) {
+    joined() = std::move(lines);
+}
+
+const std::vector<const SettingsLine *> &joinedSettingsLines() {
+    return joined();
+}
+
+std::vector<Settings::OwnValues> Settings::joinedOwnValues() {
+    std::vector<OwnValues> own;
+    for (const SettingsLine *line : joined())
+        own.push_back({line, defaultsOf(*line)});
+    return own;
+}
+
+std::span<float> Settings::own(const SettingsLine &line) {
+    for (OwnValues &o : ownLines)
+        if (o.line == &line) return o.values;
+    ownLines.push_back({&line, defaultsOf(line)});
+    return ownLines.back().values;
+}
+
+void sanitizeOwn(Settings::OwnValues &own) {
+    const auto &fields = own.line->fields;
+    own.values.resize(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const SettingsField &f = fields[i];
+        float &v = own.values[i];
+        if (!std::isfinite(v))
+            v = static_cast<float>(f.fallback);
+        else if (f.whole)
+            v = static_cast<float>(std::clamp(std::nearbyint(static_cast<double>(v)),
+                                              std::ceil(f.low), std::floor(f.high)));
+        else
+            v = std::clamp(v, outward(f.low, -1), outward(f.high, 1));
+    }
+}
 
 void sanitize(Settings &settings) {
     const Settings defaults;
@@ -53,4 +103,6 @@ void sanitize(Settings &settings) {
         std::clamp(settings.LeverValue2, -settings.LeverValue1, 10.0f - settings.LeverValue1);
     settings.LeverValue3 =
         std::clamp(settings.LeverValue3, -settings.LeverValue1, 10.0f - settings.LeverValue1);
+    for (Settings::OwnValues &own : settings.ownLines)
+        sanitizeOwn(own);
 }

@@ -2,10 +2,39 @@
 // The settings record: the one block of state the activities share. Each activity reads its own
 // fields when its window opens and changes them in place as soon as an option is clicked; the
 // menu writes the whole record to quorvil.ini at exit.
+//
+// The ten activities of the menu have their fields here, in the 13 lines of the file. Any other
+// activity declares its own line in its own folder (a SettingsLine of SettingsFields), names it
+// in its registry row, and reads and changes its values through own(); the shell joins the
+// registry's lines to the record at start-up, and the file holds each joined line after the
+// 13 (see settings_file.h). Without joined lines the record and the file are the 13 lines alone.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
+
+// A value of an activity's own line: its name, its range and default, and whether the file holds
+// it as a whole number (a 16-bit integer, brought to the nearest) or as a single-precision value.
+struct SettingsField {
+    const char *name;
+    double low;
+    double high;
+    double fallback;
+    bool whole = true;
+};
+
+// An activity's own line of the settings file, declared in the activity's folder (a constant
+// that lives as long as the program) and named in its registry row.
+struct SettingsLine {
+    std::span<const SettingsField> fields;
+};
+
+// The own lines that every settings record made from now on holds, in file order; the shell
+// joins its registry's lines once at start-up (joinSettingsOf() in frame/activity.h).
+void joinSettingsLines(std::vector<const SettingsLine *> lines);
+const std::vector<const SettingsLine *> &joinedSettingsLines();
 
 struct Settings {
     // Line 1: addition tutor. Mode 0 "You Input Problem", 1 "Computer Selects Problem".
@@ -62,8 +91,25 @@ struct Settings {
 
     // The flash-card score handed to the evaluation window; never written to the file.
     std::int16_t LastScore = 0;
+
+    // The values of the activities' own lines, each line's in its fields' order (whole values
+    // as whole floats). Made with the joined lines' defaults.
+    struct OwnValues {
+        const SettingsLine *line = nullptr;
+        std::vector<float> values;
+    };
+    std::vector<OwnValues> ownLines = joinedOwnValues();
+
+    // The values of this own line, to read and change in place; a line the record does not hold
+    // yet is added with its defaults (after the others).
+    std::span<float> own(const SettingsLine &line);
+
+    // Every joined line with its defaults.
+    static std::vector<OwnValues> joinedOwnValues();
 };
 
 // Brings every field into its range: out-of-range numbers are clamped, non-numbers and unknown
 // codes replaced by their defaults.
 void sanitize(Settings &settings);
+// The same for one own line's values (their number made the line's).
+void sanitizeOwn(Settings::OwnValues &own);

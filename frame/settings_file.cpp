@@ -63,16 +63,21 @@ std::vector<std::vector<std::string_view>> valuesByLine(std::string_view content
     return lines;
 }
 
-// Which value goes to which field. A file of 13 lines, as the program writes it, is matched line
-// by line, so that a line with a value too few or too many costs only that line's values; any
-// other arrangement is taken value by value in order.
-std::vector<std::optional<std::string_view>> matchToFields(std::string_view content) {
+// Which value goes to which field: the designed fields first, then each own line's (their
+// lengths in lengths after the 13 lines'). A file of 13 lines or more, up to one for each own
+// line, as the program writes it, is matched line by line, so that a line with a value too few or
+// too many costs only that line's values; any other arrangement is taken value by value in order.
+std::vector<std::optional<std::string_view>> matchToFields(std::string_view content,
+                                                           const std::vector<int> &lengths) {
     const auto lines = valuesByLine(content);
-    std::vector<std::optional<std::string_view>> fields(settingsFieldCount);
-    if (lines.size() == settingsLineLengths.size()) {
+    std::size_t total = 0;
+    for (const int count : lengths)
+        total += static_cast<std::size_t>(count);
+    std::vector<std::optional<std::string_view>> fields(total);
+    if (lines.size() >= settingsLineLengths.size() && lines.size() <= lengths.size()) {
         std::size_t first = 0;
         for (std::size_t l = 0; l < lines.size(); ++l) {
-            const auto count = static_cast<std::size_t>(settingsLineLengths[l]);
+            const auto count = static_cast<std::size_t>(lengths[l]);
             for (std::size_t i = 0; i < count && i < lines[l].size(); ++i)
                 fields[first + i] = lines[l][i];
             first += count;
@@ -84,6 +89,14 @@ std::vector<std::optional<std::string_view>> matchToFields(std::string_view cont
                 if (next < fields.size()) fields[next++] = value;
     }
     return fields;
+}
+
+// The lengths of the file's lines: the 13 designed ones, then one for each own line.
+std::vector<int> lineLengths(const Settings &settings) {
+    std::vector<int> lengths(settingsLineLengths.begin(), settingsLineLengths.end());
+    for (const Settings::OwnValues &own : settings.ownLines)
+        lengths.push_back(static_cast<int>(own.line->fields.size()));
+    return lengths;
 }
 
 } // namespace
@@ -111,7 +124,8 @@ SettingsReadResult parseSettings(const QByteArray &content, Settings &settings) 
     std::string_view text(content.constData(), static_cast<std::size_t>(content.size()));
     // A byte-order mark, as some editors put at the start of a UTF-8 file.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    const auto matched = matchToFields(text);
+    Settings read = settings;
+    const auto matched = matchToFields(text, lineLengths(read));
 
     // Each field takes its value when it has one that can be read, else its default.
     const Settings defaults;
@@ -121,7 +135,6 @@ SettingsReadResult parseSettings(const QByteArray &content, Settings &settings) 
         defaultFields[n++] = &field;
     });
     bool missing = false, unreadable = false;
-    Settings read = settings;
     n = 0;
     forEachField(read, [&](const char *, auto &field, double, double) {
         using T = std::remove_reference_t<decltype(field)>;
@@ -140,6 +153,28 @@ SettingsReadResult parseSettings(const QByteArray &content, Settings &settings) 
             field = toInt16(v);
         }
     });
+    // The own lines' values. A file written before a line was joined has none: the line's
+    // values take their defaults, and the file is not short for that.
+    for (Settings::OwnValues &own : read.ownLines) {
+        const auto &fields = own.line->fields;
+        own.values.resize(fields.size());
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const std::size_t i = n++;
+            double v = 0;
+            if (!matched[i]) {
+                own.values[f] = static_cast<float>(fields[f].fallback);
+            } else if (!parseSettingsNumber(*matched[i], v)) {
+                unreadable = true;
+                own.values[f] = static_cast<float>(fields[f].fallback);
+            } else if (fields[f].whole) {
+                own.values[f] = toInt16(v);
+            } else {
+                const bool fits = std::abs(v) <= std::numeric_limits<float>::max();
+                own.values[f] =
+                    fits ? static_cast<float>(v) : std::numeric_limits<float>::quiet_NaN();
+            }
+        }
+    }
     sanitize(read);
     read.LastScore = 0;
     settings = read;
@@ -182,9 +217,14 @@ QByteArray formatSettings(const Settings &settings) {
         else
             values.push_back(QByteArray::number(field));
     });
+    for (const Settings::OwnValues &own : clean.ownLines)
+        for (std::size_t f = 0; f < own.values.size(); ++f)
+            values.push_back(own.line->fields[f].whole
+                                 ? QByteArray::number(static_cast<int>(own.values[f]))
+                                 : formatSingle(own.values[f]));
     QByteArray out;
     std::size_t next = 0;
-    for (const int count : settingsLineLengths) {
+    for (const int count : lineLengths(clean)) {
         for (int i = 0; i < count; ++i) {
             if (i > 0) out += ',';
             out += values[next++];

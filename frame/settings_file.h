@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorvil.ini: the settings record as 13 lines of comma-separated values, read at start-up and
-// rewritten at exit.
+// rewritten at exit; after them one line for each own line the record holds (settings.h), in its
+// order. A record without own lines is the 13 lines alone.
 #pragma once
 
 #include "frame/settings.h"
@@ -17,10 +18,12 @@ enum class SettingsReadResult {
              // its default
 };
 
-// Parses file content. Values are taken in order whatever separates them (commas, blanks, line
-// breaks); a file of 13 lines is matched to the fields line by line. A value that cannot be read
-// costs only its own field, which takes its default; values out of their fields' ranges are
-// brought into range. A UTF-8 byte-order mark at the start is skipped.
+// Parses file content into the record's fields and its own lines. Values are taken in order
+// whatever separates them (commas, blanks, line breaks); a file of 13 lines, or of more up to one
+// a line for each own line, is matched to the fields line by line. Own values the file lacks take
+// their defaults without making it Short (a file written before their line was joined). A value
+// that cannot be read costs only its own field, which takes its default; values out of their
+// fields' ranges are brought into range. A UTF-8 byte-order mark at the start is skipped.
 SettingsReadResult parseSettings(const QByteArray &content, Settings &settings);
 SettingsReadResult readSettingsFile(const QString &path, Settings &settings);
 

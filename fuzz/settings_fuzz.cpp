@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Anything at all as quorvil.ini: it reads to a record whose every value is in its range (the
 // defaults where nothing could be read), and what is written from it reads back to the same
-// file.
+// file; so too with an activity's own line after the 13.
 #include "frame/settings_fields.h"
 #include "frame/settings_file.h"
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <type_traits>
 
 namespace {
@@ -37,19 +38,49 @@ void checkInRange(const Settings &s) {
         check(c >= -3 && c <= 5, "a circuit code out of range");
 }
 
+// An activity's own line: a whole value and a single-precision one.
+constexpr SettingsField ownFields[] = {{"OwnWhole", -5, 300, 7},
+                                       {"OwnSingle", 0.25, 1e6, 2, false}};
+constexpr SettingsLine ownLine{ownFields};
+
+void checkOwnInRange(Settings &s) {
+    const std::span<float> values = s.own(ownLine);
+    check(values.size() == 2, "an own line of another length");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const SettingsField &f = ownFields[i];
+        check(std::isfinite(values[i]), "a value that is not a number:", f.name);
+        check(values[i] >= std::nextafter(static_cast<float>(f.low), -HUGE_VALF) &&
+                  values[i] <= std::nextafter(static_cast<float>(f.high), HUGE_VALF),
+              "a value out of its range:", f.name);
+        if (f.whole) check(values[i] == std::nearbyint(values[i]), "a whole value with a fraction");
+    }
+}
+
+// Reads the content into a record made by make(), and checks it and the file written from it.
+template <class Make> void readAndWriteBack(const QByteArray &content, Make make) {
+    Settings read = make();
+    parseSettings(content, read);
+    checkInRange(read);
+    if (!read.ownLines.empty()) checkOwnInRange(read);
+
+    const QByteArray written = formatSettings(read);
+    Settings again = make();
+    check(parseSettings(written, again) == SettingsReadResult::Read,
+          "a written file does not read back whole");
+    checkInRange(again);
+    if (!again.ownLines.empty()) checkOwnInRange(again);
+    check(formatSettings(again) == written, "write, read and write again differ");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const QByteArray content(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    Settings read;
-    parseSettings(content, read);
-    checkInRange(read);
-
-    const QByteArray written = formatSettings(read);
-    Settings again;
-    check(parseSettings(written, again) == SettingsReadResult::Read,
-          "a written file does not read back whole");
-    checkInRange(again);
-    check(formatSettings(again) == written, "write, read and write again differ");
+    readAndWriteBack(content, [] { return Settings{}; });
+    readAndWriteBack(content, [] {
+        Settings s;
+        s.own(ownLine);
+        return s;
+    });
     return 0;
 }

@@ -106,8 +106,23 @@ bool pressFocusedButton(const QKeyEvent &key, QWidget *target);
 // control, so that a constructor reads as the layout it builds:
 //     lblTime_ = place(new QLabel(fraControl_), "lblTime", 1080, 255, 1170, 330);
 // The windows on the canvas of text cells give the rectangle in pixels (unitRect()).
-template <class Control> Control *place(Control *control, const char *name, QRect where) {
+// A control whose place a layout, or the window's own arrangement later, gives is placed by its
+// name alone; a name made at run time (one of an array: "cmdTool3") comes as a QString.
+template <class Control> Control *place(Control *control, const QString &name) {
+    control->setObjectName(name);
+    return control;
+}
+template <class Control> Control *place(Control *control, const char *name) {
     if (name) control->setObjectName(QLatin1String(name));
+    return control;
+}
+template <class Control> Control *place(Control *control, const QString &name, QRect where) {
+    place(control, name);
+    control->setGeometry(where);
+    return control;
+}
+template <class Control> Control *place(Control *control, const char *name, QRect where) {
+    place(control, name);
     control->setGeometry(where);
     return control;
 }

@@ -52,6 +52,8 @@ int run(int argc, char *argv[]) {
         pickLanguage(readLanguageChoice(appDir() + QLatin1String(languageFileName)),
                      desktopLanguage(), hasLanguage);
     if (language != QLatin1String("en")) setLanguage(language);
+    // The registry's own settings lines, if any, are read and written after the 13.
+    joinSettingsOf(activities());
     Settings settings;
     readSettingsFile(appDir() + QLatin1String(settingsFileName), settings);
 

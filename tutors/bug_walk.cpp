@@ -265,7 +265,6 @@ std::vector<WalkStep> divisionWalk(const std::vector<std::int32_t> &operands) {
         walk.push_back(s);
         lastStage = stage;
         steps.press(s.expected);
-        (void)steps.takePaints();
     }
     return walk;
 }

@@ -28,6 +28,10 @@ bool isLetterKey(int key, char capital) {
 // white or in black to take it away.
 constexpr const char *placeBoxShown = "c15r8d33l8u33";
 constexpr const char *placeBoxRemoved = "c0r8d33l8u33";
+// The stroke that crosses out a digit borrowed from.
+constexpr const char *strikeGlyph = "E7";
+// The bracket and the rules.
+constexpr int ruleWidth = 2;
 
 // A text of the walk in the program's language, as the canvas prints it (UTF-8).
 std::string stepText(const char *english) {
@@ -73,19 +77,19 @@ std::string pressLine(int digit) {
     return QCoreApplication::translate("Tutor", "Press %1").arg(digit).toStdString();
 }
 
-Steps::Steps(const Problem &problem, bool remainders, int digitColor)
-    : problem_(problem), remainders_(remainders), digitColor_(digitColor),
+Steps::Steps(const Problem &problem, bool remainders, int digitColor, TutorDrawing &drawing)
+    : drawing_(&drawing), problem_(problem), remainders_(remainders), digitColor_(digitColor),
       dividendDigits_(problem.dividendDigits()), divisorDigits_(problem.divisorDigits()),
       quotientDigits_(problem.quotientDigits()) {}
 
-// --- paints ---------------------------------------------------------------------------------
+// --- drawing --------------------------------------------------------------------------------
 
 void Steps::clear(double x1, double y1, double x2, double y2) {
-    paints_.push_back({PaintKind::Clear, x1, y1, x2, y2, 0, palette::Black, {}});
+    drawing_->fillBox(x1, y1, x2, y2, palette::Black);
 }
 
-void Steps::text(double x, double y, int color, std::string s) {
-    paints_.push_back({PaintKind::Text, x, y, 0, 0, 0, color, std::move(s)});
+void Steps::text(double x, double y, int color, const std::string &s) {
+    drawing_->printAtPoint(x, y, color, QString::fromStdString(s));
 }
 
 void Steps::titleAt(int col, int row, const std::string &title, const std::string &word) {
@@ -101,7 +105,7 @@ void Steps::question(double x, double y) {
 }
 
 void Steps::medium(double x, double y, int digit, int color) {
-    paints_.push_back({PaintKind::MediumDigit, x, y, 0, 0, digit, color, {}});
+    drawing_->drawDigitOf(DigitSet::F, x, y, digit, color);
 }
 
 void Steps::mediumNumber(std::int32_t value, double unitsX, double y, int color) {
@@ -116,26 +120,19 @@ void Steps::drawPartial(int color) {
 }
 
 void Steps::tiny(double row, int column, int value) {
-    paints_.push_back({PaintKind::TinyDigit,
-                       cellX(column) + 2,
-                       std::nearbyint(8.0 * row),
-                       0,
-                       0,
-                       value,
-                       palette::White,
-                       {}});
+    drawing_->drawDigitOf(DigitSet::E, cellX(column) + 2, std::nearbyint(8.0 * row), value, -1);
 }
 
 void Steps::strike(double row, int column) {
-    paints_.push_back(
-        {PaintKind::Strike, cellX(column), 8.0 * row + 15, 0, 0, 0, palette::White, "E7"});
+    drawing_->setColor(palette::White);
+    drawing_->drawGlyphAt(cellX(column), 8.0 * row + 15, strikeGlyph);
 }
 
 void Steps::outline(int place, bool shown) {
     const double x = 8.0 * (qColumn_ - place) - 2;
     const double y = 8.0 * (workRow_ - 5.5) - 1;
-    paints_.push_back({PaintKind::Glyph, x, y, 0, 0, 0, shown ? palette::White : palette::Black,
-                       shown ? placeBoxShown : placeBoxRemoved});
+    drawing_->setColor(shown ? palette::White : palette::Black);
+    drawing_->drawGlyphAt(x, y, shown ? placeBoxShown : placeBoxRemoved);
     boxShown_ = shown;
     boxX_ = x;
     boxY_ = y;
@@ -144,18 +141,14 @@ void Steps::outline(int place, bool shown) {
 // The box goes where it was drawn, whatever has moved since.
 void Steps::removeOutline() {
     if (!boxShown_) return;
-    paints_.push_back({PaintKind::Glyph, boxX_, boxY_, 0, 0, 0, palette::Black, placeBoxRemoved});
+    drawing_->setColor(palette::Black);
+    drawing_->drawGlyphAt(boxX_, boxY_, placeBoxRemoved);
     boxShown_ = false;
 }
 
 void Steps::hideArrow() {
     if (!arrowShown_) return;
-    paints_.push_back({PaintKind::HideArrow, 0, 0, 0, 0, 0, palette::Black, {}});
     arrowShown_ = false;
-}
-
-std::vector<Paint> Steps::takePaints() {
-    return std::exchange(paints_, {});
 }
 
 // --- the problem and the start ----------------------------------------------------------------
@@ -163,11 +156,11 @@ std::vector<Paint> Steps::takePaints() {
 void Steps::drawProblem() {
     const double bracketX = 108.0 - 8.0 * dividendDigits_;
     clear(0, 0, 162, 199);
-    paints_.push_back({PaintKind::Line, unitsRight, 14, bracketX, 14, 0, palette::White, {}});
-    paints_.push_back({PaintKind::Line, bracketX, 14, bracketX, 36, 0, palette::White, {}});
+    drawing_->drawLine(unitsRight, 14, bracketX, 14, ruleWidth, palette::White);
+    drawing_->drawLine(bracketX, 14, bracketX, 36, ruleWidth, palette::White);
     for (int k = 1; k <= dividendDigits_; ++k) {
         const double x = 104.0 - 8.0 * (k - 1);
-        paints_.push_back({PaintKind::Frame, x, 0, x + 7, 11, 0, palette::White, {}});
+        drawing_->drawOutline(x, 0, x + 7, 11, palette::White);
         medium(x, dividendTop, digitOf(problem_.dividend, k), digitColor_);
     }
     drawDivisor(digitColor_);
@@ -306,14 +299,8 @@ void Steps::carryStep() {
     const int carry = mulCarry_[mulIndex_ + 1];
     if (!lastCarry_) {
         // The carry stands small above the divisor digit it goes to.
-        paints_.push_back({PaintKind::SmallDigit,
-                           8.0 * (12 - dividendDigits_ - mulIndex_),
-                           16,
-                           0,
-                           0,
-                           carry,
-                           palette::White,
-                           {}});
+        drawing_->drawDigitOf(DigitSet::C, 8.0 * (12 - dividendDigits_ - mulIndex_), 16, carry,
+                              palette::White);
         stage_ = Stage::Multiply;
         afterProductDigit();
         return;
@@ -345,8 +332,7 @@ void Steps::subtractAdvance() {
         tinyRow_ = workRow_ - 2.5;
         const double ruleY = 8.0 * (workRow_ + 1.75);
         const double ruleLeft = 8.0 * (14 - ruleSpan_);
-        paints_.push_back(
-            {PaintKind::Line, unitsRight, ruleY, ruleLeft, ruleY, 0, palette::White, {}});
+        drawing_->drawLine(unitsRight, ruleY, ruleLeft, ruleY, ruleWidth, palette::White);
         text(ruleLeft - 2, ruleY - 12, palette::White, "-");
         workRow_ += 3;
         difference_ = partial_ - product_;
@@ -454,8 +440,7 @@ void Steps::bringDownAdvance() {
 
 void Steps::bringDownStep() {
     if (!help_) return; // waits for D
-    paints_.push_back(
-        {PaintKind::ShowArrow, cellX(qColumn_) - 2, 38, 8, 20, 0, palette::Black, {}});
+    arrow_ = QRectF(cellX(qColumn_) - 2, 38, 8, 20);
     arrowShown_ = true;
     titleAt(23, 8, stepText(QT_TRANSLATE_NOOP("Tutor", "Step 4-")),
             stepText(QT_TRANSLATE_NOOP("Tutor", "Digit Down")));

@@ -2,7 +2,8 @@
 // The work of a written long division, without any widget: the stages every quotient digit goes
 // through (divide, multiply with carries, subtract with borrows, bring the next digit down), the
 // remainder at the end, what the child must type or press at each moment, and what the work puts
-// on the canvas, as a list of paints in canvas units that the window replays on its surface.
+// on the canvas, drawn as it goes through the tutors' frame's drawing calls (TutorDrawing), and
+// where the bring-down arrow stands.
 //
 // Geometry (canvas 320 x 200, text cells of 8 x 8, column c is the band from x = 8(c - 1)):
 // the dividend's units digit stands in column 14 at y = 24, its other digits to the left; the
@@ -15,8 +16,10 @@
 
 #include "glyphs/palette_index.h"
 #include "tutors/division_problem.h"
+#include "tutors/tutor_drawing.h"
 #include "tutors/tutor_steps.h"
 
+#include <QRectF>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
@@ -55,28 +58,6 @@ enum class Stage {
     Finished,      // the last entry has been taken
 };
 
-enum class PaintKind {
-    Clear,       // filled black box from (x, y) to (x2, y2)
-    Text,        // text with its top-left corner at (x, y), in colour
-    MediumDigit, // digit `value` with its cell's top-left corner at (x, y), in colour
-    SmallDigit,  // small digit `value` at (x, y), bright white (the carries)
-    TinyDigit,   // tiny number `value` (0 to 19) at (x, y), bright white (the borrow marks)
-    Strike,      // the cross-out stroke "E7" from its start point (x, y), bright white
-    Line,        // a line of width 2 from (x, y) to (x2, y2), in colour
-    Frame,       // a thin rectangle outline from (x, y) to (x2, y2), in colour
-    Glyph,       // glyph string `text` from its start point (x, y), plotted in colour
-    ShowArrow,   // the bring-down arrow in the box with left x, top y, width x2, height y2
-    HideArrow,
-};
-
-struct Paint {
-    PaintKind kind = PaintKind::Clear;
-    double x = 0, y = 0, x2 = 0, y2 = 0;
-    int value = 0;
-    int color = palette::Black;
-    std::string text;
-};
-
 // The answer to a key (a character code) or a click.
 enum class Response {
     Ignored,  // not judged at all
@@ -96,8 +77,10 @@ constexpr double cellY(int row) {
 class Steps {
 public:
     // The work of one problem; remainders says whether the remainder is asked for at the end,
-    // digitColor is the palette index of this problem's medium digits.
-    Steps(const Problem &problem, bool remainders, int digitColor);
+    // digitColor is the palette index of this problem's medium digits; the work is drawn with
+    // drawing (nothing is drawn by default).
+    Steps(const Problem &problem, bool remainders, int digitColor,
+          TutorDrawing &drawing = noDrawing());
 
     // Draws the problem (bracket, quotient places, dividend, divisor, the prompt to click the
     // starting column)...
@@ -136,8 +119,9 @@ public:
     // starts the work, in Borrow before B it shows nothing. Running it again shows the same.
     void showStep(bool help);
 
-    // The paints since the last take, in order.
-    std::vector<Paint> takePaints();
+    // Where the bring-down arrow stands (canvas units: left, top, width, height); empty while it
+    // is hidden.
+    QRectF arrow() const { return arrowShown_ ? arrow_ : QRectF(); }
 
     const Problem &problem() const { return problem_; }
     bool remainders() const { return remainders_; }
@@ -180,10 +164,10 @@ private:
     void afterRemainderDigit();
     void finish();
 
-    // Paints.
+    // Drawing.
     void clear(double x1, double y1, double x2, double y2);
     void clearRightPanel() { clear(rightPanelLeft, 0, 319, 199); }
-    void text(double x, double y, int color, std::string s);
+    void text(double x, double y, int color, const std::string &s);
     void textAt(int col, int row, int color, std::string s) {
         text(cellX(col), cellY(row), color, s);
     }
@@ -204,6 +188,7 @@ private:
     void removeOutline();
     void hideArrow();
 
+    TutorDrawing *drawing_;
     Problem problem_;
     bool remainders_;
     int digitColor_;
@@ -238,6 +223,7 @@ private:
     double boxX_ = 0, boxY_ = 0;
     bool downAsked_ = false;
     bool arrowShown_ = false;
+    QRectF arrow_;
     int remIndex_ = 1;
     int remDigits_ = 1;
     bool remAsked_ = false;
@@ -245,8 +231,6 @@ private:
     double cursorX_ = 0, cursorY_ = 0;
     bool questionShown_ = false;
     double questionX_ = 0, questionY_ = 0;
-
-    std::vector<Paint> paints_;
 };
 
 // Hint lines of the work (a number in spaced form has a leading blank).

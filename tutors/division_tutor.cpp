@@ -3,8 +3,6 @@
 
 #include "frame/settings.h"
 #include "glyphs/glyph_tables.h"
-#include "glyphs/palette.h"
-#include "platform/surface.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -79,8 +77,7 @@ bool DivisionTutor::takePracticeProblem(const bugs::Operands &operands) {
 
 void DivisionTutor::drawProblem() {
     placeArrow({});
-    paints_.clear();
-    steps_.emplace(*problem_, settings_.DivRemainders == 1, digitColor());
+    steps_.emplace(*problem_, settings_.DivRemainders == 1, digitColor(), *this);
     steps_->drawProblem();
     render();
 }
@@ -134,51 +131,8 @@ void DivisionTutor::clickCanvas(double x, double y) {
 }
 
 void DivisionTutor::render() {
-    std::vector<division::Paint> paints = steps_->takePaints();
-    for (const division::Paint &p : paints)
-        draw(p);
-    paints_.insert(paints_.end(), paints.begin(), paints.end());
+    placeArrow(steps_->arrow());
     if (steps_->stage() == division::Stage::Finished && problemActive()) showFinished();
-}
-
-void DivisionTutor::draw(const division::Paint &p) {
-    using division::PaintKind;
-    switch (p.kind) {
-    case PaintKind::Clear:
-        fillBox(p.x, p.y, p.x2, p.y2, palette::Black);
-        break;
-    case PaintKind::Text:
-        printAtPoint(p.x, p.y, p.color, QString::fromStdString(p.text));
-        break;
-    case PaintKind::MediumDigit:
-        ::drawDigit(surface(), DigitSet::F, p.x, p.y, p.value, p.color);
-        break;
-    case PaintKind::SmallDigit:
-        ::drawDigit(surface(), DigitSet::C, p.x, p.y, p.value, palette::White);
-        break;
-    case PaintKind::TinyDigit:
-        ::drawDigit(surface(), DigitSet::E, p.x, p.y, p.value);
-        break;
-    case PaintKind::Strike:
-    case PaintKind::Glyph:
-        setColor(p.color);
-        drawGlyphAt(p.x, p.y, p.text);
-        break;
-    case PaintKind::Line:
-        surface().setDrawWidth(2);
-        surface().line(p.x, p.y, p.x2, p.y2, palette::color(p.color));
-        surface().setDrawWidth(1);
-        break;
-    case PaintKind::Frame:
-        surface().box(p.x, p.y, p.x2, p.y2, palette::color(p.color));
-        break;
-    case PaintKind::ShowArrow:
-        placeArrow(QRectF(p.x, p.y, p.x2, p.y2));
-        break;
-    case PaintKind::HideArrow:
-        placeArrow(QRectF());
-        break;
-    }
 }
 
 void DivisionTutor::placeArrow(const QRectF &where) {

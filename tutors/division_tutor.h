@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The division tutor's thinking: the problem (typed or the computer's), the starting-column
-// click and the long-division work, whose paints it draws on the tutor canvas with the frame's
+// click and the long-division work, which draws itself on the tutor canvas through the frame's
 // drawing calls: medium digits with set F, the carries with set C, the borrow marks with set E
 // and their cross-out stroke, rules, the quotient places and the place boxes; the bring-down
 // arrow is an image over the canvas, which the window places where arrow() says.
@@ -39,8 +39,6 @@ public:
     // The problem being worked (nothing on the option screen) and its work.
     const std::optional<division::Problem> &problem() const { return problem_; }
     const division::Steps *steps() const { return steps_ ? &*steps_ : nullptr; }
-    // Everything the work has painted since the problem was drawn.
-    const std::vector<division::Paint> &paints() const { return paints_; }
 
     // Where the bring-down arrow stands (canvas units); empty while it is hidden.
     QRectF arrow() const { return arrow_; }
@@ -67,15 +65,13 @@ protected:
     QString stepText() const override;
 
 private:
-    // Puts the work's new paints on the canvas; finishes the problem once the work is done.
+    // Places the arrow where the work has it; finishes the problem once the work is done.
     void render();
-    void draw(const division::Paint &paint);
     void placeArrow(const QRectF &where);
 
     Settings &settings_;
     std::optional<division::Problem> problem_;
     std::optional<division::Steps> steps_;
-    std::vector<division::Paint> paints_;
     QRectF arrow_;
     std::function<void()> onArrowChanged_;
 };

@@ -313,6 +313,20 @@ void TutorLogic::fillBox(double x1, double y1, double x2, double y2, int color) 
     surface_.fillBox(x1, y1, x2, y2, palette::color(color));
 }
 
+void TutorLogic::drawDigitOf(DigitSet set, double x, double y, int digit, int color) {
+    ::drawDigit(surface_, set, x, y, digit, color);
+}
+
+void TutorLogic::drawLine(double x1, double y1, double x2, double y2, int width, int color) {
+    surface_.setDrawWidth(width);
+    surface_.line(x1, y1, x2, y2, palette::color(color));
+    surface_.setDrawWidth(1);
+}
+
+void TutorLogic::drawOutline(double x1, double y1, double x2, double y2, int color) {
+    surface_.box(x1, y1, x2, y2, palette::color(color));
+}
+
 void TutorLogic::erase(const CanvasRect &r) {
     fillBox(r.x1, r.y1, r.x2, r.y2, palette::Black);
 }

@@ -5,7 +5,8 @@
 // the sounds it is handed through a SoundOutput and takes its random numbers from a function it
 // is given. TutorLogic holds what every tutor has alike: the problem state (Entry, Solving,
 // Finished), whether a problem is active, Solution Help, the digit colour of the problem, the
-// key judge, the reminder words, the common start and finish, and the drawing helpers.
+// key judge, the reminder words, the common start and finish, and the drawing calls (those of
+// TutorDrawing, tutor_drawing.h, with the helpers on the cell grid).
 //
 // HOW A NEW TUTOR PLUGS IN
 // Write <tutor>_problem.h/.cpp (the problem: typed check and generator, no drawing), and
@@ -44,6 +45,7 @@
 #include "platform/sound.h"
 #include "platform/tutor_surface.h"
 #include "tutors/bug_coach.h"
+#include "tutors/tutor_drawing.h"
 #include "tutors/tutor_steps.h"
 
 #include <QFont>
@@ -114,7 +116,7 @@ QString columnName(int column);
 inline constexpr int keyBackspace = 8;
 inline constexpr int keyDigit0 = 48;
 
-class TutorLogic {
+class TutorLogic : public TutorDrawing {
 public:
     TutorLogic(Surface &surface, SoundOutput &sound, TutorSounds sounds, Random random,
                TutorFrameValues values);
@@ -232,8 +234,8 @@ protected:
     // Prints the reminder word of this step letter at its cell in its colour.
     void showReminder(char letter);
 
-    // Drawing helpers on the 8 x 8 cell grid.
-    void setColor(int index);
+    // Drawing helpers on the 8 x 8 cell grid (those of TutorDrawing on the tutor's surface).
+    void setColor(int index) override;
     // The text position becomes cell (col, row), moved up by lift units.
     void locate(int col, int row, int lift = 0);
     // Prints at the text position in the current colour, one character per cell.
@@ -241,12 +243,16 @@ protected:
     // locate, setColor and print in one.
     void printAt(int col, int row, int color, const QString &text, int lift = 0);
     // The same from a canvas point (the text's top-left corner) in place of a cell.
-    void printAtPoint(double x, double y, int color, const QString &text);
+    void printAtPoint(double x, double y, int color, const QString &text) override;
     // One big digit with the tutor's glyph set in the problem's digit colour at (left, top).
     void drawDigit(double top, double left, int digit);
     // A glyph string from a start point (plotted in the current colour).
-    void drawGlyphAt(double x, double y, std::string_view glyph);
-    void fillBox(double x1, double y1, double x2, double y2, int color);
+    void drawGlyphAt(double x, double y, std::string_view glyph) override;
+    void fillBox(double x1, double y1, double x2, double y2, int color) override;
+    // A digit of any glyph set, a line of a width and an outline.
+    void drawDigitOf(DigitSet set, double x, double y, int digit, int color) override;
+    void drawLine(double x1, double y1, double x2, double y2, int width, int color) override;
+    void drawOutline(double x1, double y1, double x2, double y2, int color) override;
     void erase(const CanvasRect &r);
     void eraseWorkArea() { erase(values_.workArea); }
     void eraseHintPanel() { erase(values_.hintPanel); }

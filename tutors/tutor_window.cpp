@@ -72,10 +72,9 @@ TutorWindow::TutorWindow(ActivityContext &context, const QString &title, TutorWi
 
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     surface_ = makeTutorSurface(zoom::factor());
-    view_ = new SurfaceView(*surface_, this);
-    view_->setObjectName(QStringLiteral("picCanvas"));
+    view_ = place(new SurfaceView(*surface_, this), "picCanvas",
+                  QRect(QPoint(0, 0), surface_->pixelSize()));
     view_->setAccessibleName(tr("%1 work").arg(title));
-    view_->move(0, 0);
     setFixedSize(surface_->pixelSize());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -160,24 +159,23 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
                drawnIn(surface_->image(), r.intersected(area(values.hintPanel)));
     });
 
-    // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem.
-    fraMode_ = new QGroupBox(tr("Problem Mode"), this);
-    fraMode_->setObjectName(QStringLiteral("fraMode"));
+    // Option screen: mode, digits, the tutor's frames, the child's problem, Solve Problem, placed
+    // on the work area by placeOptionFrames().
+    fraMode_ = place(new QGroupBox(tr("Problem Mode"), this), "fraMode");
     paintAsPanel(fraMode_);
     auto *modeLayout = new QVBoxLayout(fraMode_);
     tighten(modeLayout);
     optMode_ = new ControlArray(this);
     const QStringList modes = {tr("You Input Problem"), tr("Computer Selects Problem")};
     for (int i = 0; i < modes.size(); ++i) {
-        auto *button = new QRadioButton(modes[i], fraMode_);
-        button->setObjectName(QStringLiteral("optMode%1").arg(i));
+        auto *button =
+            place(new QRadioButton(modes[i], fraMode_), QStringLiteral("optMode%1").arg(i));
         modeLayout->addWidget(button);
         optMode_->add(i, button);
     }
     connect(optMode_, &ControlArray::clicked, this, &TutorWindow::modeClicked);
 
-    fraDig_ = new QGroupBox(tr("Number of Digits?"), this);
-    fraDig_->setObjectName(QStringLiteral("fraDig"));
+    fraDig_ = place(new QGroupBox(tr("Number of Digits?"), this), "fraDig");
     paintAsPanel(fraDig_);
     // Two rows: six buttons in one row would not leave their captions room.
     auto *digLayout = new QGridLayout(fraDig_);
@@ -185,25 +183,22 @@ void TutorWindow::buildCommonControls(const QString &title, int maxDigits) {
     optDig_ = new ControlArray(this);
     const int digitsPerRow = (maxDigits + 1) / 2;
     for (int i = 0; i < maxDigits; ++i) {
-        auto *button = new QRadioButton(QString::number(i + 1), fraDig_);
-        button->setObjectName(QStringLiteral("optDig%1").arg(i));
+        auto *button = place(new QRadioButton(QString::number(i + 1), fraDig_),
+                             QStringLiteral("optDig%1").arg(i));
         digLayout->addWidget(button, i / digitsPerRow, i % digitsPerRow);
         optDig_->add(i, button);
     }
     connect(optDig_, &ControlArray::clicked, this,
             [this](int i) { digitSetting() = static_cast<std::int16_t>(i + 1); });
 
-    fraInput_ = new QGroupBox(tr("Input Problem"), this);
-    fraInput_->setObjectName(QStringLiteral("fraInput"));
+    fraInput_ = place(new QGroupBox(tr("Input Problem"), this), "fraInput");
     paintAsPanel(fraInput_);
 
-    fraChoice_ = new QGroupBox(this);
-    fraChoice_->setObjectName(QStringLiteral("fraChoice"));
+    fraChoice_ = place(new QGroupBox(this), "fraChoice");
     paintAsPanel(fraChoice_);
     auto *choiceLayout = new QHBoxLayout(fraChoice_);
     tighten(choiceLayout);
-    cmdSolve_ = new QPushButton(tr("&Solve Problem"), fraChoice_);
-    cmdSolve_->setObjectName(QStringLiteral("cmdSolve"));
+    cmdSolve_ = place(new QPushButton(tr("&Solve Problem"), fraChoice_), "cmdSolve");
     choiceLayout->addWidget(cmdSolve_);
     connect(cmdSolve_, &QPushButton::clicked, this, &TutorWindow::solveClicked);
 
@@ -238,8 +233,7 @@ void TutorWindow::buildTools() {
     toolSpecs_ = tools();
     cmdTool_ = new ControlArray(this);
     for (std::size_t i = 0; i < toolSpecs_.size(); ++i) {
-        auto *tool = new ThreeDButton(QString(), this);
-        tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
+        auto *tool = place(new ThreeDButton(QString(), this), QStringLiteral("cmdTool%1").arg(i));
         // Tab reaches the tools; a click leaves the focus with the work.
         tool->setFocusPolicy(Qt::TabFocus);
         tool->setMouseTracking(true);
@@ -269,16 +263,16 @@ void TutorWindow::placeTools() {
         return -1;
     };
     const double stopLeft = centreX + toolWidth / 2;
-    const auto place = [this](int index, double left, double top) {
+    const auto placeTool = [this](int index, double left, double top) {
         if (auto *tool = cmdTool_->at(index))
-            tool->setGeometry(unitRect(left, top, toolWidth, toolHeight));
+            place(tool, nullptr, unitRect(left, top, toolWidth, toolHeight));
     };
-    place(indexOf(ToolRole::Stop), stopLeft, toolRowTop);
-    place(indexOf(ToolRole::ProgramHelp), stopLeft - toolWidth, toolRowTop);
-    place(indexOf(ToolRole::SolutionHelp), stopLeft - 2 * toolWidth, toolRowTop);
+    placeTool(indexOf(ToolRole::Stop), stopLeft, toolRowTop);
+    placeTool(indexOf(ToolRole::ProgramHelp), stopLeft - toolWidth, toolRowTop);
+    placeTool(indexOf(ToolRole::SolutionHelp), stopLeft - 2 * toolWidth, toolRowTop);
     const double keypadRight = (fraKey_->geometry().left() + fraKey_->geometry().width()) *
                                canvasWidth / surface_->pixelSize().width();
-    place(indexOf(ToolRole::StepKey), keypadRight - toolWidth, layout_.stepToolTop);
+    placeTool(indexOf(ToolRole::StepKey), keypadRight - toolWidth, layout_.stepToolTop);
 }
 
 bool TutorWindow::toolVisibleWhenFinished(int index) const {
@@ -290,8 +284,7 @@ TutorWindow::OptionFrame TutorWindow::addOptionFrame(const QString &name, const 
                                                      const QStringList &labels, bool generation,
                                                      std::function<void(int)> onClick, int perRow) {
     OptionFrame f;
-    f.frame = new QGroupBox(caption, this);
-    f.frame->setObjectName(name);
+    f.frame = place(new QGroupBox(caption, this), name);
     paintAsPanel(f.frame);
     auto *grid = new QGridLayout(f.frame);
     tighten(grid);
@@ -301,8 +294,7 @@ TutorWindow::OptionFrame TutorWindow::addOptionFrame(const QString &name, const 
                                : QStringLiteral("opt") + name;
     const int across = perRow > 0 ? perRow : static_cast<int>(labels.size());
     for (int i = 0; i < labels.size(); ++i) {
-        auto *button = new QRadioButton(labels[i], f.frame);
-        button->setObjectName(prefix + QString::number(i));
+        auto *button = place(new QRadioButton(labels[i], f.frame), prefix + QString::number(i));
         grid->addWidget(button, i / across, i % across);
         f.buttons->add(i, button);
     }
@@ -324,8 +316,7 @@ void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
     };
     if (!spec.heading.isEmpty()) {
         tighten(layout);
-        auto *label = new QLabel(spec.heading, fraInput_);
-        label->setObjectName(QStringLiteral("Label1"));
+        auto *label = place(new QLabel(spec.heading, fraInput_), "Label1");
         label->setWordWrap(true);
         layout->addWidget(label, 0, 0, 1, 3);
         for (int i = 0; i < spec.count; ++i)
@@ -338,9 +329,7 @@ void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
     const int rows = static_cast<int>(spec.rows.size());
     int labelIndex = 0;
     const auto label = [&](const QString &text) {
-        auto *l = new QLabel(text, fraInput_);
-        l->setObjectName(QStringLiteral("Label1_%1").arg(labelIndex++));
-        return l;
+        return place(new QLabel(text, fraInput_), QStringLiteral("Label1_%1").arg(labelIndex++));
     };
     for (int i = 0; i < rows; ++i)
         layout->addWidget(label(spec.rows[static_cast<std::size_t>(i)].label), i, 0);
@@ -354,8 +343,7 @@ void TutorWindow::addProblemBoxes(const ProblemBoxes &spec) {
 }
 
 QLineEdit *TutorWindow::addProblemBox(const QString &name, int maxLength) {
-    auto *box = new QLineEdit(fraInput_);
-    box->setObjectName(name);
+    auto *box = place(new QLineEdit(fraInput_), name);
     box->setMaxLength(maxLength);
     box->setValidator(new DigitsValidator(maxLength, box));
     box->setAlignment(Qt::AlignRight);

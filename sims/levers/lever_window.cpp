@@ -90,15 +90,13 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     moveSound_ = loadWave(QStringLiteral("move.wav"));
 
     // 40 x 25 cells of the tutors' font, the canvas filling the client area.
-    view_ = new SurfaceView(*surface_, this);
-    view_->setAccessibleName(tr("Lever"));
-    view_->setObjectName(QStringLiteral("picCanvas"));
-    view_->move(0, 0);
-    // Under the canvas the moments, then the strip.
     const QSize canvas = surface_->pixelSize();
+    view_ = place(new SurfaceView(*surface_, this), "picCanvas", QRect(QPoint(0, 0), canvas));
+    view_->setAccessibleName(tr("Lever"));
+    // Under the canvas the moments, then the strip.
     const double canvasTwips = canvas.width() * 15 / zoom::factor();
-    lblMoments_ = new QLabel(this);
-    lblMoments_->setGeometry(0, canvas.height(), canvas.width(), zoom::px(300));
+    lblMoments_ = place(new QLabel(this), "lblMoments",
+                        QRect(0, canvas.height(), canvas.width(), zoom::px(300)));
     strip_ = new SimStrip(*this, 0, canvasTwips);
     strip_->move(0, lblMoments_->geometry().bottom() + 1);
     strip_->addPause(pacer_);
@@ -117,7 +115,6 @@ LeverWindow::LeverWindow(ActivityContext &context, QWidget *parent)
     tips_->setReading([this](const QRect &r) { return drawnIn(surface_->image(), r); });
 
     buildControls();
-    lblMoments_->setObjectName(QStringLiteral("lblMoments"));
     lblMoments_->setFrameShape(QFrame::Panel);
     lblMoments_->setFrameShadow(QFrame::Sunken);
     lblMoments_->setAlignment(Qt::AlignCenter);
@@ -179,14 +176,12 @@ void LeverWindow::placeAt(QWidget *widget, double x, double y) {
 QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
                                      const QString &caption, const char *barName, int maximum,
                                      bool tracking) {
-    frame = new QGroupBox(caption, this);
-    frame->setObjectName(QString::fromLatin1(frameName));
+    frame = place(new QGroupBox(caption, this), frameName);
     paintAsFrame(frame);
     auto *layout = new QVBoxLayout(frame);
     const int m = std::max(2, zoom::px(60));
     layout->setContentsMargins(m, m, m, m);
-    auto *bar = new QScrollBar(Qt::Horizontal, frame);
-    bar->setObjectName(QString::fromLatin1(barName));
+    auto *bar = place(new QScrollBar(Qt::Horizontal, frame), barName);
     bar->setRange(0, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(10);
@@ -214,8 +209,8 @@ void LeverWindow::buildControls() {
     auto *mainLayout = new QVBoxLayout(fraMain_);
     const QStringList choices = {tr("Learn About Levers"), tr("Work With Levers")};
     for (int i = 1; i <= 2; ++i) {
-        auto *choice = new ThreeDButton(choices[i - 1], fraMain_);
-        choice->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
+        auto *choice =
+            place(new ThreeDButton(choices[i - 1], fraMain_), QStringLiteral("cmdChoice%1").arg(i));
         choice->setFont(zoom::font(sans, 9.75, true));
         choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         mainLayout->addWidget(choice);
@@ -233,11 +228,9 @@ void LeverWindow::buildControls() {
     const std::array<const char *, 4> valueNames = {"lblEffort", "lblDEffort", "lblLoad",
                                                     "lblDLoad"};
     for (int i = 0; i < 4; ++i) {
-        valueCaptions_[static_cast<std::size_t>(i)] = new QLabel(names[i], fraValues_);
-        valueCaptions_[static_cast<std::size_t>(i)]->setObjectName(
-            QStringLiteral("Label1_%1").arg(i));
-        QLabel *value = new QLabel(fraValues_);
-        value->setObjectName(QString::fromLatin1(valueNames[static_cast<std::size_t>(i)]));
+        valueCaptions_[static_cast<std::size_t>(i)] =
+            place(new QLabel(names[i], fraValues_), QStringLiteral("Label1_%1").arg(i));
+        QLabel *value = place(new QLabel(fraValues_), valueNames[static_cast<std::size_t>(i)]);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
@@ -282,8 +275,7 @@ void LeverWindow::buildControls() {
                                              drawToolPicture(ToolPicture::ProgramHelp, pictureSize),
                                              drawToolPicture(ToolPicture::Stop, pictureSize)};
     for (int i = 1; i <= 3; ++i) {
-        auto *tool = new ThreeDButton(QString(), this);
-        tool->setObjectName(QStringLiteral("cmdTool%1").arg(i));
+        auto *tool = place(new ThreeDButton(QString(), this), QStringLiteral("cmdTool%1").arg(i));
         tool->setPicture(pictures[static_cast<std::size_t>(i - 1)]);
         tool->setFixedSize(toolSize);
         tool->setFocusPolicy(Qt::TabFocus);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sims/pendulum/pendulum_parameters.h"
 
-#include "frame/settings_fields.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 #include <QCoreApplication>
 
@@ -17,23 +17,24 @@ float clampedFloor(double v, double low, double high) {
 
 } // namespace
 
-PendulumParameters::PendulumParameters(Settings &settings) : settings_(settings) {
-    units_ = settings.PendUnits == metricUnits ? metricUnits : usUnits;
+PendulumParameters::PendulumParameters(int units, const PendulumSetup &stored)
+    : storedUnits_(units), stored_(stored) {
+    units_ = storedUnits_ == metricUnits ? metricUnits : usUnits;
 }
 
 void PendulumParameters::setUnits(int units) {
-    settings_.PendUnits = static_cast<std::int16_t>(units);
+    storedUnits_ = units;
     load();
 }
 
 void PendulumParameters::load() {
-    units_ = settings_.PendUnits == metricUnits ? metricUnits : usUnits;
+    units_ = storedUnits_ == metricUnits ? metricUnits : usUnits;
     const bool metric = units_ == metricUnits;
-    const float grams = settings_.PendValue1;
-    const float cm = settings_.PendValue2;
+    const float grams = stored_.mass;
+    const float cm = stored_.length;
 
-    row(PendulumParameter::Angle) = {settings_.PendValue4, 1.0f, 45.0f, 1.0f, {}};
-    row(PendulumParameter::Friction) = {settings_.PendValue3, 0.0f, 1.0f, 0.01f, {}};
+    row(PendulumParameter::Angle) = {stored_.angle, 1.0f, 45.0f, 1.0f, {}};
+    row(PendulumParameter::Friction) = {stored_.friction, 0.0f, 1.0f, 0.01f, {}};
     if (metric) {
         // To the nearest 10 g and the nearest centimetre, halves up.
         const float massShown = 10.0f * clampedFloor(0.1 * (grams + 5.0f), 1.0, 500.0);
@@ -58,21 +59,21 @@ void PendulumParameters::show(PendulumParameter p) {
     switch (p) {
     case PendulumParameter::Angle:
         r.text = formatPattern(r.value, u"#0");
-        settings_.PendValue4 = r.value;
+        stored_.angle = r.value;
         break;
     case PendulumParameter::Mass:
         r.text = formatPattern(r.value, metric ? u"###0" : u"##0");
-        settings_.PendValue1 = metric ? r.value : static_cast<float>(gramsPerOunce * r.value);
+        stored_.mass = metric ? r.value : static_cast<float>(gramsPerOunce * r.value);
         break;
     case PendulumParameter::Length:
         r.text = formatPattern(r.value, metric ? u"##0" : u"#0.0");
-        settings_.PendValue2 =
+        stored_.length =
             metric ? r.value
                    : static_cast<float>(centimetresPerInch * static_cast<double>(r.value));
         break;
     case PendulumParameter::Friction:
         r.text = formatPattern(r.value, u"0.#0");
-        settings_.PendValue3 = r.value;
+        stored_.friction = r.value;
         break;
     }
 }
@@ -114,12 +115,4 @@ QString PendulumParameters::caption(PendulumParameter p) const {
         return QCoreApplication::translate("PendulumParameters", "Friction");
     }
     return {};
-}
-
-PendulumSetup PendulumParameters::setup() const {
-    return pendulumSetup(settings_);
-}
-
-PendulumSetup pendulumSetup(const Settings &settings) {
-    return {settings.PendValue4, settings.PendValue1, settings.PendValue2, settings.PendValue3};
 }

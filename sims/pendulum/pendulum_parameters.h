@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pendulum's four parameters as the child sets them with the spin buttons: release angle,
-// bob mass, length and friction, shown in US or metric units. The settings record always holds
-// them in metric form (grams, centimetres, degrees) and is changed in place on every change.
+// bob mass, length and friction, shown in US or metric units. They are stored, with the units,
+// always in metric form (grams, centimetres, degrees) and changed on every change; the window
+// keeps them in the settings record (pendulum_settings.h).
 // Values, ranges and steps are single precision, so steps of 0.01 gather the rounding of each
 // addition (from 0.20 twenty steps down leave about -1.5e-8, not 0).
 #pragma once
 
-#include "frame/settings.h"
 #include "sims/pendulum/pendulum_model.h"
 
 #include <QString>
@@ -25,14 +25,18 @@ inline constexpr int metricUnits = 1;
 
 class PendulumParameters {
 public:
-    explicit PendulumParameters(Settings &settings);
+    // The stored units (usUnits or metricUnits) and values.
+    explicit PendulumParameters(int units = usUnits, const PendulumSetup &stored = {});
 
     // Builds the table for the stored units from the stored values (mass and length converted
     // and brought into range, angle and friction as stored), then shows and stores each one.
     void load();
-    // A unit option: PendUnits becomes units and the table is built again.
+    // A unit option: the stored units become units and the table is built again.
     void setUnits(int units);
+    // The units shown (from the stored units when the table was last built).
     int units() const { return units_; }
+    // The units as stored.
+    int storedUnits() const { return storedUnits_; }
 
     // The spin arrows. A value already at (or beyond) its end is set to that end and nothing
     // else happens (false); otherwise it moves one step, is shown and stored (true). The stepped
@@ -51,7 +55,7 @@ public:
     QString caption(PendulumParameter p) const;
 
     // The stored parameters, as a run starts from them.
-    PendulumSetup setup() const;
+    const PendulumSetup &setup() const { return stored_; }
 
 private:
     struct Row {
@@ -63,13 +67,11 @@ private:
     };
     Row &row(PendulumParameter p) { return rows_[static_cast<std::size_t>(p) - 1]; }
     const Row &row(PendulumParameter p) const { return rows_[static_cast<std::size_t>(p) - 1]; }
-    // Shows the value and stores it in the settings (ShowParameter).
+    // Shows the value and stores it (ShowParameter).
     void show(PendulumParameter p);
 
-    Settings &settings_;
+    int storedUnits_ = usUnits;
+    PendulumSetup stored_;
     int units_ = usUnits;
     std::array<Row, 4> rows_;
 };
-
-// PendulumSetup from the stored values.
-PendulumSetup pendulumSetup(const Settings &settings);

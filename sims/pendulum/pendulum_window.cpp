@@ -7,6 +7,7 @@
 #include "platform/spoken.h"
 #include "platform/surface_view.h"
 #include "platform/zoom.h"
+#include "sims/pendulum/pendulum_settings.h"
 #include <QCoreApplication>
 
 #include <QFrame>
@@ -71,7 +72,7 @@ QLabel *stackedCaption(const QString &word, QWidget *parent, QRect where) {
 } // namespace
 
 PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
-    : ActivityWindow(context, parent), parameters_(context.settings) {
+    : ActivityWindow(context, parent), parameters_(pendulumParametersOf(context.settings)) {
     setObjectName(QStringLiteral("frmPend"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     dingSound_ = loadWave(QStringLiteral("ding.wav"));
@@ -178,6 +179,7 @@ PendulumWindow::PendulumWindow(ActivityContext &context, QWidget *parent)
 
     // The stored units choose their option, and the table is built from the stored values.
     parameters_.load();
+    storePendulumParameters(parameters_, settings());
     optUnits_.at(parameters_.units())->setChecked(true);
     reset();
 }
@@ -363,6 +365,7 @@ void PendulumWindow::exitClick() {
 void PendulumWindow::unitsClick(int units) {
     if (model_.state() != PendulumModel::State::Ready) return;
     parameters_.setUnits(units);
+    storePendulumParameters(parameters_, settings());
     showParameters();
     const PendulumSetup setup = parameters_.setup();
     pictures_->showPendulum(setup.angle, setup);
@@ -371,7 +374,9 @@ void PendulumWindow::unitsClick(int units) {
 void PendulumWindow::spin(int row, bool up) {
     if (model_.state() != PendulumModel::State::Ready) return;
     const auto p = static_cast<PendulumParameter>(row);
-    if (!(up ? parameters_.stepUp(p) : parameters_.stepDown(p))) return;
+    const bool stepped = up ? parameters_.stepUp(p) : parameters_.stepDown(p);
+    storePendulumParameters(parameters_, settings());
+    if (!stepped) return;
     showValue(p);
     lblValue_[index(row)]->repaint();
     const PendulumSetup setup = parameters_.setup();

@@ -430,7 +430,11 @@ TEST_P(EveryWindow, SpeaksOnlyItsLanguageAndEveryCaptionShowsWhole) {
                 {"Pendulum", {"cmdStart"}},
                 {"Water Wheel", {"cmdParameters"}},
             };
-            for (const char *name : onwards.at(activity.caption)) {
+            // A new activity of the registry says here which buttons take it a moment further.
+            const auto further = onwards.find(activity.caption);
+            ASSERT_NE(further, onwards.end())
+                << activity.caption << " has no line in onwards (languages_test.cpp)";
+            for (const char *name : further->second) {
                 auto *b = window->findChild<QAbstractButton *>(QLatin1String(name));
                 ASSERT_TRUE(b && b->isVisible() && b->isEnabled())
                     << activity.caption << " " << name;

@@ -29,13 +29,23 @@ ActivityWindow *createExtraWindow(ActivityContext &context) {
     return new ExtraWindow(context);
 }
 
+constexpr SettingsField elevenFields[] = {
+    {"ElevenLevel", 1, 9, 3},
+    {"ElevenSpeed", 0.5, 20, 2.5, false},
+};
+constexpr SettingsLine elevenLine{elevenFields};
+
 } // namespace
+
+const SettingsLine &elevenSettings() {
+    return elevenLine;
+}
 
 std::span<const Activity> registryWithTwoExtraRows() {
     static const std::vector<Activity> rows = [] {
         std::vector<Activity> all(activities().begin(), activities().end());
         const int next = static_cast<int>(all.size()) + 1;
-        all.push_back({"Test Activity Eleven", next, createExtraWindow});
+        all.push_back({"Test Activity Eleven", next, createExtraWindow, "", &elevenLine});
         all.push_back({"Test Activity Twelve", next + 1, createExtraWindow});
         return all;
     }();

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The long division as it stands on the canvas, rebuilt from the work's paints: which medium,
+// The long division as it stands on the canvas, rebuilt from the drawing calls: which medium,
 // small and tiny digits are where, which are struck out, the rules and the texts. A clear takes
 // away everything anchored inside it; a digit drawn where another stands replaces it. The tests
 // read numbers off it as a child reads them off the screen.
 #pragma once
 
 #include "tutors/division_steps.h"
+#include "tutors/tutor_drawing.h"
+
+#include <QRectF>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -35,54 +39,51 @@ struct PaperRule {
     double left = 0, right = 0, y = 0;
 };
 
-class Paper {
+// Watches the drawing calls as the canvas keeps them.
+class Paper final : public TutorDrawing {
 public:
-    void apply(const Paint &paint) {
-        const Point at{static_cast<int>(paint.x), static_cast<int>(paint.y)};
-        switch (paint.kind) {
-        case PaintKind::Clear:
-            clearBox(paint.x, paint.y, paint.x2, paint.y2);
+    void fillBox(double x1, double y1, double x2, double y2, int) override {
+        ++calls;
+        clearBox(x1, y1, x2, y2);
+    }
+    void printAtPoint(double x, double y, int color, const QString &text) override {
+        ++calls;
+        texts[at(x, y)] = {text.toStdString(), color};
+    }
+    void setColor(int index) override {
+        ++calls;
+        color_ = index;
+    }
+    void drawGlyphAt(double x, double y, std::string_view glyph) override {
+        ++calls;
+        if (glyph == "E7")
+            strikes.insert(at(x, y));
+        else if (color_ == 0)
+            boxes.erase(at(x, y));
+        else
+            boxes.insert(at(x, y));
+    }
+    void drawDigitOf(DigitSet set, double x, double y, int digit, int color) override {
+        ++calls;
+        switch (set) {
+        case DigitSet::C:
+            small[at(x, y)] = {digit, color};
             break;
-        case PaintKind::Text:
-            texts[at] = {paint.text, paint.color};
+        case DigitSet::E:
+            tiny[at(x, y)] = {digit, 15};
             break;
-        case PaintKind::MediumDigit:
-            medium[at] = {paint.value, paint.color};
-            break;
-        case PaintKind::SmallDigit:
-            small[at] = {paint.value, paint.color};
-            break;
-        case PaintKind::TinyDigit:
-            tiny[at] = {paint.value, paint.color};
-            break;
-        case PaintKind::Strike:
-            strikes.insert(at);
-            break;
-        case PaintKind::Line:
-            if (paint.y == paint.y2 && paint.y > 14)
-                rules.push_back(
-                    {std::min(paint.x, paint.x2), std::max(paint.x, paint.x2), paint.y});
-            break;
-        case PaintKind::Frame:
-            frames.insert(at);
-            break;
-        case PaintKind::Glyph:
-            if (paint.color == 0)
-                boxes.erase(at);
-            else
-                boxes.insert(at);
-            break;
-        case PaintKind::ShowArrow:
-            arrow = at;
-            break;
-        case PaintKind::HideArrow:
-            arrow.reset();
+        default:
+            medium[at(x, y)] = {digit, color};
             break;
         }
     }
-    void apply(const std::vector<Paint> &paints) {
-        for (const Paint &p : paints)
-            apply(p);
+    void drawLine(double x1, double y1, double x2, double y2, int, int) override {
+        ++calls;
+        if (y1 == y2 && y1 > 14) rules.push_back({std::min(x1, x2), std::max(x1, x2), y1});
+    }
+    void drawOutline(double x1, double y1, double, double, int) override {
+        ++calls;
+        frames.insert(at(x1, y1));
     }
 
     // The number written with medium digits in row y, its units digit at unitsX, read leftwards
@@ -133,9 +134,13 @@ public:
     std::map<Point, PaperText> texts;
     std::set<Point> strikes, frames, boxes;
     std::vector<PaperRule> rules;
-    std::optional<Point> arrow;
+    std::optional<Point> arrow; // set from the work's arrow() by the tests
+    int calls = 0;              // drawing calls so far
 
 private:
+    static Point at(double x, double y) { return {static_cast<int>(x), static_cast<int>(y)}; }
+    int color_ = 0;
+
     template <typename Map>
     static void eraseInside(Map &map, double x1, double y1, double x2, double y2) {
         for (auto it = map.begin(); it != map.end();) {
@@ -162,6 +167,12 @@ private:
 };
 
 using division::Problem;
+
+// The arrow as the work places it: its top-left corner, or nothing while it is hidden.
+inline std::optional<Point> arrowCorner(const QRectF &arrow) {
+    if (arrow.isNull()) return std::nullopt;
+    return Point{static_cast<int>(arrow.x()), static_cast<int>(arrow.y())};
+}
 
 inline constexpr int quotientRowY = 1;  // the quotient and the remainder after the R
 inline constexpr int dividendRowY = 24; // the dividend, the divisor

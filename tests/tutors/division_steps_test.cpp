@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-using division::PaintKind;
 using division::Problem;
 using division::Response;
 using division::Stage;
@@ -30,15 +29,18 @@ constexpr int quotientY = 1;
 // A problem on the canvas and the child working it.
 struct Desk {
     explicit Desk(const Problem &problem, bool remainders)
-        : steps(problem, remainders, digitColor) {
+        : steps(problem, remainders, digitColor, paper) {
         steps.start();
         take();
     }
     explicit Desk(std::int32_t dividend, std::int32_t divisor)
         : Desk(division::makeProblem(dividend, divisor),
                division::makeProblem(dividend, divisor).remainder != 0) {}
+    Desk(const Desk &) = delete; // the work draws on this desk's paper
+    Desk &operator=(const Desk &) = delete;
 
-    void take() { paper.apply(steps.takePaints()); }
+    // After each move of the work: where its arrow stands.
+    void take() { paper.arrow = division::testing::arrowCorner(steps.arrow()); }
     Response press(int key) {
         const Response r = steps.press(key);
         take();
@@ -70,8 +72,8 @@ struct Desk {
 
     int dividendX(int k) const { return 104 - 8 * (k - 1); } // dividend digit k from the right
 
-    Steps steps;
     Paper paper;
+    Steps steps;
 };
 
 using Lines = std::vector<std::string>;
@@ -293,8 +295,9 @@ TEST(DivisionBorrowTest, SolutionHelpAfterTheBorrowShowsTheBorrowedPlace) {
     ASSERT_EQ(desk.clickStart(), Response::Right);
     desk.workUntil(Stage::Borrow);
     // Help in the borrow stage before B shows nothing at all.
+    const int drawn = desk.paper.calls;
     desk.steps.showStep(true);
-    EXPECT_TRUE(desk.steps.takePaints().empty());
+    EXPECT_EQ(desk.paper.calls, drawn);
     desk.steps.showStep(false);
     ASSERT_EQ(desk.press('B'), Response::Right);
     desk.helpOn();
@@ -440,8 +443,9 @@ TEST(DivisionJudgeTest, DigitStepsTakeOnlyTheRightDigit) {
     Desk desk(365, 5);
     ASSERT_EQ(desk.clickStart(), Response::Right);
     for (const int key : std::vector<int>{8, 'C', 'd', ' ', 13}) {
+        const int drawn = desk.paper.calls;
         EXPECT_EQ(desk.press(key), Response::Ignored) << key; // Backspace and letters too
-        EXPECT_TRUE(desk.steps.takePaints().empty());
+        EXPECT_EQ(desk.paper.calls, drawn);
     }
     EXPECT_EQ(desk.press('6'), Response::Wrong);
     EXPECT_EQ(desk.steps.stage(), Stage::Divide);

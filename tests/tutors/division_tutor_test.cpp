@@ -15,7 +15,44 @@
 
 namespace {
 
-using Rig = TutorRig<DivisionTutor>;
+// The division tutor with every drawing call of the frame's watched on a paper as well.
+class WatchedDivisionTutor final : public DivisionTutor {
+public:
+    using DivisionTutor::DivisionTutor;
+    division::testing::Paper paper;
+
+protected:
+    void fillBox(double x1, double y1, double x2, double y2, int color) override {
+        paper.fillBox(x1, y1, x2, y2, color);
+        DivisionTutor::fillBox(x1, y1, x2, y2, color);
+    }
+    void printAtPoint(double x, double y, int color, const QString &text) override {
+        paper.printAtPoint(x, y, color, text);
+        DivisionTutor::printAtPoint(x, y, color, text);
+    }
+    void setColor(int index) override {
+        paper.setColor(index);
+        DivisionTutor::setColor(index);
+    }
+    void drawGlyphAt(double x, double y, std::string_view glyph) override {
+        paper.drawGlyphAt(x, y, glyph);
+        DivisionTutor::drawGlyphAt(x, y, glyph);
+    }
+    void drawDigitOf(DigitSet set, double x, double y, int digit, int color) override {
+        paper.drawDigitOf(set, x, y, digit, color);
+        DivisionTutor::drawDigitOf(set, x, y, digit, color);
+    }
+    void drawLine(double x1, double y1, double x2, double y2, int width, int color) override {
+        paper.drawLine(x1, y1, x2, y2, width, color);
+        DivisionTutor::drawLine(x1, y1, x2, y2, width, color);
+    }
+    void drawOutline(double x1, double y1, double x2, double y2, int color) override {
+        paper.drawOutline(x1, y1, x2, y2, color);
+        DivisionTutor::drawOutline(x1, y1, x2, y2, color);
+    }
+};
+
+using Rig = TutorRig<WatchedDivisionTutor>;
 
 // The texts the frame printed, in order, from x = 166 rightwards (the hint panel).
 std::vector<std::string> hintTexts(const Rig &rig) {
@@ -25,9 +62,9 @@ std::vector<std::string> hintTexts(const Rig &rig) {
     return texts;
 }
 
-division::testing::Paper paperOf(const DivisionTutor &tutor) {
-    division::testing::Paper paper;
-    paper.apply(tutor.paints());
+division::testing::Paper paperOf(const WatchedDivisionTutor &tutor) {
+    division::testing::Paper paper = tutor.paper;
+    paper.arrow = division::testing::arrowCorner(tutor.arrow());
     return paper;
 }
 

@@ -9,14 +9,8 @@
 
 namespace {
 
-Settings storedAs(int units, float grams, float cm, float friction, float angle) {
-    Settings s;
-    s.PendUnits = static_cast<std::int16_t>(units);
-    s.PendValue1 = grams;
-    s.PendValue2 = cm;
-    s.PendValue3 = friction;
-    s.PendValue4 = angle;
-    return s;
+PendulumParameters storedAs(int units, float grams, float cm, float friction, float angle) {
+    return PendulumParameters(units, PendulumSetup{angle, grams, cm, friction});
 }
 
 constexpr auto Angle = PendulumParameter::Angle;
@@ -25,34 +19,32 @@ constexpr auto Length = PendulumParameter::Length;
 constexpr auto Friction = PendulumParameter::Friction;
 
 TEST(PendulumUnits, MassGoesToWholeOuncesAndBackToTensOfGrams) {
-    Settings s = storedAs(metricUnits, 1000, 100, 0.05f, 30);
-    PendulumParameters params(s);
+    PendulumParameters params = storedAs(metricUnits, 1000, 100, 0.05f, 30);
     params.load();
     EXPECT_EQ(params.valueText(Mass), QStringLiteral("1000"));
-    EXPECT_EQ(s.PendValue1, 1000.0f);
+    EXPECT_EQ(params.setup().mass, 1000.0f);
 
     params.setUnits(usUnits);
-    EXPECT_EQ(s.PendUnits, usUnits);
+    EXPECT_EQ(params.storedUnits(), usUnits);
     EXPECT_EQ(params.value(Mass), 35.0f);
     EXPECT_EQ(params.valueText(Mass), QStringLiteral("35"));
-    EXPECT_NEAR(s.PendValue1, 992.06, 0.005); // 1000 x 35 / 35.28
+    EXPECT_NEAR(params.setup().mass, 992.06, 0.005); // 1000 x 35 / 35.28
 
     params.setUnits(metricUnits);
     EXPECT_EQ(params.value(Mass), 990.0f);
     EXPECT_EQ(params.valueText(Mass), QStringLiteral("990"));
-    EXPECT_EQ(s.PendValue1, 990.0f);
+    EXPECT_EQ(params.setup().mass, 990.0f);
 }
 
 TEST(PendulumUnits, LengthGoesToHalfInchesAndBackToWholeCentimetres) {
-    Settings s = storedAs(metricUnits, 500, 100, 0.05f, 30);
-    PendulumParameters params(s);
+    PendulumParameters params = storedAs(metricUnits, 500, 100, 0.05f, 30);
     params.setUnits(usUnits);
     EXPECT_EQ(params.value(Length), 39.5f); // 39.37 in
     EXPECT_EQ(params.valueText(Length), QStringLiteral("39.5"));
-    EXPECT_NEAR(s.PendValue2, 100.33, 0.001);
+    EXPECT_NEAR(params.setup().length, 100.33, 0.001);
     params.setUnits(metricUnits);
     EXPECT_EQ(params.valueText(Length), QStringLiteral("100"));
-    EXPECT_EQ(s.PendValue2, 100.0f);
+    EXPECT_EQ(params.setup().length, 100.0f);
 }
 
 struct LoadCase {
@@ -66,15 +58,14 @@ class BuildingTheTable : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(BuildingTheTable, RoundsHalvesUpAndBringsMassAndLengthIntoRange) {
     const LoadCase c = GetParam();
-    Settings s = storedAs(c.units, c.grams, c.cm, 0.1f, 10);
-    PendulumParameters params(s);
+    PendulumParameters params = storedAs(c.units, c.grams, c.cm, 0.1f, 10);
     params.load();
     EXPECT_EQ(params.value(Mass), c.mass);
     EXPECT_EQ(params.value(Length), c.length);
     // What is stored is what is shown, in metric.
     const bool metric = c.units == metricUnits;
-    EXPECT_NEAR(s.PendValue1, metric ? c.mass : 1000 * c.mass / 35.28, 1e-3);
-    EXPECT_NEAR(s.PendValue2, metric ? c.length : 2.54 * c.length, 1e-4);
+    EXPECT_NEAR(params.setup().mass, metric ? c.mass : 1000 * c.mass / 35.28, 1e-3);
+    EXPECT_NEAR(params.setup().length, metric ? c.length : 2.54 * c.length, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,19 +85,17 @@ TEST(BuildingTheTable, AgainChangesNothing) {
     for (int units : {usUnits, metricUnits})
         for (float grams = 10; grams <= 5000; grams += 37.3f)
             for (float cm = 50; cm <= 200; cm += 7.9f) {
-                Settings s = storedAs(units, grams, cm, 0.3f, 20);
-                PendulumParameters params(s);
+                PendulumParameters params = storedAs(units, grams, cm, 0.3f, 20);
                 params.load();
-                const Settings once = s;
+                const PendulumSetup once = params.setup();
                 params.load();
-                ASSERT_EQ(s.PendValue1, once.PendValue1) << units << " " << grams;
-                ASSERT_EQ(s.PendValue2, once.PendValue2) << units << " " << cm;
+                ASSERT_EQ(params.setup().mass, once.mass) << units << " " << grams;
+                ASSERT_EQ(params.setup().length, once.length) << units << " " << cm;
             }
 }
 
 TEST(BuildingTheTable, AngleAndFrictionAreShownAsStored) {
-    Settings s = storedAs(usUnits, 500, 100, 1.5f, 60);
-    PendulumParameters params(s);
+    PendulumParameters params = storedAs(usUnits, 500, 100, 1.5f, 60);
     params.load();
     EXPECT_EQ(params.valueText(Angle), QStringLiteral("60"));
     EXPECT_EQ(params.valueText(Friction), QStringLiteral("1.50"));
@@ -114,21 +103,20 @@ TEST(BuildingTheTable, AngleAndFrictionAreShownAsStored) {
     EXPECT_FALSE(params.stepUp(Angle));
     EXPECT_EQ(params.value(Angle), 45.0f);
     EXPECT_EQ(params.valueText(Angle), QStringLiteral("60"));
-    EXPECT_EQ(s.PendValue4, 60.0f);
+    EXPECT_EQ(params.setup().angle, 60.0f);
     // The down arrow steps from there.
     EXPECT_TRUE(params.stepDown(Angle));
     EXPECT_EQ(params.valueText(Angle), QStringLiteral("44"));
-    EXPECT_EQ(s.PendValue4, 44.0f);
+    EXPECT_EQ(params.setup().angle, 44.0f);
 }
 
 TEST(SpinArrows, FrictionDownFromPointTwoLeavesATinyNegativeThenZero) {
-    Settings s = storedAs(metricUnits, 500, 100, 0.20f, 30);
-    PendulumParameters params(s);
+    PendulumParameters params = storedAs(metricUnits, 500, 100, 0.20f, 30);
     params.load();
     for (int press = 1; press <= 20; ++press)
         ASSERT_TRUE(params.stepDown(Friction)) << press;
-    EXPECT_LT(s.PendValue3, 0.0f);
-    EXPECT_NEAR(s.PendValue3, -1.5e-8, 0.1e-8);
+    EXPECT_LT(params.setup().friction, 0.0f);
+    EXPECT_NEAR(params.setup().friction, -1.5e-8, 0.1e-8);
     EXPECT_EQ(params.valueText(Friction), QStringLiteral("0.00"));
     // The 21st press finds it at (below) the end: exactly 0, not shown again.
     EXPECT_FALSE(params.stepDown(Friction));
@@ -138,13 +126,12 @@ TEST(SpinArrows, FrictionDownFromPointTwoLeavesATinyNegativeThenZero) {
     // Up again, from exactly 0.
     EXPECT_TRUE(params.stepUp(Friction));
     EXPECT_EQ(params.valueText(Friction), QStringLiteral("0.01"));
-    EXPECT_EQ(s.PendValue3, 0.01f);
+    EXPECT_EQ(params.setup().friction, 0.01f);
 }
 
 TEST(SpinArrows, FrictionUpPassesOneByASingleStep) {
     for (float from : {0.0f, 0.20f}) {
-        Settings s = storedAs(metricUnits, 500, 100, from, 30);
-        PendulumParameters params(s);
+        PendulumParameters params = storedAs(metricUnits, 500, 100, from, 30);
         params.load();
         float last = from;
         while (params.stepUp(Friction)) {
@@ -157,7 +144,7 @@ TEST(SpinArrows, FrictionUpPassesOneByASingleStep) {
         // Steps of 0.01 reach 0.9999993, which is still below 1: one more gives 1.01.
         EXPECT_NEAR(last, 1.01, 1e-5);
         EXPECT_EQ(params.valueText(Friction), QStringLiteral("1.01"));
-        EXPECT_NEAR(s.PendValue3, 1.01, 1e-5);
+        EXPECT_NEAR(params.setup().friction, 1.01, 1e-5);
         EXPECT_EQ(params.value(Friction), 1.0f); // the refused press set it to its end
     }
 }
@@ -174,8 +161,7 @@ struct RowCase {
 // Each row, opened on 1000 g, 100 cm, friction 0.5 and 30 degrees.
 class SpinRows : public ::testing::TestWithParam<RowCase> {
 protected:
-    SpinRows() : s(storedAs(GetParam().units, 1000, 100, 0.5f, 30)), params(s) { params.load(); }
-    Settings s;
+    SpinRows() : params(storedAs(GetParam().units, 1000, 100, 0.5f, 30)) { params.load(); }
     PendulumParameters params;
 };
 
@@ -214,11 +200,11 @@ TEST_P(SpinRows, StopAtTheEndsOfTheRange) {
         ASSERT_LT(++presses, 10000);
     EXPECT_GE(params.value(c.parameter), c.high);
     const QString top = params.valueText(c.parameter);
-    const Settings atTop = s;
+    const PendulumSetup atTop = params.setup();
     EXPECT_FALSE(params.stepUp(c.parameter));
     EXPECT_EQ(params.valueText(c.parameter), top);
-    EXPECT_EQ(s.PendValue1, atTop.PendValue1);
-    EXPECT_EQ(s.PendValue2, atTop.PendValue2);
+    EXPECT_EQ(params.setup().mass, atTop.mass);
+    EXPECT_EQ(params.setup().length, atTop.length);
     while (params.stepDown(c.parameter))
         ASSERT_LT(++presses, 20000);
     EXPECT_LE(params.value(c.parameter), c.low + 1e-6f);
@@ -235,8 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PendulumCaptions, FollowTheUnits) {
-    Settings s = storedAs(usUnits, 500, 100, 0.1f, 30);
-    PendulumParameters params(s);
+    PendulumParameters params = storedAs(usUnits, 500, 100, 0.1f, 30);
     params.load();
     EXPECT_EQ(params.caption(Angle), QStringLiteral("Angle (deg)"));
     EXPECT_EQ(params.caption(Mass), QStringLiteral("Mass (oz)"));

@@ -3,6 +3,7 @@
 // the spin buttons and unit options, Start, a whole run, Stop, Reset, Help, the window covered
 // and uncovered, the settings kept for the next time, and closing the window at any moment.
 #include "glyphs/palette.h"
+#include "sims/pendulum/pendulum_settings.h"
 #include "sims/pendulum/pendulum_window.h"
 #include "tests/sims/pendulum/acting_clock.h"
 #include "tests/support/fakes.h"
