@@ -637,13 +637,28 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
 }
 
 std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString &activity) {
+    return readItems(childId, activity, false);
+}
+
+std::vector<work::WorkItem> WorkStore::itemsWithWrongSteps(std::int64_t childId,
+                                                           const QString &activity) {
+    return readItems(childId, activity, true);
+}
+
+std::vector<work::WorkItem> WorkStore::readItems(std::int64_t childId, const QString &activity,
+                                                 bool onlyWrongSteps) {
     std::vector<work::WorkItem> list;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT id, activity, start, duration_ms, options, problem, operands, "
-                             "outcome, answer, points, seconds, summary FROM items WHERE child = ? "
-                             "AND (? = '' OR activity = ?) ORDER BY id"));
+    // The light reading leaves the texts it has no use for empty.
+    q.prepare(onlyWrongSteps
+                  ? QStringLiteral("SELECT id, activity, '', 0, options, '', operands, outcome, "
+                                   "'', points, seconds, '' FROM items WHERE child = ? AND "
+                                   "(? = '' OR activity = ?) ORDER BY id")
+                  : QStringLiteral("SELECT id, activity, start, duration_ms, options, problem, "
+                                   "operands, outcome, answer, points, seconds, summary FROM items "
+                                   "WHERE child = ? AND (? = '' OR activity = ?) ORDER BY id"));
     q.addBindValue(static_cast<qlonglong>(childId));
     q.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
     q.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
@@ -666,13 +681,15 @@ std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString
         item.summary = q.value(11).toString();
         list.push_back(std::move(item));
     }
-    // Every step of those items in one query, in the items' order (their ids ascend).
+    // Every step of those items (or those with wrong keys) in one query, in the items' order
+    // (their ids ascend).
     QSqlQuery s(db);
     s.setForwardOnly(true);
     s.prepare(QStringLiteral("SELECT s.item, s.kind, s.stage, s.row, s.col, s.expected, s.first, "
                              "s.wrong, s.help, s.at_ms, s.done FROM steps s JOIN items i ON "
-                             "i.id = s.item WHERE i.child = ? AND (? = '' OR i.activity = ?) "
-                             "ORDER BY s.item, s.seq"));
+                             "i.id = s.item WHERE i.child = ? AND (? = '' OR i.activity = ?) %1"
+                             "ORDER BY s.item, s.seq")
+                  .arg(onlyWrongSteps ? QStringLiteral("AND s.wrong <> '' ") : QString()));
     s.addBindValue(static_cast<qlonglong>(childId));
     s.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
     s.addBindValue(activity.isNull() ? QStringLiteral("") : activity);

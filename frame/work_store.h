@@ -92,6 +92,11 @@ public:
     // The child's items in the order worked, with their steps; only those of one activity when
     // it is named.
     std::vector<work::WorkItem> items(std::int64_t childId, const QString &activity = QString());
+    // The same items read lightly, for what needs to know of them only what was answered and
+    // where the child went wrong (the drill's review): their activity, options, numbers,
+    // outcome, points and seconds (no start, duration, problem, answer or summary), and only
+    // those of their steps where a wrong key came.
+    std::vector<work::WorkItem> itemsWithWrongSteps(std::int64_t childId, const QString &activity);
     // The keys of the child's latest items of one activity, read lightly for the mistake finder:
     // of the items before the `skip` latest ones, the latest `count`, in the order worked. Each
     // has only its activity, start, duration and numbers, and its steps only their kind, row,
@@ -107,6 +112,8 @@ public:
     bool checkPin(const QString &pin);
 
 private:
+    std::vector<work::WorkItem> readItems(std::int64_t childId, const QString &activity,
+                                          bool onlyWrongSteps);
     bool openConnection(bool readOnly);
     void closeConnection();
     // Reads the schema version and brings the file up to schemaVersion; false when the file is

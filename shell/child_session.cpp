@@ -165,6 +165,12 @@ std::vector<work::WorkItem> ChildSession::items(const QString &activity) {
     return store_->items(current_->id, activity);
 }
 
+std::vector<work::WorkItem> ChildSession::itemsWithWrongSteps(const QString &activity) {
+    if (!current_ || !store()) return {};
+    if (writer_) writer_->flush();
+    return store_->itemsWithWrongSteps(current_->id, activity);
+}
+
 std::vector<work::WorkItem> ChildSession::latestItemKeys(const QString &activity, std::size_t skip,
                                                          std::size_t count) {
     if (!current_ || !store()) return {};

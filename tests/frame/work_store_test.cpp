@@ -142,6 +142,38 @@ TEST_F(WorkStoreTest, TheLatestItemsKeysComeBackAPageAtATime) {
     ASSERT_EQ(store.latestItemKeys(*ana, QStringLiteral("flash"), 0, 10).size(), 3u);
 }
 
+// The light reading of the drill's review: every item of the activity, with what was answered
+// and only its steps where a wrong key came.
+TEST_F(WorkStoreTest, ItemsComeBackWithOnlyTheirWrongStepsWhenAskedSo) {
+    WorkStore store(path());
+    ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+    const auto ana = store.addChild(QStringLiteral("Ana"), 3, 4, Settings{}, nullptr);
+    ASSERT_TRUE(ana);
+    work::WorkItem right = sampleItem(), wrong = sampleItem(), card = sampleItem();
+    right.steps[0].wrong.clear();
+    right.problem = QStringLiteral("53 - 27");
+    card.activity = QStringLiteral("flash");
+    ASSERT_TRUE(store.addItems(*ana, {right, card, wrong}));
+    const std::vector<work::WorkItem> all = store.items(*ana, QStringLiteral("subtraction"));
+    const std::vector<work::WorkItem> light =
+        store.itemsWithWrongSteps(*ana, QStringLiteral("subtraction"));
+    ASSERT_EQ(light.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(light[i].activity, all[i].activity);
+        EXPECT_EQ(light[i].options, all[i].options);
+        EXPECT_EQ(light[i].operands, all[i].operands);
+        EXPECT_EQ(light[i].outcome, all[i].outcome);
+        EXPECT_EQ(light[i].points, all[i].points);
+        EXPECT_EQ(light[i].seconds, all[i].seconds);
+        EXPECT_TRUE(light[i].problem.isEmpty() && !light[i].start.isValid()) << "not read";
+    }
+    EXPECT_TRUE(light[0].steps.empty()) << "no wrong key in it";
+    ASSERT_EQ(light[1].steps.size(), 1u);
+    EXPECT_EQ(light[1].steps[0].wrong, wrong.steps[0].wrong);
+    EXPECT_EQ(light[1].steps[0].expected, wrong.steps[0].expected);
+    EXPECT_EQ(all[1].steps.size(), 2u);
+}
+
 TEST_F(WorkStoreTest, ItemsComeBackWithEveryStep) {
     WorkStore store(path());
     ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A tutor's window opening for a child with a long record: the mistake finder brought up to date
-// with the child's earlier problems of that tutor. For a record of 3,000 and one of 22,000
-// subtraction problems (with a third as many addition problems between them), worked by
-// children who know the procedure and slip at 5 % of the steps, who took the smaller digit from
-// the larger in their last 20 problems, who did so long ago and moved on, and who have done so
-// from their very first problem (the finder must then read everything), it prints the median
-// time of reading the whole record with every step and replaying it, and of reading back only
-// the latest problems' keys as far as the finder needs (goal: well under 50 ms), with how many
-// problems each read and whether both name the same mistake.
+// The activities that learn from a child's record, opening for a child with a long one.
+//
+// A tutor: the mistake finder brought up to date with the child's earlier problems of it. For a
+// record of 3,000 and one of 22,000 subtraction problems (with a third as many addition problems
+// between them), worked by children who know the procedure and slip at 5 % of the steps, who
+// took the smaller digit from the larger in their last 20 problems, who did so long ago and
+// moved on, and who have done so from their very first problem (the finder must then read
+// everything), it prints the median time of reading the whole record with every step and
+// replaying it, and of reading back only the latest problems' keys as far as the finder needs
+// (goal: well under 50 ms), with how many problems each read and whether both name the same
+// mistake.
+//
+// The flash cards: the drill's review of missed facts rebuilt from 3,000 and 22,000 cards of
+// the child (one in ten missed), read with every step and with only the steps where a wrong key
+// came, and whether both leave the same facts to review.
 #include "bench/silent_context.h"
+#include "flash/fact_review.h"
 #include "frame/activity_context.h"
 #include "frame/work_store.h"
 #include "platform/clock.h"
@@ -102,6 +109,53 @@ std::int64_t makeRecord(const QString &home, const Child &child, int problems) {
     return id;
 }
 
+// A home with one child whose record holds `cards` flash cards of two types and levels, one in
+// ten missed, with a tutor problem after every tenth.
+std::int64_t makeCards(const QString &home, int cards) {
+    QFile::remove(QDir(home).filePath(QString::fromLatin1(recordFileName)));
+    WorkStore store(QDir(home).filePath(QString::fromLatin1(recordFileName)));
+    if (store.open(true) != WorkStore::OpenResult::Created) return 0;
+    const std::int64_t id = *store.addChild(QStringLiteral("Ana"), 0, 0, Settings{}, nullptr);
+    std::mt19937 engine(26);
+    std::vector<work::WorkItem> batch;
+    const QDateTime start(QDate(2026, 9, 1), QTime(8, 0), Qt::UTC);
+    for (int k = 0; k < cards; ++k) {
+        const int a = 2 + static_cast<int>(engine() % 8), b = 2 + static_cast<int>(engine() % 8);
+        const bool missed = engine() % 10 == 0;
+        work::WorkItem card;
+        card.activity = QStringLiteral("flash");
+        card.start = start.addSecs(k * 10);
+        card.durationMs = 3000;
+        card.options = QStringLiteral("type=%1 level=3 timer=0").arg(3 + k % 2);
+        card.problem = QStringLiteral("%1 x %2").arg(a).arg(b);
+        card.operands = {a, b};
+        const QString answer = QString::number(a * b);
+        for (int i = 0; i < answer.size(); ++i) {
+            work::WorkStep step;
+            step.stage = QStringLiteral("answer");
+            step.column = static_cast<int>(answer.size()) - 1 - i;
+            step.expected = answer.at(i);
+            step.first = missed && i == 0 ? QStringLiteral("9") : step.expected;
+            if (step.first != step.expected) step.wrong = {step.first};
+            step.atMs = 1000 + 500 * i;
+            card.steps.push_back(step);
+        }
+        card.answer = answer;
+        card.points = missed ? 7 : 10;
+        card.seconds = 1.0 + static_cast<double>(engine() % 60) / 10;
+        batch.push_back(card);
+        if (k % 10 == 0) {
+            std::mt19937 slips(static_cast<unsigned>(k));
+            batch.push_back(recordOfTrace(worked({50 + a, b}, nullptr, slips, k)));
+        }
+        if (batch.size() >= 1000 || k + 1 == cards) {
+            if (!store.addItems(id, batch)) return 0;
+            batch.clear();
+        }
+    }
+    return id;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -164,6 +218,42 @@ int main(int argc, char **argv) {
             QString reason;
             session.finish(&reason);
         }
+    }
+    std::printf("The drill opening for a child: the review of missed facts rebuilt from the "
+                "child's cards (median of %d)\n",
+                rounds);
+    const QString flash = QStringLiteral("flash");
+    for (const int cards : {3000, 22000}) {
+        const std::int64_t id = makeCards(home.path(), cards);
+        if (id == 0) return 3;
+        SilentSound sound;
+        NoHelp help;
+        Settings settings;
+        ActivityContext context{settings, sound, systemClock(), help};
+        ChildSession session(home.path(), context);
+        if (!session.start()) return 4;
+        session.chooseChild(id);
+        std::vector<double> whole, light;
+        bool same = true;
+        for (int r = 0; r < rounds; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            flash::MemoryReviewStore all;
+            flash::replayRecord(all, context.history->items(flash));
+            whole.push_back(timer.nsecsElapsed() / 1e6);
+            timer.restart();
+            flash::MemoryReviewStore wrong;
+            flash::replayRecord(wrong, context.history->itemsWithWrongSteps(flash));
+            light.push_back(timer.nsecsElapsed() / 1e6);
+            for (const int type : {3, 4})
+                same = same && all.load(type, 3) == wrong.load(type, 3);
+        }
+        std::printf("  %5d cards: every step %6.1f ms; only the wrong steps %6.1f ms (%3.0f %% "
+                    "of %.0f ms); the same facts to review: %s\n",
+                    cards, median(whole), median(light), 100.0 * median(light) / goalMs, goalMs,
+                    same ? "yes" : "NO");
+        QString reason;
+        session.finish(&reason);
     }
     return 0;
 }
