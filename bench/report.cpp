@@ -84,6 +84,7 @@ int main(int argc, char *argv[]) {
         w.show();
         QApplication::processEvents();
     });
+    measure("class of 30, 100,000 items: read in brief", [&] { (void)klass.briefs(); });
     measure("class of 30, 100,000 items: table opened (goal 500)", [&] {
         ReportWindow w(klass, names, now);
         w.show();

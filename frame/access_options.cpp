@@ -111,7 +111,12 @@ void applyAccessOptions(const AccessOptions &options) {
     const AccessOptions before = applied;
     applied = options;
     setColourScheme(options.colours);
-    zoom::setTextScale(options.largerText ? 1.25 : 1.0);
+    // Larger text is a larger zoom: the windows made from now on grow with their texts, and the
+    // message boxes and dialogs take the program's font at the new size.
+    if (options.largerText != before.largerText) {
+        zoom::setTextScale(options.largerText ? largerTextScale : 1.0);
+        QApplication::setFont(zoom::applicationFont());
+    }
     if (designedFlashTime < 0) designedFlashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(options.reducedMotion ? 0 : designedFlashTime);
     for (const auto effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,

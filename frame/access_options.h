@@ -14,7 +14,7 @@
 
 struct AccessOptions {
     ColourScheme colours = ColourScheme::Standard;
-    bool largerText = false;    // the controls' and message boxes' text a quarter larger
+    bool largerText = false;    // every window, its controls and texts, a quarter larger
     bool reducedMotion = false; // no blinking text cursor, no animated menus and boxes
 
     bool operator==(const AccessOptions &) const = default;
@@ -30,8 +30,12 @@ AccessOptions readAccessFile(const QString &path);
 // Writes it whole (replacing it in one step). Returns whether it was written.
 bool writeAccessFile(const QString &path, const AccessOptions &options);
 
-// Makes the options the program's: the colour scheme the drawings use, the size of the text of
-// the windows opened from now on, the text cursor's blinking and the widgets' animations.
+// How much larger the windows and their texts are with larger text.
+inline constexpr double largerTextScale = 1.25;
+
+// Makes the options the program's: the colour scheme the drawings use, the size of the windows
+// and texts made from now on (and of the program's font at once), the text cursor's blinking and
+// the widgets' animations. A window already shown lays itself out anew to take a new size.
 void applyAccessOptions(const AccessOptions &options);
 // The options applied last.
 const AccessOptions &accessOptions();

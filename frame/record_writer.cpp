@@ -42,6 +42,11 @@ void RecordWriter::saveSettings(std::int64_t childId, const Settings &settings) 
         [childId, settings](WorkStore &store) { return store.saveSettings(childId, settings); });
 }
 
+void RecordWriter::saveChoices(std::int64_t childId, const ChildChoices &choices) {
+    if (childId <= 0) return;
+    enqueue([childId, choices](WorkStore &store) { return store.saveChoices(childId, choices); });
+}
+
 void RecordWriter::flush() {
     std::unique_lock lock(mutex_);
     // One pass over what is queued now: a failing job stays queued, so wait for the pass.

@@ -8,6 +8,7 @@
 
 #include "frame/settings.h"
 #include "frame/work_record.h"
+#include "frame/work_store.h"
 
 #include <QObject>
 #include <QString>
@@ -18,8 +19,6 @@
 #include <functional>
 #include <mutex>
 #include <thread>
-
-class WorkStore;
 
 class RecordWriter : public QObject, public work::WorkRecorder {
     Q_OBJECT
@@ -33,6 +32,7 @@ public:
 
     void record(const work::WorkItem &item) override;
     void saveSettings(std::int64_t childId, const Settings &settings);
+    void saveChoices(std::int64_t childId, const ChildChoices &choices);
 
     // Waits until everything queued so far has been written or has failed once more.
     void flush();

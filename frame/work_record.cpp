@@ -17,6 +17,33 @@ WorkRecorder &noRecorder() {
     return recorder;
 }
 
+ItemBrief brief(const WorkItem &item) {
+    ItemBrief b;
+    b.activity = item.activity;
+    b.start = item.start;
+    b.durationMs = item.durationMs;
+    b.options = item.options;
+    b.problem = item.problem;
+    b.outcome = item.outcome;
+    b.answer = item.answer;
+    b.points = item.points;
+    b.summary = item.summary;
+    b.steps = static_cast<int>(item.steps.size());
+    for (const WorkStep &step : item.steps) {
+        if (!step.done || !step.wrong.isEmpty() || step.first != step.expected) b.clean = false;
+        b.wrongKeys += static_cast<int>(step.wrong.size());
+    }
+    return b;
+}
+
+std::vector<ItemBrief> briefs(const std::vector<WorkItem> &items) {
+    std::vector<ItemBrief> out;
+    out.reserve(items.size());
+    for (const WorkItem &item : items)
+        out.push_back(brief(item));
+    return out;
+}
+
 QString keyValues(const std::vector<std::pair<QString, QString>> &pairs) {
     QString text;
     for (const auto &[key, value] : pairs) {

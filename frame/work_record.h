@@ -108,6 +108,31 @@ struct WorkItem {
     std::vector<WorkStep> steps;
 };
 
+// An item as a report reads many of them: all of it but its steps and operands, with what its
+// steps come to. The record reads these without reading a step (WorkStore::briefs); brief()
+// makes one from a whole item, and both agree.
+struct ItemBrief {
+    std::int64_t id = 0;    // the record's number of the item (0 when it is not from the record)
+    std::int64_t child = 0; // the record's number of the child who worked it
+    QString activity;
+    QDateTime start;
+    std::int64_t durationMs = 0;
+    QString options;
+    QString problem;
+    Outcome outcome = Outcome::Finished;
+    QString answer;
+    int points = -1;
+    QString summary;
+    int steps = 0;     // how many steps it has
+    bool clean = true; // every step answered, with the expected key first and no wrong key
+    int wrongKeys = 0; // the wrong keys of all its steps together
+};
+
+// The brief of a whole item.
+ItemBrief brief(const WorkItem &item);
+// The briefs of whole items, in their order.
+std::vector<ItemBrief> briefs(const std::vector<WorkItem> &items);
+
 // Where a finished item goes. The window gets one with its context; the guest's does nothing.
 class WorkRecorder {
 public:

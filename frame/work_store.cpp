@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -73,6 +75,10 @@ const char *const migrations[] = {
     " at_ms INTEGER NOT NULL,"
     " done INTEGER NOT NULL,"
     " PRIMARY KEY (item, seq)) WITHOUT ROWID;",
+    // 1 -> 2: each child's own language and access options; empty for the children already
+    // there, who see the computer's until they choose their own.
+    "ALTER TABLE children ADD COLUMN language TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE children ADD COLUMN access TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(migrations) == WorkStore::schemaVersion);
 
@@ -91,6 +97,31 @@ bool damagedFile(const QSqlError &error) {
 // How long a record that another copy holds is waited for when it is opened.
 constexpr int busyAttempts = 50;
 constexpr unsigned long busyPauseMs = 100;
+
+// A start as the record writes it ("2026-12-24T11:00:00.000Z", UTC with milliseconds), read
+// without the general parser, which takes most of the time of reading many items; any other
+// form goes through it.
+QDateTime startFromText(const QString &text) {
+    const auto digits = [&text](int at, int count, int &value) {
+        value = 0;
+        for (int i = at; i < at + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year, month, day, hour, minute, second, ms;
+    if (text.size() == 24 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' &&
+        text[13] == u':' && text[16] == u':' && text[19] == u'.' && text[23] == u'Z' &&
+        digits(0, 4, year) && digits(5, 2, month) && digits(8, 2, day) && digits(11, 2, hour) &&
+        digits(14, 2, minute) && digits(17, 2, second) && digits(20, 3, ms)) {
+        const QDate date(year, month, day);
+        const QTime time(hour, minute, second, ms);
+        if (date.isValid() && time.isValid()) return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
 
 QString nowIso() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
@@ -292,7 +323,9 @@ bool WorkStore::prepare(bool &unusable) {
         q.finish();
     }
     endRead.end();
-    if (!writable_) return version == schemaVersion;
+    // A record that cannot be written is read as it stands, also one of an earlier version (what
+    // a later version added is then missing: a child's own choices, for one).
+    if (!writable_) return version >= 1 && version <= schemaVersion;
 
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
@@ -443,7 +476,8 @@ bool WorkStore::nameTaken(const QString &nickname, std::int64_t exceptId) {
 }
 
 std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int picture, int colour,
-                                                const Settings &settings, QString *reason) {
+                                                const Settings &settings, QString *reason,
+                                                const ChildChoices &choices) {
     const QString name = cleanNickname(nickname, reason);
     if (name.isEmpty()) return std::nullopt;
     if (nameTaken(name, 0)) {
@@ -454,13 +488,15 @@ std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int pic
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.prepare(QStringLiteral("INSERT INTO children (nickname, name_key, picture, colour, settings, "
-                             "added) VALUES (?, ?, ?, ?, ?, ?)"));
+                             "added, language, access) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(name);
     q.addBindValue(name.toCaseFolded());
     q.addBindValue(std::clamp(picture, 0, childPictureCount - 1));
     q.addBindValue(std::clamp(colour, 0, childColourCount - 1));
     q.addBindValue(QString::fromLatin1(formatSettings(settings)));
     q.addBindValue(nowIso());
+    q.addBindValue(text(choices.language));
+    q.addBindValue(text(choices.access));
     if (!q.exec()) {
         error_ = q.lastError().text();
         if (reason)
@@ -569,6 +605,31 @@ bool WorkStore::saveSettings(std::int64_t id, const Settings &settings) {
     return true;
 }
 
+bool WorkStore::loadChoices(std::int64_t id, ChildChoices &choices) {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(QStringLiteral("SELECT language, access FROM children WHERE id = ?"));
+    q.addBindValue(static_cast<qlonglong>(id));
+    if (!q.exec() || !q.next()) {
+        error_ = q.lastError().text();
+        return false;
+    }
+    choices = {q.value(0).toString(), q.value(1).toString()};
+    return true;
+}
+
+bool WorkStore::saveChoices(std::int64_t id, const ChildChoices &choices) {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(QStringLiteral("UPDATE children SET language = ?, access = ? WHERE id = ?"));
+    q.addBindValue(text(choices.language));
+    q.addBindValue(text(choices.access));
+    q.addBindValue(static_cast<qlonglong>(id));
+    if (!q.exec()) {
+        error_ = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
 bool WorkStore::addItem(std::int64_t childId, const work::WorkItem &item) {
     return addItems(childId, {item});
 }
@@ -636,39 +697,33 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
     return true;
 }
 
-std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString &activity) {
-    return readItems(childId, activity, false);
-}
+namespace {
 
-std::vector<work::WorkItem> WorkStore::itemsWithWrongSteps(std::int64_t childId,
-                                                           const QString &activity) {
-    return readItems(childId, activity, true);
-}
-
-std::vector<work::WorkItem> WorkStore::readItems(std::int64_t childId, const QString &activity,
-                                                 bool onlyWrongSteps) {
+// The items that a condition on the items table (aliased i) picks, in the order worked, whole
+// with their steps; or, light, with only what was answered (the texts it has no use for left
+// empty) and only the steps where a wrong key came. The condition's values are bound in its
+// order.
+std::vector<work::WorkItem> readItems(const QSqlDatabase &db, const QString &where,
+                                      const QVariantList &values, bool light = false) {
     std::vector<work::WorkItem> list;
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    // The light reading leaves the texts it has no use for empty.
-    q.prepare(onlyWrongSteps
-                  ? QStringLiteral("SELECT id, activity, '', 0, options, '', operands, outcome, "
-                                   "'', points, seconds, '' FROM items WHERE child = ? AND "
-                                   "(? = '' OR activity = ?) ORDER BY id")
-                  : QStringLiteral("SELECT id, activity, start, duration_ms, options, problem, "
-                                   "operands, outcome, answer, points, seconds, summary FROM items "
-                                   "WHERE child = ? AND (? = '' OR activity = ?) ORDER BY id"));
-    q.addBindValue(static_cast<qlonglong>(childId));
-    q.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
-    q.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
+    q.prepare((light ? QStringLiteral("SELECT i.id, i.activity, '', 0, i.options, '', i.operands, "
+                                      "i.outcome, '', i.points, i.seconds, '' FROM items i WHERE "
+                                      "%1 ORDER BY i.id")
+                     : QStringLiteral("SELECT i.id, i.activity, i.start, i.duration_ms, i.options, "
+                                      "i.problem, i.operands, i.outcome, i.answer, i.points, "
+                                      "i.seconds, i.summary FROM items i WHERE %1 ORDER BY i.id"))
+                  .arg(where));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
     if (!q.exec()) return list;
     std::vector<qlonglong> ids;
     while (q.next()) {
         work::WorkItem item;
         ids.push_back(q.value(0).toLongLong());
         item.activity = q.value(1).toString();
-        item.start = QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs);
+        item.start = startFromText(q.value(2).toString());
         item.durationMs = q.value(3).toLongLong();
         item.options = q.value(4).toString();
         item.problem = q.value(5).toString();
@@ -687,12 +742,10 @@ std::vector<work::WorkItem> WorkStore::readItems(std::int64_t childId, const QSt
     s.setForwardOnly(true);
     s.prepare(QStringLiteral("SELECT s.item, s.kind, s.stage, s.row, s.col, s.expected, s.first, "
                              "s.wrong, s.help, s.at_ms, s.done FROM steps s JOIN items i ON "
-                             "i.id = s.item WHERE i.child = ? AND (? = '' OR i.activity = ?) %1"
-                             "ORDER BY s.item, s.seq")
-                  .arg(onlyWrongSteps ? QStringLiteral("AND s.wrong <> '' ") : QString()));
-    s.addBindValue(static_cast<qlonglong>(childId));
-    s.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
-    s.addBindValue(activity.isNull() ? QStringLiteral("") : activity);
+                             "i.id = s.item WHERE %1 %2ORDER BY s.item, s.seq")
+                  .arg(where, light ? QStringLiteral("AND s.wrong <> '' ") : QString()));
+    for (const QVariant &v : values)
+        s.addBindValue(v);
     if (!s.exec()) return list;
     std::size_t i = 0;
     while (s.next()) {
@@ -714,6 +767,42 @@ std::vector<work::WorkItem> WorkStore::readItems(std::int64_t childId, const QSt
         step.atMs = s.value(9).toLongLong();
         step.done = s.value(10).toInt() != 0;
         list[i].steps.push_back(std::move(step));
+    }
+    return list;
+}
+
+} // namespace
+
+std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString &activity) {
+    const QString a = activity.isNull() ? QStringLiteral("") : activity;
+    return readItems(QSqlDatabase::database(connection_, false),
+                     QStringLiteral("i.child = ? AND (? = '' OR i.activity = ?)"),
+                     {static_cast<qlonglong>(childId), a, a});
+}
+
+std::vector<work::WorkItem> WorkStore::itemsWithWrongSteps(std::int64_t childId,
+                                                           const QString &activity) {
+    const QString a = activity.isNull() ? QStringLiteral("") : activity;
+    return readItems(QSqlDatabase::database(connection_, false),
+                     QStringLiteral("i.child = ? AND (? = '' OR i.activity = ?)"),
+                     {static_cast<qlonglong>(childId), a, a}, true);
+}
+
+std::vector<work::WorkItem> WorkStore::itemsById(const std::vector<std::int64_t> &ids) {
+    std::vector<work::WorkItem> list;
+    // A few at a time, within SQLite's limit of bound values.
+    constexpr std::size_t chunk = 500;
+    for (std::size_t at = 0; at < ids.size(); at += chunk) {
+        QStringList marks;
+        QVariantList values;
+        for (std::size_t i = at; i < std::min(ids.size(), at + chunk); ++i) {
+            marks << QStringLiteral("?");
+            values << static_cast<qlonglong>(ids[i]);
+        }
+        auto part =
+            readItems(QSqlDatabase::database(connection_, false),
+                      QStringLiteral("i.id IN (%1)").arg(marks.join(QLatin1Char(','))), values);
+        std::move(part.begin(), part.end(), std::back_inserter(list));
     }
     return list;
 }
@@ -741,7 +830,7 @@ std::vector<work::WorkItem> WorkStore::latestItemKeys(std::int64_t childId, cons
         work::WorkItem item;
         ids.push_back(q.value(0).toLongLong());
         item.activity = activity;
-        item.start = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
+        item.start = startFromText(q.value(1).toString());
         item.durationMs = q.value(2).toLongLong();
         for (const QString &n : q.value(3).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
             item.operands.push_back(n.toLongLong());
@@ -780,6 +869,85 @@ std::vector<work::WorkItem> WorkStore::latestItemKeys(std::int64_t childId, cons
         list[i].steps.push_back(std::move(step));
     }
     return list;
+}
+
+std::vector<work::ItemBrief> WorkStore::briefs(std::int64_t childId, const QString &activity) {
+    std::vector<work::ItemBrief> list;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const QString a = activity.isNull() ? QStringLiteral("") : activity;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT i.id, i.child, i.activity, i.start, i.duration_ms, i.options, "
+                             "i.problem, i.outcome, i.answer, i.points, i.summary FROM items i "
+                             "WHERE (? = 0 OR i.child = ?) AND (? = '' OR i.activity = ?) "
+                             "ORDER BY i.id"));
+    q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(a);
+    q.addBindValue(a);
+    if (!q.exec()) return list;
+    while (q.next()) {
+        work::ItemBrief b;
+        b.id = q.value(0).toLongLong();
+        b.child = q.value(1).toLongLong();
+        b.activity = q.value(2).toString();
+        b.start = startFromText(q.value(3).toString());
+        b.durationMs = q.value(4).toLongLong();
+        b.options = q.value(5).toString();
+        b.problem = q.value(6).toString();
+        b.outcome = q.value(7).toInt() == 0 ? work::Outcome::Finished : work::Outcome::Left;
+        b.answer = q.value(8).toString();
+        b.points = q.value(9).toInt();
+        b.summary = q.value(10).toString();
+        list.push_back(std::move(b));
+    }
+    // What the steps of those items come to, counted by SQLite in one walk over the steps (kept
+    // in their items' order): their number, the unclean ones and the wrong keys, which a step
+    // keeps joined by the list separator. One child's steps are reached through their items.
+    QSqlQuery s(db);
+    s.setForwardOnly(true);
+    const QString counts =
+        QStringLiteral("count(*), sum(s.done = 0 OR s.wrong <> '' OR s.first <> s.expected), "
+                       "sum(CASE WHEN s.wrong = '' THEN 0 ELSE "
+                       "length(s.wrong) - length(replace(s.wrong, char(31), '')) + 1 END)");
+    if (childId == 0 && a.isEmpty())
+        s.prepare(QStringLiteral("SELECT s.item, %1 FROM steps s GROUP BY s.item").arg(counts));
+    else
+        s.prepare(QStringLiteral("SELECT s.item, %1 FROM items i JOIN steps s ON s.item = i.id "
+                                 "WHERE (? = 0 OR i.child = ?) AND (? = '' OR i.activity = ?) "
+                                 "GROUP BY i.id ORDER BY i.id")
+                      .arg(counts));
+    if (childId != 0 || !a.isEmpty()) {
+        s.addBindValue(static_cast<qlonglong>(childId));
+        s.addBindValue(static_cast<qlonglong>(childId));
+        s.addBindValue(a);
+        s.addBindValue(a);
+    }
+    if (s.exec()) {
+        std::size_t i = 0;
+        while (s.next()) {
+            const qlonglong item = s.value(0).toLongLong();
+            while (i < list.size() && list[i].id < item)
+                ++i;
+            if (i == list.size()) break;
+            if (list[i].id != item) continue;
+            list[i].steps = s.value(1).toInt();
+            list[i].clean = s.value(2).toInt() == 0;
+            list[i].wrongKeys = s.value(3).toInt();
+        }
+    }
+    // Each child's items one after another, each in the order worked: every item moved once to
+    // its place among its child's.
+    std::map<std::int64_t, std::size_t> place;
+    for (const work::ItemBrief &b : list)
+        ++place[b.child];
+    std::size_t at = 0;
+    for (auto &[child, next] : place)
+        at += std::exchange(next, at);
+    std::vector<work::ItemBrief> byChild(list.size());
+    for (work::ItemBrief &b : list)
+        byChild[place[b.child]++] = std::move(b);
+    return byChild;
 }
 
 std::int64_t WorkStore::itemCount(std::int64_t childId) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The children and their record in one SQLite file beside quorvil.ini (quorvil.db): who the
 // children are (nickname, picture, colour), each child's own copy of the settings (the same 13
-// lines quorvil.ini holds), every item each child worked with its steps, and the grown-ups' PIN
-// as a salted hash.
+// lines quorvil.ini holds) and their own language and access options, every item each child worked
+// with its steps, and the grown-ups' PIN as a salted hash.
 //
 // The file is written in WAL mode with synchronous=NORMAL: every item is one transaction, which
 // a killed process never leaves half done; two copies of the program on one home wait for each
@@ -30,6 +30,16 @@ struct ChildInfo {
     int colour = 0;  // one of childColourCount colours
 };
 
+// A child's own language and access options, kept as texts: the language's code and the options
+// in the form of their file (frame/access_options.h). An empty text: the child has chosen none
+// (a child of an earlier record), and the computer's choice holds for them.
+struct ChildChoices {
+    QString language;
+    QString access;
+
+    bool operator==(const ChildChoices &) const = default;
+};
+
 inline constexpr int childPictureCount = 8;
 inline constexpr int childColourCount = 8;
 // The longest nickname, in characters (an emoji counts as one).
@@ -41,7 +51,7 @@ inline constexpr const char *recordFileName = "quorvil.db";
 class WorkStore {
 public:
     // The schema this program writes; older files are brought up to it when opened.
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
 
     enum class OpenResult {
         Opened,     // an existing record, read and written
@@ -70,10 +80,11 @@ public:
     // Children, in the order they were added.
     std::vector<ChildInfo> children();
     std::optional<ChildInfo> child(std::int64_t id);
-    // Adds a child with these settings; nullopt and the reason (for the grown-up) when the name
-    // is refused or cannot be stored.
+    // Adds a child with these settings and choices; nullopt and the reason (for the grown-up)
+    // when the name is refused or cannot be stored.
     std::optional<std::int64_t> addChild(const QString &nickname, int picture, int colour,
-                                         const Settings &settings, QString *reason);
+                                         const Settings &settings, QString *reason,
+                                         const ChildChoices &choices = {});
     bool renameChild(std::int64_t id, const QString &nickname, QString *reason);
     bool setLook(std::int64_t id, int picture, int colour);
     // Removes the child, their settings and their whole record, for good.
@@ -84,6 +95,9 @@ public:
     // The child's own settings (their 13 lines read as quorvil.ini is read).
     bool loadSettings(std::int64_t id, Settings &settings);
     bool saveSettings(std::int64_t id, const Settings &settings);
+    // The child's own language and access options (empty texts for none chosen).
+    bool loadChoices(std::int64_t id, ChildChoices &choices);
+    bool saveChoices(std::int64_t id, const ChildChoices &choices);
 
     // Writes one item with its steps in one transaction.
     bool addItem(std::int64_t childId, const work::WorkItem &item);
@@ -103,6 +117,13 @@ public:
     // column, expected and first key, wrong keys and Solution Help (no stage, times or done).
     std::vector<work::WorkItem> latestItemKeys(std::int64_t childId, const QString &activity,
                                                std::size_t skip, std::size_t count);
+    // These items (by the record's numbers), whole with their steps, in the order worked; numbers
+    // not in the record are passed over.
+    std::vector<work::WorkItem> itemsById(const std::vector<std::int64_t> &ids);
+    // Every child's items in brief, without reading a step, ordered by child and then in the
+    // order worked; only one child's when childId is not 0, only one activity's when named.
+    std::vector<work::ItemBrief> briefs(std::int64_t childId = 0,
+                                        const QString &activity = QString());
     std::int64_t itemCount(std::int64_t childId);
 
     // The grown-ups' PIN: kept only as a salted PBKDF2 hash.
@@ -112,8 +133,6 @@ public:
     bool checkPin(const QString &pin);
 
 private:
-    std::vector<work::WorkItem> readItems(std::int64_t childId, const QString &activity,
-                                          bool onlyWrongSteps);
     bool openConnection(bool readOnly);
     void closeConnection();
     // Reads the schema version and brings the file up to schemaVersion; false when the file is

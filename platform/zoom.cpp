@@ -18,6 +18,7 @@ constexpr double smallest = 1.0;
 constexpr double largest = 4.0;
 
 double current = 0.0;
+double textScale_ = 1.0;
 
 } // namespace
 
@@ -29,12 +30,16 @@ double factorForScreen(QSize available) {
     return std::clamp(std::floor(f * 4.0) / 4.0, smallest, largest);
 }
 
-double factor() {
+double screenFactor() {
     if (current <= 0.0) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         current = screen ? factorForScreen(screen->availableSize()) : smallest;
     }
     return current;
+}
+
+double factor() {
+    return screenFactor() * textScale_;
 }
 
 void setFactor(double f) {
@@ -77,10 +82,6 @@ void centreOnScreen(QWidget &window) {
                 area.y() + (area.height() - window.height()) / 2);
 }
 
-namespace {
-double textScale_ = 1.0;
-}
-
 void setTextScale(double scale) {
     textScale_ = scale;
 }
@@ -92,9 +93,31 @@ double textScale() {
 QFont font(const QString &family, double points, bool bold) {
     QFont f(family);
     // 20 twips to a point.
-    f.setPixelSize(std::max(1, px(points * 20.0 * textScale_)));
+    // Larger text rounds down, so that a text never grows more than the place it is given.
+    const double pixels = points * 20.0 * factor() / twipsPerPixel;
+    f.setPixelSize(std::max(1, textScale_ > 1.0 ? static_cast<int>(std::floor(pixels + 1e-9))
+                                                : static_cast<int>(std::lround(pixels))));
     f.setBold(bold);
     return f;
+}
+
+double textScaleToFit(QSize windowPixels) {
+    const QRect area = availableScreen();
+    if (area.isEmpty() || windowPixels.isEmpty() || textScale_ <= 1.0) return textScale_;
+    // Room for the window manager's title bar and edges.
+    constexpr int frameWidth = 16, frameHeight = 48;
+    const double designWidth = windowPixels.width() / factor();
+    const double designHeight = windowPixels.height() / factor();
+    const double fits = std::min((area.width() - frameWidth) / designWidth,
+                                 (area.height() - frameHeight) / designHeight);
+    if (fits >= factor()) return textScale_;
+    // In quarter steps of the whole factor, as the screen's own.
+    const double whole = std::floor(fits * 4.0) / 4.0;
+    return std::clamp(whole / screenFactor(), 1.0, textScale_);
+}
+
+QFont applicationFont() {
+    return font(QString::fromLatin1(sansFamily), 8.25);
 }
 
 } // namespace zoom

@@ -17,21 +17,18 @@ ChildBadge::ChildBadge(ChildSession &session, QWidget *parent)
     picture_->setObjectName(QStringLiteral("imgChild"));
     lblName_ = new QLabel(this);
     lblName_->setObjectName(QStringLiteral("lblName"));
-    lblName_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true));
     lblName_->setTextFormat(Qt::PlainText);
     lblNote_ = new QLabel(
         QCoreApplication::translate("ChildBadge", "Your work cannot be saved just now."), this);
     lblNote_->setObjectName(QStringLiteral("lblNote"));
-    lblNote_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     QPalette note = lblNote_->palette();
     note.setColor(QPalette::WindowText, QColor(150, 0, 0));
     lblNote_->setPalette(note);
     cmdChange_ = new ThreeDButton(QStringLiteral("&Change"), this);
     cmdChange_->setObjectName(QStringLiteral("cmdChange"));
-    cmdChange_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75, true));
     cmdNames_ = new QPushButton(QStringLiteral("&Names..."), this);
     cmdNames_->setObjectName(QStringLiteral("cmdNames"));
-    cmdNames_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    setFonts();
     connect(cmdChange_, &QPushButton::clicked, this, &ChildBadge::changeAsked);
     connect(cmdNames_, &QPushButton::clicked, this, &ChildBadge::grownUpsAsked);
     QPalette pal = palette();
@@ -44,6 +41,19 @@ ChildBadge::ChildBadge(ChildSession &session, QWidget *parent)
     connect(&session_, &ChildSession::savingChanged, this, [this] {
         if (isVisible()) refresh();
     });
+}
+
+void ChildBadge::setFonts() {
+    const QString sans = QString::fromLatin1(zoom::sansFamily);
+    lblName_->setFont(zoom::font(sans, 12, true));
+    lblNote_->setFont(zoom::font(sans, 8.25));
+    cmdChange_->setFont(zoom::font(sans, 9.75, true));
+    cmdNames_->setFont(zoom::font(sans, 8.25));
+}
+
+void ChildBadge::layOut() {
+    setFonts();
+    if (isVisible()) refresh();
 }
 
 void ChildBadge::showEvent(QShowEvent *) {
@@ -78,6 +88,11 @@ void ChildBadge::refresh() {
     cmdChange_->setVisible(anyChild);
     cmdNames_->setVisible(!anyChild);
     lblNote_->setVisible(child && !session_.saving());
+    // In the language spoken now (a child brings their own).
+    cmdChange_->setText(QCoreApplication::translate("ChildBadge", "&Change"));
+    cmdNames_->setText(QCoreApplication::translate("ChildBadge", "&Names..."));
+    lblNote_->setText(
+        QCoreApplication::translate("ChildBadge", "Your work cannot be saved just now."));
     if (child) {
         lblName_->setText(child->nickname);
         picture_->setPixmap(drawChildPicture(child->picture, child->colour, std::max(1, height()),

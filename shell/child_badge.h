@@ -19,6 +19,8 @@ public:
 
     // Shows the session as it is now.
     void refresh();
+    // Takes today's zoom (larger text or back) for its texts and places.
+    void layOut();
 
     QLabel *lblName() const { return lblName_; }
     QLabel *lblNote() const { return lblNote_; }
@@ -35,6 +37,7 @@ protected:
 
 private:
     void place();
+    void setFonts();
 
     ChildSession &session_;
     QLabel *picture_ = nullptr;

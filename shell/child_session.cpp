@@ -3,6 +3,7 @@
 
 #include "frame/record_writer.h"
 #include "frame/settings_file.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,11 +140,53 @@ void ChildSession::chooseChild(std::int64_t id) {
     if (writer_) writer_->flush();
     Settings mine;
     if (store_->loadSettings(id, mine)) context_.settings = mine;
+    // Their own language and options, each where they chose one; the computer's otherwise.
+    ChildChoices own;
+    store_->loadChoices(id, own);
+    Choices choices = computerChoices();
+    if (!own.language.isEmpty() && hasLanguage(own.language)) choices.language = own.language;
+    if (!own.access.isEmpty()) choices.access = parseAccessOptions(own.access);
     current_ = *chosen;
     writer().setChild(id);
     context_.recorder = &writer();
     context_.history = this;
     emit currentChanged();
+    use(choices);
+}
+
+ChildSession::Choices ChildSession::computerChoices() const {
+    const QDir home(home_);
+    return {pickLanguage(readLanguageChoice(home.filePath(QLatin1String(languageFileName))),
+                         desktopLanguage(), hasLanguage),
+            readAccessFile(home.filePath(QLatin1String(accessFileName)))};
+}
+
+ChildChoices ChildSession::computerChoicesForRecord() const {
+    const Choices computer = computerChoices();
+    return {computer.language, formatAccessOptions(computer.access)};
+}
+
+void ChildSession::useComputerChoices() {
+    use(computerChoices());
+}
+
+void ChildSession::use(const Choices &choices) {
+    bool changed = false;
+    if (choices.language != currentLanguage()) {
+        setLanguage(choices.language);
+        changed = true;
+    }
+    if (!(choices.access == accessOptions())) {
+        applyAccessOptions(choices.access);
+        changed = true;
+    }
+    if (changed) emit choicesChanged();
+}
+
+bool ChildSession::keepChoices() {
+    if (!current_) return false;
+    writer().saveChoices(current_->id, {currentLanguage(), formatAccessOptions(accessOptions())});
+    return true;
 }
 
 void ChildSession::chooseGuest() {
@@ -157,6 +200,7 @@ void ChildSession::chooseGuest() {
     context_.history = nullptr;
     if (writer_) writer_->setChild(0);
     emit currentChanged();
+    useComputerChoices();
 }
 
 std::vector<work::WorkItem> ChildSession::items(const QString &activity) {
@@ -188,6 +232,7 @@ bool ChildSession::removeChild(std::int64_t id) {
         context_.history = nullptr;
         if (writer_) writer_->setChild(0);
         emit currentChanged();
+        useComputerChoices();
     }
     if (writer_) writer_->flush();
     const bool removed = store_->removeChild(id);

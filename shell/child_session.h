@@ -6,8 +6,15 @@
 // into it, and the previous child's go back to the record (the guest's stay in memory and are
 // written to quorvil.ini at exit). The record is opened only when its file exists, so that a
 // program without children starts as quickly as it always did.
+//
+// The language and the access options (colours, larger text, reduced motion) are the computer's
+// (language.txt or the desktop's language, quorvil-access.ini) for the guest and for the picker,
+// and the child's own, kept in the record, while a child works: choosing a child speaks and
+// shows theirs at once; a child who has chosen none yet (one of an earlier record) sees the
+// computer's.
 #pragma once
 
+#include "frame/access_options.h"
 #include "frame/activity_context.h"
 #include "frame/work_store.h"
 
@@ -76,12 +83,33 @@ public:
     // Removes a child for good; when it is the one working, the guest takes over.
     bool removeChild(std::int64_t id);
 
+    // A language and the access options.
+    struct Choices {
+        QString language;
+        AccessOptions access;
+    };
+    // The computer's, as its files beside the settings hold them now (the language chosen on the
+    // menu, else the desktop's).
+    Choices computerChoices() const;
+    // The computer's in the record's form, for a new child.
+    ChildChoices computerChoicesForRecord() const;
+    // Speaks and shows the computer's choices (for the picker, which is everyone's).
+    void useComputerChoices();
+    // Keeps the language and the access options in use as the working child's own; false when
+    // no child works (the computer's files keep them then).
+    bool keepChoices();
+
 signals:
     void currentChanged();
+    // The language or the access options in use changed with the child (or back to the
+    // computer's): the windows shown speak and show them anew.
+    void choicesChanged();
     void savingChanged(bool saving);
 
 private:
     RecordWriter &writer();
+    // Speaks and shows these; emits choicesChanged() when anything changed.
+    void use(const Choices &choices);
 
     QString home_;
     QString recordPath_;

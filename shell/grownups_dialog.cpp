@@ -219,8 +219,9 @@ std::int64_t addChildInteractively(QWidget *parent, ChildSession &session) {
     dialog.setChild(QString(), n % childPictureCount, (n * 3) % childColourCount);
     while (dialog.exec() == QDialog::Accepted) {
         QString reason;
-        if (const auto id = store->addChild(dialog.nickname(), dialog.picture(), dialog.colour(),
-                                            Settings{}, &reason)) {
+        if (const auto id =
+                store->addChild(dialog.nickname(), dialog.picture(), dialog.colour(), Settings{},
+                                &reason, session.computerChoicesForRecord())) {
             session.reloadChildren();
             return *id;
         }
@@ -275,7 +276,7 @@ GrownUpsDialog::GrownUpsDialog(ChildSession &session, QWidget *parent)
     lblWhere_ = new QLabel(this);
     lblWhere_->setObjectName(QStringLiteral("lblWhere"));
     lblWhere_->setWordWrap(true);
-    layout->addWidget(lblWhere_, 9, 0, 1, 2);
+    layout->addWidget(lblWhere_, row, 0, 1, 2); // under Close, never beside it
 
     connect(cmdAdd_, &QPushButton::clicked, this, [this] {
         if (addChildInteractively(this, session_)) refresh();

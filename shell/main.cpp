@@ -22,8 +22,10 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -41,7 +43,7 @@ int run(int argc, char *argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("quorvil"));
 
     QApplication::setStyle(createAppStyle());
-    QApplication::setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
+    QApplication::setFont(zoom::applicationFont());
     // An activity's window may be the only one shown; the program ends only from the menu.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -67,14 +69,20 @@ int run(int argc, char *argv[]) {
     MenuWindow menu(context, activities(), appDir() + QLatin1String(settingsFileName));
     const bool children = session.start(firstLook.get());
     menu.setSession(&session);
-    // The picker is made when it is first needed.
+    // The picker is made when it is needed.
     std::unique_ptr<PickerWindow> picker;
+    std::function<void()> showPicker;
     // Once the first window (the menu or the picker) is on the screen: the icon (it needs the
-    // SVG plugin) and, once, what the grown-up must be told about the record.
+    // SVG plugin), the computer's colours, larger text and reduced motion from their own small
+    // file, and, once, what the grown-up must be told about the record.
     bool firstShown = false;
     auto firstWindowShown = [&] {
         if (std::exchange(firstShown, true)) return;
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quorvil.svg")));
+        menu.setAccessFile(appDir() + QLatin1String(accessFileName));
+        // The picker shown first takes a new size a moment later, out of its own signal.
+        if (picker && picker->isVisible() && picker->zoomFactor() != zoom::factor())
+            QTimer::singleShot(0, &menu, [&] { showPicker(); });
         const QString notice = session.takeNotice();
         if (!notice.isEmpty())
             QMessageBox::information(
@@ -89,8 +97,13 @@ int run(int argc, char *argv[]) {
         menu.raise();
         menu.activateWindow();
     };
-    auto showPicker = [&] {
-        if (!picker) {
+    showPicker = [&] {
+        // The picker is everyone's: in the computer's language and options (at start-up they
+        // are already in use, and nothing more is read before the first frame).
+        if (session.current()) session.useComputerChoices();
+        // Made anew each time, in the language and at the size in use now.
+        picker.reset();
+        {
             picker = std::make_unique<PickerWindow>(session);
             QObject::connect(picker.get(), &PickerWindow::childChosen, &menu, [&](std::int64_t id) {
                 session.chooseChild(id);
@@ -108,8 +121,6 @@ int run(int argc, char *argv[]) {
             });
             QObject::connect(picker.get(), &PickerWindow::closed, &menu, [&] { menu.close(); });
             QObject::connect(picker.get(), &PickerWindow::firstFrameShown, &menu, firstWindowShown);
-        } else {
-            picker->refresh();
         }
         menu.hide();
         picker->show();
@@ -120,10 +131,6 @@ int run(int argc, char *argv[]) {
         session.saveCurrent();
         showPicker();
     });
-    // Colours, larger text and reduced motion, from their own small file, once the menu is on
-    // the screen.
-    QObject::connect(&menu, &MenuWindow::firstFrameShown, &menu,
-                     [&menu] { menu.setAccessFile(appDir() + QLatin1String(accessFileName)); });
     QObject::connect(&menu, &MenuWindow::grownUpsAsked, &menu, [&] {
         WorkStore *store = session.store();
         if (!store) {

@@ -11,6 +11,7 @@
 #include "shell/child_badge.h"
 #include "shell/child_session.h"
 #include "shell/menu_picture.h"
+#include "shell/options_dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,6 +42,10 @@ constexpr int rightColumnX = 5760, rightColumnWidth = 2655;
 constexpr int pictureLeft = 120, pictureTop = 120, pictureWidth = 2700, pictureHeight = 3000;
 constexpr int lowerButtonTop = 3240, lowerButtonWidth = 975, lowerButtonHeight = 495;
 constexpr int exitLeft = 360, helpLeft = 1560;
+// At the foot of the picture: Options and the language; above them, who is working.
+constexpr int optionsLeft = 180, optionsTop = 2760, optionsWidth = 1440, optionsHeight = 300;
+constexpr int languageLeft = 1740, languageWidth = 1020;
+constexpr int badgeLeft = 180, badgeTop = 2280, badgeWidth = 2580, badgeHeight = 420;
 
 // Rows in each column for this many activities.
 int rowsFor(std::size_t activities) {
@@ -64,62 +70,90 @@ MenuWindow::MenuWindow(ActivityContext &context, std::span<const Activity> activ
     : QWidget(parent), context_(context), activities_(activities),
       settingsPath_(std::move(settingsPath)) {
     rows_ = rowsFor(activities_.size());
-    const int rows = rows_;
-    const int extra = (rows - designRows) * rowStep;
-    setFixedSize(zoom::px(clientWidth, clientHeight + extra));
     setColours(this, QColor(224, 224, 224));
 
-    picture_ = place(new QLabel(this), "Image1", pictureLeft, pictureTop, pictureWidth,
-                     pictureHeight + extra);
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
     // The picture is drawn just after the window's first frame, so that the menu shows at once.
     connect(this, &MenuWindow::firstFrameShown, picture_,
             [this] { picture_->setPixmap(drawMenuPicture(picture_->size())); });
 
     cmdChoice_ = new ControlArray(this);
-    const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
     for (std::size_t i = 0; i < activities_.size(); ++i) {
-        const Activity &a = activities_[i];
         const int index = static_cast<int>(i) + 1;
-        auto *button = new ThreeDButton(shownCaption(a), this);
+        auto *button = new ThreeDButton(shownCaption(activities_[i]), this);
         button->setObjectName(QStringLiteral("cmdChoice%1").arg(index));
-        button->setFont(choiceFont);
-        const bool left = static_cast<int>(i) < rows;
-        const int top = firstRowTop + static_cast<int>(i) % rows * rowStep;
-        button->setGeometry(zoom::px(left ? leftColumnX : rightColumnX), zoom::px(top),
-                            zoom::px(left ? leftColumnWidth : rightColumnWidth),
-                            zoom::px(buttonHeight));
         cmdChoice_->add(index, button);
         button->installEventFilter(this);
     }
     connect(cmdChoice_, &ControlArray::clicked, this, &MenuWindow::choose);
 
-    const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
-    cmdExit_ = place(new QPushButton(tr("E&xit"), this), "cmdExit", exitLeft,
-                     lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
-    cmdExit_->setFont(plainFont);
+    cmdExit_ = new QPushButton(tr("E&xit"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
-    cmdHelp_ = place(new QPushButton(tr("&Help"), this), "cmdHelp", helpLeft,
-                     lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight);
-    cmdHelp_->setFont(plainFont);
+    cmdHelp_ = new QPushButton(tr("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { context_.help.showContents(); });
+
+    // The options, at the foot of the picture beside the language.
+    cmdOptions_ = new QPushButton(tr("&Options..."), this);
+    cmdOptions_->setObjectName(QStringLiteral("cmdOptions"));
+    connect(cmdOptions_, &QPushButton::clicked, this, &MenuWindow::showOptions);
 
     // The language, in a corner of the picture: each language named in itself.
     cboLanguage_ = new QComboBox(this);
     cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
-    cboLanguage_->setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25));
     // The language spoken at once; the others once the first frame is on the screen.
     cboLanguage_->addItem(languageName(currentLanguage()), currentLanguage());
     connect(this, &MenuWindow::firstFrameShown, cboLanguage_, [this] {
         for (const QString &code : availableLanguages())
             if (cboLanguage_->findData(code) < 0) cboLanguage_->addItem(languageName(code), code);
     });
-    cboLanguage_->setGeometry(zoom::rect(1740, 2760, 1020, 300));
     connect(cboLanguage_, &QComboBox::activated, this,
             [this](int index) { chooseLanguage(cboLanguage_->itemData(index).toString()); });
+    layOut();
     showTexts();
 
     zoom::centreOnScreen(*this);
+}
+
+void MenuWindow::layOut() {
+    laidOutAt_ = zoom::factor();
+    const int extra = (rows_ - designRows) * rowStep;
+    setFixedSize(zoom::px(clientWidth, clientHeight + extra));
+    picture_->setGeometry(zoom::rect(pictureLeft, pictureTop, pictureWidth, pictureHeight + extra));
+    if (firstFrameShown_) picture_->setPixmap(drawMenuPicture(picture_->size()));
+
+    const QFont choiceFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 12, true);
+    for (const auto &[index, button] : cmdChoice_->buttons()) {
+        const int i = index - 1;
+        button->setFont(choiceFont);
+        const bool left = i < rows_;
+        const int top = firstRowTop + i % rows_ * rowStep;
+        button->setGeometry(zoom::px(left ? leftColumnX : rightColumnX), zoom::px(top),
+                            zoom::px(left ? leftColumnWidth : rightColumnWidth),
+                            zoom::px(buttonHeight));
+    }
+
+    const QFont plainFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75);
+    for (const auto &[button, left] :
+         {std::pair{cmdExit_, exitLeft}, std::pair{cmdHelp_, helpLeft}}) {
+        button->setGeometry(
+            zoom::rect(left, lowerButtonTop + extra, lowerButtonWidth, lowerButtonHeight));
+        button->setFont(plainFont);
+    }
+    const QFont smallFont = zoom::font(QString::fromLatin1(zoom::sansFamily), 8.25);
+    cmdOptions_->setFont(smallFont);
+    cmdOptions_->setGeometry(
+        zoom::rect(optionsLeft, optionsTop + extra, optionsWidth, optionsHeight));
+    cboLanguage_->setFont(smallFont);
+    cboLanguage_->setGeometry(
+        zoom::rect(languageLeft, optionsTop + extra, languageWidth, optionsHeight));
+    if (badge_) {
+        badge_->setGeometry(zoom::rect(badgeLeft, badgeTop + extra, badgeWidth, badgeHeight));
+        badge_->layOut();
+    }
 }
 
 void MenuWindow::showTexts() {
@@ -129,6 +163,10 @@ void MenuWindow::showTexts() {
             button->setText(shownCaption(activities_[i]));
     cmdExit_->setText(tr("E&xit"));
     cmdHelp_->setText(tr("&Help"));
+    cmdOptions_->setText(tr("&Options..."));
+    cmdOptions_->setToolTip(tr("Language, colours, larger text and reduced motion"));
+    cmdOptions_->setAccessibleName(tr("Options"));
+    cmdOptions_->setAccessibleDescription(tr("Language, colours, larger text and reduced motion"));
     for (int i = 0; i < accessActions_.size() && i < static_cast<int>(std::size(accessNames)); ++i)
         accessActions_[i]->setText(tr(accessNames[i]));
     if (!accessActions_.isEmpty())
@@ -139,13 +177,63 @@ void MenuWindow::showTexts() {
 }
 
 void MenuWindow::chooseLanguage(const QString &code) {
-    if (active_ || code == currentLanguage()) return;
-    setLanguage(code);
-    // Kept beside the settings file, in a file of its own.
-    writeLanguageChoice(QFileInfo(settingsPath_).absolutePath() + QLatin1Char('/') +
-                            QLatin1String(languageFileName),
-                        currentLanguage());
+    useChoices(code, accessOptions());
+}
+
+void MenuWindow::useChoices(const QString &language, const AccessOptions &options) {
+    if (active_) return;
+    const bool newLanguage = language != currentLanguage();
+    const bool newAccess = !(options == accessOptions());
+    if (!newLanguage && !newAccess) return;
+    if (newLanguage) setLanguage(language);
+    if (newAccess) applyAccessOptions(options);
+    // A working child's choices are their own, kept in their record; the guest's and those of a
+    // computer without children are the computer's, each in its own file beside the settings.
+    const QString folder = QFileInfo(settingsPath_).absolutePath() + QLatin1Char('/');
+    if (!session_ || !session_->keepChoices()) {
+        if (newLanguage)
+            writeLanguageChoice(folder + QLatin1String(languageFileName), currentLanguage());
+        const QString accessPath =
+            accessPath_.isEmpty() ? folder + QLatin1String(accessFileName) : accessPath_;
+        if (newAccess && !writeAccessFile(accessPath, options))
+            QMessageBox::warning(this, QStringLiteral("Quorvil"),
+                                 tr("Your choice could not be saved to %1.").arg(accessPath));
+    }
+    showChoices();
+}
+
+void MenuWindow::showChoices() {
+    // Larger text or back: the menu at its new size, where it was centred.
+    if (laidOutAt_ != zoom::factor()) {
+        const QPoint centre = geometry().center();
+        layOut();
+        QRect place = geometry();
+        place.moveCenter(centre);
+        move(place.topLeft());
+        const QRect area = zoom::availableScreen();
+        if (!area.isEmpty() && !area.contains(frameGeometry())) zoom::centreOnScreen(*this);
+    }
+    if (!accessActions_.isEmpty()) {
+        const AccessOptions &o = accessOptions();
+        accessActions_[static_cast<int>(o.colours)]->setChecked(true);
+        accessActions_[3]->setChecked(o.largerText);
+        accessActions_[4]->setChecked(o.reducedMotion);
+    }
+    if (const int at = cboLanguage_->findData(currentLanguage()); at >= 0) {
+        cboLanguage_->setCurrentIndex(at);
+    } else {
+        cboLanguage_->insertItem(0, languageName(currentLanguage()), currentLanguage());
+        cboLanguage_->setCurrentIndex(0);
+    }
     showTexts();
+}
+
+void MenuWindow::showOptions() {
+    if (active_) return;
+    OptionsDialog dialog(session_ && session_->current() ? session_->currentName() : QString(),
+                         this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    useChoices(dialog.language(), dialog.options());
 }
 
 void MenuWindow::choose(int index) {
@@ -159,8 +247,22 @@ void MenuWindow::choose(int index) {
     activeContext_->activity = &a;
     ActivityWindow *window = a.create(*activeContext_);
     if (!window) return;
+    // With larger text a window may have grown beyond the screen: it is made again as large as
+    // the screen shows it whole (never smaller than designed), and larger text comes back with
+    // the menu.
+    if (const double fit = zoom::textScaleToFit(window->size()); fit < zoom::textScale()) {
+        delete window;
+        textScaleBefore_ = zoom::textScale();
+        zoom::setTextScale(fit);
+        window = a.create(*activeContext_);
+        if (!window) {
+            zoom::setTextScale(std::exchange(textScaleBefore_, 0.0));
+            return;
+        }
+    }
     active_ = window;
     connect(window, &ActivityWindow::exited, this, [this] {
+        if (textScaleBefore_ > 0.0) zoom::setTextScale(std::exchange(textScaleBefore_, 0.0));
         // The child's choices in the activity are kept as they left them.
         if (session_) session_->saveCurrent();
         show();
@@ -184,10 +286,13 @@ void MenuWindow::setSession(ChildSession *session) {
     badge_ = nullptr;
     if (!session_) return;
     badge_ = new ChildBadge(*session_, this);
-    badge_->setGeometry(zoom::rect(180, 2640, 2580, 420));
+    const int extra = (rows_ - designRows) * rowStep;
+    badge_->setGeometry(zoom::rect(badgeLeft, badgeTop + extra, badgeWidth, badgeHeight));
     badge_->show();
     connect(badge_, &ChildBadge::changeAsked, this, &MenuWindow::changeChildAsked);
     connect(badge_, &ChildBadge::grownUpsAsked, this, &MenuWindow::grownUpsAsked);
+    // A child chosen (or the guest again) brings their language and options: shown at once.
+    connect(session_, &ChildSession::choicesChanged, this, &MenuWindow::showChoices);
 }
 
 void MenuWindow::saveSettings() {
@@ -216,7 +321,9 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
 
 void MenuWindow::setAccessFile(const QString &path) {
     accessPath_ = path;
-    const AccessOptions options = readAccessFile(path);
+    AccessOptions options = readAccessFile(path);
+    // A child chosen meanwhile keeps their own.
+    if (session_ && session_->current()) options = accessOptions();
     applyAccessOptions(options);
     if (accessActions_.isEmpty()) {
         auto *colours = new QActionGroup(this);
@@ -237,9 +344,7 @@ void MenuWindow::setAccessFile(const QString &path) {
         setAccessibleDescription(tr("Right-click, or press the Menu key, for colours, "
                                     "larger text and reduced motion."));
     }
-    accessActions_[static_cast<int>(options.colours)]->setChecked(true);
-    accessActions_[3]->setChecked(options.largerText);
-    accessActions_[4]->setChecked(options.reducedMotion);
+    showChoices();
 }
 
 void MenuWindow::accessChosen() {
@@ -248,10 +353,7 @@ void MenuWindow::accessChosen() {
         if (accessActions_[i]->isChecked()) options.colours = static_cast<ColourScheme>(i);
     options.largerText = accessActions_[3]->isChecked();
     options.reducedMotion = accessActions_[4]->isChecked();
-    applyAccessOptions(options);
-    if (!writeAccessFile(accessPath_, options))
-        QMessageBox::warning(this, QStringLiteral("Quorvil"),
-                             tr("Your choice could not be saved to %1.").arg(accessPath_));
+    useChoices(currentLanguage(), options);
 }
 
 void MenuWindow::keyPressEvent(QKeyEvent *event) {

@@ -6,6 +6,7 @@
 // program.
 #pragma once
 
+#include "frame/access_options.h"
 #include "frame/activity_context.h"
 #include "frame/activity_window.h"
 #include "shell/activities.h"
@@ -37,6 +38,7 @@ public:
     QPushButton *cmdExit() const { return cmdExit_; }
     QPushButton *cmdHelp() const { return cmdHelp_; }
     QComboBox *cboLanguage() const { return cboLanguage_; }
+    QPushButton *cmdOptions() const { return cmdOptions_; }
 
     // Opens activity k (1 for the registry's first); an activity that is not built yet does
     // nothing.
@@ -44,6 +46,14 @@ public:
     // Speaks this language from now on (kept for the next start), the menu's texts first; the
     // activities show it when next opened. Nothing happens while an activity is open.
     void chooseLanguage(const QString &code);
+    // Speaks this language and takes these access options from now on, the menu at once (its
+    // texts, its size with larger text, its colours) and the activities when next opened; kept
+    // for the working child in their record, else for the computer in its files beside the
+    // settings. Nothing happens while an activity is open.
+    void useChoices(const QString &language, const AccessOptions &options);
+    // The Options dialog (language, colours, larger text, reduced motion), for the working child
+    // or the computer; its choices are used when it is accepted.
+    void showOptions();
 
     // Who is working: their name at the foot of the picture with a way to change child (or,
     // while there are no children, the way to the grown-ups' corner). With a session, the
@@ -74,6 +84,10 @@ protected:
 private:
     void saveSettings();
     void accessChosen();
+    // Places and sizes everything at today's zoom (larger text makes it larger).
+    void layOut();
+    // Shows the language and access options in use: size, choices checked, texts.
+    void showChoices();
     // The captions in the language spoken.
     void showTexts();
     // The arrow keys between the activity buttons; true when the key moved the focus.
@@ -91,6 +105,9 @@ private:
     QPushButton *cmdExit_ = nullptr;
     QPushButton *cmdHelp_ = nullptr;
     QComboBox *cboLanguage_ = nullptr;
+    QPushButton *cmdOptions_ = nullptr;
+    double laidOutAt_ = 0;       // the zoom factor of the layout
+    double textScaleBefore_ = 0; // larger text, while a window too large for it is open
     QPointer<ActivityWindow> active_;
     std::unique_ptr<ActivityContext> activeContext_;
     bool saved_ = false;

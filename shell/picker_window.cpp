@@ -32,7 +32,7 @@ constexpr int childHeight = 1560;
 } // namespace
 
 PickerWindow::PickerWindow(ChildSession &session, QWidget *parent)
-    : QWidget(parent), session_(session) {
+    : QWidget(parent), session_(session), madeAt_(zoom::factor()) {
     setObjectName(QStringLiteral("frmPicker"));
     setWindowTitle(tr("Quorvil, Version %1").arg(QStringLiteral(QUORVIL_VERSION)));
     setFixedSize(zoom::px(clientWidth, clientHeight));

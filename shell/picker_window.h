@@ -23,6 +23,9 @@ public:
     // drawn once the window's first frame is on the screen).
     void refresh();
 
+    // The zoom factor it was made at (larger text makes it larger).
+    double zoomFactor() const { return madeAt_; }
+
     ControlArray &cmdChild() { return *cmdChild_; }
     ThreeDButton *cmdAdd() const { return cmdAdd_; }
     ThreeDButton *cmdGuest() const { return cmdGuest_; }
@@ -53,4 +56,5 @@ private:
     ThreeDButton *cmdGuest_ = nullptr;
     QPushButton *cmdGrownUps_ = nullptr;
     bool firstFrameShown_ = false;
+    double madeAt_ = 0;
 };

@@ -112,6 +112,14 @@
         <source>Guest</source>
         <translation>Gast</translation>
     </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Namen...</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1152,6 +1160,18 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>Your choice could not be saved to %1.</source>
         <translation>Deine Wahl konnte nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>Language, colours, larger text and reduced motion</source>
+        <translation>Sprache, Farben, größere Schrift und weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1452,6 +1472,29 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>Multiplier</source>
         <translation>2. Faktor</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>These choices are for everyone on this computer.</source>
+        <translation>Diese Einstellungen gelten für alle an diesem Computer.</translation>
+    </message>
+    <message>
+        <source>These are %1&apos;s own choices.</source>
+        <translation>Das sind die eigenen Einstellungen von %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1834,38 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>Week by week</source>
         <translation>Woche für Woche</translation>
     </message>
+    <message>
+        <source>All activities</source>
+        <translation>Alle Übungen</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Übung:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>D&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>The report on paper, through the printer you choose</source>
+        <translation>Der Bericht auf Papier, mit dem Drucker Ihrer Wahl</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>Die Seiten konnten nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: %1</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>SimStrip</name>
@@ -1833,6 +1908,69 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>S&amp;low</source>
         <translation>Lang&amp;sam</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationSection</name>
+    <message>
+        <source>First class lever</source>
+        <translation>Hebel 1. Art</translation>
+    </message>
+    <message>
+        <source>Second class lever</source>
+        <translation>Hebel 2. Art</translation>
+    </message>
+    <message>
+        <source>Third class lever</source>
+        <translation>Hebel 3. Art</translation>
+    </message>
+    <message>
+        <source>Mass %1 g, length %2 cm, friction %3, start angle %4°</source>
+        <translation>Masse %1 g, Länge %2 cm, Reibung %3, Startwinkel %4°</translation>
+    </message>
+    <message>
+        <source>%1 cans, stick %2 cm, emptying %3 s, filling %4 s, friction %5</source>
+        <translation>%1 Dosen, Stab %2 cm, Leerzeit %3 s, Füllzeit %4 s, Reibung %5</translation>
+    </message>
+    <message>
+        <source>%1: fulcrum at %2, effort at %3, load of %4 at %5</source>
+        <translation>%1: Drehpunkt bei %2, Kraft bei %3, Last %4 bei %5</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>What was tried in the simulations</source>
+        <translation>Was in den Versuchen ausprobiert wurde</translation>
+    </message>
+    <message>
+        <source>Level %1: landed %2, crashed %3, stopped %4</source>
+        <translation>Stufe %1: gelandet %2, abgestürzt %3, abgebrochen %4</translation>
+    </message>
+    <message>
+        <source>Different boards: %1</source>
+        <translation>Verschiedene Schaltungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (runs: %2)</source>
+        <translation>%1 (Läufe: %2)</translation>
+    </message>
+    <message>
+        <source>Other settings: %1</source>
+        <translation>Weitere Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>What was tried</source>
+        <translation>Was ausprobiert wurde</translation>
+    </message>
+    <message>
+        <source>%1, runs: %2: %3</source>
+        <translation>%1, Läufe: %2: %3</translation>
     </message>
 </context>
 <context>

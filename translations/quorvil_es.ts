@@ -112,6 +112,14 @@
         <source>Guest</source>
         <translation>Invitado</translation>
     </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Cambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Nombres...</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1154,6 +1162,18 @@ son palancas de tercer grado.</translation>
         <source>Your choice could not be saved to %1.</source>
         <translation>No se ha podido guardar tu elección en %1.</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>Language, colours, larger text and reduced motion</source>
+        <translation>Idioma, colores, letra más grande y menos movimiento</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1454,6 +1474,29 @@ son palancas de tercer grado.</translation>
     <message>
         <source>Multiplier</source>
         <translation>Factor 2</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>These choices are for everyone on this computer.</source>
+        <translation>Estas opciones son para todos en este ordenador.</translation>
+    </message>
+    <message>
+        <source>These are %1&apos;s own choices.</source>
+        <translation>Estas son las opciones propias de %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1836,38 @@ son palancas de tercer grado.</translation>
         <source>Week by week</source>
         <translation>Semana a semana</translation>
     </message>
+    <message>
+        <source>All activities</source>
+        <translation>Todas las actividades</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Actividad:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>The report on paper, through the printer you choose</source>
+        <translation>El informe en papel, con la impresora que elija</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>No se pudieron empezar las páginas.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: %1</source>
+        <translation>No se pudo imprimir el informe: %1</translation>
+    </message>
 </context>
 <context>
     <name>SimStrip</name>
@@ -1835,6 +1910,69 @@ son palancas de tercer grado.</translation>
     <message>
         <source>S&amp;low</source>
         <translation>&amp;Lento</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationSection</name>
+    <message>
+        <source>First class lever</source>
+        <translation>Palanca de primer grado</translation>
+    </message>
+    <message>
+        <source>Second class lever</source>
+        <translation>Palanca de segundo grado</translation>
+    </message>
+    <message>
+        <source>Third class lever</source>
+        <translation>Palanca de tercer grado</translation>
+    </message>
+    <message>
+        <source>Mass %1 g, length %2 cm, friction %3, start angle %4°</source>
+        <translation>Masa %1 g, longitud %2 cm, rozamiento %3, ángulo inicial %4°</translation>
+    </message>
+    <message>
+        <source>%1 cans, stick %2 cm, emptying %3 s, filling %4 s, friction %5</source>
+        <translation>%1 latas, palo %2 cm, vaciado %3 s, llenado %4 s, rozamiento %5</translation>
+    </message>
+    <message>
+        <source>%1: fulcrum at %2, effort at %3, load of %4 at %5</source>
+        <translation>%1: punto de apoyo en %2, fuerza en %3, carga de %4 en %5</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>What was tried in the simulations</source>
+        <translation>Lo que se probó en las simulaciones</translation>
+    </message>
+    <message>
+        <source>Level %1: landed %2, crashed %3, stopped %4</source>
+        <translation>Nivel %1: aterrizajes %2, choques %3, detenidos %4</translation>
+    </message>
+    <message>
+        <source>Different boards: %1</source>
+        <translation>Circuitos distintos: %1</translation>
+    </message>
+    <message>
+        <source>%1 (runs: %2)</source>
+        <translation>%1 (pruebas: %2)</translation>
+    </message>
+    <message>
+        <source>Other settings: %1</source>
+        <translation>Otros ajustes: %1</translation>
+    </message>
+    <message>
+        <source>What was tried</source>
+        <translation>Lo que se probó</translation>
+    </message>
+    <message>
+        <source>%1, runs: %2: %3</source>
+        <translation>%1, pruebas: %2: %3</translation>
     </message>
 </context>
 <context>

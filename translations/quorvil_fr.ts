@@ -112,6 +112,14 @@
         <source>Guest</source>
         <translation>Invité</translation>
     </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Changer</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Noms...</translation>
+    </message>
 </context>
 <context>
     <name>ChildSession</name>
@@ -1155,6 +1163,18 @@ les pinces à sucre sont du 3e genre.</translation>
         <source>Your choice could not be saved to %1.</source>
         <translation>Ton choix n’a pas pu être enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Language, colours, larger text and reduced motion</source>
+        <translation>Langue, couleurs, texte plus grand et moins de mouvement</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1455,6 +1475,29 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>Multiplier</source>
         <translation>Facteur 2</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>These choices are for everyone on this computer.</source>
+        <translation>Ces choix sont pour tout le monde sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>These are %1&apos;s own choices.</source>
+        <translation>Ce sont les choix de %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1837,38 @@ les pinces à sucre sont du 3e genre.</translation>
         <source>Week by week</source>
         <translation>Semaine après semaine</translation>
     </message>
+    <message>
+        <source>All activities</source>
+        <translation>Toutes les activités</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Activité :</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>The report on paper, through the printer you choose</source>
+        <translation>Le bilan sur papier, avec l’imprimante de votre choix</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>Les pages n’ont pas pu être commencées.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: %1</source>
+        <translation>Le bilan n’a pas pu être imprimé : %1</translation>
+    </message>
 </context>
 <context>
     <name>SimStrip</name>
@@ -1836,6 +1911,69 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>S&amp;low</source>
         <translation>&amp;Lent</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationSection</name>
+    <message>
+        <source>First class lever</source>
+        <translation>Levier du premier genre</translation>
+    </message>
+    <message>
+        <source>Second class lever</source>
+        <translation>Levier du deuxième genre</translation>
+    </message>
+    <message>
+        <source>Third class lever</source>
+        <translation>Levier du troisième genre</translation>
+    </message>
+    <message>
+        <source>Mass %1 g, length %2 cm, friction %3, start angle %4°</source>
+        <translation>Masse %1 g, longueur %2 cm, frottement %3, angle de départ %4°</translation>
+    </message>
+    <message>
+        <source>%1 cans, stick %2 cm, emptying %3 s, filling %4 s, friction %5</source>
+        <translation>%1 pots, bâton %2 cm, vidange %3 s, remplissage %4 s, frottement %5</translation>
+    </message>
+    <message>
+        <source>%1: fulcrum at %2, effort at %3, load of %4 at %5</source>
+        <translation>%1 : point d’appui à %2, effort à %3, charge de %4 à %5</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>What was tried in the simulations</source>
+        <translation>Ce qui a été essayé dans les simulations</translation>
+    </message>
+    <message>
+        <source>Level %1: landed %2, crashed %3, stopped %4</source>
+        <translation>Niveau %1 : posés %2, écrasés %3, arrêtés %4</translation>
+    </message>
+    <message>
+        <source>Different boards: %1</source>
+        <translation>Circuits différents : %1</translation>
+    </message>
+    <message>
+        <source>%1 (runs: %2)</source>
+        <translation>%1 (essais : %2)</translation>
+    </message>
+    <message>
+        <source>Other settings: %1</source>
+        <translation>Autres réglages : %1</translation>
+    </message>
+    <message>
+        <source>What was tried</source>
+        <translation>Ce qui a été essayé</translation>
+    </message>
+    <message>
+        <source>%1, runs: %2: %3</source>
+        <translation>%1, essais : %2 : %3</translation>
     </message>
 </context>
 <context>

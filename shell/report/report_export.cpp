@@ -6,6 +6,17 @@
 
 namespace report {
 
+std::vector<ClassRow> classTable(const std::vector<std::pair<QString, Briefs>> &children,
+                                 const Period &period, const QDateTime &now,
+                                 const QString &activity) {
+    std::vector<ClassRow> rows;
+    rows.reserve(children.size());
+    for (const auto &[nickname, items] : children)
+        rows.push_back({nickname, activity.isEmpty() ? figuresOfAll(items, period, now)
+                                                     : figuresOf(items, activity, period, now)});
+    return rows;
+}
+
 std::vector<ClassRow>
 classTable(const std::vector<std::pair<QString, std::vector<work::WorkItem>>> &children,
            const Period &period, const QDateTime &now) {
@@ -16,24 +27,21 @@ classTable(const std::vector<std::pair<QString, std::vector<work::WorkItem>>> &c
     return rows;
 }
 
-namespace {
-int wrongKeys(const work::WorkItem &item) {
-    int n = 0;
-    for (const work::WorkStep &s : item.steps)
-        n += static_cast<int>(s.wrong.size());
-    return n;
-}
-} // namespace
-
 QByteArray itemsCsv(const QString &nickname, const std::vector<work::WorkItem> &items,
                     const Period &period) {
+    return itemsCsv(nickname, work::briefs(items), period);
+}
+
+QByteArray itemsCsv(const QString &nickname, Briefs items, const Period &period,
+                    const QString &activity) {
     csv::Writer w({QStringLiteral("child"), QStringLiteral("activity"), QStringLiteral("start"),
                    QStringLiteral("seconds"), QStringLiteral("outcome"), QStringLiteral("problem"),
                    QStringLiteral("answer"), QStringLiteral("right_first_try"),
                    QStringLiteral("wrong_keys"), QStringLiteral("level"), QStringLiteral("points"),
                    QStringLiteral("options"), QStringLiteral("summary")});
-    for (const work::WorkItem &item : items) {
+    for (const work::ItemBrief &item : items) {
         if (!period.contains(item.start)) continue;
+        if (!activity.isEmpty() && item.activity != activity) continue;
         w.text(nickname).text(item.activity).time(item.start);
         w.number(static_cast<double>(item.durationMs) / 1000.0, 3);
         w.text(item.outcome == work::Outcome::Finished ? QStringLiteral("finished")
@@ -43,7 +51,7 @@ QByteArray itemsCsv(const QString &nickname, const std::vector<work::WorkItem> &
             w.number(std::int64_t{*right ? 1 : 0});
         else
             w.empty();
-        w.number(std::int64_t{wrongKeys(item)});
+        w.number(std::int64_t{item.wrongKeys});
         if (const auto level = levelOf(item))
             w.number(std::int64_t{*level});
         else

@@ -19,13 +19,20 @@ struct ClassRow {
     ActivityFigures figures;
 };
 
-// The class table: a row for every child, in the order given.
+// The class table: a row for every child, in the order given; only one activity's figures when
+// one is named.
+std::vector<ClassRow> classTable(const std::vector<std::pair<QString, Briefs>> &children,
+                                 const Period &period, const QDateTime &now,
+                                 const QString &activity = QString());
 std::vector<ClassRow>
 classTable(const std::vector<std::pair<QString, std::vector<work::WorkItem>>> &children,
            const Period &period, const QDateTime &now);
 
 // Columns: child, activity, start, seconds, outcome, problem, answer, right_first_try (1/0 or
-// empty), wrong_keys, level (or empty), points (or empty), options, summary.
+// empty), wrong_keys, level (or empty), points (or empty), options, summary. Only one
+// activity's items when one is named.
+QByteArray itemsCsv(const QString &nickname, Briefs items, const Period &period,
+                    const QString &activity = QString());
 QByteArray itemsCsv(const QString &nickname, const std::vector<work::WorkItem> &items,
                     const Period &period);
 

@@ -34,7 +34,7 @@ double median(std::vector<double> values) {
     return (lower + upper) / 2;
 }
 
-void add(ActivityFigures &f, const work::WorkItem &item, std::vector<double> &finishedTimes,
+void add(ActivityFigures &f, const work::ItemBrief &item, std::vector<double> &finishedTimes,
          std::vector<double> &allTimes) {
     const double seconds = static_cast<double>(item.durationMs) / 1000.0;
     ++f.items;
@@ -52,13 +52,13 @@ void add(ActivityFigures &f, const work::WorkItem &item, std::vector<double> &fi
     if (!f.last.isValid() || item.start > f.last) f.last = item.start;
 }
 
-ActivityFigures collect(const std::vector<work::WorkItem> &items, const QString &activity, bool all,
-                        const Period &period, const QDateTime &now) {
+ActivityFigures collect(Briefs items, const QString &activity, bool all, const Period &period,
+                        const QDateTime &now) {
     ActivityFigures f;
     f.activity = activity;
     const Period week = thisWeek(now);
     std::vector<double> finishedTimes, allTimes;
-    for (const work::WorkItem &item : items) {
+    for (const work::ItemBrief &item : items) {
         if (!all && item.activity != activity) continue;
         // This week's time is counted whatever the period chosen.
         if (week.contains(item.start))
@@ -94,21 +94,33 @@ Period fromTo(const QDate &first, const QDate &last) {
     return {localMidnight(first), localMidnight(last.addDays(1))};
 }
 
-std::optional<bool> rightAtFirstTry(const work::WorkItem &item) {
-    if (!isJudgedActivity(item.activity) || item.steps.empty()) return std::nullopt;
-    for (const work::WorkStep &step : item.steps)
-        if (!step.done || !step.wrong.isEmpty() || step.first != step.expected) return false;
-    return true;
+std::optional<bool> rightAtFirstTry(const work::ItemBrief &item) {
+    if (!isJudgedActivity(item.activity) || item.steps == 0) return std::nullopt;
+    return item.clean;
 }
 
-std::optional<int> levelOf(const work::WorkItem &item) {
+std::optional<bool> rightAtFirstTry(const work::WorkItem &item) {
+    return rightAtFirstTry(work::brief(item));
+}
+
+namespace {
+std::optional<int> levelIn(const QString &options) {
     for (const char *key : {"digits", "level"}) {
-        const QString value = work::valueOf(item.options, QLatin1String(key));
+        const QString value = work::valueOf(options, QLatin1String(key));
         bool ok = false;
         const int level = value.toInt(&ok);
         if (ok) return level;
     }
     return std::nullopt;
+}
+} // namespace
+
+std::optional<int> levelOf(const work::ItemBrief &item) {
+    return levelIn(item.options);
+}
+
+std::optional<int> levelOf(const work::WorkItem &item) {
+    return levelIn(item.options);
 }
 
 std::optional<double> ActivityFigures::shareRightFirst() const {
@@ -116,13 +128,17 @@ std::optional<double> ActivityFigures::shareRightFirst() const {
     return static_cast<double>(rightFirst) / judged;
 }
 
-ActivityFigures figuresOf(const std::vector<work::WorkItem> &items, const QString &activity,
-                          const Period &period, const QDateTime &now) {
+ActivityFigures figuresOf(Briefs items, const QString &activity, const Period &period,
+                          const QDateTime &now) {
     return collect(items, activity, false, period, now);
 }
 
-std::vector<ActivityFigures> figuresByActivity(const std::vector<work::WorkItem> &items,
-                                               const std::vector<QString> &activities,
+ActivityFigures figuresOf(const std::vector<work::WorkItem> &items, const QString &activity,
+                          const Period &period, const QDateTime &now) {
+    return figuresOf(work::briefs(items), activity, period, now);
+}
+
+std::vector<ActivityFigures> figuresByActivity(Briefs items, const std::vector<QString> &activities,
                                                const Period &period, const QDateTime &now) {
     std::vector<ActivityFigures> out;
     for (const QString &activity : activities) {
@@ -132,24 +148,39 @@ std::vector<ActivityFigures> figuresByActivity(const std::vector<work::WorkItem>
     return out;
 }
 
-ActivityFigures figuresOfAll(const std::vector<work::WorkItem> &items, const Period &period,
-                             const QDateTime &now) {
+std::vector<ActivityFigures> figuresByActivity(const std::vector<work::WorkItem> &items,
+                                               const std::vector<QString> &activities,
+                                               const Period &period, const QDateTime &now) {
+    return figuresByActivity(work::briefs(items), activities, period, now);
+}
+
+ActivityFigures figuresOfAll(Briefs items, const Period &period, const QDateTime &now) {
     return collect(items, QString(), true, period, now);
 }
 
-std::vector<WeekPoint> weekly(const std::vector<work::WorkItem> &items, const QString &activity,
-                              int weeks, const QDateTime &now) {
+ActivityFigures figuresOfAll(const std::vector<work::WorkItem> &items, const Period &period,
+                             const QDateTime &now) {
+    return figuresOfAll(work::briefs(items), period, now);
+}
+
+std::vector<WeekPoint> weekly(Briefs items, const QString &activity, int weeks,
+                              const QDateTime &now) {
     std::vector<WeekPoint> out;
     if (weeks <= 0) return out;
     const QDate lastMonday = mondayOf(now.toLocalTime().date());
     const QDate firstMonday = lastMonday.addDays(-7 * (weeks - 1));
-    for (int w = 0; w < weeks; ++w)
-        out.push_back({firstMonday.addDays(7 * w)});
-    for (const work::WorkItem &item : items) {
+    // Each week from its Monday's local midnight, in UTC as the items' starts are: an item is in
+    // the week whose start is the latest not after its own.
+    std::vector<QDateTime> starts;
+    for (int w = 0; w <= weeks; ++w) {
+        if (w < weeks) out.push_back({firstMonday.addDays(7 * w)});
+        starts.push_back(localMidnight(firstMonday.addDays(7 * w)));
+    }
+    for (const work::ItemBrief &item : items) {
         if (!activity.isEmpty() && item.activity != activity) continue;
-        const QDate day = item.start.toLocalTime().date();
-        const qint64 index = firstMonday.daysTo(mondayOf(day)) / 7;
-        if (day < firstMonday || index < 0 || index >= weeks) continue;
+        if (item.start < starts.front() || item.start >= starts.back()) continue;
+        const auto index =
+            std::upper_bound(starts.begin(), starts.end(), item.start) - starts.begin() - 1;
         WeekPoint &p = out[static_cast<std::size_t>(index)];
         ++p.items;
         if (item.outcome != work::Outcome::Finished) continue;
@@ -161,14 +192,18 @@ std::vector<WeekPoint> weekly(const std::vector<work::WorkItem> &items, const QS
     return out;
 }
 
-std::vector<FactFigures> missedFacts(const std::vector<work::WorkItem> &items, const Period &period,
-                                     int count) {
+std::vector<WeekPoint> weekly(const std::vector<work::WorkItem> &items, const QString &activity,
+                              int weeks, const QDateTime &now) {
+    return weekly(work::briefs(items), activity, weeks, now);
+}
+
+std::vector<FactFigures> missedFacts(Briefs items, const Period &period, int count) {
     struct Tally {
         FactFigures figures;
         QDateTime lastMissed;
     };
     std::map<QString, Tally> byFact;
-    for (const work::WorkItem &item : items) {
+    for (const work::ItemBrief &item : items) {
         if (item.activity != QLatin1String("flash") || item.problem.isEmpty()) continue;
         if (!period.contains(item.start)) continue;
         Tally &t = byFact[item.problem];
@@ -197,16 +232,30 @@ std::vector<FactFigures> missedFacts(const std::vector<work::WorkItem> &items, c
     return out;
 }
 
+std::vector<FactFigures> missedFacts(const std::vector<work::WorkItem> &items, const Period &period,
+                                     int count) {
+    return missedFacts(work::briefs(items), period, count);
+}
+
+std::vector<const work::ItemBrief *> latest(Briefs items, const QString &activity,
+                                            const Period &period, int count) {
+    std::vector<const work::ItemBrief *> out;
+    for (const work::ItemBrief &item : items)
+        if (item.activity == activity && period.contains(item.start)) out.push_back(&item);
+    std::stable_sort(
+        out.begin(), out.end(),
+        [](const work::ItemBrief *a, const work::ItemBrief *b) { return a->start > b->start; });
+    if (static_cast<int>(out.size()) > count) out.resize(static_cast<std::size_t>(count));
+    return out;
+}
+
 std::vector<const work::WorkItem *> latest(const std::vector<work::WorkItem> &items,
                                            const QString &activity, const Period &period,
                                            int count) {
+    const std::vector<work::ItemBrief> all = work::briefs(items);
     std::vector<const work::WorkItem *> out;
-    for (const work::WorkItem &item : items)
-        if (item.activity == activity && period.contains(item.start)) out.push_back(&item);
-    std::stable_sort(out.begin(), out.end(), [](const work::WorkItem *a, const work::WorkItem *b) {
-        return a->start > b->start;
-    });
-    if (static_cast<int>(out.size()) > count) out.resize(static_cast<std::size_t>(count));
+    for (const work::ItemBrief *b : latest(Briefs(all), activity, period, count))
+        out.push_back(&items[static_cast<std::size_t>(b - all.data())]);
     return out;
 }
 

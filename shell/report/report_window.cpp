@@ -7,10 +7,12 @@
 #include "platform/zoom.h"
 #include "shell/report/report_export.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -19,10 +21,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +77,65 @@ std::vector<QTableWidgetItem *> figureCells(const report::ActivityFigures &f) {
                        f.last.isValid()),
     };
 }
+
+// A section's heading.
+QFont headingFont(const QFont &body) {
+    QFont f = body;
+    f.setBold(true);
+    f.setPointSizeF(body.pointSizeF() * 1.2);
+    return f;
+}
+
+// A section of the child's report in the window: its heading and its body, drawn by the section
+// as on the printed page, as tall as the body needs at the width it is given.
+class SectionView : public QWidget {
+public:
+    SectionView(const ReportSection &section, QWidget *parent)
+        : QWidget(parent), section_(section) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const QFontMetrics hm(headingFont(font()), const_cast<SectionView *>(this));
+        return hm.height() * 3 / 2 +
+               section_.bodyHeight(font(), const_cast<SectionView *>(this), width);
+    }
+    QSize sizeHint() const override {
+        const int w = std::max(width(), zoom::px(6000));
+        return {w, heightForWidth(w)};
+    }
+    // The section was loaded again.
+    void changed() {
+        setAccessibleName(section_.title());
+        setAccessibleDescription(section_.spoken());
+        setFixedHeight(heightForWidth(std::max(width(), zoom::px(6000))));
+        updateGeometry();
+        update();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override {
+        const int h = heightForWidth(width());
+        if (h != height()) setFixedHeight(h);
+    }
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const QFont heading = headingFont(font());
+        const QFontMetrics hm(heading, this);
+        p.setFont(heading);
+        p.drawText(QRect(0, 0, width(), hm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   section_.title());
+        p.setFont(font());
+        const int top = hm.height() * 3 / 2;
+        section_.paintBody(p, QRect(0, top, width(), height() - top));
+    }
+
+private:
+    const ReportSection &section_;
+};
 
 } // namespace
 
@@ -149,7 +215,7 @@ void WeeklyChart::draw(QPainter &p, const QRect &area,
 ReportWindow::ReportWindow(WorkStore &store,
                            const std::vector<std::pair<QString, QString>> &activities,
                            const QDateTime &now, QWidget *parent)
-    : QWidget(parent, Qt::Window), now_(now) {
+    : QWidget(parent, Qt::Window), store_(store), named_(activities), now_(now) {
     for (const auto &[key, name] : activities) {
         activities_.push_back(key);
         names_.push_back(name);
@@ -157,8 +223,16 @@ ReportWindow::ReportWindow(WorkStore &store,
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(tr("Progress report"));
     setFont(zoom::font(QString::fromLatin1(zoom::sansFamily), 9));
-    for (const ChildInfo &c : store.children())
-        children_.push_back({c.id, c.nickname, store.items(c.id)});
+    briefs_ = store.briefs();
+    for (const ChildInfo &c : store.children()) {
+        // The record gives each child's items one after another.
+        const auto first = std::lower_bound(
+            briefs_.begin(), briefs_.end(), c.id,
+            [](const work::ItemBrief &b, std::int64_t id) { return b.child < id; });
+        const auto end = std::find_if(first, briefs_.end(),
+                                      [&c](const work::ItemBrief &b) { return b.child != c.id; });
+        children_.push_back({c.id, c.nickname, report::Briefs(first, end)});
+    }
     chooser_ = [](QWidget *p, const QString &suggested) {
         return QFileDialog::getSaveFileName(p, tr("Save as CSV"), suggested,
                                             tr("CSV files (*.csv)"));
@@ -168,7 +242,12 @@ ReportWindow::ReportWindow(WorkStore &store,
                                             tr("PDF files (*.pdf)"));
     };
 
-    auto *layout = new QGridLayout(this);
+    // Everything but the print dialog is in content_, which is disabled while the dialog is up.
+    content_ = new QWidget(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(content_);
+    auto *layout = new QGridLayout(content_);
     const int gap = zoom::px(120);
     layout->setContentsMargins(gap, gap, gap, gap);
     auto *top = new QHBoxLayout;
@@ -177,6 +256,11 @@ ReportWindow::ReportWindow(WorkStore &store,
     cboChild_->addItem(tr("The class"), QVariant::fromValue<qlonglong>(0));
     for (const Child &c : children_)
         cboChild_->addItem(c.nickname, QVariant::fromValue<qlonglong>(c.id));
+    cboActivity_ = new QComboBox(this);
+    cboActivity_->setObjectName(QStringLiteral("cboActivity"));
+    cboActivity_->addItem(tr("All activities"), QString());
+    for (const auto &[key, name] : activities)
+        cboActivity_->addItem(name, key);
     cboPeriod_ = new QComboBox(this);
     cboPeriod_->setObjectName(QStringLiteral("cboPeriod"));
     cboPeriod_->addItems({tr("This week"), tr("This month"), tr("All"), tr("From - to")});
@@ -191,10 +275,15 @@ ReportWindow::ReportWindow(WorkStore &store,
     }
     auto *who = new QLabel(tr("&Who:"), this);
     who->setBuddy(cboChild_);
+    auto *what = new QLabel(tr("&Activity:"), this);
+    what->setBuddy(cboActivity_);
     auto *when = new QLabel(tr("&Period:"), this);
     when->setBuddy(cboPeriod_);
     top->addWidget(who);
     top->addWidget(cboChild_, 1);
+    top->addSpacing(gap);
+    top->addWidget(what);
+    top->addWidget(cboActivity_);
     top->addSpacing(gap);
     top->addWidget(when);
     top->addWidget(cboPeriod_);
@@ -211,14 +300,36 @@ ReportWindow::ReportWindow(WorkStore &store,
     table_->setMinimumSize(zoom::px(13200), zoom::px(2600));
     layout->addWidget(table_, 1, 0);
 
-    lblChart_ = new QLabel(this);
-    layout->addWidget(lblChart_, 2, 0);
-    chart_ = new WeeklyChart(this);
-    layout->addWidget(chart_, 3, 0);
-    lblFacts_ = new QLabel(this);
+    // The chart, the facts and the child's sections scroll together below the table.
+    auto *below = new QWidget;
+    below->setObjectName(QStringLiteral("picBelow"));
+    auto *column = new QVBoxLayout(below);
+    column->setContentsMargins(0, 0, 0, 0);
+    lblChart_ = new QLabel(below);
+    column->addWidget(lblChart_);
+    chart_ = new WeeklyChart(below);
+    column->addWidget(chart_);
+    lblFacts_ = new QLabel(below);
     lblFacts_->setObjectName(QStringLiteral("lblFacts"));
     lblFacts_->setWordWrap(true);
-    layout->addWidget(lblFacts_, 4, 0);
+    column->addWidget(lblFacts_);
+    sections_ = reportSections();
+    for (const auto &section : sections_) {
+        auto *view = new SectionView(*section, below);
+        column->addSpacing(gap);
+        column->addWidget(view);
+        sectionViews_.push_back(view);
+    }
+    column->addSpacing(gap);
+    column->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrBelow"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(below);
+    scroll->setMinimumHeight(zoom::px(2000) + 2 * QFontMetrics(font()).height());
+    layout->addWidget(scroll, 2, 0);
 
     auto *buttons = new QHBoxLayout;
     cmdSaveCsv_ = new QPushButton(tr("Save as &CSV..."), this);
@@ -230,26 +341,40 @@ ReportWindow::ReportWindow(WorkStore &store,
     cmdSavePdf_ = new QPushButton(tr("Save as P&DF..."), this);
     cmdSavePdf_->setObjectName(QStringLiteral("cmdSavePdf"));
     buttons->addWidget(cmdSavePdf_);
+    cmdPrint_ = new QPushButton(tr("P&rint..."), this);
+    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+    buttons->addWidget(cmdPrint_);
     buttons->addWidget(close);
-    layout->addLayout(buttons, 5, 0);
-    layout->setRowStretch(1, 1);
+    layout->addLayout(buttons, 3, 0);
+    layout->setRowStretch(1, 2);
+    layout->setRowStretch(2, 3);
 
     connect(cboChild_, &QComboBox::currentIndexChanged, this, &ReportWindow::refresh);
+    connect(cboActivity_, &QComboBox::currentIndexChanged, this, &ReportWindow::refresh);
     connect(cboPeriod_, &QComboBox::currentIndexChanged, this, &ReportWindow::refresh);
     connect(dtpFrom_, &QDateEdit::dateChanged, this, &ReportWindow::refresh);
     connect(dtpTo_, &QDateEdit::dateChanged, this, &ReportWindow::refresh);
     connect(cmdSaveCsv_, &QPushButton::clicked, this, &ReportWindow::saveCsv);
     connect(cmdSavePdf_, &QPushButton::clicked, this, &ReportWindow::savePdf);
+    connect(cmdPrint_, &QPushButton::clicked, this, &ReportWindow::print);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the report as Close does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     cmdSaveCsv_->setToolTip(tr("The figures shown, as a table for a spreadsheet"));
     cmdSavePdf_->setToolTip(tr("The report as pages to print or to keep"));
+    cmdPrint_->setToolTip(tr("The report on paper, through the printer you choose"));
     table_->setAccessibleName(tr("Figures"));
     chart_->setAccessibleName(tr("Week by week"));
     refresh();
+    // Room for the table, the chart and the first section, within the screen.
+    QSize size = sizeHint().expandedTo(zoom::px(14400, 10800));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
 }
+
+ReportWindow::~ReportWindow() = default;
 
 report::Period ReportWindow::period() const {
     switch (cboPeriod_->currentIndex()) {
@@ -264,19 +389,33 @@ report::Period ReportWindow::period() const {
     }
 }
 
+QString ReportWindow::activity() const {
+    return cboActivity_->currentData().toString();
+}
+
+QString ReportWindow::nameOf(const QString &activity) const {
+    const auto at = std::find(activities_.begin(), activities_.end(), activity);
+    return at == activities_.end() ? activity
+                                   : names_[static_cast<std::size_t>(at - activities_.begin())];
+}
+
+const ReportWindow::Child *ReportWindow::shownChild() const {
+    const std::int64_t id = cboChild_->currentData().toLongLong();
+    const auto child = std::find_if(children_.begin(), children_.end(),
+                                    [id](const Child &c) { return c.id == id; });
+    return child == children_.end() ? nullptr : &*child;
+}
+
 void ReportWindow::refresh() {
     const bool range = cboPeriod_->currentIndex() == 3;
     dtpFrom_->setVisible(range);
     dtpTo_->setVisible(range);
-    const std::int64_t id = cboChild_->currentData().toLongLong();
-    const auto child = std::find_if(children_.begin(), children_.end(),
-                                    [id](const Child &c) { return c.id == id; });
     table_->setSortingEnabled(false);
     table_->clearContents();
-    if (child == children_.end())
-        showClass();
-    else
+    if (const Child *child = shownChild())
         showChild(*child);
+    else
+        showClass();
     table_->setSortingEnabled(true);
     table_->resizeColumnsToContents();
 }
@@ -300,79 +439,103 @@ void fillRow(QTableWidget &table, int row, const QString &name,
     for (QTableWidgetItem *cell : figureCells(figures))
         table.setItem(row, col++, cell);
 }
+
+// A child's figures over the period, of the activity chosen or of all together.
+report::ActivityFigures childFigures(report::Briefs items, const QString &activity,
+                                     const report::Period &period, const QDateTime &now) {
+    return activity.isEmpty() ? report::figuresOfAll(items, period, now)
+                              : report::figuresOf(items, activity, period, now);
+}
+
+// The flash-card facts missed most, as the report words them (empty when none was missed).
+QString factsText(report::Briefs items, const QString &activity, const report::Period &period) {
+    if (!activity.isEmpty() && activity != QLatin1String("flash")) return {};
+    QStringList missed;
+    for (const auto &f : report::missedFacts(items, period, 8))
+        missed << ReportWindow::tr("%1 (missed %2 of %3)").arg(f.fact).arg(f.missed).arg(f.shown);
+    return missed.isEmpty() ? QString()
+                            : ReportWindow::tr("Flash cards missed most: %1")
+                                  .arg(missed.join(QStringLiteral(", ")));
+}
 } // namespace
 
 void ReportWindow::showClass() {
     const report::Period p = period();
+    const QString a = activity();
     table_->setColumnCount(8);
     table_->setHorizontalHeaderLabels(figureHeaders(tr("Child")));
     table_->setRowCount(static_cast<int>(children_.size()));
-    std::vector<work::WorkItem> everyone;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    for (std::size_t i = 0; i < children_.size(); ++i)
         fillRow(*table_, static_cast<int>(i), children_[i].nickname,
-                report::figuresOfAll(children_[i].items, p, now_));
-        everyone.insert(everyone.end(), children_[i].items.begin(), children_[i].items.end());
-    }
+                childFigures(children_[i].items, a, p, now_));
     lblChart_->setText(tr("The class, week by week: items (bars) and right at the first try "
                           "(line)"));
-    chart_->setWeeks(report::weekly(everyone, QString(), chartWeeks, now_));
+    chart_->setWeeks(report::weekly(briefs_, a, chartWeeks, now_));
     lblFacts_->clear();
+    for (QWidget *view : sectionViews_)
+        view->hide();
 }
 
 void ReportWindow::showChild(const Child &child) {
     const report::Period p = period();
-    const auto rows = report::figuresByActivity(child.items, activities_, p, now_);
+    const QString a = activity();
+    const auto rows = report::figuresByActivity(
+        child.items, a.isEmpty() ? activities_ : std::vector<QString>{a}, p, now_);
     table_->setColumnCount(8);
     table_->setHorizontalHeaderLabels(figureHeaders(tr("Activity")));
     table_->setRowCount(static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto at = std::find(activities_.begin(), activities_.end(), rows[i].activity);
-        fillRow(*table_, static_cast<int>(i),
-                at == activities_.end()
-                    ? rows[i].activity
-                    : names_[static_cast<std::size_t>(at - activities_.begin())],
-                rows[i]);
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        fillRow(*table_, static_cast<int>(i), nameOf(rows[i].activity), rows[i]);
     lblChart_->setText(
         tr("%1, week by week: items (bars) and right at the first try (line)").arg(child.nickname));
-    chart_->setWeeks(report::weekly(child.items, QString(), chartWeeks, now_));
-    const auto facts = report::missedFacts(child.items, p, 8);
-    QStringList missed;
-    for (const auto &f : facts)
-        missed << tr("%1 (missed %2 of %3)").arg(f.fact).arg(f.missed).arg(f.shown);
-    lblFacts_->setText(
-        missed.isEmpty()
-            ? QString()
-            : tr("Flash cards missed most: %1").arg(missed.join(QStringLiteral(", "))));
+    chart_->setWeeks(report::weekly(child.items, a, chartWeeks, now_));
+    const QString facts = factsText(child.items, a, p);
+    lblFacts_->setText(facts);
+    lblFacts_->setVisible(!facts.isEmpty());
+    const ReportSubject subject{store_, child.id, child.nickname, child.items, p, a, now_, named_};
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        sections_[i]->load(subject);
+        auto *view = static_cast<SectionView *>(sectionViews_[i]);
+        view->setVisible(!sections_[i]->isEmpty());
+        view->changed();
+    }
+}
+
+void ReportWindow::tell(const QString &title, const QString &text) {
+    // Not waited for: the window may close while it is up, and the box goes with it.
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void ReportWindow::saveCsv() {
-    const std::int64_t id = cboChild_->currentData().toLongLong();
-    const auto child = std::find_if(children_.begin(), children_.end(),
-                                    [id](const Child &c) { return c.id == id; });
-    const bool one = child != children_.end();
-    const QString suggested = one ? tr("%1 items.csv").arg(child->nickname) : tr("class.csv");
+    const Child *child = shownChild();
+    const QString suggested = child ? tr("%1 items.csv").arg(child->nickname) : tr("class.csv");
     // The chooser waits; the window may be closed meanwhile.
     QPointer<ReportWindow> self(this);
     // A copy: the window and its chooser may be gone when the chooser returns.
     const FileChooser chooser = chooser_;
     const QString path = chooser(this, suggested);
-    if (!self || path.isEmpty()) return;
+    if (!self || path.isEmpty() || !isVisible()) return;
+    // The child may have been changed meanwhile: what is written is what is shown now.
+    child = shownChild();
     QByteArray bytes;
-    if (one) {
-        bytes = report::itemsCsv(child->nickname, child->items, period());
+    if (child) {
+        bytes = report::itemsCsv(child->nickname, child->items, period(), activity());
     } else {
-        std::vector<report::ClassRow> rows;
+        std::vector<std::pair<QString, report::Briefs>> rows;
         for (const Child &c : children_)
-            rows.push_back({c.nickname, report::figuresOfAll(c.items, period(), now_)});
-        bytes = report::classCsv(rows);
+            rows.emplace_back(c.nickname, c.items);
+        bytes = report::classCsv(report::classTable(rows, period(), now_, activity()));
     }
     const QString error = saveWhole(path, bytes);
-    if (!error.isEmpty()) QMessageBox::warning(this, tr("Save as CSV"), error);
+    if (!error.isEmpty()) tell(tr("Save as CSV"), error);
 }
 
 namespace {
-// One page of the printed report: a title, a table and the chart.
+// What the printed report shows of one child or of the class: a title, a table, the chart and
+// the facts, then the child's sections.
 struct PrintedPage {
     QString title;
     QStringList headers;
@@ -380,6 +543,7 @@ struct PrintedPage {
     QString chartCaption;
     std::vector<report::WeekPoint> weeks;
     QString facts;
+    std::vector<std::unique_ptr<ReportSection>> sections;
 };
 
 QStringList rowTexts(const QString &name, const report::ActivityFigures &f) {
@@ -391,7 +555,10 @@ QStringList rowTexts(const QString &name, const report::ActivityFigures &f) {
     return texts;
 }
 
-void printPage(QPainter &p, const QRect &page, const PrintedPage &content) {
+// Lays out one child's or the class's report from the top of a new page; the sections go on
+// further pages when they do not fit.
+void printPage(QPagedPaintDevice &device, QPainter &p, const QRect &page,
+               const PrintedPage &content) {
     // Sizes in points: the page has its own resolution.
     QFont body(QString::fromLatin1(zoom::sansFamily));
     body.setPointSizeF(10);
@@ -440,61 +607,91 @@ void printPage(QPainter &p, const QRect &page, const PrintedPage &content) {
     const int chartHeight = std::min(page.height() / 3, page.bottom() - y - 3 * line);
     WeeklyChart::draw(p, QRect(page.left(), y, page.width(), chartHeight), content.weeks);
     y += chartHeight + line;
-    if (!content.facts.isEmpty())
+    if (!content.facts.isEmpty()) {
+        const QRect facts = fm.boundingRect(QRect(page.left(), y, page.width(), page.bottom() - y),
+                                            Qt::AlignLeft | Qt::TextWordWrap, content.facts);
         p.drawText(QRect(page.left(), y, page.width(), page.bottom() - y),
                    Qt::AlignLeft | Qt::TextWordWrap, content.facts);
+        y += facts.height() + line;
+    }
+    const QFont sectionHeading = headingFont(body);
+    const QFontMetrics sm(sectionHeading, p.device());
+    for (const auto &section : content.sections) {
+        if (section->isEmpty()) continue;
+        const int bodyHeight = section->bodyHeight(body, p.device(), page.width());
+        const int height = sm.height() * 3 / 2 + bodyHeight;
+        // A section that does not fit below goes on a page of its own (cut at its foot when it
+        // is longer than a whole page).
+        if (y + height > page.bottom() && y > page.top()) {
+            device.newPage();
+            y = page.top();
+        }
+        p.setFont(sectionHeading);
+        p.drawText(QRect(page.left(), y, page.width(), sm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, section->title());
+        y += sm.height() * 3 / 2;
+        p.setFont(body);
+        p.save();
+        p.setClipRect(QRect(page.left(), y, page.width(), page.bottom() - y));
+        section->paintBody(p, QRect(page.left(), y, page.width(), bodyHeight));
+        p.restore();
+        y += bodyHeight + line;
+    }
 }
 } // namespace
 
-bool ReportWindow::writePdf(const QString &path, QPageSize::PageSizeId size, QString *error) {
+bool ReportWindow::printReport(QPagedPaintDevice &device, QString *error) {
     std::vector<PrintedPage> pages;
     const report::Period p = period();
-    const QString span = cboPeriod_->currentText();
-    const std::int64_t id = cboChild_->currentData().toLongLong();
+    const QString a = activity();
+    const QString span = a.isEmpty() ? cboPeriod_->currentText()
+                                     : tr("%1, %2").arg(nameOf(a), cboPeriod_->currentText());
     const auto childPage = [&](const Child &c) {
         PrintedPage page;
         page.title = tr("Progress report: %1 (%2)").arg(c.nickname, span);
         page.headers = figureHeaders(tr("Activity"));
-        for (const auto &f : report::figuresByActivity(c.items, activities_, p, now_)) {
-            const auto at = std::find(activities_.begin(), activities_.end(), f.activity);
-            page.rows.push_back(
-                rowTexts(at == activities_.end()
-                             ? f.activity
-                             : names_[static_cast<std::size_t>(at - activities_.begin())],
-                         f));
-        }
+        for (const auto &f : report::figuresByActivity(
+                 c.items, a.isEmpty() ? activities_ : std::vector<QString>{a}, p, now_))
+            page.rows.push_back(rowTexts(nameOf(f.activity), f));
         page.chartCaption =
             tr("%1, week by week: items (bars) and right at the first try (line)").arg(c.nickname);
-        page.weeks = report::weekly(c.items, QString(), chartWeeks, now_);
-        QStringList missed;
-        for (const auto &f : report::missedFacts(c.items, p, 8))
-            missed << tr("%1 (missed %2 of %3)").arg(f.fact).arg(f.missed).arg(f.shown);
-        if (!missed.isEmpty())
-            page.facts = tr("Flash cards missed most: %1").arg(missed.join(QStringLiteral(", ")));
+        page.weeks = report::weekly(c.items, a, chartWeeks, now_);
+        page.facts = factsText(c.items, a, p);
+        page.sections = reportSections();
+        const ReportSubject subject{store_, c.id, c.nickname, c.items, p, a, now_, named_};
+        for (const auto &section : page.sections)
+            section->load(subject);
         return page;
     };
-    const auto child = std::find_if(children_.begin(), children_.end(),
-                                    [id](const Child &c) { return c.id == id; });
-    if (child != children_.end()) {
+    if (const Child *child = shownChild()) {
         pages.push_back(childPage(*child));
     } else {
         // The class table first, then a page for every child.
         PrintedPage table;
         table.title = tr("Progress report: %1 (%2)").arg(tr("The class"), span);
         table.headers = figureHeaders(tr("Child"));
-        std::vector<work::WorkItem> everyone;
-        for (const Child &c : children_) {
-            table.rows.push_back(rowTexts(c.nickname, report::figuresOfAll(c.items, p, now_)));
-            everyone.insert(everyone.end(), c.items.begin(), c.items.end());
-        }
+        for (const Child &c : children_)
+            table.rows.push_back(rowTexts(c.nickname, childFigures(c.items, a, p, now_)));
         table.chartCaption = tr("The class, week by week: items (bars) and right at the first try "
                                 "(line)");
-        table.weeks = report::weekly(everyone, QString(), chartWeeks, now_);
+        table.weeks = report::weekly(briefs_, a, chartWeeks, now_);
         pages.push_back(std::move(table));
         for (const Child &c : children_)
             pages.push_back(childPage(c));
     }
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        if (error) *error = tr("The pages could not be started.");
+        return false;
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) device.newPage();
+        printPage(device, painter, painter.viewport(), pages[i]);
+    }
+    return painter.end();
+}
 
+bool ReportWindow::writePdf(const QString &path, QPageSize::PageSizeId size, QString *error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
@@ -502,16 +699,15 @@ bool ReportWindow::writePdf(const QString &path, QPageSize::PageSizeId size, QSt
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(pages.front().title);
+        const Child *child = shownChild();
+        writer.setTitle(
+            tr("Progress report: %1 (%2)")
+                .arg(child ? child->nickname : tr("The class"), cboPeriod_->currentText()));
         writer.setCreator(QStringLiteral("Quorvil"));
         writer.setPageSize(QPageSize(size));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
-        QPainter painter(&writer);
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            printPage(painter, painter.viewport(), pages[i]);
-        }
+        if (!printReport(writer, error)) return false; // the file is not committed
     }
     if (!file.commit()) {
         if (error) *error = file.errorString();
@@ -521,19 +717,62 @@ bool ReportWindow::writePdf(const QString &path, QPageSize::PageSizeId size, QSt
 }
 
 void ReportWindow::savePdf() {
-    const std::int64_t id = cboChild_->currentData().toLongLong();
-    const auto child = std::find_if(children_.begin(), children_.end(),
-                                    [id](const Child &c) { return c.id == id; });
-    const QString suggested = child != children_.end() ? tr("%1 report.pdf").arg(child->nickname)
-                                                       : tr("class report.pdf");
+    const Child *child = shownChild();
+    const QString suggested =
+        child ? tr("%1 report.pdf").arg(child->nickname) : tr("class report.pdf");
     QPointer<ReportWindow> self(this);
     const FileChooser chooser = pdfChooser_;
     const QString path = chooser(this, suggested);
-    if (!self || path.isEmpty()) return;
+    if (!self || path.isEmpty() || !isVisible()) return;
     // Letter where the computer measures in inches, else A4.
     const QPageSize::PageSizeId size = QLocale().measurementSystem() == QLocale::ImperialUSSystem
                                            ? QPageSize::Letter
                                            : QPageSize::A4;
     QString error;
-    if (!writePdf(path, size, &error)) QMessageBox::warning(this, tr("Save as PDF"), error);
+    if (!writePdf(path, size, &error)) tell(tr("Save as PDF"), error);
+}
+
+void ReportWindow::print() {
+    if (printDialog_ || !isVisible()) return;
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The margins of the saved PDF, wider than any printer's own.
+        printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    }
+    const Child *child = shownChild();
+    printer_->setDocName(
+        tr("Progress report: %1 (%2)")
+            .arg(child ? child->nickname : tr("The class"), cboPeriod_->currentText()));
+    QDialog *dialog = printDialogMaker_ ? printDialogMaker_(*this, *printer_)
+                                        : new QPrintDialog(printer_.get(), this);
+    if (!dialog) return;
+    printDialog_ = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Shown beside the window, not as the toolkit's modal window, so that the window can still
+    // be closed (and the dialog with it, printing nothing); the window's own controls wait.
+    content_->setEnabled(false);
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        // A dialog that the window's closing has answered already prints nothing.
+        if (printDialog_ != dialog) return;
+        printDialog_ = nullptr;
+        content_->setEnabled(true);
+        if (result != QDialog::Accepted || !isVisible()) return;
+        QString error;
+        if (!printReport(*printer_, &error))
+            tell(tr("Print"), tr("The report could not be printed: %1").arg(error));
+    });
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void ReportWindow::closeEvent(QCloseEvent *event) {
+    // A print dialog still up is answered No: nothing is printed.
+    if (QDialog *dialog = printDialog_) {
+        printDialog_ = nullptr;
+        content_->setEnabled(true);
+        dialog->reject();
+    }
+    QWidget::closeEvent(event);
 }

@@ -107,6 +107,27 @@ TEST(AccessOptions, ApplyingThemChangesTheSchemeTheTextAndTheCursorAndBackAgain)
     EXPECT_EQ(zoom::font(QStringLiteral("Arial"), 10).pixelSize(), designed.pixelSize());
 }
 
+TEST(AccessOptions, LargerTextMakesEveryPlaceAndTheProgramsFontAQuarterLarger) {
+    zoom::setFactor(2.0);
+    // A program that never turns it on keeps its font and its sizes as they were.
+    const QFont before = QApplication::font();
+    applyAccessOptions({ColourScheme::ColourBlindSafe, false, true});
+    EXPECT_EQ(QApplication::font(), before);
+    EXPECT_EQ(zoom::px(1500), 200);
+    applyAccessOptions({ColourScheme::Standard, true, false});
+    EXPECT_DOUBLE_EQ(zoom::factor(), 2.5);
+    EXPECT_EQ(zoom::px(1500), 250);
+    EXPECT_EQ(zoom::rect(120, 120, 2700, 3000), QRect(20, 20, 450, 500));
+    // The message boxes' and dialogs' font: 8.25 points at 2.5, rounded down.
+    EXPECT_EQ(QApplication::font().pixelSize(), 27);
+    EXPECT_EQ(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75).pixelSize(), 32);
+    applyAccessOptions({});
+    EXPECT_DOUBLE_EQ(zoom::factor(), 2.0);
+    EXPECT_EQ(QApplication::font().pixelSize(), 22);
+    EXPECT_EQ(zoom::font(QString::fromLatin1(zoom::sansFamily), 9.75).pixelSize(), 26);
+    zoom::setFactor(1.0);
+}
+
 TEST(AccessOptions, ChosenInTheMenuAndKeptInTheirOwnFileOnly) {
     QTemporaryDir dir;
     FakeContext fake;

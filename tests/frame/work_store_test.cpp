@@ -432,6 +432,86 @@ TEST_F(WorkStoreTest, AFileOfVersionOneOpensWithAllItHolds) {
     EXPECT_EQ(store.itemCount(children[1].id), 2);
 }
 
+TEST_F(WorkStoreTest, AFileOfVersionOneIsBroughtUpKeepingEveryChildItemAndPin) {
+    QFile fixture(QStringLiteral(QUORVIL_RECORD_FIXTURES "/record_v1.sql"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QString sql = QString::fromUtf8(fixture.readAll());
+    // A household PIN, as version 1 kept it (fewer rounds, to stay quick; they are in the text).
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QByteArray hash = pbkdf2Sha256("2468", salt, 1000, 32);
+    sql += QStringLiteral("\nINSERT INTO meta VALUES ('pin', 'pbkdf2-sha256$1000$%1$%2');\n")
+               .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(hash.toHex()));
+    buildFromSql(path(), sql);
+    {
+        WorkStore store(path());
+        ASSERT_EQ(store.open(false), WorkStore::OpenResult::Opened);
+        EXPECT_TRUE(store.hasPin());
+        EXPECT_TRUE(store.checkPin(QStringLiteral("2468")));
+        EXPECT_FALSE(store.checkPin(QStringLiteral("2469")));
+        const auto children = store.children();
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_EQ(children[0].nickname, QStringLiteral("Ana"));
+        EXPECT_EQ(children[1].nickname, QStringLiteral("Bo"));
+        Settings ana, bo;
+        ASSERT_TRUE(store.loadSettings(children[0].id, ana));
+        ASSERT_TRUE(store.loadSettings(children[1].id, bo));
+        EXPECT_EQ(ana.LanderLevel, 2);
+        EXPECT_EQ(bo.FlashType, 1);
+        EXPECT_EQ(store.itemCount(children[0].id), 1);
+        EXPECT_EQ(store.itemCount(children[1].id), 1);
+        EXPECT_EQ(store.items(children[0].id)[0].steps.size(), 5u);
+        // They have chosen no language or options of their own yet.
+        for (const ChildInfo &c : children) {
+            ChildChoices choices{QStringLiteral("?"), QStringLiteral("?")};
+            ASSERT_TRUE(store.loadChoices(c.id, choices));
+            EXPECT_EQ(choices, ChildChoices{});
+        }
+        const ChildChoices anas{QStringLiteral("de"), QStringLiteral("larger-text=yes\n")};
+        ASSERT_TRUE(store.saveChoices(children[0].id, anas));
+    }
+    // Brought up once, for good: the next opening finds version 2 and Ana's choices.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 2);
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v"));
+    WorkStore again(path());
+    ASSERT_EQ(again.open(false), WorkStore::OpenResult::Opened);
+    ChildChoices read;
+    ASSERT_TRUE(again.loadChoices(again.children()[0].id, read));
+    EXPECT_EQ(read, (ChildChoices{QStringLiteral("de"), QStringLiteral("larger-text=yes\n")}));
+    ASSERT_TRUE(again.loadChoices(again.children()[1].id, read));
+    EXPECT_EQ(read, ChildChoices{});
+    EXPECT_TRUE(again.checkPin(QStringLiteral("2468")));
+}
+
+TEST_F(WorkStoreTest, EachChildKeepsTheirOwnChoicesAndANewOneStartsWithThoseGiven) {
+    WorkStore store(path());
+    ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+    const ChildChoices given{QStringLiteral("fr"), QStringLiteral("colours=high-contrast\n")};
+    const auto ana = store.addChild(QStringLiteral("Ana"), 0, 0, Settings{}, nullptr, given);
+    const auto bo = store.addChild(QStringLiteral("Bo"), 0, 0, Settings{}, nullptr);
+    ASSERT_TRUE(ana && bo);
+    ChildChoices read;
+    ASSERT_TRUE(store.loadChoices(*ana, read));
+    EXPECT_EQ(read, given);
+    ASSERT_TRUE(store.loadChoices(*bo, read));
+    EXPECT_EQ(read, ChildChoices{});
+    ASSERT_TRUE(store.saveChoices(*bo, {QStringLiteral("es"), QString()}));
+    ASSERT_TRUE(store.loadChoices(*ana, read));
+    EXPECT_EQ(read, given);
+    ASSERT_TRUE(store.loadChoices(*bo, read));
+    EXPECT_EQ(read, (ChildChoices{QStringLiteral("es"), QString()}));
+    ASSERT_TRUE(store.removeChild(*ana));
+    EXPECT_FALSE(store.loadChoices(*ana, read));
+}
+
 TEST_F(WorkStoreTest, TheFixtureIsTheSchemaOfVersionOne) {
     // The fixture's tables are those version 1 makes, so that it stands for real files.
     QFile fixture(QStringLiteral(QUORVIL_RECORD_FIXTURES "/record_v1.sql"));

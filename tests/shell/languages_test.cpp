@@ -4,6 +4,7 @@
 // language comes from the menu's choice, else from the desktop; and every window of the registry
 // with its message boxes, tips and lesson screens shows, in every language, only texts of that
 // language's file, each whole at zoom 1 and 2.
+#include "frame/access_options.h"
 #include "frame/activity_window.h"
 #include "platform/app_dir.h"
 #include "platform/controls.h"
@@ -349,127 +350,144 @@ protected:
     }
 };
 
-TEST_P(EveryWindow, SpeaksOnlyItsLanguageAndEveryCaptionShowsWhole) {
-    const QString code = GetParam();
-    ASSERT_TRUE(setLanguage(code));
-    const LanguageTexts language(code);
-    for (const double z : {1.0, 2.0}) {
-        zoom::setFactor(z);
-        for (const Activity &activity : activities()) {
-            FakeContext fake{activity.caption};
-            // Every option screen the tutors offer: the child types the problem.
-            std::unique_ptr<ActivityWindow> window(activity.create(fake.context));
-            ASSERT_NE(window, nullptr) << activity.caption;
-            window->show();
-            QCoreApplication::processEvents();
-            const QString name = QString::fromLatin1(activity.caption).remove(QLatin1Char(' '));
-            saveShot(*window, code + QLatin1Char('_') + name);
-            std::vector<Shown> texts = textsOf(*window);
-            const auto addNow = [&] {
-                for (const Shown &s : textsOf(*window))
-                    texts.push_back(s);
-            };
-
-            // Its message boxes: Solve with nothing typed, Clear on the board.
-            int boxes = 0;
-            for (const char *button : {"cmdSolve", "cmdClear"}) {
-                auto *b = window->findChild<QPushButton *>(QLatin1String(button));
-                if (!b || !b->isVisible()) continue;
-                for (QLineEdit *e : window->findChildren<QLineEdit *>())
-                    e->clear();
-                answerMessageBoxes(texts, boxes);
-                b->click();
+// Every window of the registry in the language spoken, at zoom 1 and 2, as designed and with
+// larger text: its texts are of the language (when it is given) and every caption shows whole.
+void walkEveryWindow(const QString &code, const LanguageTexts *language) {
+    for (const bool largerText : {false, true})
+        for (const double z : {1.0, 2.0}) {
+            applyAccessOptions({ColourScheme::Standard, largerText, false});
+            zoom::setFactor(z);
+            for (const Activity &activity : activities()) {
+                FakeContext fake{activity.caption};
+                // Every option screen the tutors offer: the child types the problem.
+                std::unique_ptr<ActivityWindow> window(activity.create(fake.context));
+                ASSERT_NE(window, nullptr) << activity.caption;
+                window->show();
                 QCoreApplication::processEvents();
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                        for (const Shown &s : textsOf(*box))
-                            texts.push_back(s);
-                        texts.push_back({box->text(), QStringLiteral("message")});
-                        ++boxes;
-                        box->reject();
-                    }
-            }
-            addNow();
-            // Qt's own menu of a text box (Undo, Copy, Paste...) speaks the language too.
-            if (auto *edit = window->findChild<QLineEdit *>()) {
-                static const QStringList english = {
-                    QStringLiteral("&Undo"),     QStringLiteral("&Redo"),  QStringLiteral("Cu&t"),
-                    QStringLiteral("&Copy"),     QStringLiteral("&Paste"), QStringLiteral("Delete"),
-                    QStringLiteral("Select All")};
-                std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-                for (const QAction *a : menu->actions()) {
-                    if (a->isSeparator()) continue;
-                    EXPECT_FALSE(english.contains(a->text().section(QLatin1Char('\t'), 0, 0)))
-                        << code.toStdString() << " " << activity.caption << ": "
-                        << a->text().toStdString();
-                }
-            }
-            // The tips of the tool buttons, as the mouse resting on them shows them.
-            if (auto *tips = window->findChild<ToolTips *>()) {
-                for (auto *tool : window->findChildren<QAbstractButton *>()) {
-                    if (!tool->objectName().startsWith(QLatin1String("cmdTool"))) continue;
-                    tool->show();
-                    tips->mouseOverTool(tool->objectName().mid(7).toInt());
-                    tips->showPending();
-                    texts.push_back({tips->label()->text(), tool->objectName() + " tip"});
-                    tips->hide();
-                }
-            }
+                const QString name = QString::fromLatin1(activity.caption).remove(QLatin1Char(' '));
+                saveShot(*window, code + QLatin1Char('_') + name);
+                std::vector<Shown> texts = textsOf(*window);
+                const auto addNow = [&] {
+                    for (const Shown &s : textsOf(*window))
+                        texts.push_back(s);
+                };
 
-            // A moment further on: a problem worked with Solution Help, the drill, a lesson, a
-            // flight, a swing, a lit circuit, the wheel's parameters.
-            static const std::map<std::string, std::vector<const char *>> onwards = {
-                {"Addition Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
-                {"Subtraction Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
-                {"Multiplication Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
-                {"Division Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
-                {"Flash Card Math", {}}, // its drill began with Solve above
-                {"Circuits", {"cmdSim"}},
-                {"Levers", {"cmdChoice2"}},
-                {"Moon Lander", {"btnStart"}},
-                {"Pendulum", {"cmdStart"}},
-                {"Water Wheel", {"cmdParameters"}},
-            };
-            // A new activity of the registry says here which buttons take it a moment further.
+                // Its message boxes: Solve with nothing typed, Clear on the board.
+                int boxes = 0;
+                for (const char *button : {"cmdSolve", "cmdClear"}) {
+                    auto *b = window->findChild<QPushButton *>(QLatin1String(button));
+                    if (!b || !b->isVisible()) continue;
+                    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+                        e->clear();
+                    answerMessageBoxes(texts, boxes);
+                    b->click();
+                    QCoreApplication::processEvents();
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                            for (const Shown &s : textsOf(*box))
+                                texts.push_back(s);
+                            texts.push_back({box->text(), QStringLiteral("message")});
+                            ++boxes;
+                            box->reject();
+                        }
+                }
+                addNow();
+                // Qt's own menu of a text box (Undo, Copy, Paste...) speaks the language too.
+                if (auto *edit = language ? window->findChild<QLineEdit *>() : nullptr) {
+                    static const QStringList english = {
+                        QStringLiteral("&Undo"),     QStringLiteral("&Redo"),
+                        QStringLiteral("Cu&t"),      QStringLiteral("&Copy"),
+                        QStringLiteral("&Paste"),    QStringLiteral("Delete"),
+                        QStringLiteral("Select All")};
+                    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+                    for (const QAction *a : menu->actions()) {
+                        if (a->isSeparator()) continue;
+                        EXPECT_FALSE(english.contains(a->text().section(QLatin1Char('\t'), 0, 0)))
+                            << code.toStdString() << " " << activity.caption << ": "
+                            << a->text().toStdString();
+                    }
+                }
+                // The tips of the tool buttons, as the mouse resting on them shows them.
+                if (auto *tips = window->findChild<ToolTips *>()) {
+                    for (auto *tool : window->findChildren<QAbstractButton *>()) {
+                        if (!tool->objectName().startsWith(QLatin1String("cmdTool"))) continue;
+                        tool->show();
+                        tips->mouseOverTool(tool->objectName().mid(7).toInt());
+                        tips->showPending();
+                        texts.push_back({tips->label()->text(), tool->objectName() + " tip"});
+                        tips->hide();
+                    }
+                }
+
+                // A moment further on: a problem worked with Solution Help, the drill, a lesson, a
+                // flight, a swing, a lit circuit, the wheel's parameters.
+                static const std::map<std::string, std::vector<const char *>> onwards = {
+                    {"Addition Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
+                    {"Subtraction Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
+                    {"Multiplication Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
+                    {"Division Tutor", {"optMode1", "cmdSolve", "cmdTool0"}},
+                    {"Flash Card Math", {}}, // its drill began with Solve above
+                    {"Circuits", {"cmdSim"}},
+                    {"Levers", {"cmdChoice2"}},
+                    {"Moon Lander", {"btnStart"}},
+                    {"Pendulum", {"cmdStart"}},
+                    {"Water Wheel", {"cmdParameters"}},
+                };
+                // A new activity of the registry says here which buttons take it a moment further.
             const auto further = onwards.find(activity.caption);
             ASSERT_NE(further, onwards.end())
                 << activity.caption << " has no line in onwards (languages_test.cpp)";
             for (const char *name : further->second) {
-                auto *b = window->findChild<QAbstractButton *>(QLatin1String(name));
-                ASSERT_TRUE(b && b->isVisible() && b->isEnabled())
-                    << activity.caption << " " << name;
-                b->click();
-                QCoreApplication::processEvents();
-            }
-            saveShot(*window, code + QLatin1Char('_') + name + QStringLiteral("_onwards"));
-            addNow();
-            std::vector<QWidget *> checked{window.get()};
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w != window.get() && w->isVisible() && !qobject_cast<QMessageBox *>(w) &&
-                    w->parentWidget() == window.get()) {
-                    saveShot(*w, code + QLatin1Char('_') + name + QStringLiteral("_dialog"));
-                    for (const Shown &s : textsOf(*w))
-                        texts.push_back(s);
-                    checked.push_back(w);
+                    auto *b = window->findChild<QAbstractButton *>(QLatin1String(name));
+                    ASSERT_TRUE(b && b->isVisible() && b->isEnabled())
+                        << activity.caption << " " << name;
+                    b->click();
+                    QCoreApplication::processEvents();
                 }
+                saveShot(*window, code + QLatin1Char('_') + name + QStringLiteral("_onwards"));
+                addNow();
+                std::vector<QWidget *> checked{window.get()};
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w != window.get() && w->isVisible() && !qobject_cast<QMessageBox *>(w) &&
+                        w->parentWidget() == window.get()) {
+                        saveShot(*w, code + QLatin1Char('_') + name + QStringLiteral("_dialog"));
+                        for (const Shown &s : textsOf(*w))
+                            texts.push_back(s);
+                        checked.push_back(w);
+                    }
 
-            const std::string where = code.toStdString() + " " + activity.caption + " at zoom " +
-                                      std::to_string(static_cast<int>(z));
-            for (const Shown &s : texts)
-                EXPECT_TRUE(language.speaks(s.text))
-                    << where << ": " << s.where.toStdString() << " \"" << s.text.toStdString()
-                    << "\" is not of the language";
-            for (QWidget *top : checked)
-                for (QWidget *w : top->findChildren<QWidget *>()) {
-                    if (!w->isVisibleTo(top)) continue;
-                    QString why;
-                    EXPECT_TRUE(showsWhole(*w, &why))
-                        << where << ": " << w->objectName().toStdString() << " "
-                        << why.toStdString();
-                }
-            window->close();
+                const std::string where = code.toStdString() + " " + activity.caption +
+                                          " at zoom " + std::to_string(static_cast<int>(z)) +
+                                          (largerText ? " with larger text" : "");
+                for (const Shown &s : texts)
+                    EXPECT_TRUE(!language || language->speaks(s.text))
+                        << where << ": " << s.where.toStdString() << " \"" << s.text.toStdString()
+                        << "\" is not of the language";
+                for (QWidget *top : checked)
+                    for (QWidget *w : top->findChildren<QWidget *>()) {
+                        if (!w->isVisibleTo(top)) continue;
+                        QString why;
+                        EXPECT_TRUE(showsWhole(*w, &why))
+                            << where << ": " << w->objectName().toStdString() << " "
+                            << why.toStdString();
+                    }
+                window->close();
+            }
         }
-    }
+    applyAccessOptions({});
+}
+
+TEST_P(EveryWindow, SpeaksOnlyItsLanguageAndEveryCaptionShowsWhole) {
+    const QString code = GetParam();
+    ASSERT_TRUE(setLanguage(code));
+    const LanguageTexts language(code);
+    walkEveryWindow(code, &language);
+}
+
+TEST(LargerText, EveryCaptionOfEveryWindowShowsWholeInEnglishToo) {
+    setLanguage(QStringLiteral("en"));
+    walkEveryWindow(QStringLiteral("en"), nullptr);
+    zoom::setFactor(1.0);
 }
 
 TEST_P(EveryWindow, TheMenuSpeaksItsLanguageAndItsCaptionsShowWhole) {
@@ -484,17 +502,26 @@ TEST_P(EveryWindow, TheMenuSpeaksItsLanguageAndItsCaptionsShowWhole) {
         menu.show();
         emit menu.firstFrameShown(); // its picture, and the other languages offered
         QCoreApplication::processEvents();
-        saveShot(menu, code + QStringLiteral("_Menu"));
-        for (const Shown &s : textsOf(menu))
-            EXPECT_TRUE(language.speaks(s.text))
-                << code.toStdString() << " menu: " << s.where.toStdString() << " \""
-                << s.text.toStdString() << "\"";
-        for (QWidget *w : menu.findChildren<QWidget *>()) {
-            QString why;
-            EXPECT_TRUE(showsWhole(*w, &why))
-                << code.toStdString() << " menu at zoom " << z << ": "
-                << w->objectName().toStdString() << " " << why.toStdString();
+        // As designed, then with larger text turned on while it is shown (it grows at once).
+        for (const bool largerText : {false, true}) {
+            menu.useChoices(code, {ColourScheme::Standard, largerText, false});
+            QCoreApplication::processEvents();
+            saveShot(menu, code + QStringLiteral("_Menu"));
+            const QSize designed = QSize(568, 256) * z;
+            EXPECT_EQ(menu.size(), largerText ? designed * largerTextScale : designed);
+            for (const Shown &s : textsOf(menu))
+                EXPECT_TRUE(language.speaks(s.text))
+                    << code.toStdString() << " menu: " << s.where.toStdString() << " \""
+                    << s.text.toStdString() << "\"";
+            for (QWidget *w : menu.findChildren<QWidget *>()) {
+                QString why;
+                EXPECT_TRUE(showsWhole(*w, &why))
+                    << code.toStdString() << " menu at zoom " << z
+                    << (largerText ? " with larger text: " : ": ") << w->objectName().toStdString()
+                    << " " << why.toStdString();
+            }
         }
+        menu.useChoices(code, {});
     }
 }
 
