@@ -113,7 +113,8 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     drill_->setRecorder(recorder(), activityKey());
     if (work::WorkHistory *history = context.history) {
         reviewStore_ = std::make_unique<flash::MemoryReviewStore>();
-        flash::replayRecord(*reviewStore_, history->items(activityKey()));
+        // The review needs of a card's steps only whether a wrong key came at one of them.
+        flash::replayRecord(*reviewStore_, history->itemsWithWrongSteps(activityKey()));
         drill_->setReviewStore(reviewStore_.get());
     }
     drill_->setOnChange([this] { showDrill(); });

@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -748,16 +749,21 @@ std::vector<FinishedItem> WorkStore::finishedSince(std::int64_t childId, const Q
 
 namespace {
 
-// The items that a condition on the items table (aliased i) picks, whole with their steps, in
-// the order worked; the condition's values are bound in its order.
+// The items that a condition on the items table (aliased i) picks, in the order worked, whole
+// with their steps; or, light, with only what was answered (the texts it has no use for left
+// empty) and only the steps where a wrong key came. The condition's values are bound in its
+// order.
 std::vector<work::WorkItem> readItems(const QSqlDatabase &db, const QString &where,
-                                      const QVariantList &values) {
+                                      const QVariantList &values, bool light = false) {
     std::vector<work::WorkItem> list;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT i.id, i.activity, i.start, i.duration_ms, i.options, "
-                             "i.problem, i.operands, i.outcome, i.answer, i.points, i.seconds, "
-                             "i.summary FROM items i WHERE %1 ORDER BY i.id")
+    q.prepare((light ? QStringLiteral("SELECT i.id, i.activity, '', 0, i.options, '', i.operands, "
+                                      "i.outcome, '', i.points, i.seconds, '' FROM items i WHERE "
+                                      "%1 ORDER BY i.id")
+                     : QStringLiteral("SELECT i.id, i.activity, i.start, i.duration_ms, i.options, "
+                                      "i.problem, i.operands, i.outcome, i.answer, i.points, "
+                                      "i.seconds, i.summary FROM items i WHERE %1 ORDER BY i.id"))
                   .arg(where));
     for (const QVariant &v : values)
         q.addBindValue(v);
@@ -780,13 +786,14 @@ std::vector<work::WorkItem> readItems(const QSqlDatabase &db, const QString &whe
         item.summary = q.value(11).toString();
         list.push_back(std::move(item));
     }
-    // Every step of those items in one query, in the items' order (their ids ascend).
+    // Every step of those items (or those with wrong keys) in one query, in the items' order
+    // (their ids ascend).
     QSqlQuery s(db);
     s.setForwardOnly(true);
     s.prepare(QStringLiteral("SELECT s.item, s.kind, s.stage, s.row, s.col, s.expected, s.first, "
                              "s.wrong, s.help, s.at_ms, s.done FROM steps s JOIN items i ON "
-                             "i.id = s.item WHERE %1 ORDER BY s.item, s.seq")
-                  .arg(where));
+                             "i.id = s.item WHERE %1 %2ORDER BY s.item, s.seq")
+                  .arg(where, light ? QStringLiteral("AND s.wrong <> '' ") : QString()));
     for (const QVariant &v : values)
         s.addBindValue(v);
     if (!s.exec()) return list;
@@ -823,6 +830,14 @@ std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString
                      {static_cast<qlonglong>(childId), a, a});
 }
 
+std::vector<work::WorkItem> WorkStore::itemsWithWrongSteps(std::int64_t childId,
+                                                           const QString &activity) {
+    const QString a = activity.isNull() ? QStringLiteral("") : activity;
+    return readItems(QSqlDatabase::database(connection_, false),
+                     QStringLiteral("i.child = ? AND (? = '' OR i.activity = ?)"),
+                     {static_cast<qlonglong>(childId), a, a}, true);
+}
+
 std::vector<work::WorkItem> WorkStore::itemsById(const std::vector<std::int64_t> &ids) {
     std::vector<work::WorkItem> list;
     // A few at a time, within SQLite's limit of bound values.
@@ -838,6 +853,70 @@ std::vector<work::WorkItem> WorkStore::itemsById(const std::vector<std::int64_t>
             readItems(QSqlDatabase::database(connection_, false),
                       QStringLiteral("i.id IN (%1)").arg(marks.join(QLatin1Char(','))), values);
         std::move(part.begin(), part.end(), std::back_inserter(list));
+    }
+    return list;
+}
+
+std::vector<work::WorkItem> WorkStore::latestItemKeys(std::int64_t childId, const QString &activity,
+                                                      std::size_t skip, std::size_t count) {
+    std::vector<work::WorkItem> list;
+    if (count == 0) return list;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, start, duration_ms, operands FROM items WHERE child = ? "
+                             "AND activity = ? ORDER BY id DESC LIMIT ? OFFSET ?"));
+    q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(text(activity));
+    const auto bound = [](std::size_t n) {
+        return static_cast<qlonglong>(
+            std::min<std::size_t>(n, std::numeric_limits<qlonglong>::max()));
+    };
+    q.addBindValue(bound(count));
+    q.addBindValue(bound(skip));
+    if (!q.exec()) return list;
+    std::vector<qlonglong> ids;
+    while (q.next()) {
+        work::WorkItem item;
+        ids.push_back(q.value(0).toLongLong());
+        item.activity = activity;
+        item.start = startFromText(q.value(1).toString());
+        item.durationMs = q.value(2).toLongLong();
+        for (const QString &n : q.value(3).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            item.operands.push_back(n.toLongLong());
+        list.push_back(std::move(item));
+    }
+    if (list.empty()) return list;
+    std::reverse(ids.begin(), ids.end());
+    std::reverse(list.begin(), list.end());
+    // Their steps in one query over the range of their ids, in the items' order.
+    QSqlQuery s(db);
+    s.setForwardOnly(true);
+    s.prepare(QStringLiteral("SELECT s.item, s.kind, s.row, s.col, s.expected, s.first, s.wrong, "
+                             "s.help FROM steps s JOIN items i ON i.id = s.item WHERE i.child = ? "
+                             "AND i.activity = ? AND i.id BETWEEN ? AND ? ORDER BY s.item, s.seq"));
+    s.addBindValue(static_cast<qlonglong>(childId));
+    s.addBindValue(text(activity));
+    s.addBindValue(ids.front());
+    s.addBindValue(ids.back());
+    if (!s.exec()) return list;
+    std::size_t i = 0;
+    while (s.next()) {
+        const qlonglong item = s.value(0).toLongLong();
+        while (i < ids.size() && ids[i] < item)
+            ++i;
+        if (i == ids.size()) break;
+        if (ids[i] != item) continue;
+        work::WorkStep step;
+        step.kind = static_cast<work::StepKind>(std::clamp(s.value(1).toInt(), 0, 5));
+        step.row = s.value(2).toInt();
+        step.column = s.value(3).toInt();
+        step.expected = s.value(4).toString();
+        step.first = s.value(5).toString();
+        const QString wrong = s.value(6).toString();
+        if (!wrong.isEmpty()) step.wrong = wrong.split(listSeparator);
+        step.help = s.value(7).toInt() != 0;
+        list[i].steps.push_back(std::move(step));
     }
     return list;
 }

@@ -115,6 +115,17 @@ public:
     // The child's items in the order worked, with their steps; only those of one activity when
     // it is named.
     std::vector<work::WorkItem> items(std::int64_t childId, const QString &activity = QString());
+    // The same items read lightly, for what needs to know of them only what was answered and
+    // where the child went wrong (the drill's review): their activity, options, numbers,
+    // outcome, points and seconds (no start, duration, problem, answer or summary), and only
+    // those of their steps where a wrong key came.
+    std::vector<work::WorkItem> itemsWithWrongSteps(std::int64_t childId, const QString &activity);
+    // The keys of the child's latest items of one activity, read lightly for the mistake finder:
+    // of the items before the `skip` latest ones, the latest `count`, in the order worked. Each
+    // has only its activity, start, duration and numbers, and its steps only their kind, row,
+    // column, expected and first key, wrong keys and Solution Help (no stage, times or done).
+    std::vector<work::WorkItem> latestItemKeys(std::int64_t childId, const QString &activity,
+                                               std::size_t skip, std::size_t count);
     // These items (by the record's numbers), whole with their steps, in the order worked; numbers
     // not in the record are passed over.
     std::vector<work::WorkItem> itemsById(const std::vector<std::int64_t> &ids);

@@ -379,15 +379,18 @@ void TutorWindow::loadTutor(TutorLogic &logic) {
 void TutorWindow::startCoach() {
     work::WorkHistory *history = context().history;
     if (!history) return;
-    finder_ = std::make_unique<bugs::Finder>();
+    const bugs::Operation operation = logic_->operation();
+    // The child's latest problems of this tutor, read back only as far as the finder needs.
+    finder_ = std::make_unique<bugs::Finder>(
+        bugs::finderOfLatest(operation, [&](std::size_t skip, std::size_t count) {
+            std::vector<bugs::ProblemTrace> traces;
+            for (const work::WorkItem &item : history->latestItemKeys(activityKey(), skip, count))
+                if (std::optional<bugs::ProblemTrace> trace = bugs::traceFromRecord(item))
+                    traces.push_back(std::move(*trace));
+            return traces;
+        }));
     coach_ = std::make_unique<bugs::Coach>();
     coach_->setFinder(finder_.get());
-    const bugs::Operation operation = logic_->operation();
-    // The problems go in as the tutor hands over each new one, in the order worked.
-    for (const work::WorkItem &item : history->items(activityKey()))
-        if (const std::optional<bugs::ProblemTrace> trace = bugs::traceFromRecord(item);
-            trace && trace->operation == operation)
-            coach_->problemWorked(*trace);
     coach_->setNamed(finder_->named(operation));
     logic_->setCoach(coach_.get());
 }
