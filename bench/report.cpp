@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -71,12 +72,17 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("subtraction"), QStringLiteral("Subtraction")},
         {QStringLiteral("flash"), QStringLiteral("Flash Cards")}};
     QTemporaryDir dir;
+    // Each record made, then opened again as a grown-up opens one made over weeks of work.
+    for (const auto &[file, children, items] :
+         {std::tuple{"one.db", 1, 20000}, std::tuple{"class.db", 30, 100000}}) {
+        WorkStore made(dir.filePath(QString::fromLatin1(file)));
+        made.open(true);
+        fill(made, children, items);
+    }
     WorkStore one(dir.filePath(QStringLiteral("one.db")));
-    one.open(true);
-    fill(one, 1, 20000);
+    one.open(false);
     WorkStore klass(dir.filePath(QStringLiteral("class.db")));
-    klass.open(true);
-    fill(klass, 30, 100000);
+    klass.open(false);
 
     measure("one child, 20,000 items: report opened (goal 200)", [&] {
         ReportWindow w(one, names, now);

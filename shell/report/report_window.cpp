@@ -82,7 +82,11 @@ std::vector<QTableWidgetItem *> figureCells(const report::ActivityFigures &f) {
 QFont headingFont(const QFont &body) {
     QFont f = body;
     f.setBold(true);
-    f.setPointSizeF(body.pointSizeF() * 1.2);
+    // The window's font is sized in pixels (scaled with the zoom), the page's in points.
+    if (body.pointSizeF() > 0)
+        f.setPointSizeF(body.pointSizeF() * 1.2);
+    else
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(body.pixelSize() * 1.2))));
     return f;
 }
 

@@ -657,6 +657,25 @@ TEST_P(ReportPictures, ChildWithSimulations) {
     saveShot(window, "report_child_lander");
 }
 
+// In a longer language the headings and the simulations' lines still fit.
+TEST_P(ReportPictures, ChildWithSimulationsInGerman) {
+    SimClass c;
+    ASSERT_TRUE(setLanguage("de"));
+    {
+        ReportWindow window(c.store, everything, now);
+        window.show();
+        window.cboChild()->setCurrentIndex(window.cboChild()->findText("Sam"));
+        auto *below = window.findChild<QScrollArea *>("scrBelow");
+        ASSERT_NE(below, nullptr);
+        QApplication::processEvents();
+        below->verticalScrollBar()->setValue(below->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        EXPECT_EQ(simulations(window)->title(), "Was in den Versuchen ausprobiert wurde");
+        saveShot(window, "report_child_sims_de");
+    }
+    ASSERT_TRUE(setLanguage("en"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, ReportPictures, testing::Values(1.0, 2.0));
 
 } // namespace
