@@ -3,14 +3,17 @@
 // their steps (about a year of a class's work). Prints how long making it took, its size, the
 // start-up part that reads it (opening and listing the children, as the picker does), switching
 // from one child to the next (their settings saved and the next one's read) and writing one more
-// item, as medians and worst cases in milliseconds.
+// item, and a child's "My Stars" (their record read once, then the picture's figures from
+// memory), as medians and worst cases in milliseconds.
 //   record [<folder>]   makes the record in <folder> (kept), else in a temporary one
 #include "bench/silent_context.h"
 #include "frame/activity_context.h"
 #include "frame/record_writer.h"
 #include "frame/work_store.h"
 #include "platform/clock.h"
+#include "shell/activities.h"
 #include "shell/child_session.h"
+#include "shell/progress_keeper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,13 +90,14 @@ int main(int argc, char **argv) {
 
     SilentSound sound;
     NoHelp help;
-    std::vector<double> starts, switches, writes, reads;
+    std::vector<double> starts, switches, writes, reads, starsRead, starsShown;
     std::size_t readItems = 0;
     for (int round = 0; round < 5; ++round) {
         Settings settings;
         ActivityContext context{settings, sound, systemClock(), help};
         timer.restart();
         ChildSession session(folder, context);
+        ProgressKeeper keeper(session, activities());
         const bool any = session.start();
         starts.push_back(timer.nsecsElapsed() / 1e6);
         if (!any) return 3;
@@ -113,6 +117,15 @@ int main(int argc, char **argv) {
                                          .size();
             reads.push_back(timer.nsecsElapsed() / 1e6);
             readItems = std::max(readItems, read);
+            // My Stars: the record read when the first activity opens, then the picture made
+            // from memory (as at the end of a drill).
+            timer.restart();
+            keeper.prepare();
+            starsRead.push_back(timer.nsecsElapsed() / 1e6);
+            timer.restart();
+            const int done = keeper.view().figures.weekDone;
+            starsShown.push_back(timer.nsecsElapsed() / 1e6);
+            if (done < 0) return 4;
         }
         QString reason;
         session.finish(&reason);
@@ -129,5 +142,11 @@ int main(int argc, char **argv) {
     std::printf("a tutor's items read as its window opens:           median %.2f ms, worst %.2f ms"
                 "   (the most items: %zu)\n",
                 median(reads), *std::max_element(reads.begin(), reads.end()), readItems);
+    std::printf(
+        "My Stars: the child's record read once:             median %.2f ms, worst %.2f ms\n",
+        median(starsRead), *std::max_element(starsRead.begin(), starsRead.end()));
+    std::printf(
+        "My Stars: the picture's figures from memory:        median %.3f ms, worst %.3f ms\n",
+        median(starsShown), *std::max_element(starsShown.begin(), starsShown.end()));
     return 0;
 }

@@ -55,8 +55,9 @@ private:
 // Brings a store to what the child's earlier cards leave behind: every finished card of the
 // record's items (in the order worked) answered again as its drill answered it, missed when a
 // wrong digit came or no points were left, quick by its seconds. Items of other activities and
-// cards left unanswered are passed over. The record keeps the truth, so that the review needs
-// no store of its own on the disk.
+// cards left unanswered are passed over. Of the steps only their wrong keys are read, so that
+// items with only the steps where a wrong key came (WorkHistory::itemsWithWrongSteps) do. The
+// record keeps the truth, so that the review needs no store of its own on the disk.
 void replayRecord(ReviewStore &store, const std::vector<work::WorkItem> &items);
 
 // The review during one drill.

@@ -113,7 +113,8 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     drill_->setRecorder(recorder(), activityKey());
     if (work::WorkHistory *history = context.history) {
         reviewStore_ = std::make_unique<flash::MemoryReviewStore>();
-        flash::replayRecord(*reviewStore_, history->items(activityKey()));
+        // The review needs of a card's steps only whether a wrong key came at one of them.
+        flash::replayRecord(*reviewStore_, history->itemsWithWrongSteps(activityKey()));
         drill_->setReviewStore(reviewStore_.get());
     }
     drill_->setOnChange([this] { showDrill(); });
@@ -126,8 +127,8 @@ FlashWindow::FlashWindow(ActivityContext &context, QWidget *parent)
     evaluationWindow_ = new EvaluationWindow(context, this);
     setRunning(false);
     selectOptions();
-    describeForScreenReader(
-        *drillArea_, QStringLiteral("Choose the problems and the level, then Solve Problems."));
+    describeForScreenReader(*drillArea_,
+                            tr("Choose the problems and the level, then Solve Problems."));
 }
 
 FlashWindow::~FlashWindow() = default;
@@ -283,10 +284,10 @@ void FlashWindow::showDrill() {
     pnlScore_->setFloodPercent(drill_->gaugePercent());
     // In words for a screen reader: the question (x read as times) and the points.
     QString question = drill_->problemText().trimmed();
-    question.replace(QStringLiteral(" x "), QStringLiteral(" times "));
+    if (const qsizetype times = question.indexOf(QStringLiteral(" x ")); times >= 0)
+        question = tr("%1 times %2").arg(question.left(times), question.mid(times + 3));
     describeForScreenReader(
-        *drillArea_, QStringLiteral("%1 %2 Points for this problem: %3. "
-                                    "Score %4 percent.")
+        *drillArea_, tr("%1 %2 Points for this problem: %3. Score %4 percent.")
                          .arg(drill_->problemNumberText(), question, drill_->pointsText().trimmed())
                          .arg(drill_->gaugePercent()));
     // Painted at once: a sound or a pause may hold the window next.
@@ -309,6 +310,8 @@ void FlashWindow::exitClicked() {
         runModal(evaluationWindow_);
         if (closing()) return;
         selectOptions();
+        // A child then sees their jars and stars, this drill's cards in them.
+        showProgress();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "frame/activity_window.h"
 
 #include "frame/activity.h"
+#include "frame/child_progress.h"
 #include "platform/controls.h"
 #include "platform/help.h"
 #include "platform/language.h"
@@ -158,6 +159,15 @@ bool ActivityWindow::inform(QMessageBox::Icon icon, const QString &title, const 
     translateButtons(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     runModal(box);
+    return !closing();
+}
+
+bool ActivityWindow::showProgress() {
+    if (!context_.progress || closing()) return !closing();
+    QDialog *picture = context_.progress->makePicture(this);
+    if (!picture) return true;
+    picture->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(picture);
     return !closing();
 }
 

@@ -85,6 +85,9 @@ public:
     void openBox(QDialog *dialog);
     // A message box with an OK button over this window. Returns whether the window goes on.
     bool inform(QMessageBox::Icon icon, const QString &title, const QString &text);
+    // Shows the working child's progress picture over this window until the child closes it
+    // (nothing for the guest). Returns whether the window goes on.
+    bool showProgress();
 
     // A close has been asked for (it may be deferred until the running waits have returned).
     bool closing() const { return closeDeferred_ || exiting_; }

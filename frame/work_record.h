@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -147,6 +148,14 @@ public:
     // The working child's items of the activity (its registry key), in the order worked, all
     // that was recorded up to now. It reads the disk: ask when a window opens, never on a key.
     virtual std::vector<WorkItem> items(const QString &activity) = 0;
+    // The same items read lightly (WorkStore::itemsWithWrongSteps): what was answered, and only
+    // the steps where a wrong key came, for what needs to know only where the child went wrong.
+    virtual std::vector<WorkItem> itemsWithWrongSteps(const QString &activity) = 0;
+    // Of the child's items of the activity before the `skip` latest ones, the latest `count`, in
+    // the order worked, read lightly: only the numbers, times and step keys the mistake finder
+    // reads (WorkStore::latestItemKeys). The same rule: when a window opens, never on a key.
+    virtual std::vector<WorkItem> latestItemKeys(const QString &activity, std::size_t skip,
+                                                 std::size_t count) = 0;
 };
 
 // The recorder that keeps nothing (the guest, and windows opened without one).

@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -91,6 +92,35 @@ QVariant text(const QString &s) {
 bool damagedFile(const QSqlError &error) {
     const int code = error.nativeErrorCode().toInt() & 0xFF;
     return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
+}
+
+// Why SQLite failed, in words for the grown-up who reads it in a notice ("The name could not be
+// saved: the disk is full"), in the language spoken; what SQLite says itself where it says
+// something else.
+QString reasonOf(const QSqlError &error) {
+    switch (error.nativeErrorCode().toInt() & 0xFF) {
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        return QCoreApplication::translate("WorkStore", "this user may not use the file");
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QCoreApplication::translate("WorkStore",
+                                           "another copy of the program is using the record");
+    case 8: // SQLITE_READONLY
+        return QCoreApplication::translate("WorkStore", "the file may only be read");
+    case 10: // SQLITE_IOERR
+        return QCoreApplication::translate("WorkStore", "the disk could not be read or written");
+    case 11: // SQLITE_CORRUPT
+        return QCoreApplication::translate("WorkStore", "the file is damaged");
+    case 13: // SQLITE_FULL
+        return QCoreApplication::translate("WorkStore", "the disk is full");
+    case 14: // SQLITE_CANTOPEN
+        return QCoreApplication::translate("WorkStore", "the file could not be opened");
+    case 26: // SQLITE_NOTADB
+        return QCoreApplication::translate("WorkStore", "not a database");
+    default:
+        return error.text();
+    }
 }
 
 // How long a record that another copy holds is waited for when it is opened.
@@ -219,7 +249,7 @@ bool WorkStore::openConnection(bool readOnly) {
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     }
     if (!db.open()) {
-        error_ = db.lastError().text();
+        error_ = reasonOf(db.lastError());
         return false;
     }
     writable_ = !readOnly;
@@ -229,7 +259,7 @@ bool WorkStore::openConnection(bool readOnly) {
 bool WorkStore::exec(const QString &sql) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.exec(sql)) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         return false;
     }
     return true;
@@ -243,7 +273,7 @@ bool WorkStore::prepare(bool &unusable) {
     if (info.exists() && info.size() > 0) {
         QFile f(path_);
         if (f.open(QIODevice::ReadOnly) && f.read(16) != QByteArray("SQLite format 3\0", 16)) {
-            error_ = QStringLiteral("not a database");
+            error_ = QCoreApplication::translate("WorkStore", "not a database");
             unusable = true;
             return false;
         }
@@ -267,37 +297,38 @@ bool WorkStore::prepare(bool &unusable) {
         ~EndRead() { end(); }
     } endRead{*this, q};
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         unusable = damagedFile(q.lastError());
         return false;
     }
     const int version = q.value(0).toInt();
     q.finish();
     if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         unusable = damagedFile(q.lastError());
         return false;
     }
     const int appId = q.value(0).toInt();
     q.finish();
     if (version > schemaVersion) {
-        error_ = QStringLiteral("made by a newer program (version %1)").arg(version);
+        error_ = QCoreApplication::translate("WorkStore", "made by a newer program (version %1)")
+                     .arg(version);
         unusable = true;
         return false;
     }
     if (version > 0 && appId != applicationId) {
-        error_ = QStringLiteral("not a Quorvil record");
+        error_ = QCoreApplication::translate("WorkStore", "not a Quorvil record");
         unusable = true;
         return false;
     }
     if (version == 0) {
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")) || !q.next()) {
-            error_ = q.lastError().text();
+            error_ = reasonOf(q.lastError());
             unusable = damagedFile(q.lastError());
             return false;
         }
         if (q.value(0).toInt() != 0) {
-            error_ = QStringLiteral("not a Quorvil record");
+            error_ = QCoreApplication::translate("WorkStore", "not a Quorvil record");
             unusable = true;
             return false;
         }
@@ -314,7 +345,7 @@ bool WorkStore::prepare(bool &unusable) {
             const QFileInfo file(path_), wal(path_ + QStringLiteral("-wal"));
             if (pages * pageSize > file.size() && (!wal.exists() || wal.size() == 0) &&
                 file.size() > 0) {
-                error_ = QStringLiteral("the file is cut short");
+                error_ = QCoreApplication::translate("WorkStore", "the file is cut short");
                 unusable = true;
                 return false;
             }
@@ -355,7 +386,7 @@ bool WorkStore::prepare(bool &unusable) {
     }
     // Everything the program reads must be readable.
     if (!q.exec(QStringLiteral("SELECT count(*) FROM children")) || !q.next()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         unusable = damagedFile(q.lastError()) ||
                    q.lastError().text().contains(QLatin1String("no such table"));
         return false;
@@ -378,7 +409,7 @@ bool WorkStore::moveAside() {
         if (!QFileInfo::exists(target)) break;
     }
     if (!QFile::rename(path_, target)) {
-        error_ = QStringLiteral("could not move %1 aside").arg(path_);
+        error_ = QCoreApplication::translate("WorkStore", "could not move %1 aside").arg(path_);
         return false;
     }
     for (const char *suffix : {"-wal", "-shm"}) {
@@ -497,7 +528,7 @@ std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int pic
     q.addBindValue(text(choices.language));
     q.addBindValue(text(choices.access));
     if (!q.exec()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         if (reason)
             *reason =
                 nameTaken(name, 0)
@@ -525,7 +556,7 @@ bool WorkStore::renameChild(std::int64_t id, const QString &nickname, QString *r
     q.addBindValue(name.toCaseFolded());
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) {
-        error_ = q.lastError().text();
+        error_ = reasonOf(q.lastError());
         if (reason)
             *reason = QCoreApplication::translate("WorkStore", "The name could not be saved: %1")
                           .arg(error_);
@@ -696,18 +727,43 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
     return true;
 }
 
+std::vector<FinishedItem> WorkStore::finishedSince(std::int64_t childId, const QDateTime &since) {
+    std::vector<FinishedItem> list;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // Right at the first try: some steps, and none left open, helped, missed or typed wrong.
+    q.prepare(QStringLiteral(
+        "SELECT i.activity, i.start, EXISTS (SELECT 1 FROM steps s WHERE s.item = i.id) AND NOT "
+        "EXISTS (SELECT 1 FROM steps s WHERE s.item = i.id AND (s.done = 0 OR s.help <> 0 OR "
+        "s.wrong <> '' OR s.first <> s.expected)) FROM items i WHERE i.child = ? AND "
+        "i.outcome = 0 AND i.start >= ? ORDER BY i.id"));
+    q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(since.toUTC().toString(Qt::ISODateWithMs));
+    if (!q.exec()) return list;
+    while (q.next())
+        list.push_back(
+            {q.value(0).toString(), startFromText(q.value(1).toString()), q.value(2).toInt() != 0});
+    return list;
+}
+
 namespace {
 
-// The items that a condition on the items table (aliased i) picks, whole with their steps, in
-// the order worked; the condition's values are bound in its order.
+// The items that a condition on the items table (aliased i) picks, in the order worked, whole
+// with their steps; or, light, with only what was answered (the texts it has no use for left
+// empty) and only the steps where a wrong key came. The condition's values are bound in its
+// order.
 std::vector<work::WorkItem> readItems(const QSqlDatabase &db, const QString &where,
-                                      const QVariantList &values) {
+                                      const QVariantList &values, bool light = false) {
     std::vector<work::WorkItem> list;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT i.id, i.activity, i.start, i.duration_ms, i.options, "
-                             "i.problem, i.operands, i.outcome, i.answer, i.points, i.seconds, "
-                             "i.summary FROM items i WHERE %1 ORDER BY i.id")
+    q.prepare((light ? QStringLiteral("SELECT i.id, i.activity, '', 0, i.options, '', i.operands, "
+                                      "i.outcome, '', i.points, i.seconds, '' FROM items i WHERE "
+                                      "%1 ORDER BY i.id")
+                     : QStringLiteral("SELECT i.id, i.activity, i.start, i.duration_ms, i.options, "
+                                      "i.problem, i.operands, i.outcome, i.answer, i.points, "
+                                      "i.seconds, i.summary FROM items i WHERE %1 ORDER BY i.id"))
                   .arg(where));
     for (const QVariant &v : values)
         q.addBindValue(v);
@@ -730,13 +786,14 @@ std::vector<work::WorkItem> readItems(const QSqlDatabase &db, const QString &whe
         item.summary = q.value(11).toString();
         list.push_back(std::move(item));
     }
-    // Every step of those items in one query, in the items' order (their ids ascend).
+    // Every step of those items (or those with wrong keys) in one query, in the items' order
+    // (their ids ascend).
     QSqlQuery s(db);
     s.setForwardOnly(true);
     s.prepare(QStringLiteral("SELECT s.item, s.kind, s.stage, s.row, s.col, s.expected, s.first, "
                              "s.wrong, s.help, s.at_ms, s.done FROM steps s JOIN items i ON "
-                             "i.id = s.item WHERE %1 ORDER BY s.item, s.seq")
-                  .arg(where));
+                             "i.id = s.item WHERE %1 %2ORDER BY s.item, s.seq")
+                  .arg(where, light ? QStringLiteral("AND s.wrong <> '' ") : QString()));
     for (const QVariant &v : values)
         s.addBindValue(v);
     if (!s.exec()) return list;
@@ -773,6 +830,14 @@ std::vector<work::WorkItem> WorkStore::items(std::int64_t childId, const QString
                      {static_cast<qlonglong>(childId), a, a});
 }
 
+std::vector<work::WorkItem> WorkStore::itemsWithWrongSteps(std::int64_t childId,
+                                                           const QString &activity) {
+    const QString a = activity.isNull() ? QStringLiteral("") : activity;
+    return readItems(QSqlDatabase::database(connection_, false),
+                     QStringLiteral("i.child = ? AND (? = '' OR i.activity = ?)"),
+                     {static_cast<qlonglong>(childId), a, a}, true);
+}
+
 std::vector<work::WorkItem> WorkStore::itemsById(const std::vector<std::int64_t> &ids) {
     std::vector<work::WorkItem> list;
     // A few at a time, within SQLite's limit of bound values.
@@ -788,6 +853,70 @@ std::vector<work::WorkItem> WorkStore::itemsById(const std::vector<std::int64_t>
             readItems(QSqlDatabase::database(connection_, false),
                       QStringLiteral("i.id IN (%1)").arg(marks.join(QLatin1Char(','))), values);
         std::move(part.begin(), part.end(), std::back_inserter(list));
+    }
+    return list;
+}
+
+std::vector<work::WorkItem> WorkStore::latestItemKeys(std::int64_t childId, const QString &activity,
+                                                      std::size_t skip, std::size_t count) {
+    std::vector<work::WorkItem> list;
+    if (count == 0) return list;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, start, duration_ms, operands FROM items WHERE child = ? "
+                             "AND activity = ? ORDER BY id DESC LIMIT ? OFFSET ?"));
+    q.addBindValue(static_cast<qlonglong>(childId));
+    q.addBindValue(text(activity));
+    const auto bound = [](std::size_t n) {
+        return static_cast<qlonglong>(
+            std::min<std::size_t>(n, std::numeric_limits<qlonglong>::max()));
+    };
+    q.addBindValue(bound(count));
+    q.addBindValue(bound(skip));
+    if (!q.exec()) return list;
+    std::vector<qlonglong> ids;
+    while (q.next()) {
+        work::WorkItem item;
+        ids.push_back(q.value(0).toLongLong());
+        item.activity = activity;
+        item.start = startFromText(q.value(1).toString());
+        item.durationMs = q.value(2).toLongLong();
+        for (const QString &n : q.value(3).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            item.operands.push_back(n.toLongLong());
+        list.push_back(std::move(item));
+    }
+    if (list.empty()) return list;
+    std::reverse(ids.begin(), ids.end());
+    std::reverse(list.begin(), list.end());
+    // Their steps in one query over the range of their ids, in the items' order.
+    QSqlQuery s(db);
+    s.setForwardOnly(true);
+    s.prepare(QStringLiteral("SELECT s.item, s.kind, s.row, s.col, s.expected, s.first, s.wrong, "
+                             "s.help FROM steps s JOIN items i ON i.id = s.item WHERE i.child = ? "
+                             "AND i.activity = ? AND i.id BETWEEN ? AND ? ORDER BY s.item, s.seq"));
+    s.addBindValue(static_cast<qlonglong>(childId));
+    s.addBindValue(text(activity));
+    s.addBindValue(ids.front());
+    s.addBindValue(ids.back());
+    if (!s.exec()) return list;
+    std::size_t i = 0;
+    while (s.next()) {
+        const qlonglong item = s.value(0).toLongLong();
+        while (i < ids.size() && ids[i] < item)
+            ++i;
+        if (i == ids.size()) break;
+        if (ids[i] != item) continue;
+        work::WorkStep step;
+        step.kind = static_cast<work::StepKind>(std::clamp(s.value(1).toInt(), 0, 5));
+        step.row = s.value(2).toInt();
+        step.column = s.value(3).toInt();
+        step.expected = s.value(4).toString();
+        step.first = s.value(5).toString();
+        const QString wrong = s.value(6).toString();
+        if (!wrong.isEmpty()) step.wrong = wrong.split(listSeparator);
+        step.help = s.value(7).toInt() != 0;
+        list[i].steps.push_back(std::move(step));
     }
     return list;
 }

@@ -17,6 +17,7 @@
 #include "frame/settings.h"
 #include "frame/work_record.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,14 @@ struct ChildInfo {
     QString nickname;
     int picture = 0; // one of childPictureCount pictures drawn in code
     int colour = 0;  // one of childColourCount colours
+};
+
+// A finished item in brief, as the child's own progress picture counts it.
+struct FinishedItem {
+    QString activity;
+    QDateTime start;
+    // It has steps, and each was answered with its right key first, without Solution Help.
+    bool firstTry = false;
 };
 
 // A child's own language and access options, kept as texts: the language's code and the options
@@ -106,6 +115,17 @@ public:
     // The child's items in the order worked, with their steps; only those of one activity when
     // it is named.
     std::vector<work::WorkItem> items(std::int64_t childId, const QString &activity = QString());
+    // The same items read lightly, for what needs to know of them only what was answered and
+    // where the child went wrong (the drill's review): their activity, options, numbers,
+    // outcome, points and seconds (no start, duration, problem, answer or summary), and only
+    // those of their steps where a wrong key came.
+    std::vector<work::WorkItem> itemsWithWrongSteps(std::int64_t childId, const QString &activity);
+    // The keys of the child's latest items of one activity, read lightly for the mistake finder:
+    // of the items before the `skip` latest ones, the latest `count`, in the order worked. Each
+    // has only its activity, start, duration and numbers, and its steps only their kind, row,
+    // column, expected and first key, wrong keys and Solution Help (no stage, times or done).
+    std::vector<work::WorkItem> latestItemKeys(std::int64_t childId, const QString &activity,
+                                               std::size_t skip, std::size_t count);
     // These items (by the record's numbers), whole with their steps, in the order worked; numbers
     // not in the record are passed over.
     std::vector<work::WorkItem> itemsById(const std::vector<std::int64_t> &ids);
@@ -114,6 +134,9 @@ public:
     std::vector<work::ItemBrief> briefs(std::int64_t childId = 0,
                                         const QString &activity = QString());
     std::int64_t itemCount(std::int64_t childId);
+    // The child's finished items that started at since or later, in brief, in the order worked
+    // (their steps are looked at in the file, never read).
+    std::vector<FinishedItem> finishedSince(std::int64_t childId, const QDateTime &since);
 
     // The grown-ups' PIN: kept only as a salted PBKDF2 hash.
     bool hasPin();

@@ -8,7 +8,26 @@
 #include <QCoreApplication>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+
+namespace {
+
+// The star on the button that opens "My Stars".
+QPixmap starPicture(int size, qreal pixelRatio) {
+    QPixmap pixmap(QSize(size, size) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 30.0, size / 30.0);
+    p.setPen(QPen(QColor(205, 125, 20), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(250, 210, 70));
+    p.drawPath(starPath(QPointF(15, 16), 14, 6.3));
+    return pixmap;
+}
+
+} // namespace
 
 ChildBadge::ChildBadge(ChildSession &session, QWidget *parent)
     : QWidget(parent), session_(session) {
@@ -26,6 +45,9 @@ ChildBadge::ChildBadge(ChildSession &session, QWidget *parent)
     lblNote_->setPalette(note);
     cmdChange_ = new ThreeDButton(QStringLiteral("&Change"), this);
     cmdChange_->setObjectName(QStringLiteral("cmdChange"));
+    cmdStars_ = new ThreeDButton(QString(), this);
+    cmdStars_->setObjectName(QStringLiteral("cmdStars"));
+    connect(cmdStars_, &QPushButton::clicked, this, &ChildBadge::progressAsked);
     cmdNames_ = new QPushButton(QStringLiteral("&Names..."), this);
     cmdNames_->setObjectName(QStringLiteral("cmdNames"));
     setFonts();
@@ -71,8 +93,15 @@ void ChildBadge::place() {
     picture_->setGeometry(0, 0, side, side);
     const int changeWidth = zoom::px(900);
     cmdChange_->setGeometry(width() - changeWidth, zoom::px(30), changeWidth, h - zoom::px(60));
+    const int starsSide = h - zoom::px(60);
+    cmdStars_->setGeometry(width() - changeWidth - zoom::px(45) - starsSide, zoom::px(30),
+                           starsSide, starsSide);
+    cmdStars_->setPicture(starPicture(starsSide * 3 / 4, devicePixelRatioF()));
     const int nameLeft = side + zoom::px(60);
-    const int nameWidth = width() - changeWidth - nameLeft - zoom::px(60);
+    // The star stands between the name and Change only while a child works.
+    const int nameRight = cmdStars_->isHidden() ? width() - changeWidth - zoom::px(60)
+                                                : cmdStars_->x() - zoom::px(45);
+    const int nameWidth = nameRight - nameLeft;
     lblName_->setGeometry(nameLeft, 0, nameWidth, lblNote_->isHidden() ? h : h * 3 / 5);
     lblNote_->setGeometry(nameLeft, h * 3 / 5, width() - nameLeft, h * 2 / 5);
     const int namesWidth = zoom::px(1000);
@@ -86,11 +115,14 @@ void ChildBadge::refresh() {
     picture_->setVisible(anyChild);
     lblName_->setVisible(anyChild);
     cmdChange_->setVisible(anyChild);
+    cmdStars_->setVisible(child.has_value());
     cmdNames_->setVisible(!anyChild);
     lblNote_->setVisible(child && !session_.saving());
     // In the language spoken now (a child brings their own).
     cmdChange_->setText(QCoreApplication::translate("ChildBadge", "&Change"));
     cmdNames_->setText(QCoreApplication::translate("ChildBadge", "&Names..."));
+    cmdStars_->setToolTip(QCoreApplication::translate("ChildBadge", "My Stars"));
+    cmdStars_->setAccessibleName(QCoreApplication::translate("ChildBadge", "My Stars"));
     lblNote_->setText(
         QCoreApplication::translate("ChildBadge", "Your work cannot be saved just now."));
     if (child) {

@@ -31,21 +31,6 @@ const std::array<Named, childColourCount> colours = {{
 const std::array<const char *, childPictureCount> pictures = {"sun",    "star", "heart", "moon",
                                                               "flower", "fish", "tree",  "kite"};
 
-QPainterPath star(QPointF c, double outer, double inner, int points) {
-    QPainterPath path;
-    for (int i = 0; i < 2 * points; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -M_PI / 2 + i * M_PI / points;
-        const QPointF p(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    path.closeSubpath();
-    return path;
-}
-
 // Draws picture `picture` in a 100 x 100 box.
 void drawThing(QPainter &p, int picture, const QColor &colour) {
     const QColor dark = colour.darker(170);
@@ -61,7 +46,7 @@ void drawThing(QPainter &p, int picture, const QColor &colour) {
         p.drawEllipse(QPointF(50, 50), 21, 21);
         break;
     case 1: // star
-        p.drawPath(star({50, 53}, 42, 18, 5));
+        p.drawPath(starPath({50, 53}, 42, 18, 5));
         break;
     case 2: { // heart
         QPainterPath heart;
@@ -133,6 +118,21 @@ void drawThing(QPainter &p, int picture, const QColor &colour) {
 }
 
 } // namespace
+
+QPainterPath starPath(QPointF c, double outer, double inner, int points) {
+    QPainterPath path;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double r = i % 2 == 0 ? outer : inner;
+        const double a = -M_PI / 2 + i * M_PI / points;
+        const QPointF p(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+    }
+    path.closeSubpath();
+    return path;
+}
 
 QColor childColour(int colour) {
     return colours[static_cast<std::size_t>(std::clamp(colour, 0, childColourCount - 1))].colour;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QString>
 
@@ -15,3 +16,6 @@ QString childPictureName(int picture);
 
 // The badge, size x size device-independent pixels, for a screen of this pixel ratio.
 QPixmap drawChildPicture(int picture, int colour, int size, qreal pixelRatio = 1.0);
+
+// A star of this many points about centre, its tips at outer and its notches at inner.
+QPainterPath starPath(QPointF centre, double outer, double inner, int points = 5);

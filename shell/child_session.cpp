@@ -209,6 +209,25 @@ std::vector<work::WorkItem> ChildSession::items(const QString &activity) {
     return store_->items(current_->id, activity);
 }
 
+std::vector<FinishedItem> ChildSession::finishedSince(const QDateTime &since) {
+    if (!current_ || !store()) return {};
+    if (writer_) writer_->flush();
+    return store_->finishedSince(current_->id, since);
+}
+
+std::vector<work::WorkItem> ChildSession::itemsWithWrongSteps(const QString &activity) {
+    if (!current_ || !store()) return {};
+    if (writer_) writer_->flush();
+    return store_->itemsWithWrongSteps(current_->id, activity);
+}
+
+std::vector<work::WorkItem> ChildSession::latestItemKeys(const QString &activity, std::size_t skip,
+                                                         std::size_t count) {
+    if (!current_ || !store()) return {};
+    if (writer_ && skip == 0) writer_->flush();
+    return store_->latestItemKeys(current_->id, activity, skip, count);
+}
+
 bool ChildSession::removeChild(std::int64_t id) {
     if (!store()) return false;
     if (current_ && current_->id == id) {

@@ -74,6 +74,12 @@ public:
     // The working child's earlier items of an activity (what was queued is written first); none
     // for the guest. The activities' windows read them through their context when they open.
     std::vector<work::WorkItem> items(const QString &activity) override;
+    // The working child's finished items since then, in brief (what was queued is written
+    // first); none for the guest.
+    std::vector<FinishedItem> finishedSince(const QDateTime &since);
+    std::vector<work::WorkItem> itemsWithWrongSteps(const QString &activity) override;
+    std::vector<work::WorkItem> latestItemKeys(const QString &activity, std::size_t skip,
+                                               std::size_t count) override;
 
     // Whether the child's work is being saved.
     bool saving() const { return saving_; }

@@ -12,6 +12,7 @@
 #include "shell/child_session.h"
 #include "shell/menu_picture.h"
 #include "shell/options_dialog.h"
+#include "shell/progress_keeper.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -245,6 +247,9 @@ void MenuWindow::choose(int index) {
     // window can use it.
     activeContext_ = std::make_unique<ActivityContext>(context_);
     activeContext_->activity = &a;
+    // A child's picture of their progress follows what the activity records.
+    if (keeper_) keeper_->join(*activeContext_);
+    if (progressPicture_) progressPicture_->close();
     ActivityWindow *window = a.create(*activeContext_);
     if (!window) return;
     // With larger text a window may have grown beyond the screen: it is made again as large as
@@ -278,13 +283,22 @@ void MenuWindow::choose(int index) {
 MenuWindow::~MenuWindow() {
     // An activity still waiting to be deleted goes before the context it was given.
     delete active_.data();
+    delete progressPicture_.data();
 }
 
 void MenuWindow::setSession(ChildSession *session) {
     session_ = session;
     delete badge_;
     badge_ = nullptr;
+    delete progressPicture_.data();
+    delete keeper_;
+    keeper_ = nullptr;
     if (!session_) return;
+    keeper_ = new ProgressKeeper(*session_, activities_, this);
+    // The picture of one child goes when another (or the guest) takes over.
+    connect(session_, &ChildSession::currentChanged, this, [this] {
+        if (progressPicture_) progressPicture_->close();
+    });
     badge_ = new ChildBadge(*session_, this);
     const int extra = (rows_ - designRows) * rowStep;
     badge_->setGeometry(zoom::rect(badgeLeft, badgeTop + extra, badgeWidth, badgeHeight));
@@ -293,6 +307,25 @@ void MenuWindow::setSession(ChildSession *session) {
     connect(badge_, &ChildBadge::grownUpsAsked, this, &MenuWindow::grownUpsAsked);
     // A child chosen (or the guest again) brings their language and options: shown at once.
     connect(session_, &ChildSession::choicesChanged, this, &MenuWindow::showChoices);
+    connect(badge_, &ChildBadge::progressAsked, this, &MenuWindow::showProgress);
+}
+
+void MenuWindow::showProgress() {
+    if (!keeper_ || !keeper_->offered() || active_) return;
+    if (progressPicture_) {
+        progressPicture_->raise();
+        progressPicture_->activateWindow();
+        return;
+    }
+    // Not modal: the menu can be closed, or an activity opened, at any moment meanwhile.
+    progressPicture_ = keeper_->makePicture(this);
+    if (!progressPicture_) return;
+    progressPicture_->setAttribute(Qt::WA_DeleteOnClose);
+    progressPicture_->setWindowModality(Qt::NonModal);
+    progressPicture_->move(geometry().center() - progressPicture_->rect().center());
+    progressPicture_->show();
+    progressPicture_->raise();
+    progressPicture_->activateWindow();
 }
 
 void MenuWindow::saveSettings() {
@@ -314,6 +347,7 @@ void MenuWindow::saveSettings() {
 void MenuWindow::closeEvent(QCloseEvent *event) {
     // The open activity stops first (it may still change its settings), then they are written.
     if (active_) active_->close();
+    if (progressPicture_) progressPicture_->close();
     saveSettings();
     event->accept();
     QCoreApplication::quit();

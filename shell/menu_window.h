@@ -18,8 +18,10 @@
 
 class ChildBadge;
 class ChildSession;
+class ProgressKeeper;
 class ControlArray;
 class QComboBox;
+class QDialog;
 class QLabel;
 class ThreeDButton;
 class QAction;
@@ -60,6 +62,12 @@ public:
     // child's settings are kept by it and quorvil.ini is the guest's alone.
     void setSession(ChildSession *session);
     ChildBadge *childBadge() const { return badge_; }
+    // The working child's picture of their progress ("My Stars"), from the badge: shown beside
+    // the menu, which stays in use, until the child closes it or opens an activity. Nothing for
+    // the guest.
+    void showProgress();
+    ProgressKeeper *progressKeeper() const { return keeper_; }
+    QDialog *progressPicture() const { return progressPicture_; }
     // Reads the access options from this file, applies them and offers them in the window's
     // context menu (a right click, the Menu key or Shift+F10), saving every change there.
     void setAccessFile(const QString &path);
@@ -113,4 +121,6 @@ private:
     bool saved_ = false;
     ChildSession *session_ = nullptr;
     ChildBadge *badge_ = nullptr;
+    ProgressKeeper *keeper_ = nullptr;
+    QPointer<QDialog> progressPicture_;
 };

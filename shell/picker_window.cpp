@@ -63,7 +63,7 @@ PickerWindow::PickerWindow(ChildSession &session, QWidget *parent)
     cmdAdd_->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd_->setFont(big);
     cmdAdd_->setGeometry(zoom::rect(margin, bottomTop, bottomWidth, bottomHeight));
-    cmdGuest_ = new ThreeDButton(QStringLiteral("&Guest"), this);
+    cmdGuest_ = new ThreeDButton(QCoreApplication::translate("PickerWindow", "&Guest"), this);
     cmdGuest_->setObjectName(QStringLiteral("cmdGuest"));
     cmdGuest_->setFont(big);
     cmdGuest_->setGeometry(

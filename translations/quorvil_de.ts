@@ -45,6 +45,37 @@
     </message>
 </context>
 <context>
+    <name>AdditionTutor</name>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>the carried %1</source>
+        <translation>%1 vom Übertrag</translation>
+    </message>
+    <message>
+        <source>%1 plus the carried %2</source>
+        <translation>%1 plus %2 vom Übertrag</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2.</source>
+        <translation>%1: Tippe die Ziffer von %2.</translation>
+    </message>
+    <message>
+        <source>Carry %1 %2: type C.</source>
+        <translation>%1 als Übertrag %2: Tippe C.</translation>
+    </message>
+    <message>
+        <source>Type the digit carried %1.</source>
+        <translation>Tippe die Ziffer des Übertrags %1.</translation>
+    </message>
+    <message>
+        <source>%1: type the carried %2.</source>
+        <translation>%1: Tippe den Übertrag %2.</translation>
+    </message>
+</context>
+<context>
     <name>AdditionWindow</name>
     <message>
         <source>Addition</source>
@@ -61,10 +92,6 @@
 </context>
 <context>
     <name>BoardFile</name>
-    <message>
-        <source>The board has %1 %2; it takes at most %3.</source>
-        <translation>Die Platte hat %1 %2; es passen höchstens %3.</translation>
-    </message>
     <message>
         <source>This file is too large to be a circuit board.</source>
         <translation>Diese Datei ist zu groß für eine Schaltplatte.</translation>
@@ -101,6 +128,43 @@
         <source>A short circuit</source>
         <translation>Ein Kurzschluss</translation>
     </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it does not begin with &quot;%1&quot;.</source>
+        <translation>Diese Datei ist keine Quorvil-Schaltplatte: Sie beginnt nicht mit „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 should give place %2 and what stands there, as in &quot;%2 lamp&quot;; it reads &quot;%3&quot;.</source>
+        <translation>%1 sollte Platz %2 nennen und was dort steht, etwa „%2 lamp“; dort steht „%3“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an element of the board (battery, battery-reversed, lamp, switch, wire or empty).</source>
+        <translation>%1: „%2“ ist kein Teil der Platte (battery, battery-reversed, lamp, switch, wire oder empty).</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it is empty.</source>
+        <translation>Diese Datei ist keine Quorvil-Schaltplatte: Sie ist leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n batteries; it takes at most %1.</source>
+        <translation>
+            <numerusform>Die Platte hat %n Batterie; es passen höchstens %1.</numerusform>
+            <numerusform>Die Platte hat %n Batterien; es passen höchstens %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n lamps; it takes at most %1.</source>
+        <translation>
+            <numerusform>Die Platte hat %n Lämpchen; es passen höchstens %1.</numerusform>
+            <numerusform>Die Platte hat %n Lämpchen; es passen höchstens %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n switches; it takes at most %1.</source>
+        <translation>
+            <numerusform>Die Platte hat %n Schalter; es passen höchstens %1.</numerusform>
+            <numerusform>Die Platte hat %n Schalter; es passen höchstens %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChildBadge</name>
@@ -119,6 +183,10 @@
     <message>
         <source>&amp;Names...</source>
         <translation>&amp;Namen...</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Meine Sterne</translation>
     </message>
 </context>
 <context>
@@ -275,6 +343,113 @@ The board stays as it was.</source>
         <translation>%1 konnte nicht geöffnet werden:
 %2
 Die Platte bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>battery, turned round</source>
+        <translation>Batterie, umgedreht</translation>
+    </message>
+    <message>
+        <source>battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>lamp, burnt out</source>
+        <translation>Lämpchen, kaputt</translation>
+    </message>
+    <message>
+        <source>lamp, lit</source>
+        <translation>Lämpchen, leuchtet</translation>
+    </message>
+    <message>
+        <source>lamp</source>
+        <translation>Lämpchen</translation>
+    </message>
+    <message>
+        <source>switch, closed</source>
+        <translation>Schalter, zu</translation>
+    </message>
+    <message>
+        <source>switch, open</source>
+        <translation>Schalter, auf</translation>
+    </message>
+    <message>
+        <source>wire</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>%1, current flows</source>
+        <translation>%1, Strom fließt</translation>
+    </message>
+    <message>
+        <source>place %1 (on a post): %2</source>
+        <translation>Platz %1 (an einem Pfosten): %2</translation>
+    </message>
+    <message>
+        <source>place %1 (on the rail): %2</source>
+        <translation>Platz %1 (auf der Schiene): %2</translation>
+    </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Cursor auf %1.</translation>
+    </message>
+    <message>
+        <source>The board is empty.</source>
+        <translation>Die Platte ist leer.</translation>
+    </message>
+    <message>
+        <source>Board: %1.</source>
+        <translation>Platte: %1.</translation>
+    </message>
+    <message>
+        <source>post %1: %2</source>
+        <translation>Pfosten %1: %2</translation>
+    </message>
+    <message>
+        <source>Voltages: %1.</source>
+        <translation>Spannungen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionTutor</name>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 geteilt durch %2</translation>
+    </message>
+    <message>
+        <source>Choose the place of the answer&apos;s first digit: the Left and Right arrows, then Enter.</source>
+        <translation>Wähle die Stelle der ersten Ziffer des Ergebnisses: mit den Pfeiltasten nach links und rechts, dann Enter.</translation>
+    </message>
+    <message>
+        <source>Divide: type the next digit of the answer.</source>
+        <translation>Teilen: Tippe die nächste Ziffer des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Multiply the answer&apos;s digit by %1: type the next digit of the product, units first.</source>
+        <translation>Nimm die Ziffer des Ergebnisses mal %1: Tippe die nächste Ziffer, die Einer zuerst.</translation>
+    </message>
+    <message>
+        <source>Multiply: the product carries. %1</source>
+        <translation>Malnehmen: Es gibt einen Übertrag. %1</translation>
+    </message>
+    <message>
+        <source>Subtract: type the next digit of the difference, units first.</source>
+        <translation>Abziehen: Tippe die nächste Ziffer, die Einer zuerst.</translation>
+    </message>
+    <message>
+        <source>Subtract: borrow: type B.</source>
+        <translation>Abziehen: Du musst entbündeln: Tippe B.</translation>
+    </message>
+    <message>
+        <source>Bring the next digit down: type D.</source>
+        <translation>Hole die nächste Ziffer herunter: Tippe D.</translation>
+    </message>
+    <message>
+        <source>The remainder. %1</source>
+        <translation>Der Rest. %1</translation>
     </message>
 </context>
 <context>
@@ -478,6 +653,18 @@ Die Platte bleibt, wie sie war.</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Choose the problems and the level, then Solve Problems.</source>
+        <translation>Wähle die Aufgaben und die Schwierigkeit, dann „Los geht’s“.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 Points for this problem: %3. Score %4 percent.</source>
+        <translation>%1 %2 Punkte für diese Aufgabe: %3. Punktestand %4 Prozent.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +1014,50 @@ Die Platte bleibt, wie sie war.</translation>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
+    <message>
+        <source>time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>altitude (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>descent speed (m/s)</source>
+        <translation>Tempo nach unten (m/s)</translation>
+    </message>
+    <message>
+        <source>lateral speed (m/s)</source>
+        <translation>Tempo zur Seite (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>Treibstoff (Einheiten)</translation>
+    </message>
+    <message>
+        <source>up thrust (1 fired)</source>
+        <translation>untere Düse (1 gezündet)</translation>
+    </message>
+    <message>
+        <source>side thrust (1 fired)</source>
+        <translation>Düse zur Seite (1 gezündet)</translation>
+    </message>
+    <message>
+        <source>Time %1. Altitude %2 metres. Descent speed %3, sideways speed %4 metres a second. Position %5. Fuel %6 percent.</source>
+        <translation>Zeit %1. Höhe %2 Meter. Tempo nach unten %3, Tempo zur Seite %4 Meter pro Sekunde. Position %5. Treibstoff %6 Prozent.</translation>
+    </message>
+    <message>
+        <source>Time %1. Altitude %2 feet. Descent speed %3, sideways speed %4 feet a second. Position %5. Fuel %6 percent.</source>
+        <translation>Zeit %1. Höhe %2 Fuß. Tempo nach unten %3, Tempo zur Seite %4 Fuß pro Sekunde. Position %5. Treibstoff %6 Prozent.</translation>
+    </message>
+    <message>
+        <source>Crashed! %1</source>
+        <translation>Bruchlandung! %1</translation>
+    </message>
+    <message>
+        <source>Landed safely. %1</source>
+        <translation>Sicher gelandet. %1</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>
@@ -1104,6 +1335,38 @@ und Grillzangen sind Hebel 3. Art.</translation>
     <message>
         <source>Moments: effort %1  |  load %2</source>
         <translation>Drehmomente: Kraft %1  |  Last %2</translation>
+    </message>
+    <message>
+        <source>left of it</source>
+        <translation>links davon</translation>
+    </message>
+    <message>
+        <source>right of it</source>
+        <translation>rechts davon</translation>
+    </message>
+    <message>
+        <source>The lever is level.</source>
+        <translation>Der Hebel ist waagerecht.</translation>
+    </message>
+    <message>
+        <source>The lever tips down on the right.</source>
+        <translation>Der Hebel kippt rechts nach unten.</translation>
+    </message>
+    <message>
+        <source>The lever tips down on the left.</source>
+        <translation>Der Hebel kippt links nach unten.</translation>
+    </message>
+    <message>
+        <source>%1. Fulcrum at %L2; effort %L3 %4, %5; load %L6 %7, weight %L8. %9</source>
+        <translation>%1. Drehpunkt bei %L2; Kraft %L3 %4, %5; Last %L6 %7, Gewicht %L8. %9</translation>
+    </message>
+    <message>
+        <source>no effort</source>
+        <translation>keine Kraft</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>Kraft %1</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1723,41 @@ und Grillzangen sind Hebel 3. Art.</translation>
     </message>
 </context>
 <context>
+    <name>MultiplicationTutor</name>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: type the digit of %3 times %4 plus the carried %5.</source>
+        <translation>Zeile %1, %2: Tippe die Ziffer von %3 mal %4 plus %5 vom Übertrag.</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: type the digit of %3 times %4.</source>
+        <translation>Zeile %1, %2: Tippe die Ziffer von %3 mal %4.</translation>
+    </message>
+    <message>
+        <source>Row %1: carry %2 %3: type C.</source>
+        <translation>Zeile %1: %2 als Übertrag %3: Tippe C.</translation>
+    </message>
+    <message>
+        <source>Row %1: type the digit carried %2.</source>
+        <translation>Zeile %1: Tippe die Ziffer des Übertrags %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: type the last carry as the row&apos;s first digit.</source>
+        <translation>Zeile %1: Tippe den letzten Übertrag als erste Ziffer der Zeile.</translation>
+    </message>
+    <message>
+        <source>Adding the rows, %1: a carry comes in: type C.</source>
+        <translation>Zeilen zusammenzählen, %1: Ein Übertrag kommt dazu: Tippe C.</translation>
+    </message>
+    <message>
+        <source>Adding the rows: type the digit of the %1.</source>
+        <translation>Zeilen zusammenzählen: Tippe die Ziffer der %1.</translation>
+    </message>
+</context>
+<context>
     <name>MultiplicationWindow</name>
     <message>
         <source>Multiplication</source>
@@ -1618,10 +1916,6 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <translation>Bereit zum Start</translation>
     </message>
     <message>
-        <source>%1: %2 seconds, angle %3 degrees.</source>
-        <translation>%1: %2 Sekunden, Winkel %3 Grad.</translation>
-    </message>
-    <message>
         <source>Period: %1      Small swings, 2π√(L/g): %2      Largest angle: %3</source>
         <translation>Dauer: %1      Kleine Schwingung, 2π√(L/g): %2      Größter Winkel: %3</translation>
     </message>
@@ -1653,6 +1947,20 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <translation>
+            <numerusform>%1 Grad</numerusform>
+            <numerusform>%1 Grad</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n seconds, angle %2.</source>
+        <translation>
+            <numerusform>%1: %n Sekunde, Winkel %2.</numerusform>
+            <numerusform>%1: %n Sekunden, Winkel %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PickerWindow</name>
@@ -1669,8 +1977,71 @@ und Grillzangen sind Hebel 3. Art.</translation>
         <translation>Namen &amp;hinzufügen</translation>
     </message>
     <message>
+        <source>&amp;Guest</source>
+        <translation>&amp;Gast</translation>
+    </message>
+    <message>
         <source>G&amp;rown-ups</source>
         <translation>&amp;Erwachsene</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPicture</name>
+    <message>
+        <source>Full!</source>
+        <translation>Voll!</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Meine Sterne</translation>
+    </message>
+    <message>
+        <source>Well done, %1!</source>
+        <translation>Super, %1!</translation>
+    </message>
+    <message>
+        <source>Hello, %1!</source>
+        <translation>Hallo, %1!</translation>
+    </message>
+    <message>
+        <source>Done this week: %1</source>
+        <translation>Diese Woche geschafft: %1</translation>
+    </message>
+    <message>
+        <source>A new week! Everything you finish puts a marble in a jar.</source>
+        <translation>Neue Woche! Alles, was du fertig machst, bringt eine Murmel ins Glas.</translation>
+    </message>
+    <message>
+        <source>Look at all your stars!</source>
+        <translation>Schau mal, so viele Sterne!</translation>
+    </message>
+    <message>
+        <source>Every marble is something you finished. Keep going!</source>
+        <translation>Jede Murmel ist etwas, das du fertig gemacht hast. Weiter so!</translation>
+    </message>
+    <message>
+        <source>Your jars</source>
+        <translation>Deine Gläser</translation>
+    </message>
+    <message>
+        <source>A marble for every thing you finish</source>
+        <translation>Eine Murmel für alles, was du fertig machst</translation>
+    </message>
+    <message>
+        <source>A star for every %1 right at the first try</source>
+        <translation>Ein Stern für je %1 beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1: marbles %2, stars %3.</source>
+        <translation>%1: Murmeln %2, Sterne %3.</translation>
+    </message>
+    <message>
+        <source>The jar is full.</source>
+        <translation>Das Glas ist voll.</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +2345,29 @@ und Grillzangen sind Hebel 3. Art.</translation>
     </message>
 </context>
 <context>
+    <name>SubtractionTutor</name>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2.</source>
+        <translation>%1: Tippe die Ziffer von %2.</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2 minus %3.</source>
+        <translation>%1: Tippe die Ziffer von %2 minus %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than %3, borrow %4: type B.</source>
+        <translation>%1: %2 ist kleiner als %3, entbündle einen %4: Tippe B.</translation>
+    </message>
+    <message>
+        <source>Borrowing in the %1: type the digit written above it.</source>
+        <translation>Entbündeln in der %1: Tippe die Ziffer, die darüber steht.</translation>
+    </message>
+</context>
+<context>
     <name>SubtractionWindow</name>
     <message>
         <source>Subtraction</source>
@@ -2111,6 +2505,281 @@ dann hast du das Ergebnis.</translation>
     <message>
         <source> 1000000&apos;s Column:</source>
         <translation> Millionen:</translation>
+    </message>
+</context>
+<context>
+    <name>TutorLogic</name>
+    <message>
+        <source>%1 is right.</source>
+        <translation>%1 ist richtig.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>%1 is not right, try again.</source>
+        <translation>%1 stimmt nicht, versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Not right, try again.</source>
+        <translation>Stimmt nicht, versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Finished, well done!</source>
+        <translation>Fertig, gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Units column</source>
+        <translation>Einerspalte</translation>
+    </message>
+    <message>
+        <source>units column</source>
+        <translation>Einerspalte</translation>
+    </message>
+    <message>
+        <source>to the units</source>
+        <translation>zu den Einern</translation>
+    </message>
+    <message>
+        <source>from the units</source>
+        <translation>von den Einern</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>Einer</translation>
+    </message>
+    <message>
+        <source>Tens column</source>
+        <translation>Zehnerspalte</translation>
+    </message>
+    <message>
+        <source>tens column</source>
+        <translation>Zehnerspalte</translation>
+    </message>
+    <message>
+        <source>to the tens</source>
+        <translation>zu den Zehnern</translation>
+    </message>
+    <message>
+        <source>from the tens</source>
+        <translation>von den Zehnern</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>Zehner</translation>
+    </message>
+    <message>
+        <source>Hundreds column</source>
+        <translation>Hunderterspalte</translation>
+    </message>
+    <message>
+        <source>hundreds column</source>
+        <translation>Hunderterspalte</translation>
+    </message>
+    <message>
+        <source>to the hundreds</source>
+        <translation>zu den Hundertern</translation>
+    </message>
+    <message>
+        <source>from the hundreds</source>
+        <translation>von den Hundertern</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>Hunderter</translation>
+    </message>
+    <message>
+        <source>Thousands column</source>
+        <translation>Tausenderspalte</translation>
+    </message>
+    <message>
+        <source>thousands column</source>
+        <translation>Tausenderspalte</translation>
+    </message>
+    <message>
+        <source>to the thousands</source>
+        <translation>zu den Tausendern</translation>
+    </message>
+    <message>
+        <source>from the thousands</source>
+        <translation>von den Tausendern</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>Tausender</translation>
+    </message>
+    <message>
+        <source>Ten thousands column</source>
+        <translation>Zehntausenderspalte</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>Zehntausenderspalte</translation>
+    </message>
+    <message>
+        <source>to the ten thousands</source>
+        <translation>zu den Zehntausendern</translation>
+    </message>
+    <message>
+        <source>from the ten thousands</source>
+        <translation>von den Zehntausendern</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>Zehntausender</translation>
+    </message>
+    <message>
+        <source>Hundred thousands column</source>
+        <translation>Hunderttausenderspalte</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>Hunderttausenderspalte</translation>
+    </message>
+    <message>
+        <source>to the hundred thousands</source>
+        <translation>zu den Hunderttausendern</translation>
+    </message>
+    <message>
+        <source>from the hundred thousands</source>
+        <translation>von den Hunderttausendern</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>Hunderttausender</translation>
+    </message>
+    <message>
+        <source>Millions column</source>
+        <translation>Millionenspalte</translation>
+    </message>
+    <message>
+        <source>millions column</source>
+        <translation>Millionenspalte</translation>
+    </message>
+    <message>
+        <source>to the millions</source>
+        <translation>zu den Millionen</translation>
+    </message>
+    <message>
+        <source>from the millions</source>
+        <translation>von den Millionen</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>Millionen</translation>
+    </message>
+    <message>
+        <source>Ten millions column</source>
+        <translation>Zehnmillionenspalte</translation>
+    </message>
+    <message>
+        <source>ten millions column</source>
+        <translation>Zehnmillionenspalte</translation>
+    </message>
+    <message>
+        <source>to the ten millions</source>
+        <translation>zu den Zehnmillionen</translation>
+    </message>
+    <message>
+        <source>from the ten millions</source>
+        <translation>von den Zehnmillionen</translation>
+    </message>
+    <message>
+        <source>ten millions</source>
+        <translation>Zehnmillionen</translation>
+    </message>
+    <message>
+        <source>Hundred millions column</source>
+        <translation>Hundertmillionenspalte</translation>
+    </message>
+    <message>
+        <source>hundred millions column</source>
+        <translation>Hundertmillionenspalte</translation>
+    </message>
+    <message>
+        <source>to the hundred millions</source>
+        <translation>zu den Hundertmillionen</translation>
+    </message>
+    <message>
+        <source>from the hundred millions</source>
+        <translation>von den Hundertmillionen</translation>
+    </message>
+    <message>
+        <source>hundred millions</source>
+        <translation>Hundertmillionen</translation>
+    </message>
+    <message>
+        <source>Billions column</source>
+        <translation>Milliardenspalte</translation>
+    </message>
+    <message>
+        <source>billions column</source>
+        <translation>Milliardenspalte</translation>
+    </message>
+    <message>
+        <source>to the billions</source>
+        <translation>zu den Milliarden</translation>
+    </message>
+    <message>
+        <source>from the billions</source>
+        <translation>von den Milliarden</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>Milliarden</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>to column %1</source>
+        <translation>zur Spalte %1</translation>
+    </message>
+    <message>
+        <source>from column %1</source>
+        <translation>von der Spalte %1</translation>
+    </message>
+    <message>
+        <source>Type the next digit of the answer.</source>
+        <translation>Tippe die nächste Ziffer des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Carry: type C.</source>
+        <translation>Übertrag: Tippe C.</translation>
+    </message>
+    <message>
+        <source>Borrow: type B.</source>
+        <translation>Entbündeln: Tippe B.</translation>
+    </message>
+    <message>
+        <source>Digit Down: type D.</source>
+        <translation>Herunterholen: Tippe D.</translation>
+    </message>
+    <message>
+        <source>Remainder: type R.</source>
+        <translation>Rest: Tippe R.</translation>
+    </message>
+    <message>
+        <source>Type %1.</source>
+        <translation>Tippe %1.</translation>
+    </message>
+    <message>
+        <source>Type the digit that goes with the letter.</source>
+        <translation>Tippe die Ziffer, die zum Buchstaben gehört.</translation>
+    </message>
+    <message>
+        <source>Choose the options, then Solve Problem.</source>
+        <translation>Wähle die Einstellungen, dann „Los geht’s“.</translation>
+    </message>
+    <message>
+        <source>Next Problem, or Exit.</source>
+        <translation>„Neue Aufgabe“ oder „Ende“.</translation>
     </message>
 </context>
 <context>
@@ -2413,20 +3082,22 @@ dann hast du das Ergebnis.</translation>
         <translation>Das Rad ruht.</translation>
     </message>
     <message>
-        <source>The wheel turns %1 at %2 degrees a second.</source>
-        <translation>Das Rad dreht sich %1 mit %2 Grad pro Sekunde.</translation>
-    </message>
-    <message>
-        <source>one way</source>
-        <translation>vorwärts</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>rückwärts</translation>
-    </message>
-    <message>
         <source>%1 Flow %2.</source>
         <translation>%1 Zufluss %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns one way at %n degrees a second.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich vorwärts mit %n Grad pro Sekunde.</numerusform>
+            <numerusform>Das Rad dreht sich vorwärts mit %n Grad pro Sekunde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns back at %n degrees a second.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich rückwärts mit %n Grad pro Sekunde.</numerusform>
+            <numerusform>Das Rad dreht sich rückwärts mit %n Grad pro Sekunde.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2458,6 +3129,54 @@ dann hast du das Ergebnis.</translation>
     <message>
         <source>The children&apos;s record cannot be made in this folder.</source>
         <translation>Die Aufzeichnung der Kinder kann in diesem Ordner nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>this user may not use the file</source>
+        <translation>dieser Benutzer darf die Datei nicht verwenden</translation>
+    </message>
+    <message>
+        <source>another copy of the program is using the record</source>
+        <translation>das Programm ist noch einmal geöffnet und verwendet die Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the file may only be read</source>
+        <translation>die Datei darf nur gelesen werden</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>die Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>not a database</source>
+        <translation>keine Datenbank</translation>
+    </message>
+    <message>
+        <source>made by a newer program (version %1)</source>
+        <translation>von einer neueren Programmversion angelegt (Version %1)</translation>
+    </message>
+    <message>
+        <source>not a Quorvil record</source>
+        <translation>keine Quorvil-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>could not move %1 aside</source>
+        <translation>%1 konnte nicht beiseitegelegt werden</translation>
     </message>
 </context>
 </TS>

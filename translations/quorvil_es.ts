@@ -45,6 +45,37 @@
     </message>
 </context>
 <context>
+    <name>AdditionTutor</name>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 más %2</translation>
+    </message>
+    <message>
+        <source>the carried %1</source>
+        <translation>%1 de llevada</translation>
+    </message>
+    <message>
+        <source>%1 plus the carried %2</source>
+        <translation>%1 más %2 de llevada</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2.</source>
+        <translation>%1: escribe la cifra de %2.</translation>
+    </message>
+    <message>
+        <source>Carry %1 %2: type C.</source>
+        <translation>Llevas %1 %2: escribe C.</translation>
+    </message>
+    <message>
+        <source>Type the digit carried %1.</source>
+        <translation>Escribe la cifra que llevas %1.</translation>
+    </message>
+    <message>
+        <source>%1: type the carried %2.</source>
+        <translation>%1: escribe el %2 que llevas.</translation>
+    </message>
+</context>
+<context>
     <name>AdditionWindow</name>
     <message>
         <source>Addition</source>
@@ -61,10 +92,6 @@
 </context>
 <context>
     <name>BoardFile</name>
-    <message>
-        <source>The board has %1 %2; it takes at most %3.</source>
-        <translation>El tablero tiene %1 %2; caben como mucho %3.</translation>
-    </message>
     <message>
         <source>This file is too large to be a circuit board.</source>
         <translation>Este archivo es demasiado grande para un tablero.</translation>
@@ -101,6 +128,43 @@
         <source>A short circuit</source>
         <translation>Un cortocircuito</translation>
     </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it does not begin with &quot;%1&quot;.</source>
+        <translation>Este archivo no es un tablero de Quorvil: no empieza por «%1».</translation>
+    </message>
+    <message>
+        <source>%1 should give place %2 and what stands there, as in &quot;%2 lamp&quot;; it reads &quot;%3&quot;.</source>
+        <translation>%1 debería dar el sitio %2 y lo que hay en él, como «%2 lamp»; pone «%3».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an element of the board (battery, battery-reversed, lamp, switch, wire or empty).</source>
+        <translation>%1: «%2» no es una pieza del tablero (battery, battery-reversed, lamp, switch, wire o empty).</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it is empty.</source>
+        <translation>Este archivo no es un tablero de Quorvil: está vacío.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n batteries; it takes at most %1.</source>
+        <translation>
+            <numerusform>El tablero tiene %n pila; caben como mucho %1.</numerusform>
+            <numerusform>El tablero tiene %n pilas; caben como mucho %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n lamps; it takes at most %1.</source>
+        <translation>
+            <numerusform>El tablero tiene %n bombilla; caben como mucho %1.</numerusform>
+            <numerusform>El tablero tiene %n bombillas; caben como mucho %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n switches; it takes at most %1.</source>
+        <translation>
+            <numerusform>El tablero tiene %n interruptor; caben como mucho %1.</numerusform>
+            <numerusform>El tablero tiene %n interruptores; caben como mucho %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChildBadge</name>
@@ -119,6 +183,10 @@
     <message>
         <source>&amp;Names...</source>
         <translation>&amp;Nombres...</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Mis estrellas</translation>
     </message>
 </context>
 <context>
@@ -275,6 +343,113 @@ The board stays as it was.</source>
         <translation>No se ha podido abrir %1:
 %2
 El tablero se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>battery, turned round</source>
+        <translation>pila, dada la vuelta</translation>
+    </message>
+    <message>
+        <source>battery</source>
+        <translation>pila</translation>
+    </message>
+    <message>
+        <source>lamp, burnt out</source>
+        <translation>bombilla, fundida</translation>
+    </message>
+    <message>
+        <source>lamp, lit</source>
+        <translation>bombilla, encendida</translation>
+    </message>
+    <message>
+        <source>lamp</source>
+        <translation>bombilla</translation>
+    </message>
+    <message>
+        <source>switch, closed</source>
+        <translation>interruptor, cerrado</translation>
+    </message>
+    <message>
+        <source>switch, open</source>
+        <translation>interruptor, abierto</translation>
+    </message>
+    <message>
+        <source>wire</source>
+        <translation>cable</translation>
+    </message>
+    <message>
+        <source>%1, current flows</source>
+        <translation>%1, pasa corriente</translation>
+    </message>
+    <message>
+        <source>place %1 (on a post): %2</source>
+        <translation>sitio %1 (en un poste): %2</translation>
+    </message>
+    <message>
+        <source>place %1 (on the rail): %2</source>
+        <translation>sitio %1 (en la barra): %2</translation>
+    </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Cursor en el %1.</translation>
+    </message>
+    <message>
+        <source>The board is empty.</source>
+        <translation>El tablero está vacío.</translation>
+    </message>
+    <message>
+        <source>Board: %1.</source>
+        <translation>Tablero: %1.</translation>
+    </message>
+    <message>
+        <source>post %1: %2</source>
+        <translation>poste %1: %2</translation>
+    </message>
+    <message>
+        <source>Voltages: %1.</source>
+        <translation>Voltajes: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionTutor</name>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 dividido entre %2</translation>
+    </message>
+    <message>
+        <source>Choose the place of the answer&apos;s first digit: the Left and Right arrows, then Enter.</source>
+        <translation>Elige el sitio de la primera cifra del resultado: las flechas izquierda y derecha, luego Intro.</translation>
+    </message>
+    <message>
+        <source>Divide: type the next digit of the answer.</source>
+        <translation>Dividir: escribe la siguiente cifra del resultado.</translation>
+    </message>
+    <message>
+        <source>Multiply the answer&apos;s digit by %1: type the next digit of the product, units first.</source>
+        <translation>Multiplica la cifra del resultado por %1: escribe la siguiente cifra del producto, empezando por las unidades.</translation>
+    </message>
+    <message>
+        <source>Multiply: the product carries. %1</source>
+        <translation>Multiplicar: hay una llevada. %1</translation>
+    </message>
+    <message>
+        <source>Subtract: type the next digit of the difference, units first.</source>
+        <translation>Restar: escribe la siguiente cifra de la resta, empezando por las unidades.</translation>
+    </message>
+    <message>
+        <source>Subtract: borrow: type B.</source>
+        <translation>Restar: pide prestado: escribe B.</translation>
+    </message>
+    <message>
+        <source>Bring the next digit down: type D.</source>
+        <translation>Baja la siguiente cifra: escribe D.</translation>
+    </message>
+    <message>
+        <source>The remainder. %1</source>
+        <translation>El resto. %1</translation>
     </message>
 </context>
 <context>
@@ -478,6 +653,18 @@ El tablero se queda como estaba.</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Choose the problems and the level, then Solve Problems.</source>
+        <translation>Elige las cuentas y el nivel, y luego «Empezar».</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 Points for this problem: %3. Score %4 percent.</source>
+        <translation>%1 %2 Puntos de esta cuenta: %3. Nota %4 por ciento.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +1014,50 @@ El tablero se queda como estaba.</translation>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
+    <message>
+        <source>time (s)</source>
+        <translation>tiempo (s)</translation>
+    </message>
+    <message>
+        <source>altitude (m)</source>
+        <translation>altura (m)</translation>
+    </message>
+    <message>
+        <source>descent speed (m/s)</source>
+        <translation>velocidad de bajada (m/s)</translation>
+    </message>
+    <message>
+        <source>lateral speed (m/s)</source>
+        <translation>velocidad de lado (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>depósito (unidades)</translation>
+    </message>
+    <message>
+        <source>up thrust (1 fired)</source>
+        <translation>motor de abajo (1 encendido)</translation>
+    </message>
+    <message>
+        <source>side thrust (1 fired)</source>
+        <translation>motor de lado (1 encendido)</translation>
+    </message>
+    <message>
+        <source>Time %1. Altitude %2 metres. Descent speed %3, sideways speed %4 metres a second. Position %5. Fuel %6 percent.</source>
+        <translation>Tiempo %1. Altura %2 metros. Velocidad de bajada %3, velocidad de lado %4 metros por segundo. Posición %5. Depósito al %6 por ciento.</translation>
+    </message>
+    <message>
+        <source>Time %1. Altitude %2 feet. Descent speed %3, sideways speed %4 feet a second. Position %5. Fuel %6 percent.</source>
+        <translation>Tiempo %1. Altura %2 pies. Velocidad de bajada %3, velocidad de lado %4 pies por segundo. Posición %5. Depósito al %6 por ciento.</translation>
+    </message>
+    <message>
+        <source>Crashed! %1</source>
+        <translation>¡Choque! %1</translation>
+    </message>
+    <message>
+        <source>Landed safely. %1</source>
+        <translation>Has aterrizado bien. %1</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>
@@ -1106,6 +1337,38 @@ son palancas de tercer grado.</translation>
     <message>
         <source>Moments: effort %1  |  load %2</source>
         <translation>Momentos: fuerza %1  |  carga %2</translation>
+    </message>
+    <message>
+        <source>left of it</source>
+        <translation>a su izquierda</translation>
+    </message>
+    <message>
+        <source>right of it</source>
+        <translation>a su derecha</translation>
+    </message>
+    <message>
+        <source>The lever is level.</source>
+        <translation>La palanca está horizontal.</translation>
+    </message>
+    <message>
+        <source>The lever tips down on the right.</source>
+        <translation>La palanca baja por la derecha.</translation>
+    </message>
+    <message>
+        <source>The lever tips down on the left.</source>
+        <translation>La palanca baja por la izquierda.</translation>
+    </message>
+    <message>
+        <source>%1. Fulcrum at %L2; effort %L3 %4, %5; load %L6 %7, weight %L8. %9</source>
+        <translation>%1. Punto de apoyo en %L2; fuerza %L3 %4, %5; carga %L6 %7, peso %L8. %9</translation>
+    </message>
+    <message>
+        <source>no effort</source>
+        <translation>sin fuerza</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>fuerza %1</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1725,41 @@ son palancas de tercer grado.</translation>
     </message>
 </context>
 <context>
+    <name>MultiplicationTutor</name>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: type the digit of %3 times %4 plus the carried %5.</source>
+        <translation>Fila %1, %2: escribe la cifra de %3 por %4 más %5 de llevada.</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: type the digit of %3 times %4.</source>
+        <translation>Fila %1, %2: escribe la cifra de %3 por %4.</translation>
+    </message>
+    <message>
+        <source>Row %1: carry %2 %3: type C.</source>
+        <translation>Fila %1: llevas %2 %3: escribe C.</translation>
+    </message>
+    <message>
+        <source>Row %1: type the digit carried %2.</source>
+        <translation>Fila %1: escribe la cifra que llevas %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: type the last carry as the row&apos;s first digit.</source>
+        <translation>Fila %1: escribe la última llevada como primera cifra de la fila.</translation>
+    </message>
+    <message>
+        <source>Adding the rows, %1: a carry comes in: type C.</source>
+        <translation>Sumando las filas, %1: hay una llevada: escribe C.</translation>
+    </message>
+    <message>
+        <source>Adding the rows: type the digit of the %1.</source>
+        <translation>Sumando las filas: escribe la cifra de la %1.</translation>
+    </message>
+</context>
+<context>
     <name>MultiplicationWindow</name>
     <message>
         <source>Multiplication</source>
@@ -1620,10 +1918,6 @@ son palancas de tercer grado.</translation>
         <translation>Listo para empezar</translation>
     </message>
     <message>
-        <source>%1: %2 seconds, angle %3 degrees.</source>
-        <translation>%1: %2 segundos, ángulo %3 grados.</translation>
-    </message>
-    <message>
         <source>Period: %1      Small swings, 2π√(L/g): %2      Largest angle: %3</source>
         <translation>Periodo: %1      Oscilaciones pequeñas, 2π√(L/g): %2      Ángulo mayor: %3</translation>
     </message>
@@ -1655,6 +1949,20 @@ son palancas de tercer grado.</translation>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <translation>
+            <numerusform>%1 grado</numerusform>
+            <numerusform>%1 grados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n seconds, angle %2.</source>
+        <translation>
+            <numerusform>%1: %n segundo, ángulo %2.</numerusform>
+            <numerusform>%1: %n segundos, ángulo %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PickerWindow</name>
@@ -1671,8 +1979,71 @@ son palancas de tercer grado.</translation>
         <translation>&amp;Añadir un nombre</translation>
     </message>
     <message>
+        <source>&amp;Guest</source>
+        <translation>&amp;Invitado</translation>
+    </message>
+    <message>
         <source>G&amp;rown-ups</source>
         <translation>A&amp;dultos</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPicture</name>
+    <message>
+        <source>Full!</source>
+        <translation>¡Lleno!</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Mis estrellas</translation>
+    </message>
+    <message>
+        <source>Well done, %1!</source>
+        <translation>¡Muy bien, %1!</translation>
+    </message>
+    <message>
+        <source>Hello, %1!</source>
+        <translation>¡Hola, %1!</translation>
+    </message>
+    <message>
+        <source>Done this week: %1</source>
+        <translation>Hecho esta semana: %1</translation>
+    </message>
+    <message>
+        <source>A new week! Everything you finish puts a marble in a jar.</source>
+        <translation>¡Semana nueva! Cada cosa que terminas pone una canica en un frasco.</translation>
+    </message>
+    <message>
+        <source>Look at all your stars!</source>
+        <translation>¡Mira todas tus estrellas!</translation>
+    </message>
+    <message>
+        <source>Every marble is something you finished. Keep going!</source>
+        <translation>Cada canica es algo que terminaste. ¡Sigue así!</translation>
+    </message>
+    <message>
+        <source>Your jars</source>
+        <translation>Tus frascos</translation>
+    </message>
+    <message>
+        <source>A marble for every thing you finish</source>
+        <translation>Una canica por cada cosa que terminas</translation>
+    </message>
+    <message>
+        <source>A star for every %1 right at the first try</source>
+        <translation>Una estrella por cada %1 bien al primer intento</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>%1: marbles %2, stars %3.</source>
+        <translation>%1: canicas %2, estrellas %3.</translation>
+    </message>
+    <message>
+        <source>The jar is full.</source>
+        <translation>El frasco está lleno.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2347,29 @@ son palancas de tercer grado.</translation>
     </message>
 </context>
 <context>
+    <name>SubtractionTutor</name>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2.</source>
+        <translation>%1: escribe la cifra de %2.</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2 minus %3.</source>
+        <translation>%1: escribe la cifra de %2 menos %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than %3, borrow %4: type B.</source>
+        <translation>%1: %2 es menor que %3, pide prestado %4: escribe B.</translation>
+    </message>
+    <message>
+        <source>Borrowing in the %1: type the digit written above it.</source>
+        <translation>Préstamo en la %1: escribe la cifra que está encima.</translation>
+    </message>
+</context>
+<context>
     <name>SubtractionWindow</name>
     <message>
         <source>Subtraction</source>
@@ -2113,6 +2507,281 @@ para obtener el resultado.</translation>
     <message>
         <source> 1000000&apos;s Column:</source>
         <translation> Millones:</translation>
+    </message>
+</context>
+<context>
+    <name>TutorLogic</name>
+    <message>
+        <source>%1 is right.</source>
+        <translation>%1 está bien.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Bien.</translation>
+    </message>
+    <message>
+        <source>%1 is not right, try again.</source>
+        <translation>%1 no está bien, prueba otra vez.</translation>
+    </message>
+    <message>
+        <source>Not right, try again.</source>
+        <translation>No está bien, prueba otra vez.</translation>
+    </message>
+    <message>
+        <source>Finished, well done!</source>
+        <translation>¡Terminado, muy bien!</translation>
+    </message>
+    <message>
+        <source>Units column</source>
+        <translation>Columna de las unidades</translation>
+    </message>
+    <message>
+        <source>units column</source>
+        <translation>columna de las unidades</translation>
+    </message>
+    <message>
+        <source>to the units</source>
+        <translation>a las unidades</translation>
+    </message>
+    <message>
+        <source>from the units</source>
+        <translation>a las unidades</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>unidades</translation>
+    </message>
+    <message>
+        <source>Tens column</source>
+        <translation>Columna de las decenas</translation>
+    </message>
+    <message>
+        <source>tens column</source>
+        <translation>columna de las decenas</translation>
+    </message>
+    <message>
+        <source>to the tens</source>
+        <translation>a las decenas</translation>
+    </message>
+    <message>
+        <source>from the tens</source>
+        <translation>a las decenas</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>decenas</translation>
+    </message>
+    <message>
+        <source>Hundreds column</source>
+        <translation>Columna de las centenas</translation>
+    </message>
+    <message>
+        <source>hundreds column</source>
+        <translation>columna de las centenas</translation>
+    </message>
+    <message>
+        <source>to the hundreds</source>
+        <translation>a las centenas</translation>
+    </message>
+    <message>
+        <source>from the hundreds</source>
+        <translation>a las centenas</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>centenas</translation>
+    </message>
+    <message>
+        <source>Thousands column</source>
+        <translation>Columna de las unidades de mil</translation>
+    </message>
+    <message>
+        <source>thousands column</source>
+        <translation>columna de las unidades de mil</translation>
+    </message>
+    <message>
+        <source>to the thousands</source>
+        <translation>a las unidades de mil</translation>
+    </message>
+    <message>
+        <source>from the thousands</source>
+        <translation>a las unidades de mil</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>unidades de mil</translation>
+    </message>
+    <message>
+        <source>Ten thousands column</source>
+        <translation>Columna de las decenas de mil</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>columna de las decenas de mil</translation>
+    </message>
+    <message>
+        <source>to the ten thousands</source>
+        <translation>a las decenas de mil</translation>
+    </message>
+    <message>
+        <source>from the ten thousands</source>
+        <translation>a las decenas de mil</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>decenas de mil</translation>
+    </message>
+    <message>
+        <source>Hundred thousands column</source>
+        <translation>Columna de las centenas de mil</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>columna de las centenas de mil</translation>
+    </message>
+    <message>
+        <source>to the hundred thousands</source>
+        <translation>a las centenas de mil</translation>
+    </message>
+    <message>
+        <source>from the hundred thousands</source>
+        <translation>a las centenas de mil</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>centenas de mil</translation>
+    </message>
+    <message>
+        <source>Millions column</source>
+        <translation>Columna de los millones</translation>
+    </message>
+    <message>
+        <source>millions column</source>
+        <translation>columna de los millones</translation>
+    </message>
+    <message>
+        <source>to the millions</source>
+        <translation>a los millones</translation>
+    </message>
+    <message>
+        <source>from the millions</source>
+        <translation>a los millones</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>millones</translation>
+    </message>
+    <message>
+        <source>Ten millions column</source>
+        <translation>Columna de las decenas de millón</translation>
+    </message>
+    <message>
+        <source>ten millions column</source>
+        <translation>columna de las decenas de millón</translation>
+    </message>
+    <message>
+        <source>to the ten millions</source>
+        <translation>a las decenas de millón</translation>
+    </message>
+    <message>
+        <source>from the ten millions</source>
+        <translation>a las decenas de millón</translation>
+    </message>
+    <message>
+        <source>ten millions</source>
+        <translation>decenas de millón</translation>
+    </message>
+    <message>
+        <source>Hundred millions column</source>
+        <translation>Columna de las centenas de millón</translation>
+    </message>
+    <message>
+        <source>hundred millions column</source>
+        <translation>columna de las centenas de millón</translation>
+    </message>
+    <message>
+        <source>to the hundred millions</source>
+        <translation>a las centenas de millón</translation>
+    </message>
+    <message>
+        <source>from the hundred millions</source>
+        <translation>a las centenas de millón</translation>
+    </message>
+    <message>
+        <source>hundred millions</source>
+        <translation>centenas de millón</translation>
+    </message>
+    <message>
+        <source>Billions column</source>
+        <translation>Columna de los miles de millones</translation>
+    </message>
+    <message>
+        <source>billions column</source>
+        <translation>columna de los miles de millones</translation>
+    </message>
+    <message>
+        <source>to the billions</source>
+        <translation>a los miles de millones</translation>
+    </message>
+    <message>
+        <source>from the billions</source>
+        <translation>a los miles de millones</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>miles de millones</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>to column %1</source>
+        <translation>a la columna %1</translation>
+    </message>
+    <message>
+        <source>from column %1</source>
+        <translation>a la columna %1</translation>
+    </message>
+    <message>
+        <source>Type the next digit of the answer.</source>
+        <translation>Escribe la siguiente cifra del resultado.</translation>
+    </message>
+    <message>
+        <source>Carry: type C.</source>
+        <translation>Llevada: escribe C.</translation>
+    </message>
+    <message>
+        <source>Borrow: type B.</source>
+        <translation>Préstamo: escribe B.</translation>
+    </message>
+    <message>
+        <source>Digit Down: type D.</source>
+        <translation>Bajar: escribe D.</translation>
+    </message>
+    <message>
+        <source>Remainder: type R.</source>
+        <translation>Resto: escribe R.</translation>
+    </message>
+    <message>
+        <source>Type %1.</source>
+        <translation>Escribe %1.</translation>
+    </message>
+    <message>
+        <source>Type the digit that goes with the letter.</source>
+        <translation>Escribe la cifra que va con la letra.</translation>
+    </message>
+    <message>
+        <source>Choose the options, then Solve Problem.</source>
+        <translation>Elige las opciones y luego «Resolver».</translation>
+    </message>
+    <message>
+        <source>Next Problem, or Exit.</source>
+        <translation>«Siguiente» o «Salir».</translation>
     </message>
 </context>
 <context>
@@ -2415,20 +3084,22 @@ para obtener el resultado.</translation>
         <translation>La rueda está en reposo.</translation>
     </message>
     <message>
-        <source>The wheel turns %1 at %2 degrees a second.</source>
-        <translation>La rueda gira %1 a %2 grados por segundo.</translation>
-    </message>
-    <message>
-        <source>one way</source>
-        <translation>hacia un lado</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>hacia atrás</translation>
-    </message>
-    <message>
         <source>%1 Flow %2.</source>
         <translation>%1 Caudal %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns one way at %n degrees a second.</source>
+        <translation>
+            <numerusform>La rueda gira hacia un lado a %n grado por segundo.</numerusform>
+            <numerusform>La rueda gira hacia un lado a %n grados por segundo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns back at %n degrees a second.</source>
+        <translation>
+            <numerusform>La rueda gira hacia atrás a %n grado por segundo.</numerusform>
+            <numerusform>La rueda gira hacia atrás a %n grados por segundo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2460,6 +3131,54 @@ para obtener el resultado.</translation>
     <message>
         <source>The children&apos;s record cannot be made in this folder.</source>
         <translation>El registro de los niños no se puede crear en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>this user may not use the file</source>
+        <translation>este usuario no puede usar el archivo</translation>
+    </message>
+    <message>
+        <source>another copy of the program is using the record</source>
+        <translation>el programa está abierto otra vez y está usando el registro</translation>
+    </message>
+    <message>
+        <source>the file may only be read</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se ha podido leer o escribir el disco</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>no se ha podido abrir el archivo</translation>
+    </message>
+    <message>
+        <source>not a database</source>
+        <translation>no es una base de datos</translation>
+    </message>
+    <message>
+        <source>made by a newer program (version %1)</source>
+        <translation>creado por una versión más nueva del programa (versión %1)</translation>
+    </message>
+    <message>
+        <source>not a Quorvil record</source>
+        <translation>no es un registro de Quorvil</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>could not move %1 aside</source>
+        <translation>no se ha podido apartar %1</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,37 @@
     </message>
 </context>
 <context>
+    <name>AdditionTutor</name>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>the carried %1</source>
+        <translation>la retenue %1</translation>
+    </message>
+    <message>
+        <source>%1 plus the carried %2</source>
+        <translation>%1 plus la retenue %2</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2.</source>
+        <translation>%1 : tape le chiffre de %2.</translation>
+    </message>
+    <message>
+        <source>Carry %1 %2: type C.</source>
+        <translation>Retenue de %1 %2 : tape C.</translation>
+    </message>
+    <message>
+        <source>Type the digit carried %1.</source>
+        <translation>Tape le chiffre de la retenue %1.</translation>
+    </message>
+    <message>
+        <source>%1: type the carried %2.</source>
+        <translation>%1 : tape la retenue %2.</translation>
+    </message>
+</context>
+<context>
     <name>AdditionWindow</name>
     <message>
         <source>Addition</source>
@@ -61,10 +92,6 @@
 </context>
 <context>
     <name>BoardFile</name>
-    <message>
-        <source>The board has %1 %2; it takes at most %3.</source>
-        <translation>La plaque a %1 %2 ; elle en prend %3 au plus.</translation>
-    </message>
     <message>
         <source>This file is too large to be a circuit board.</source>
         <translation>Ce fichier est trop gros pour une plaque de circuit.</translation>
@@ -101,6 +128,43 @@
         <source>A short circuit</source>
         <translation>Un court-circuit</translation>
     </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it does not begin with &quot;%1&quot;.</source>
+        <translation>Ce fichier n’est pas une plaque de circuit Quorvil : il ne commence pas par « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 should give place %2 and what stands there, as in &quot;%2 lamp&quot;; it reads &quot;%3&quot;.</source>
+        <translation>%1 devrait donner la place %2 et ce qui s’y trouve, comme « %2 lamp » ; on y lit « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an element of the board (battery, battery-reversed, lamp, switch, wire or empty).</source>
+        <translation>%1 : « %2 » n’est pas un élément de la plaque (battery, battery-reversed, lamp, switch, wire ou empty).</translation>
+    </message>
+    <message>
+        <source>This file is not a Quorvil circuit board: it is empty.</source>
+        <translation>Ce fichier n’est pas une plaque de circuit Quorvil : il est vide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n batteries; it takes at most %1.</source>
+        <translation>
+            <numerusform>La plaque a %n pile ; elle en accepte au plus %1.</numerusform>
+            <numerusform>La plaque a %n piles ; elle en accepte au plus %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n lamps; it takes at most %1.</source>
+        <translation>
+            <numerusform>La plaque a %n ampoule ; elle en accepte au plus %1.</numerusform>
+            <numerusform>La plaque a %n ampoules ; elle en accepte au plus %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board has %n switches; it takes at most %1.</source>
+        <translation>
+            <numerusform>La plaque a %n interrupteur ; elle en accepte au plus %1.</numerusform>
+            <numerusform>La plaque a %n interrupteurs ; elle en accepte au plus %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChildBadge</name>
@@ -119,6 +183,10 @@
     <message>
         <source>&amp;Names...</source>
         <translation>&amp;Noms...</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Mes étoiles</translation>
     </message>
 </context>
 <context>
@@ -275,6 +343,113 @@ The board stays as it was.</source>
         <translation>%1 n’a pas pu être ouvert :
 %2
 La plaque reste comme avant.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>battery, turned round</source>
+        <translation>pile retournée</translation>
+    </message>
+    <message>
+        <source>battery</source>
+        <translation>pile</translation>
+    </message>
+    <message>
+        <source>lamp, burnt out</source>
+        <translation>ampoule grillée</translation>
+    </message>
+    <message>
+        <source>lamp, lit</source>
+        <translation>ampoule allumée</translation>
+    </message>
+    <message>
+        <source>lamp</source>
+        <translation>ampoule</translation>
+    </message>
+    <message>
+        <source>switch, closed</source>
+        <translation>interrupteur fermé</translation>
+    </message>
+    <message>
+        <source>switch, open</source>
+        <translation>interrupteur ouvert</translation>
+    </message>
+    <message>
+        <source>wire</source>
+        <translation>fil</translation>
+    </message>
+    <message>
+        <source>%1, current flows</source>
+        <translation>%1, le courant passe</translation>
+    </message>
+    <message>
+        <source>place %1 (on a post): %2</source>
+        <translation>place %1 (sur un poteau) : %2</translation>
+    </message>
+    <message>
+        <source>place %1 (on the rail): %2</source>
+        <translation>place %1 (sur le rail) : %2</translation>
+    </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Curseur sur la %1.</translation>
+    </message>
+    <message>
+        <source>The board is empty.</source>
+        <translation>La plaque est vide.</translation>
+    </message>
+    <message>
+        <source>Board: %1.</source>
+        <translation>Plaque : %1.</translation>
+    </message>
+    <message>
+        <source>post %1: %2</source>
+        <translation>poteau %1 : %2</translation>
+    </message>
+    <message>
+        <source>Voltages: %1.</source>
+        <translation>Tensions : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionTutor</name>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 divisé par %2</translation>
+    </message>
+    <message>
+        <source>Choose the place of the answer&apos;s first digit: the Left and Right arrows, then Enter.</source>
+        <translation>Choisis la place du premier chiffre du résultat : les flèches gauche et droite, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Divide: type the next digit of the answer.</source>
+        <translation>Diviser : tape le chiffre suivant du résultat.</translation>
+    </message>
+    <message>
+        <source>Multiply the answer&apos;s digit by %1: type the next digit of the product, units first.</source>
+        <translation>Multiplie le chiffre du résultat par %1 : tape le chiffre suivant du produit, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>Multiply: the product carries. %1</source>
+        <translation>Multiplier : il y a une retenue. %1</translation>
+    </message>
+    <message>
+        <source>Subtract: type the next digit of the difference, units first.</source>
+        <translation>Soustraire : tape le chiffre suivant de la différence, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>Subtract: borrow: type B.</source>
+        <translation>Soustraire : emprunte : tape B.</translation>
+    </message>
+    <message>
+        <source>Bring the next digit down: type D.</source>
+        <translation>Abaisse le chiffre suivant : tape D.</translation>
+    </message>
+    <message>
+        <source>The remainder. %1</source>
+        <translation>Le reste. %1</translation>
     </message>
 </context>
 <context>
@@ -478,6 +653,18 @@ La plaque reste comme avant.</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Choose the problems and the level, then Solve Problems.</source>
+        <translation>Choisis les calculs et le niveau, puis « C’est parti ».</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 Points for this problem: %3. Score %4 percent.</source>
+        <translation>%1 %2 Points pour ce calcul : %3. Score %4 pour cent.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +1014,50 @@ La plaque reste comme avant.</translation>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
+    <message>
+        <source>time (s)</source>
+        <translation>temps (s)</translation>
+    </message>
+    <message>
+        <source>altitude (m)</source>
+        <translation>altitude (m)</translation>
+    </message>
+    <message>
+        <source>descent speed (m/s)</source>
+        <translation>vitesse de descente (m/s)</translation>
+    </message>
+    <message>
+        <source>lateral speed (m/s)</source>
+        <translation>vitesse de côté (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>carburant (unités)</translation>
+    </message>
+    <message>
+        <source>up thrust (1 fired)</source>
+        <translation>moteur du bas (1 allumé)</translation>
+    </message>
+    <message>
+        <source>side thrust (1 fired)</source>
+        <translation>moteur de côté (1 allumé)</translation>
+    </message>
+    <message>
+        <source>Time %1. Altitude %2 metres. Descent speed %3, sideways speed %4 metres a second. Position %5. Fuel %6 percent.</source>
+        <translation>Temps %1. Altitude %2 mètres. Vitesse de descente %3, vitesse de côté %4 mètres par seconde. Position %5. Carburant %6 pour cent.</translation>
+    </message>
+    <message>
+        <source>Time %1. Altitude %2 feet. Descent speed %3, sideways speed %4 feet a second. Position %5. Fuel %6 percent.</source>
+        <translation>Temps %1. Altitude %2 pieds. Vitesse de descente %3, vitesse de côté %4 pieds par seconde. Position %5. Carburant %6 pour cent.</translation>
+    </message>
+    <message>
+        <source>Crashed! %1</source>
+        <translation>Crash ! %1</translation>
+    </message>
+    <message>
+        <source>Landed safely. %1</source>
+        <translation>Posé en douceur. %1</translation>
+    </message>
 </context>
 <context>
     <name>LeverLessons</name>
@@ -1107,6 +1338,38 @@ les pinces à sucre sont du 3e genre.</translation>
     <message>
         <source>Moments: effort %1  |  load %2</source>
         <translation>Moments : effort %1  |  charge %2</translation>
+    </message>
+    <message>
+        <source>left of it</source>
+        <translation>à sa gauche</translation>
+    </message>
+    <message>
+        <source>right of it</source>
+        <translation>à sa droite</translation>
+    </message>
+    <message>
+        <source>The lever is level.</source>
+        <translation>Le levier est horizontal.</translation>
+    </message>
+    <message>
+        <source>The lever tips down on the right.</source>
+        <translation>Le levier penche à droite.</translation>
+    </message>
+    <message>
+        <source>The lever tips down on the left.</source>
+        <translation>Le levier penche à gauche.</translation>
+    </message>
+    <message>
+        <source>%1. Fulcrum at %L2; effort %L3 %4, %5; load %L6 %7, weight %L8. %9</source>
+        <translation>%1. Point d’appui à %L2 ; effort %L3 %4, %5 ; charge %L6 %7, poids %L8. %9</translation>
+    </message>
+    <message>
+        <source>no effort</source>
+        <translation>pas d’effort</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>effort %1</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1726,41 @@ les pinces à sucre sont du 3e genre.</translation>
     </message>
 </context>
 <context>
+    <name>MultiplicationTutor</name>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: type the digit of %3 times %4 plus the carried %5.</source>
+        <translation>Ligne %1, %2 : tape le chiffre de %3 fois %4 plus la retenue %5.</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: type the digit of %3 times %4.</source>
+        <translation>Ligne %1, %2 : tape le chiffre de %3 fois %4.</translation>
+    </message>
+    <message>
+        <source>Row %1: carry %2 %3: type C.</source>
+        <translation>Ligne %1 : retenue de %2 %3 : tape C.</translation>
+    </message>
+    <message>
+        <source>Row %1: type the digit carried %2.</source>
+        <translation>Ligne %1 : tape le chiffre de la retenue %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: type the last carry as the row&apos;s first digit.</source>
+        <translation>Ligne %1 : tape la dernière retenue comme premier chiffre de la ligne.</translation>
+    </message>
+    <message>
+        <source>Adding the rows, %1: a carry comes in: type C.</source>
+        <translation>Addition des lignes, %1 : il y a une retenue : tape C.</translation>
+    </message>
+    <message>
+        <source>Adding the rows: type the digit of the %1.</source>
+        <translation>Addition des lignes : tape le chiffre de la %1.</translation>
+    </message>
+</context>
+<context>
     <name>MultiplicationWindow</name>
     <message>
         <source>Multiplication</source>
@@ -1621,10 +1919,6 @@ les pinces à sucre sont du 3e genre.</translation>
         <translation>Prêt à partir</translation>
     </message>
     <message>
-        <source>%1: %2 seconds, angle %3 degrees.</source>
-        <translation>%1 : %2 secondes, angle %3 degrés.</translation>
-    </message>
-    <message>
         <source>Period: %1      Small swings, 2π√(L/g): %2      Largest angle: %3</source>
         <translation>Période : %1      Petites oscillations, 2π√(L/g) : %2      Angle max : %3</translation>
     </message>
@@ -1656,6 +1950,20 @@ les pinces à sucre sont du 3e genre.</translation>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <translation>
+            <numerusform>%1 degré</numerusform>
+            <numerusform>%1 degrés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n seconds, angle %2.</source>
+        <translation>
+            <numerusform>%1 : %n seconde, angle %2.</numerusform>
+            <numerusform>%1 : %n secondes, angle %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PickerWindow</name>
@@ -1672,8 +1980,71 @@ les pinces à sucre sont du 3e genre.</translation>
         <translation>&amp;Ajouter un nom</translation>
     </message>
     <message>
+        <source>&amp;Guest</source>
+        <translation>&amp;Invité</translation>
+    </message>
+    <message>
         <source>G&amp;rown-ups</source>
         <translation>Ad&amp;ultes</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPicture</name>
+    <message>
+        <source>Full!</source>
+        <translation>Plein !</translation>
+    </message>
+    <message>
+        <source>My Stars</source>
+        <translation>Mes étoiles</translation>
+    </message>
+    <message>
+        <source>Well done, %1!</source>
+        <translation>Bravo, %1 !</translation>
+    </message>
+    <message>
+        <source>Hello, %1!</source>
+        <translation>Bonjour, %1 !</translation>
+    </message>
+    <message>
+        <source>Done this week: %1</source>
+        <translation>Fait cette semaine : %1</translation>
+    </message>
+    <message>
+        <source>A new week! Everything you finish puts a marble in a jar.</source>
+        <translation>Nouvelle semaine ! Chaque chose finie met une bille dans un bocal.</translation>
+    </message>
+    <message>
+        <source>Look at all your stars!</source>
+        <translation>Regarde toutes tes étoiles !</translation>
+    </message>
+    <message>
+        <source>Every marble is something you finished. Keep going!</source>
+        <translation>Chaque bille est une chose que tu as finie. Continue !</translation>
+    </message>
+    <message>
+        <source>Your jars</source>
+        <translation>Tes bocaux</translation>
+    </message>
+    <message>
+        <source>A marble for every thing you finish</source>
+        <translation>Une bille pour chaque chose que tu finis</translation>
+    </message>
+    <message>
+        <source>A star for every %1 right at the first try</source>
+        <translation>Une étoile pour chaque fois %1 réussis du premier coup</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1: marbles %2, stars %3.</source>
+        <translation>%1 : billes %2, étoiles %3.</translation>
+    </message>
+    <message>
+        <source>The jar is full.</source>
+        <translation>Le bocal est plein.</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +2348,29 @@ les pinces à sucre sont du 3e genre.</translation>
     </message>
 </context>
 <context>
+    <name>SubtractionTutor</name>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 moins %2</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2.</source>
+        <translation>%1 : tape le chiffre de %2.</translation>
+    </message>
+    <message>
+        <source>%1: type the digit of %2 minus %3.</source>
+        <translation>%1 : tape le chiffre de %2 moins %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than %3, borrow %4: type B.</source>
+        <translation>%1 : %2 est plus petit que %3, emprunte %4 : tape B.</translation>
+    </message>
+    <message>
+        <source>Borrowing in the %1: type the digit written above it.</source>
+        <translation>Emprunt dans la %1 : tape le chiffre écrit au-dessus.</translation>
+    </message>
+</context>
+<context>
     <name>SubtractionWindow</name>
     <message>
         <source>Subtraction</source>
@@ -2114,6 +2508,281 @@ pour trouver le résultat.</translation>
     <message>
         <source> 1000000&apos;s Column:</source>
         <translation> Millions :</translation>
+    </message>
+</context>
+<context>
+    <name>TutorLogic</name>
+    <message>
+        <source>%1 is right.</source>
+        <translation>%1, c’est juste.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>%1 is not right, try again.</source>
+        <translation>%1, ce n’est pas juste, essaie encore.</translation>
+    </message>
+    <message>
+        <source>Not right, try again.</source>
+        <translation>Ce n’est pas juste, essaie encore.</translation>
+    </message>
+    <message>
+        <source>Finished, well done!</source>
+        <translation>Terminé, bravo !</translation>
+    </message>
+    <message>
+        <source>Units column</source>
+        <translation>Colonne des unités</translation>
+    </message>
+    <message>
+        <source>units column</source>
+        <translation>colonne des unités</translation>
+    </message>
+    <message>
+        <source>to the units</source>
+        <translation>aux unités</translation>
+    </message>
+    <message>
+        <source>from the units</source>
+        <translation>aux unités</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>unités</translation>
+    </message>
+    <message>
+        <source>Tens column</source>
+        <translation>Colonne des dizaines</translation>
+    </message>
+    <message>
+        <source>tens column</source>
+        <translation>colonne des dizaines</translation>
+    </message>
+    <message>
+        <source>to the tens</source>
+        <translation>aux dizaines</translation>
+    </message>
+    <message>
+        <source>from the tens</source>
+        <translation>aux dizaines</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>dizaines</translation>
+    </message>
+    <message>
+        <source>Hundreds column</source>
+        <translation>Colonne des centaines</translation>
+    </message>
+    <message>
+        <source>hundreds column</source>
+        <translation>colonne des centaines</translation>
+    </message>
+    <message>
+        <source>to the hundreds</source>
+        <translation>aux centaines</translation>
+    </message>
+    <message>
+        <source>from the hundreds</source>
+        <translation>aux centaines</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>centaines</translation>
+    </message>
+    <message>
+        <source>Thousands column</source>
+        <translation>Colonne des milliers</translation>
+    </message>
+    <message>
+        <source>thousands column</source>
+        <translation>colonne des milliers</translation>
+    </message>
+    <message>
+        <source>to the thousands</source>
+        <translation>aux milliers</translation>
+    </message>
+    <message>
+        <source>from the thousands</source>
+        <translation>aux milliers</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>milliers</translation>
+    </message>
+    <message>
+        <source>Ten thousands column</source>
+        <translation>Colonne des dizaines de mille</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>colonne des dizaines de mille</translation>
+    </message>
+    <message>
+        <source>to the ten thousands</source>
+        <translation>aux dizaines de mille</translation>
+    </message>
+    <message>
+        <source>from the ten thousands</source>
+        <translation>aux dizaines de mille</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>dizaines de mille</translation>
+    </message>
+    <message>
+        <source>Hundred thousands column</source>
+        <translation>Colonne des centaines de mille</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>colonne des centaines de mille</translation>
+    </message>
+    <message>
+        <source>to the hundred thousands</source>
+        <translation>aux centaines de mille</translation>
+    </message>
+    <message>
+        <source>from the hundred thousands</source>
+        <translation>aux centaines de mille</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>centaines de mille</translation>
+    </message>
+    <message>
+        <source>Millions column</source>
+        <translation>Colonne des millions</translation>
+    </message>
+    <message>
+        <source>millions column</source>
+        <translation>colonne des millions</translation>
+    </message>
+    <message>
+        <source>to the millions</source>
+        <translation>aux millions</translation>
+    </message>
+    <message>
+        <source>from the millions</source>
+        <translation>aux millions</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>millions</translation>
+    </message>
+    <message>
+        <source>Ten millions column</source>
+        <translation>Colonne des dizaines de millions</translation>
+    </message>
+    <message>
+        <source>ten millions column</source>
+        <translation>colonne des dizaines de millions</translation>
+    </message>
+    <message>
+        <source>to the ten millions</source>
+        <translation>aux dizaines de millions</translation>
+    </message>
+    <message>
+        <source>from the ten millions</source>
+        <translation>aux dizaines de millions</translation>
+    </message>
+    <message>
+        <source>ten millions</source>
+        <translation>dizaines de millions</translation>
+    </message>
+    <message>
+        <source>Hundred millions column</source>
+        <translation>Colonne des centaines de millions</translation>
+    </message>
+    <message>
+        <source>hundred millions column</source>
+        <translation>colonne des centaines de millions</translation>
+    </message>
+    <message>
+        <source>to the hundred millions</source>
+        <translation>aux centaines de millions</translation>
+    </message>
+    <message>
+        <source>from the hundred millions</source>
+        <translation>aux centaines de millions</translation>
+    </message>
+    <message>
+        <source>hundred millions</source>
+        <translation>centaines de millions</translation>
+    </message>
+    <message>
+        <source>Billions column</source>
+        <translation>Colonne des milliards</translation>
+    </message>
+    <message>
+        <source>billions column</source>
+        <translation>colonne des milliards</translation>
+    </message>
+    <message>
+        <source>to the billions</source>
+        <translation>aux milliards</translation>
+    </message>
+    <message>
+        <source>from the billions</source>
+        <translation>aux milliards</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>milliards</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>to column %1</source>
+        <translation>à la colonne %1</translation>
+    </message>
+    <message>
+        <source>from column %1</source>
+        <translation>à la colonne %1</translation>
+    </message>
+    <message>
+        <source>Type the next digit of the answer.</source>
+        <translation>Tape le chiffre suivant du résultat.</translation>
+    </message>
+    <message>
+        <source>Carry: type C.</source>
+        <translation>Retenue : tape C.</translation>
+    </message>
+    <message>
+        <source>Borrow: type B.</source>
+        <translation>Emprunt : tape B.</translation>
+    </message>
+    <message>
+        <source>Digit Down: type D.</source>
+        <translation>Abaisser : tape D.</translation>
+    </message>
+    <message>
+        <source>Remainder: type R.</source>
+        <translation>Reste : tape R.</translation>
+    </message>
+    <message>
+        <source>Type %1.</source>
+        <translation>Tape %1.</translation>
+    </message>
+    <message>
+        <source>Type the digit that goes with the letter.</source>
+        <translation>Tape le chiffre qui va avec la lettre.</translation>
+    </message>
+    <message>
+        <source>Choose the options, then Solve Problem.</source>
+        <translation>Choisis les options, puis « Calculer ».</translation>
+    </message>
+    <message>
+        <source>Next Problem, or Exit.</source>
+        <translation>« Calcul suivant » ou « Sortir ».</translation>
     </message>
 </context>
 <context>
@@ -2416,20 +3085,22 @@ pour trouver le résultat.</translation>
         <translation>La roue est au repos.</translation>
     </message>
     <message>
-        <source>The wheel turns %1 at %2 degrees a second.</source>
-        <translation>La roue tourne %1 à %2 degrés par seconde.</translation>
-    </message>
-    <message>
-        <source>one way</source>
-        <translation>dans un sens</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>en arrière</translation>
-    </message>
-    <message>
         <source>%1 Flow %2.</source>
         <translation>%1 Débit %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns one way at %n degrees a second.</source>
+        <translation>
+            <numerusform>La roue tourne dans un sens à %n degré par seconde.</numerusform>
+            <numerusform>La roue tourne dans un sens à %n degrés par seconde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns back at %n degrees a second.</source>
+        <translation>
+            <numerusform>La roue tourne en arrière à %n degré par seconde.</numerusform>
+            <numerusform>La roue tourne en arrière à %n degrés par seconde.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2461,6 +3132,54 @@ pour trouver le résultat.</translation>
     <message>
         <source>The children&apos;s record cannot be made in this folder.</source>
         <translation>Le suivi des enfants ne peut pas être créé dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>this user may not use the file</source>
+        <translation>cet utilisateur n’a pas le droit d’utiliser le fichier</translation>
+    </message>
+    <message>
+        <source>another copy of the program is using the record</source>
+        <translation>le programme est ouvert une deuxième fois et utilise le suivi</translation>
+    </message>
+    <message>
+        <source>the file may only be read</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>le disque n’a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est abîmé</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>le fichier n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>not a database</source>
+        <translation>ce n’est pas une base de données</translation>
+    </message>
+    <message>
+        <source>made by a newer program (version %1)</source>
+        <translation>créé par une version plus récente du programme (version %1)</translation>
+    </message>
+    <message>
+        <source>not a Quorvil record</source>
+        <translation>ce n’est pas un suivi Quorvil</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est incomplet</translation>
+    </message>
+    <message>
+        <source>could not move %1 aside</source>
+        <translation>%1 n’a pas pu être mis de côté</translation>
     </message>
 </context>
 </TS>

@@ -282,18 +282,29 @@ void AdditionTutor::describeProblem(work::WorkItem &item) const {
     item.problem = terms.join(QStringLiteral(" + "));
 }
 
+namespace {
+
+// The numbers of a sum as spoken: "47 plus 25 plus 8".
+QString spokenSum(const QStringList &terms) {
+    QString sum = terms.value(0);
+    for (qsizetype i = 1; i < terms.size(); ++i)
+        sum = QCoreApplication::translate("AdditionTutor", "%1 plus %2").arg(sum, terms[i]);
+    return sum;
+}
+
+} // namespace
+
 QString AdditionTutor::problemText() const {
     if (!problem_) return {};
     QStringList terms;
     for (int i = 0; i < problem_->count(); ++i)
         terms << QString::number(problem_->value(i));
-    return terms.join(QStringLiteral(" plus "));
+    return spokenSum(terms);
 }
 
 QString AdditionTutor::stepText() const {
     if (!problemActive() || !columns_ || !problem_) return {};
     const int column = columns_->column();
-    const QString name = columnName(column);
     switch (columns_->step()) {
     case Step::Sum: {
         QStringList terms;
@@ -303,19 +314,28 @@ QString AdditionTutor::stepText() const {
             if (column <= static_cast<int>(a.size()) && a[at] != ' ')
                 terms << QString(QChar::fromLatin1(a[at]));
         }
-        if (columns_->carry() > 0) terms << QStringLiteral("the carried %1").arg(columns_->carry());
-        return QStringLiteral("%1 column: type the digit of %2.")
-            .arg(name, terms.join(QStringLiteral(" plus ")));
+        QString sum = spokenSum(terms);
+        if (columns_->carry() > 0)
+            sum = terms.isEmpty()
+                      ? QCoreApplication::translate("AdditionTutor", "the carried %1")
+                            .arg(columns_->carry())
+                      : QCoreApplication::translate("AdditionTutor", "%1 plus the carried %2")
+                            .arg(sum)
+                            .arg(columns_->carry());
+        return QCoreApplication::translate("AdditionTutor", "%1: type the digit of %2.")
+            .arg(columnPhrase(column, ColumnPhrase::Opening), sum);
     }
     case Step::CarryLetter:
-        return QStringLiteral("Carry %1 to the %2: type C.")
+        return QCoreApplication::translate("AdditionTutor", "Carry %1 %2: type C.")
             .arg(columns_->columnSum() / 10)
-            .arg(columnName(column + 1).toLower());
+            .arg(columnPhrase(column + 1, ColumnPhrase::To));
     case Step::CarryDigit:
-        return QStringLiteral("Type the digit carried to the %1.")
-            .arg(columnName(column + 1).toLower());
+        return QCoreApplication::translate("AdditionTutor", "Type the digit carried %1.")
+            .arg(columnPhrase(column + 1, ColumnPhrase::To));
     case Step::LeadingDigit:
-        return QStringLiteral("%1 column: type the carried %2.").arg(name).arg(columns_->carry());
+        return QCoreApplication::translate("AdditionTutor", "%1: type the carried %2.")
+            .arg(columnPhrase(column, ColumnPhrase::Opening))
+            .arg(columns_->carry());
     case Step::Finished:
         break;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutors/bug_finder.h"
 
+#include <optional>
+
 namespace bugs {
 
 namespace {
@@ -65,6 +67,20 @@ Reading read(const KeyTable &keys, std::size_t bug, const ProblemTrace &problem)
         reading.verdict = Verdict::Support;
     return reading;
 }
+
+// What the problem says about every bug of the catalogue (Silent for the other operations').
+std::vector<Verdict> verdictsOf(const ProblemTrace &problem) {
+    std::vector<Verdict> verdicts(catalogue().size(), Verdict::Silent);
+    const std::vector<WalkStep> walk = walkOf(problem.operation, problem.operands);
+    if (!linesUp(problem, walk)) return verdicts;
+    const KeyTable keys = predictedKeys(problem, walk);
+    for (std::size_t b = 0; b < verdicts.size(); ++b)
+        if (!keys[b].empty()) verdicts[b] = read(keys, b, problem).verdict;
+    return verdicts;
+}
+
+// The first page read back; each next one is four times larger.
+constexpr std::size_t firstPage = 64;
 
 } // namespace
 
@@ -174,6 +190,44 @@ bool Finder::noticed(const Bug &bug) const {
     const std::vector<Bug> &bugs = catalogue();
     const auto b = static_cast<std::size_t>(&bug - bugs.data());
     return b < bugs.size() && states_[b].noticed;
+}
+
+Finder finderOfLatest(Operation operation, const EarlierProblems &earlier) {
+    const std::vector<Bug> &bugs = catalogue();
+    std::vector<ProblemTrace> problems; // the part read, in the order worked
+    std::vector<std::vector<Verdict>> verdicts;
+    for (std::size_t page = firstPage;; page *= 4) {
+        std::vector<ProblemTrace> older = earlier(problems.size(), page);
+        const bool whole = older.size() < page;
+        std::erase_if(older, [&](const ProblemTrace &p) { return p.operation != operation; });
+        std::vector<std::vector<Verdict>> olderVerdicts;
+        for (const ProblemTrace &p : older)
+            olderVerdicts.push_back(verdictsOf(p));
+        problems.insert(problems.begin(), std::make_move_iterator(older.begin()),
+                        std::make_move_iterator(older.end()));
+        verdicts.insert(verdicts.begin(), std::make_move_iterator(olderVerdicts.begin()),
+                        std::make_move_iterator(olderVerdicts.end()));
+        // The latest point after which every bug stands at nothing: its last two telling
+        // problems in the part read contradicted it. At the start of the history all do.
+        std::optional<std::size_t> from;
+        if (whole) from = 0;
+        std::vector<std::array<Verdict, 2>> last(bugs.size(), {Verdict::Silent, Verdict::Silent});
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            bool clear = true;
+            for (std::size_t b = 0; b < bugs.size(); ++b) {
+                if (bugs[b].operation != operation) continue;
+                if (verdicts[i][b] != Verdict::Silent) last[b] = {last[b][1], verdicts[i][b]};
+                clear =
+                    clear && last[b][0] == Verdict::Contradict && last[b][1] == Verdict::Contradict;
+            }
+            if (clear) from = i + 1;
+        }
+        if (!from) continue;
+        Finder finder;
+        for (std::size_t i = *from; i < problems.size(); ++i)
+            finder.addProblem(problems[i]);
+        return finder;
+    }
 }
 
 std::vector<Finding> findingsOf(const std::vector<ProblemTrace> &history) {

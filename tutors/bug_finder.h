@@ -23,7 +23,9 @@
 #include "tutors/bug_trace.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace bugs {
@@ -98,6 +100,21 @@ private:
     std::array<int, 4> named_{-1, -1, -1, -1};
     std::vector<Finding> findings_;
 };
+
+// Where a child's problems of one operation come from, the latest first, a page at a time:
+// earlier(skip, count) hands the `count` problems before the `skip` latest ones, in the order
+// worked (fewer, or none, where the history begins).
+using EarlierProblems =
+    std::function<std::vector<ProblemTrace>(std::size_t skip, std::size_t count)>;
+
+// A finder that has read a child's history of one operation, reading back only as far as it
+// must: to the latest problem after which every bug of the operation stands at nothing, whatever
+// came before it. That holds once the last two problems that said anything about a bug both
+// contradicted it (one contradiction resets a bug not noticed, two lose a noticed one, silent
+// problems change nothing). Its decisions, now and after every problem added later, are those of
+// a finder that read the whole history; its findings() list only what was named in the part it
+// read.
+Finder finderOfLatest(Operation operation, const EarlierProblems &earlier);
 
 // The findings of a child's whole history of tutor problems (the record's, in the order worked):
 // what the grown-ups' report shows.

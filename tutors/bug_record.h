@@ -13,6 +13,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QTimeZone>
 #include <optional>
 
 namespace bugs {
@@ -71,6 +73,56 @@ inline std::optional<ProblemTrace> traceFromRecord(const work::WorkItem &item) {
         trace.steps.push_back(step);
     }
     return trace;
+}
+
+// The item the tutors' frame records for a trace, as far as a trace holds it (the inverse of
+// traceFromRecord: the numbers in the record's order, places counted from 0, each step's stage
+// named after its kind, the first wrong key standing for the others, no starting-column click),
+// for the tests and benchmarks that build a child's record.
+inline work::WorkItem recordOfTrace(const ProblemTrace &trace) {
+    static const char *const activities[] = {"addition", "subtraction", "multiplication",
+                                             "division"};
+    const auto operation = static_cast<std::size_t>(trace.operation);
+    work::WorkItem item;
+    item.activity = QLatin1String(activities[operation]);
+    item.durationMs = 30000;
+    item.start = QDateTime::fromSecsSinceEpoch(trace.time, QTimeZone::utc()).addMSecs(-30000);
+    for (const std::int32_t v : trace.operands)
+        item.operands.push_back(v);
+    if (trace.operation == Operation::Division && item.operands.size() == 2)
+        std::swap(item.operands[0], item.operands[1]); // divisor, dividend
+    for (const TraceStep &t : trace.steps) {
+        static const char *const digitStages[] = {"sum", "difference", "product", "divide"};
+        work::WorkStep s;
+        switch (t.kind) {
+        case StepKind::Digit:
+            s.kind = work::StepKind::Digit;
+            s.stage = QLatin1String(digitStages[operation]);
+            break;
+        case StepKind::Carry:
+        case StepKind::Letter:
+            s.kind = t.kind == StepKind::Carry ? work::StepKind::Carry : work::StepKind::Letter;
+            s.stage = QLatin1String(trace.operation == Operation::Subtraction ? "borrow" : "carry");
+            break;
+        case StepKind::Borrow:
+            s.kind = work::StepKind::Borrow;
+            s.stage = QStringLiteral("borrow");
+            break;
+        case StepKind::BringDown:
+            s.kind = work::StepKind::BringDown;
+            s.stage = QStringLiteral("down");
+            break;
+        }
+        s.row = t.row;
+        s.column = t.column - 1;
+        s.expected = QString(QLatin1Char(t.expected));
+        s.first = t.firstKey == noKey ? QString() : QString(QLatin1Char(t.firstKey));
+        if (t.wrongKeys > 0) s.wrong = QStringList(t.wrongKeys, s.first); // a trace keeps no more
+        s.help = t.help;
+        s.done = t.firstKey != noKey;
+        item.steps.push_back(s);
+    }
+    return item;
 }
 
 } // namespace bugs

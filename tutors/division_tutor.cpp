@@ -186,31 +186,41 @@ void DivisionTutor::describeProblem(work::WorkItem &item) const {
 
 QString DivisionTutor::problemText() const {
     if (!problem_) return {};
-    return QStringLiteral("%1 divided by %2").arg(problem_->dividend).arg(problem_->divisor);
+    return QCoreApplication::translate("DivisionTutor", "%1 divided by %2")
+        .arg(problem_->dividend)
+        .arg(problem_->divisor);
 }
 
 QString DivisionTutor::stepText() const {
     if (problemActive() && steps_ && steps_->awaitingStart())
-        return QStringLiteral("Choose the place of the answer's first digit: the Left and Right "
-                              "arrows, then Enter.");
+        return QCoreApplication::translate(
+            "DivisionTutor",
+            "Choose the place of the answer's first digit: the Left and Right arrows, then "
+            "Enter.");
     if (!problemActive() || !steps_) return {};
     switch (steps_->stage()) {
     case division::Stage::Divide:
-        return QStringLiteral("Divide: type the next digit of the answer.");
+        return QCoreApplication::translate("DivisionTutor",
+                                           "Divide: type the next digit of the answer.");
     case division::Stage::Multiply:
-        return QStringLiteral("Multiply the answer's digit by %1: type the next digit of the "
-                              "product, units first.")
+        return QCoreApplication::translate(
+                   "DivisionTutor",
+                   "Multiply the answer's digit by %1: type the next digit of the product, units "
+                   "first.")
             .arg(problem_->divisor);
     case division::Stage::MultiplyCarry:
-        return QStringLiteral("Multiply: the product carries. %1").arg(TutorLogic::stepText());
+        return QCoreApplication::translate("DivisionTutor", "Multiply: the product carries. %1")
+            .arg(TutorLogic::stepText());
     case division::Stage::Subtract:
-        return QStringLiteral("Subtract: type the next digit of the difference, units first.");
+        return QCoreApplication::translate(
+            "DivisionTutor", "Subtract: type the next digit of the difference, units first.");
     case division::Stage::Borrow:
-        return QStringLiteral("Subtract: borrow: type B.");
+        return QCoreApplication::translate("DivisionTutor", "Subtract: borrow: type B.");
     case division::Stage::BringDown:
-        return QStringLiteral("Bring the next digit down: type D.");
+        return QCoreApplication::translate("DivisionTutor", "Bring the next digit down: type D.");
     case division::Stage::Remainder:
-        return QStringLiteral("The remainder. %1").arg(TutorLogic::stepText());
+        return QCoreApplication::translate("DivisionTutor", "The remainder. %1")
+            .arg(TutorLogic::stepText());
     default:
         return TutorLogic::stepText();
     }

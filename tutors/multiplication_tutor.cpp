@@ -320,41 +320,53 @@ void MultiplicationTutor::describeProblem(work::WorkItem &item) const {
 
 QString MultiplicationTutor::problemText() const {
     if (!problem_) return {};
-    return QStringLiteral("%1 times %2").arg(problem_->top).arg(problem_->bottom);
+    return QCoreApplication::translate("MultiplicationTutor", "%1 times %2")
+        .arg(problem_->top)
+        .arg(problem_->bottom);
 }
 
 QString MultiplicationTutor::stepText() const {
     if (!problemActive() || !columns_) return {};
     const Columns &c = *columns_;
-    const QString row = QStringLiteral("Row %1").arg(c.row());
     switch (c.step()) {
     case Step::ProductDigit:
         if (c.carryIn() > 0)
-            return QStringLiteral("%1, %2: type the digit of %3 times %4 plus the carried %5.")
-                .arg(row, columnName(c.col()).toLower())
+            return QCoreApplication::translate(
+                       "MultiplicationTutor",
+                       "Row %1, %2: type the digit of %3 times %4 plus the carried %5.")
+                .arg(c.row())
+                .arg(columnPhrase(c.col(), ColumnPhrase::Alone))
                 .arg(c.bottomDigit())
                 .arg(c.topDigit())
                 .arg(c.carryIn());
-        return QStringLiteral("%1, %2: type the digit of %3 times %4.")
-            .arg(row, columnName(c.col()).toLower())
+        return QCoreApplication::translate("MultiplicationTutor",
+                                           "Row %1, %2: type the digit of %3 times %4.")
+            .arg(c.row())
+            .arg(columnPhrase(c.col(), ColumnPhrase::Alone))
             .arg(c.bottomDigit())
             .arg(c.topDigit());
     case Step::CarryLetter:
-        return QStringLiteral("%1: carry %2 to the %3: type C.")
-            .arg(row)
+        return QCoreApplication::translate("MultiplicationTutor", "Row %1: carry %2 %3: type C.")
+            .arg(c.row())
             .arg(c.pendingCarry())
-            .arg(columnName(c.col() + 1).toLower());
+            .arg(columnPhrase(c.col() + 1, ColumnPhrase::To));
     case Step::CarryDigit:
-        return QStringLiteral("%1: type the digit carried to the %2.")
-            .arg(row, columnName(c.col() + 1).toLower());
+        return QCoreApplication::translate("MultiplicationTutor",
+                                           "Row %1: type the digit carried %2.")
+            .arg(c.row())
+            .arg(columnPhrase(c.col() + 1, ColumnPhrase::To));
     case Step::LeadingCarry:
-        return QStringLiteral("%1: type the last carry as the row's first digit.").arg(row);
+        return QCoreApplication::translate("MultiplicationTutor",
+                                           "Row %1: type the last carry as the row's first digit.")
+            .arg(c.row());
     case Step::SumCarry:
-        return QStringLiteral("Adding the rows, %1 column: a carry comes in: type C.")
-            .arg(columnName(c.sumCol()).toLower());
+        return QCoreApplication::translate("MultiplicationTutor",
+                                           "Adding the rows, %1: a carry comes in: type C.")
+            .arg(columnPhrase(c.sumCol(), ColumnPhrase::Inside));
     case Step::SumDigit:
-        return QStringLiteral("Adding the rows: type the digit of the %1 column.")
-            .arg(columnName(c.sumCol()).toLower());
+        return QCoreApplication::translate("MultiplicationTutor",
+                                           "Adding the rows: type the digit of the %1.")
+            .arg(columnPhrase(c.sumCol(), ColumnPhrase::Inside));
     case Step::Finished:
         break;
     }

@@ -250,32 +250,36 @@ void SubtractionTutor::describeProblem(work::WorkItem &item) const {
 
 QString SubtractionTutor::problemText() const {
     if (!problem_) return {};
-    return QStringLiteral("%1 minus %2").arg(problem_->topValue).arg(problem_->bottomValue);
+    return QCoreApplication::translate("SubtractionTutor", "%1 minus %2")
+        .arg(problem_->topValue)
+        .arg(problem_->bottomValue);
 }
 
 QString SubtractionTutor::stepText() const {
     if (!problemActive() || !columns_) return {};
     const int column = columns_->column();
-    const QString name = columnName(column);
+    const QString name = columnPhrase(column, ColumnPhrase::Opening);
     switch (columns_->step()) {
     case Step::Difference:
         if (columns_->noBottomDigit())
-            return QStringLiteral("%1 column: type the digit of %2.")
+            return QCoreApplication::translate("SubtractionTutor", "%1: type the digit of %2.")
                 .arg(name)
                 .arg(columns_->topDigit());
-        return QStringLiteral("%1 column: type the digit of %2 minus %3.")
+        return QCoreApplication::translate("SubtractionTutor", "%1: type the digit of %2 minus %3.")
             .arg(name)
             .arg(columns_->topDigit())
             .arg(columns_->bottomDigit());
     case Step::BorrowLetter:
-        return QStringLiteral("%1 column: %2 is less than %3, borrow from the %4: type B.")
+        return QCoreApplication::translate("SubtractionTutor",
+                                           "%1: %2 is less than %3, borrow %4: type B.")
             .arg(name)
             .arg(columns_->topDigit())
             .arg(columns_->bottomDigit())
-            .arg(columnName(column + 1).toLower());
+            .arg(columnPhrase(column + 1, ColumnPhrase::From));
     case Step::BorrowDigit:
-        return QStringLiteral("Borrowing in the %1 column: type the digit written above it.")
-            .arg(columnName(problemColumnOfWalk(columns_->walkColumn())).toLower());
+        return QCoreApplication::translate("SubtractionTutor",
+                                           "Borrowing in the %1: type the digit written above it.")
+            .arg(columnPhrase(problemColumnOfWalk(columns_->walkColumn()), ColumnPhrase::Inside));
     case Step::Finished:
         break;
     }

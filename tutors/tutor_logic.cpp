@@ -332,29 +332,88 @@ void TutorLogic::erase(const CanvasRect &r) {
 }
 
 void TutorLogic::playDing() {
-    outcome_ = lastKey_ > 32 ? QStringLiteral("%1 is right.").arg(QChar(lastKey_))
-                             : QStringLiteral("Right.");
+    outcome_ = lastKey_ > 32
+                   ? QCoreApplication::translate("TutorLogic", "%1 is right.").arg(QChar(lastKey_))
+                   : QCoreApplication::translate("TutorLogic", "Right.");
     sound_.play(sounds_.ding, PlayMode::Async);
 }
 
 void TutorLogic::playUhOh(bool wait) {
-    outcome_ = lastKey_ > 32 ? QStringLiteral("%1 is not right, try again.").arg(QChar(lastKey_))
-                             : QStringLiteral("Not right, try again.");
+    outcome_ = lastKey_ > 32
+                   ? QCoreApplication::translate("TutorLogic", "%1 is not right, try again.")
+                         .arg(QChar(lastKey_))
+                   : QCoreApplication::translate("TutorLogic", "Not right, try again.");
     sound_.play(sounds_.uhOh, wait ? PlayMode::Sync : PlayMode::Async);
 }
 
 void TutorLogic::playTada() {
-    outcome_ = QStringLiteral("Finished, well done!");
+    outcome_ = QCoreApplication::translate("TutorLogic", "Finished, well done!");
     sound_.play(sounds_.tada, PlayMode::Async);
 }
 
-QString columnName(int column) {
-    static const char *const names[] = {"Units",     "Tens",          "Hundreds",
-                                        "Thousands", "Ten thousands", "Hundred thousands",
-                                        "Millions",  "Ten millions",  "Hundred millions",
-                                        "Billions"};
-    if (column < 1 || column > 10) return QStringLiteral("Column %1").arg(column);
-    return QString::fromLatin1(names[column - 1]);
+QString columnPhrase(int column, ColumnPhrase form) {
+    // One row a place, one column a form, in the order of ColumnPhrase.
+    static const char *const phrases[][5] = {
+        {QT_TRANSLATE_NOOP("TutorLogic", "Units column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "units column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the units"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the units"),
+         QT_TRANSLATE_NOOP("TutorLogic", "units")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Tens column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "tens column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the tens"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the tens"), QT_TRANSLATE_NOOP("TutorLogic", "tens")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Hundreds column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "hundreds column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the hundreds"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the hundreds"),
+         QT_TRANSLATE_NOOP("TutorLogic", "hundreds")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Thousands column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "thousands column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the thousands"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the thousands"),
+         QT_TRANSLATE_NOOP("TutorLogic", "thousands")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Ten thousands column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "ten thousands column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the ten thousands"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the ten thousands"),
+         QT_TRANSLATE_NOOP("TutorLogic", "ten thousands")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Hundred thousands column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "hundred thousands column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the hundred thousands"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the hundred thousands"),
+         QT_TRANSLATE_NOOP("TutorLogic", "hundred thousands")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Millions column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "millions column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the millions"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the millions"),
+         QT_TRANSLATE_NOOP("TutorLogic", "millions")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Ten millions column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "ten millions column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the ten millions"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the ten millions"),
+         QT_TRANSLATE_NOOP("TutorLogic", "ten millions")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Hundred millions column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "hundred millions column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the hundred millions"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the hundred millions"),
+         QT_TRANSLATE_NOOP("TutorLogic", "hundred millions")},
+        {QT_TRANSLATE_NOOP("TutorLogic", "Billions column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "billions column"),
+         QT_TRANSLATE_NOOP("TutorLogic", "to the billions"),
+         QT_TRANSLATE_NOOP("TutorLogic", "from the billions"),
+         QT_TRANSLATE_NOOP("TutorLogic", "billions")}};
+    // Beyond them a column is named by its number.
+    static const char *const numbered[] = {QT_TRANSLATE_NOOP("TutorLogic", "Column %1"),
+                                           QT_TRANSLATE_NOOP("TutorLogic", "column %1"),
+                                           QT_TRANSLATE_NOOP("TutorLogic", "to column %1"),
+                                           QT_TRANSLATE_NOOP("TutorLogic", "from column %1"),
+                                           QT_TRANSLATE_NOOP("TutorLogic", "column %1")};
+    const auto f = static_cast<std::size_t>(form);
+    if (column >= 1 && column <= static_cast<int>(std::size(phrases)))
+        return QCoreApplication::translate("TutorLogic",
+                                           phrases[static_cast<std::size_t>(column - 1)][f]);
+    return QCoreApplication::translate("TutorLogic", numbered[f]).arg(column);
 }
 
 QString TutorLogic::stepText() const {
@@ -363,15 +422,24 @@ QString TutorLogic::stepText() const {
     case StepKind::None:
         return {};
     case StepKind::Digit:
-        return QStringLiteral("Type the next digit of the answer.");
+        return QCoreApplication::translate("TutorLogic", "Type the next digit of the answer.");
     case StepKind::Letter:
-        if (const StepLetter *l = letterInfo(now.letter))
-            return QStringLiteral("%1: type %2.")
-                .arg(l->reminder.trimmed())
+        switch (now.letter) {
+        case 'C':
+            return QCoreApplication::translate("TutorLogic", "Carry: type C.");
+        case 'B':
+            return QCoreApplication::translate("TutorLogic", "Borrow: type B.");
+        case 'D':
+            return QCoreApplication::translate("TutorLogic", "Digit Down: type D.");
+        case 'R':
+            return QCoreApplication::translate("TutorLogic", "Remainder: type R.");
+        default:
+            return QCoreApplication::translate("TutorLogic", "Type %1.")
                 .arg(QChar::fromLatin1(now.letter));
-        return QStringLiteral("Type %1.").arg(QChar::fromLatin1(now.letter));
+        }
     case StepKind::StepDigit:
-        return QStringLiteral("Type the digit that goes with the letter.");
+        return QCoreApplication::translate("TutorLogic",
+                                           "Type the digit that goes with the letter.");
     }
     return {};
 }
@@ -379,12 +447,12 @@ QString TutorLogic::stepText() const {
 QString TutorLogic::description() const {
     QStringList parts;
     if (state_ == TutorState::Entry)
-        return QStringLiteral("Choose the options, then Solve Problem.");
+        return QCoreApplication::translate("TutorLogic", "Choose the options, then Solve Problem.");
     if (!outcome_.isEmpty()) parts << outcome_;
     const QString problem = problemText();
     if (!problem.isEmpty()) parts << problem + QLatin1Char('.');
     if (state_ == TutorState::Finished)
-        parts << QStringLiteral("Next Problem, or Exit.");
+        parts << QCoreApplication::translate("TutorLogic", "Next Problem, or Exit.");
     else if (const QString step = stepText(); !step.isEmpty())
         parts << step;
     return parts.join(QLatin1Char(' '));

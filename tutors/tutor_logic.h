@@ -109,8 +109,13 @@ TutorSounds loadTutorSounds();
 // The Solution Help label of column c (1 for the units), " 10's Column:" in English; each of the
 // first seven columns is a text of its own, so that a language can name its places ("Zehner").
 QString columnLabelText(int column);
-// "Units", "Tens", "Hundreds"... for column 1, 2, 3...
-QString columnName(int column);
+// A place (column 1 the units) as the tutors' spoken sentences name it. Each form is a whole
+// phrase of its own, so that a language can give each its article and case: the column opening
+// a sentence ("Tens column"), inside one after its article ("tens column", as in "the tens
+// column"), the place a carry goes to ("to the tens"), the place borrowed from ("from the
+// tens"), and the place alone ("tens").
+enum class ColumnPhrase { Opening, Inside, To, From, Alone };
+QString columnPhrase(int column, ColumnPhrase form);
 
 // Character codes the judge knows.
 inline constexpr int keyBackspace = 8;

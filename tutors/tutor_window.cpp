@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -378,15 +379,18 @@ void TutorWindow::loadTutor(TutorLogic &logic) {
 void TutorWindow::startCoach() {
     work::WorkHistory *history = context().history;
     if (!history) return;
-    finder_ = std::make_unique<bugs::Finder>();
+    const bugs::Operation operation = logic_->operation();
+    // The child's latest problems of this tutor, read back only as far as the finder needs.
+    finder_ = std::make_unique<bugs::Finder>(
+        bugs::finderOfLatest(operation, [&](std::size_t skip, std::size_t count) {
+            std::vector<bugs::ProblemTrace> traces;
+            for (const work::WorkItem &item : history->latestItemKeys(activityKey(), skip, count))
+                if (std::optional<bugs::ProblemTrace> trace = bugs::traceFromRecord(item))
+                    traces.push_back(std::move(*trace));
+            return traces;
+        }));
     coach_ = std::make_unique<bugs::Coach>();
     coach_->setFinder(finder_.get());
-    const bugs::Operation operation = logic_->operation();
-    // The problems go in as the tutor hands over each new one, in the order worked.
-    for (const work::WorkItem &item : history->items(activityKey()))
-        if (const std::optional<bugs::ProblemTrace> trace = bugs::traceFromRecord(item);
-            trace && trace->operation == operation)
-            coach_->problemWorked(*trace);
     coach_->setNamed(finder_->named(operation));
     logic_->setCoach(coach_.get());
 }
@@ -494,6 +498,10 @@ void TutorWindow::controlsChanged() {
         fraKey_->hide();
         cmdNext_->setEnabled(true);
         cmdNext_->setFocus();
+        // After every round of problems a child sees their jars and stars; from the event
+        // loop, so that the last key of the problem is answered at once.
+        if (++problemsFinished_ % problemsInARound == 0 && context().progress)
+            QTimer::singleShot(0, this, [this] { showProgress(); });
         break;
     }
 }

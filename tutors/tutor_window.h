@@ -76,6 +76,10 @@ struct TutorWindowLayout {
 class TutorWindow : public ActivityWindow {
     Q_OBJECT
 public:
+    // A child is shown their progress picture after every this many problems finished in one
+    // opening of the window.
+    static constexpr int problemsInARound = 5;
+
     // Controls by the names the tutors give them (for tests and tools).
     QPushButton *cmdNext() const { return cmdNext_; }
     QPushButton *cmdSolve() const { return cmdSolve_; }
@@ -223,5 +227,6 @@ private:
     QString stepTip_ = tr(" Carry to Next Column ");
     ToolPicture stepPicture_ = ToolPicture::Carry;
     TutorState shownState_ = TutorState::Entry;
+    int problemsFinished_ = 0; // in this opening of the window
     bool loaded_ = false;
 };

@@ -36,13 +36,6 @@ const char *wordOf(std::int16_t c) {
     return "empty";
 }
 
-QString tooMany(int count, const char *what, int most) {
-    return QCoreApplication::translate("BoardFile", "The board has %1 %2; it takes at most %3.")
-        .arg(count)
-        .arg(QString::fromLatin1(what))
-        .arg(most);
-}
-
 Board board(std::initializer_list<std::int16_t> codes) {
     Board b{};
     b.fill(code::empty);
@@ -78,10 +71,14 @@ BoardRead readBoard(const QByteArray &bytes) {
         const QString lineName = QCoreApplication::translate("BoardFile", "Line %1").arg(i + 1);
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         if (!headerSeen) {
+            // The file's own words (its first line, the elements' names) are the same in every
+            // language; only what is said of them is translated.
             if (line != QLatin1String(header))
-                return {std::nullopt, QStringLiteral("This file is not a Quorvil circuit board: it "
-                                                     "does not begin with \"%1\".")
-                                          .arg(QLatin1String(header))};
+                return {std::nullopt,
+                        QCoreApplication::translate("BoardFile",
+                                                    "This file is not a Quorvil circuit board: it "
+                                                    "does not begin with \"%1\".")
+                            .arg(QLatin1String(header))};
             headerSeen = true;
             continue;
         }
@@ -93,53 +90,72 @@ BoardRead readBoard(const QByteArray &bytes) {
         bool isNumber = false;
         const int number = words.value(0).toInt(&isNumber);
         if (words.size() != 2 || !isNumber || number != place + 1)
-            return {std::nullopt,
-                    QStringLiteral("%1 should give place %2 and what stands there, as in \"%2 "
-                                   "lamp\"; it reads \"%3\".")
-                        .arg(lineName)
-                        .arg(place + 1)
-                        .arg(line.left(40))};
+            return {std::nullopt, QCoreApplication::translate(
+                                      "BoardFile", "%1 should give place %2 and what stands "
+                                                   "there, as in \"%2 lamp\"; it reads \"%3\".")
+                                      .arg(lineName)
+                                      .arg(place + 1)
+                                      .arg(line.left(40))};
         const Name *found = nullptr;
         for (const Name &n : names)
             if (words[1] == QLatin1String(n.word)) found = &n;
         if (!found)
             return {std::nullopt,
-                    QStringLiteral("%1: \"%2\" is not an element of the board (battery, "
-                                   "battery-reversed, lamp, switch, wire or empty).")
+                    QCoreApplication::translate(
+                        "BoardFile", "%1: \"%2\" is not an element of the board (battery, "
+                                     "battery-reversed, lamp, switch, wire or empty).")
                         .arg(lineName, words[1].left(40))};
         read[static_cast<std::size_t>(++place)] = found->code;
     }
     if (!headerSeen)
-        return {std::nullopt, QStringLiteral("This file is not a Quorvil circuit board: it is "
-                                             "empty.")};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "BoardFile", "This file is not a Quorvil circuit board: it is empty.")};
     if (place < placeCount)
         return {std::nullopt, QCoreApplication::translate(
                                   "BoardFile", "The board is cut short: place %1 is missing.")
                                   .arg(place + 1)};
     const Counts counts = countElements(read);
     if (counts.batteries > maxBatteries)
-        return {std::nullopt, tooMany(counts.batteries, "batteries", maxBatteries)};
-    if (counts.lamps > maxLamps) return {std::nullopt, tooMany(counts.lamps, "lamps", maxLamps)};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "BoardFile", "The board has %n batteries; it takes at most %1.",
+                                  nullptr, counts.batteries)
+                                  .arg(maxBatteries)};
+    if (counts.lamps > maxLamps)
+        return {std::nullopt, QCoreApplication::translate(
+                                  "BoardFile", "The board has %n lamps; it takes at most %1.",
+                                  nullptr, counts.lamps)
+                                  .arg(maxLamps)};
     if (counts.switches > maxSwitches)
-        return {std::nullopt, tooMany(counts.switches, "switches", maxSwitches)};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "BoardFile", "The board has %n switches; it takes at most %1.",
+                                  nullptr, counts.switches)
+                                  .arg(maxSwitches)};
     return {read, {}};
 }
 
-const std::vector<ReadyBoard> &readyBoards() {
+std::vector<ReadyBoard> readyBoards() {
     using namespace code;
     // Place 1 is the battery on post 1; odd places stand on the posts, even ones join them.
-    static const std::vector<ReadyBoard> boards = {
-        {QCoreApplication::translate("BoardFile", "One lamp"), board({battery, wire, lamp})},
-        {QCoreApplication::translate("BoardFile", "Two lamps in series"),
-         board({battery, lamp, lamp})},
-        {QCoreApplication::translate("BoardFile", "Two lamps in parallel"),
+    struct Kept {
+        const char *name;
+        Board board;
+    };
+    static const Kept boards[] = {
+        {QT_TRANSLATE_NOOP("BoardFile", "One lamp"), board({battery, wire, lamp})},
+        {QT_TRANSLATE_NOOP("BoardFile", "Two lamps in series"), board({battery, lamp, lamp})},
+        {QT_TRANSLATE_NOOP("BoardFile", "Two lamps in parallel"),
          board({battery, wire, lamp, wire, lamp})},
-        {QCoreApplication::translate("BoardFile", "A switch for one of two lamps"),
+        {QT_TRANSLATE_NOOP("BoardFile", "A switch for one of two lamps"),
          board({battery, wire, lamp, openSwitch, lamp})},
-        {QCoreApplication::translate("BoardFile", "A short circuit"),
+        {QT_TRANSLATE_NOOP("BoardFile", "A short circuit"),
          board({battery, wire, lamp, wire, wire})},
     };
-    return boards;
+    // Named in the language spoken now.
+    std::vector<ReadyBoard> ready;
+    for (const Kept &k : boards)
+        ready.push_back({QCoreApplication::translate("BoardFile", k.name), k.board});
+    return ready;
 }
 
 } // namespace circuits

@@ -45,6 +45,7 @@ struct ReadyBoard {
 };
 // One lamp, two lamps in series, two in parallel, a switch that turns off one of two lamps, and
 // a short circuit.
-const std::vector<ReadyBoard> &readyBoards();
+// They are named in the language spoken when it is called.
+std::vector<ReadyBoard> readyBoards();
 
 } // namespace circuits

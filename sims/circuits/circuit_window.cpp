@@ -368,51 +368,47 @@ QString CircuitWindow::placeText(int place) {
     QString what;
     switch (kindOf(c)) {
     case ElementKind::Empty:
-        what = QStringLiteral("empty");
+        what = tr("empty");
         break;
     case ElementKind::Battery:
-        what = c < 0 ? QStringLiteral("battery, turned round") : QStringLiteral("battery");
+        what = c < 0 ? tr("battery, turned round") : tr("battery");
         break;
     case ElementKind::Lamp:
-        what = c == code::burntLamp ? QStringLiteral("lamp, burnt out")
-               : !editMode_ && display_.lit[static_cast<std::size_t>(place)]
-                   ? QStringLiteral("lamp, lit")
-                   : QStringLiteral("lamp");
+        what = c == code::burntLamp                                          ? tr("lamp, burnt out")
+               : !editMode_ && display_.lit[static_cast<std::size_t>(place)] ? tr("lamp, lit")
+                                                                             : tr("lamp");
         break;
     case ElementKind::Switch:
-        what = c == code::closedSwitch ? QStringLiteral("switch, closed")
-                                       : QStringLiteral("switch, open");
+        what = c == code::closedSwitch ? tr("switch, closed") : tr("switch, open");
         break;
     case ElementKind::Wire:
-        what = QStringLiteral("wire");
+        what = tr("wire");
         break;
     }
     if (!editMode_ && display_.flowing[static_cast<std::size_t>(place)])
-        what += QStringLiteral(", current flows");
-    return QStringLiteral("place %1 (%2): %3")
+        what = tr("%1, current flows").arg(what);
+    return (isVertical(place) ? tr("place %1 (on a post): %2") : tr("place %1 (on the rail): %2"))
         .arg(place)
-        .arg(isVertical(place) ? QStringLiteral("on a post") : QStringLiteral("on the rail"))
         .arg(what);
 }
 
 void CircuitWindow::describeBoard() {
     QStringList parts;
-    parts << QStringLiteral("Cursor on %1.").arg(placeText(cursorPlace_));
+    parts << tr("Cursor on %1.").arg(placeText(cursorPlace_));
     QStringList places;
     for (int place = 1; place <= placeCount; ++place)
         if (kindOf(codes()[static_cast<std::size_t>(place)]) != ElementKind::Empty)
             places << placeText(place);
-    parts << (places.isEmpty() ? QStringLiteral("The board is empty.")
-                               : QStringLiteral("Board: ") + places.join(QStringLiteral("; ")) +
-                                     QLatin1Char('.'));
+    parts << (places.isEmpty() ? tr("The board is empty.")
+                               : tr("Board: %1.").arg(places.join(QStringLiteral("; "))));
     if (!editMode_) {
         QStringList volts;
         for (int post = 1; post <= 5; ++post)
-            volts << QStringLiteral("post %1: %2")
+            volts << tr("post %1: %2")
                          .arg(post)
                          .arg(formatVolts(display_.postVoltage[static_cast<std::size_t>(post)]));
-        parts << QStringLiteral("Voltages: ") + volts.join(QStringLiteral(", ")) + QLatin1Char('.');
-        if (solution_.shortCircuit) parts << QStringLiteral("Short Circuit!");
+        parts << tr("Voltages: %1.").arg(volts.join(QStringLiteral(", ")));
+        if (solution_.shortCircuit) parts << tr("Short Circuit!");
     }
     describeForScreenReader(*view_, parts.join(QLatin1Char(' ')));
 }

@@ -66,11 +66,20 @@ SoundBuffer programSound(const char *name) {
     return sound;
 }
 
+// The columns' names in the language spoken, as the pendulum's and the wheel's tables have them.
 CsvTable newFlightTable() {
-    return CsvTable({QStringLiteral("time (s)"), QStringLiteral("altitude (m)"),
-                     QStringLiteral("descent speed (m/s)"), QStringLiteral("lateral speed (m/s)"),
-                     QStringLiteral("fuel (units)"), QStringLiteral("up thrust (1 fired)"),
-                     QStringLiteral("side thrust (1 fired)")});
+    static const char *const columns[] = {
+        QT_TRANSLATE_NOOP("LanderWindow", "time (s)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "altitude (m)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "descent speed (m/s)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "lateral speed (m/s)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "fuel (units)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "up thrust (1 fired)"),
+        QT_TRANSLATE_NOOP("LanderWindow", "side thrust (1 fired)")};
+    QStringList names;
+    for (const char *column : columns)
+        names << QCoreApplication::translate("LanderWindow", column);
+    return CsvTable(names);
 }
 
 } // namespace
@@ -325,10 +334,13 @@ bool LanderWindow::playEvents() {
 QString LanderWindow::spokenReadouts() const {
     const LanderModel &m = model_;
     const bool metric = m.valueUnitsCaption().contains(QStringLiteral("(m)"));
-    const QString length = metric ? QStringLiteral("metres") : QStringLiteral("feet");
-    return QStringLiteral("Time %1. Altitude %2 %3. Descent speed %4, sideways speed %5 %3 a "
-                          "second. Position %6. Fuel %7 percent.")
-        .arg(m.timeText().trimmed(), m.elevationText().trimmed(), length, m.descentText().trimmed(),
+    const QString readouts =
+        metric ? tr("Time %1. Altitude %2 metres. Descent speed %3, sideways speed %4 metres a "
+                    "second. Position %5. Fuel %6 percent.")
+               : tr("Time %1. Altitude %2 feet. Descent speed %3, sideways speed %4 feet a "
+                    "second. Position %5. Fuel %6 percent.");
+    return readouts
+        .arg(m.timeText().trimmed(), m.elevationText().trimmed(), m.descentText().trimmed(),
              m.lateralText().trimmed(), m.targetText().trimmed())
         .arg(m.fuelPercent());
 }
@@ -348,8 +360,8 @@ bool LanderWindow::touchDown(bool crashed) {
     // The landing sound holds everything up: show the touchdown first. The viewport keeps the
     // last frame until the sound has played.
     describeForScreenReader(
-        *viewerView_, (crashed ? QStringLiteral("Crashed! ") : QStringLiteral("Landed safely. ")) +
-                          spokenReadouts());
+        *viewerView_,
+        (crashed ? tr("Crashed! %1") : tr("Landed safely. %1")).arg(spokenReadouts()));
     if (crashed) showCrash(true);
     showReadouts();
     scene_.drawFlightPath(model_);

@@ -168,15 +168,12 @@ QRect LeverWindow::unitRect(double x, double y, double w, double h) const {
     return ::unitRect(surface_->pixelSize(), x, y, w, h);
 }
 
-void LeverWindow::placeAt(QWidget *widget, double x, double y) {
-    const QRect r = unitRect(x, y, 0, 0);
-    widget->move(r.topLeft());
-}
-
 QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
                                      const QString &caption, const char *barName, int maximum,
-                                     bool tracking) {
-    frame = place(new QGroupBox(caption, this), frameName);
+                                     bool tracking, double left, double top) {
+    const QSize size = unitRect(0, 0, barFrameWidth, barFrameHeight).size();
+    frame = place(new QGroupBox(caption, this), frameName,
+                  QRect(unitRect(left, top, 0, 0).topLeft(), size));
     paintAsFrame(frame);
     auto *layout = new QVBoxLayout(frame);
     const int m = std::max(2, zoom::px(60));
@@ -194,7 +191,7 @@ QScrollBar *LeverWindow::addBarFrame(QGroupBox *&frame, const char *frameName,
     bar->setInvertedControls(false);
     bar->setAccessibleName(caption);
     layout->addWidget(bar);
-    frame->setFixedSize(unitRect(0, 0, barFrameWidth, barFrameHeight).size());
+    frame->setFixedSize(size);
     frame->hide();
     return bar;
 }
@@ -241,20 +238,17 @@ void LeverWindow::buildControls() {
     fraValues_->hide();
 
     // The set-up frames in two columns about the column line, the effort frame on it.
-    hsbCLoad_ = addBarFrame(fraCLoad_, "fraCLoad", tr("Change Load"), "hsbCLoad", 200, true);
-    hsbMEffort_ =
-        addBarFrame(fraMEffort_, "fraMEffort", tr("Move Effort"), "hsbMEffort", 100, false);
-    hsbMLoad_ = addBarFrame(fraMLoad_, "fraMLoad", tr("Move Load"), "hsbMLoad", 100, false);
-    hsbMFulcrum_ =
-        addBarFrame(fraMFulcrum_, "fraMFulcrum", tr("Move Fulcrum"), "hsbMFulcrum", 100, false);
-    hsbAEffort_ =
-        addBarFrame(fraAEffort_, "fraAEffort", tr("Apply Effort"), "hsbAEffort", 200, false);
     const double lowerTop = valuesTop + barFrameHeight + barFrameGap;
-    placeAt(fraCLoad_, columnLine - barFrameWidth, valuesTop);
-    placeAt(fraMEffort_, columnLine - barFrameWidth, lowerTop);
-    placeAt(fraMLoad_, columnLine, valuesTop);
-    placeAt(fraMFulcrum_, columnLine, lowerTop);
-    placeAt(fraAEffort_, columnLine - barFrameWidth / 2, valuesTop);
+    hsbCLoad_ = addBarFrame(fraCLoad_, "fraCLoad", tr("Change Load"), "hsbCLoad", 200, true,
+                            columnLine - barFrameWidth, valuesTop);
+    hsbMEffort_ = addBarFrame(fraMEffort_, "fraMEffort", tr("Move Effort"), "hsbMEffort", 100,
+                              false, columnLine - barFrameWidth, lowerTop);
+    hsbMLoad_ = addBarFrame(fraMLoad_, "fraMLoad", tr("Move Load"), "hsbMLoad", 100, false,
+                            columnLine, valuesTop);
+    hsbMFulcrum_ = addBarFrame(fraMFulcrum_, "fraMFulcrum", tr("Move Fulcrum"), "hsbMFulcrum", 100,
+                               false, columnLine, lowerTop);
+    hsbAEffort_ = addBarFrame(fraAEffort_, "fraAEffort", tr("Apply Effort"), "hsbAEffort", 200,
+                              false, columnLine - barFrameWidth / 2, valuesTop);
     connect(hsbMFulcrum_, &QScrollBar::valueChanged, this, &LeverWindow::moveFulcrum);
     connect(hsbMEffort_, &QScrollBar::valueChanged, this, &LeverWindow::moveEffort);
     connect(hsbMLoad_, &QScrollBar::valueChanged, this, &LeverWindow::moveLoad);
@@ -471,27 +465,28 @@ void LeverWindow::showDistances() {
 
 void LeverWindow::describeLever() {
     const LeverSetup &s = model_.setup();
-    const auto side = [](float at) {
-        return at < 0 ? QStringLiteral("left of it") : QStringLiteral("right of it");
-    };
+    const auto side = [this](float at) { return at < 0 ? tr("left of it") : tr("right of it"); };
     const float angle = model_.angle();
-    const QString tips = angle == 0.0f  ? QStringLiteral("The lever is level.")
-                         : angle < 0.0f ? QStringLiteral("The lever tips down on the right.")
-                                        : QStringLiteral("The lever tips down on the left.");
-    describeForScreenReader(
-        *view_,
-        QStringLiteral("%1 Class Lever. Fulcrum at %2; effort %3 %4, %5; load %6 %7, weight "
-                       "%8. %9")
-            .arg(QString::fromLatin1(className(model_.leverClass()).data(), 3))
-            .arg(static_cast<double>(s.fulcrum))
-            .arg(static_cast<double>(std::abs(s.effort)))
-            .arg(side(s.effort), lblEffort_->text().isEmpty()
-                                     ? QStringLiteral("no effort")
-                                     : QStringLiteral("effort ") + lblEffort_->text())
-            .arg(static_cast<double>(std::abs(s.load)))
-            .arg(side(s.load))
-            .arg(static_cast<double>(s.weight))
-            .arg(tips));
+    const QString tips = angle == 0.0f  ? tr("The lever is level.")
+                         : angle < 0.0f ? tr("The lever tips down on the right.")
+                                        : tr("The lever tips down on the left.");
+    const LeverClass leverClass = model_.leverClass();
+    const QString kind = leverClass == LeverClass::First    ? tr("1st Class Lever")
+                         : leverClass == LeverClass::Second ? tr("2nd Class Lever")
+                                                            : tr("3rd Class Lever");
+    // The distances and the weight in the language's own way of writing numbers (%L).
+    describeForScreenReader(*view_,
+                            tr("%1. Fulcrum at %L2; effort %L3 %4, %5; load %L6 %7, weight %L8. %9")
+                                .arg(kind)
+                                .arg(static_cast<double>(s.fulcrum))
+                                .arg(static_cast<double>(std::abs(s.effort)))
+                                .arg(side(s.effort), lblEffort_->text().isEmpty()
+                                                         ? tr("no effort")
+                                                         : tr("effort %1").arg(lblEffort_->text()))
+                                .arg(static_cast<double>(std::abs(s.load)))
+                                .arg(side(s.load))
+                                .arg(static_cast<double>(s.weight))
+                                .arg(tips));
 }
 
 void LeverWindow::storeSettings() {

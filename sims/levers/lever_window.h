@@ -7,8 +7,8 @@
 // keeps the lever's four settings.
 #pragma once
 
-#include "frame/item_builder.h"
 #include "frame/activity_window.h"
+#include "frame/item_builder.h"
 #include "platform/controls.h"
 #include "platform/pacer.h"
 #include "platform/sim_strip.h"
@@ -87,9 +87,10 @@ protected:
 private:
     void buildControls();
     QRect unitRect(double x, double y, double w, double h) const;
-    void placeAt(QWidget *widget, double x, double y);
+    // A set-up frame with its scroll bar, its top-left corner at (left, top) in canvas units.
     QScrollBar *addBarFrame(QGroupBox *&frame, const char *frameName, const QString &caption,
-                            const char *barName, int maximum, bool tracking);
+                            const char *barName, int maximum, bool tracking, double left,
+                            double top);
 
     void chooseTopic(int topic);
     void toggleRun();

@@ -215,13 +215,17 @@ void PendulumWindow::showTime() {
                           : model_.state() == PendulumModel::State::Finished
                               ? QCoreApplication::translate("PendulumWindow", "Stopped")
                               : QCoreApplication::translate("PendulumWindow", "Ready to start");
-    describeForScreenReader(*picPend_, QCoreApplication::translate(
-                                           "PendulumWindow", "%1: %2 seconds, angle %3 degrees.")
-                                           .arg(state)
-                                           .arg(static_cast<int>(std::lround(model_.simTime())))
-                                           .arg(model_.state() == PendulumModel::State::Ready
-                                                    ? static_cast<int>(parameters_.setup().angle)
-                                                    : degrees));
+    const int seconds = static_cast<int>(std::lround(model_.simTime()));
+    const int angle = model_.state() == PendulumModel::State::Ready
+                          ? static_cast<int>(parameters_.setup().angle)
+                          : degrees;
+    const int angleSize = std::abs(angle);
+    const QString angleText =
+        QCoreApplication::translate("PendulumWindow", "%1 degrees", nullptr, angleSize).arg(angle);
+    describeForScreenReader(
+        *picPend_,
+        QCoreApplication::translate("PendulumWindow", "%1: %n seconds, angle %2.", nullptr, seconds)
+            .arg(state, angleText));
     showSwing();
 }
 

@@ -239,11 +239,12 @@ void WheelWindow::saveFile(const QString &title, const QString &suffix, const QS
 void WheelWindow::describeWheel() {
     // In whole degrees a second, so that a screen reader is told of a change, not of every tick.
     const int speed = static_cast<int>(std::lround(model_.speed()));
+    const int degrees = std::abs(speed);
     QString turning = !running_    ? tr("The wheel stands still.")
                       : speed == 0 ? tr("The wheel is at rest.")
-                                   : tr("The wheel turns %1 at %2 degrees a second.")
-                                         .arg(speed > 0 ? tr("one way") : tr("back"))
-                                         .arg(std::abs(speed));
+                      : speed > 0
+                          ? tr("The wheel turns one way at %n degrees a second.", nullptr, degrees)
+                          : tr("The wheel turns back at %n degrees a second.", nullptr, degrees);
     describeForScreenReader(*picWheel_, tr("%1 Flow %2.").arg(turning, lblFlow_->text().trimmed()));
 }
 

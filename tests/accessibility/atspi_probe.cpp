@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window for the screen-reader test: opens the activity named on the command line
-// (as the menu does, with silent sounds), or the menu itself with "Quorvil", and does what it is
+// (as the menu does, with silent sounds), the menu itself with "Quorvil", or a child's "My Stars"
+// (a week of a few sums) with "My Stars", and does what it is
 // told on its standard input, one command a line:
 //   solve  presses Solve Problem (the tutors; the computer sets the problem)
 //   type   types the key a tutor expects now, as a child would, and answers with the key
 //   quit   closes the window and ends
 // It answers "ready" once its window is on the screen. The test reads its accessible tree from
-// outside, through AT-SPI.
+// outside, through AT-SPI. It speaks the desktop's language (LANGUAGE=de: German), as the program
+// does.
 #include "frame/activity_window.h"
 #include "platform/app_style.h"
+#include "platform/language.h"
 #include "shell/activities.h"
 #include "shell/menu_window.h"
+#include "shell/progress_picture.h"
 #include "tests/support/fakes.h"
 #include "tutors/division_tutor.h"
 #include "tutors/tutor_window.h"
@@ -67,6 +71,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorvil"));
     QApplication::setStyle(createAppStyle());
     QApplication::setQuitOnLastWindowClosed(false);
+    setLanguage(pickLanguage(QString(), desktopLanguage(), availableLanguages()));
     if (argc < 2) {
         std::cerr << "usage: atspi_probe <activity caption>|Quorvil\n";
         return 2;
@@ -78,7 +83,17 @@ int main(int argc, char *argv[]) {
     QTemporaryDir home;
     std::unique_ptr<MenuWindow> menu;
     QWidget *window = nullptr;
-    if (caption == "Quorvil") {
+    std::unique_ptr<QWidget> owner;
+    if (caption == "My Stars") {
+        ProgressView view;
+        view.name = QStringLiteral("Mia");
+        view.figures.weekDone = 7;
+        view.figures.stars = 1;
+        view.figures.jars = {{QStringLiteral("addition"), 7, 5}};
+        view.jarNames = {QStringLiteral("Addition Tutor")};
+        owner = std::make_unique<QWidget>();
+        window = new ProgressPicture(view, owner.get());
+    } else if (caption == "Quorvil") {
         menu = std::make_unique<MenuWindow>(fake->context, activities(),
                                             home.filePath(QStringLiteral("quorvil.ini")));
         window = menu.get();

@@ -4,9 +4,11 @@
 # accessibility bus. Every window (the menu and the ten activities) is opened in the probe
 # program; every control that shows is named, with a role; every canvas has a name and a
 # description. In the tutors the canvas's description changes after every digit typed, and the
-# change arrives as an event. Run under Xvfb with a D-Bus session bus of its own:
+# change arrives as an event. With LANGUAGE=de a tutor and the lander are read again: their
+# canvases describe themselves in German. Run under Xvfb with a D-Bus session bus of its own:
 #   xvfb-run -a dbus-run-session -- python3 atspi_test.py <atspi_probe>
 import os
+import re
 import subprocess
 import sys
 import time
@@ -18,7 +20,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 WINDOWS = ["Quorvil", "Addition Tutor", "Subtraction Tutor", "Multiplication Tutor",
            "Division Tutor", "Flash Card Math", "Circuits", "Levers", "Moon Lander", "Pendulum",
-           "Water Wheel"]
+           "Water Wheel", "My Stars"]
+# The windows that tell a screen reader what they show in their description, and a word of it.
+DESCRIBED = {"My Stars": "marbles"}
 TUTORS = {"Addition Tutor": "Addition work", "Subtraction Tutor": "Subtraction work",
           "Multiplication Tutor": "Multiplication work", "Division Tutor": "Division work"}
 # The canvas each window has, by its accessible name.
@@ -76,9 +80,12 @@ def showing(node):
 
 
 class Probe:
-    def __init__(self, program, caption):
+    def __init__(self, program, caption, language=None):
+        env = dict(os.environ)
+        if language:
+            env["LANGUAGE"] = language
         self.process = subprocess.Popen([program, caption], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True, bufsize=1)
+                                        stdout=subprocess.PIPE, text=True, bufsize=1, env=env)
         self.expect("ready")
 
     def expect(self, start):
@@ -141,6 +148,20 @@ def check_canvas(caption, app):
         fail("%s: the canvas %r tells nothing" % (caption, name))
 
 
+def check_described(caption, app):
+    word = DESCRIBED.get(caption)
+    if not word:
+        return
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window.get_name() == caption:
+            if word not in (window.get_description() or ""):
+                fail("%s: its description %r does not say %r" % (
+                    caption, window.get_description(), word))
+            return
+    fail("%s: no window of that name" % caption)
+
+
 def check_tutor(caption, probe, app):
     canvas = find_named(app, TUTORS[caption])
     if canvas is None:
@@ -181,6 +202,51 @@ def check_tutor(caption, probe, app):
     print("  %s: last description %r" % (caption, before), flush=True)
 
 
+# What the German descriptions say (words of the German translation) at each moment read, and
+# English words that must not be in them.
+GERMAN = {"Addition Tutor": [["spalte: Tippe die Ziffer von", " plus "], ["richtig|gut gemacht"]],
+          "Moon Lander": [["Höhe", "Treibstoff", "Prozent"]]}
+ENGLISH = ["column", "type", "right", "carried", "well done", "Altitude", "Fuel", "percent"]
+
+
+def canvas_described(app):
+    """The canvas whose description is set (its name is in the language too)."""
+    for node in walk(app):
+        if node.get_role() == Atspi.Role.CANVAS and showing(node) and \
+                (node.get_description() or "").strip():
+            return node
+    return None
+
+
+def check_german(program, caption):
+    probe = Probe(program, caption, language="de")
+    try:
+        app = find_application(probe.process.pid)
+        if app is None:
+            fail("%s in German: the program is not on the accessibility bus" % caption)
+            return
+        pump(0.2)
+        for moment, words in enumerate(GERMAN[caption]):
+            if caption in TUTORS:
+                probe.tell("solve" if moment == 0 else "type", "solved" if moment == 0 else "typed")
+                pump(0.3)
+            canvas = canvas_described(app)
+            if canvas is None:
+                fail("%s in German: no canvas tells anything" % caption)
+                return
+            description = canvas.get_description()
+            for word in words:
+                if not re.search(word, description):
+                    fail("%s in German: %r lacks %r" % (caption, description, word))
+            for word in ENGLISH:
+                if re.search(r"\b%s\b" % word, description, re.IGNORECASE):
+                    fail("%s in German: %r still says %r" % (caption, description, word))
+            print("  %s in German: %r (%s)" % (caption, description, canvas.get_name()),
+                  flush=True)
+    finally:
+        probe.close()
+
+
 def main():
     program = sys.argv[1]
     Atspi.init()
@@ -195,12 +261,15 @@ def main():
             pump(0.2)
             controls = check_controls(caption, app)
             check_canvas(caption, app)
+            check_described(caption, app)
             if caption in TUTORS:
                 check_tutor(caption, probe, app)
             print("%s: %d controls, %.1f s" % (caption, controls, time.monotonic() - started),
                   flush=True)
         finally:
             probe.close()
+    for caption in GERMAN:
+        check_german(program, caption)
     if failures:
         print("%d failures" % len(failures))
         return 1

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 work::WorkItem sampleItem() {
@@ -86,6 +88,90 @@ TEST_F(WorkStoreTest, TheItemsOfOneActivityComeBackAlone) {
     ASSERT_EQ(store.items(*ana, QStringLiteral("flash")).size(), 1u);
     EXPECT_TRUE(store.items(*ana, QStringLiteral("lander")).empty());
     EXPECT_EQ(store.items(*ana).size(), 3u) << "no activity named: all of them";
+}
+
+// The mistake finder's light reading: pages of the latest items of one activity of one child,
+// each with the keys of its steps as the whole reading gives them.
+TEST_F(WorkStoreTest, TheLatestItemsKeysComeBackAPageAtATime) {
+    WorkStore store(path());
+    ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+    const auto ana = store.addChild(QStringLiteral("Ana"), 3, 4, Settings{}, nullptr);
+    const auto bo = store.addChild(QStringLiteral("Bo"), 1, 1, Settings{}, nullptr);
+    ASSERT_TRUE(ana && bo);
+    std::vector<work::WorkItem> items;
+    for (int k = 0; k < 9; ++k) {
+        work::WorkItem item = sampleItem();
+        item.activity = k % 3 == 1 ? QStringLiteral("flash") : QStringLiteral("subtraction");
+        item.operands = {50 + k, 27};
+        item.start = item.start.addSecs(k);
+        item.steps[0].first = QString::number(k);
+        items.push_back(item);
+    }
+    ASSERT_TRUE(store.addItems(*ana, items));
+    ASSERT_TRUE(store.addItems(*bo, items));
+    const QString subtraction = QStringLiteral("subtraction");
+    const std::vector<work::WorkItem> all = store.items(*ana, subtraction);
+    ASSERT_EQ(all.size(), 6u);
+    const auto same = [&](const std::vector<work::WorkItem> &page, std::size_t from) {
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            const work::WorkItem &a = all[from + i], &b = page[i];
+            EXPECT_EQ(b.activity, subtraction);
+            EXPECT_EQ(b.start, a.start);
+            EXPECT_EQ(b.durationMs, a.durationMs);
+            EXPECT_EQ(b.operands, a.operands) << from + i;
+            EXPECT_TRUE(b.problem.isEmpty() && b.options.isEmpty()) << "not read";
+            ASSERT_EQ(b.steps.size(), a.steps.size());
+            for (std::size_t k = 0; k < a.steps.size(); ++k) {
+                const work::WorkStep &x = a.steps[k], &y = b.steps[k];
+                EXPECT_EQ(std::tie(y.kind, y.row, y.column, y.expected, y.first, y.wrong, y.help),
+                          std::tie(x.kind, x.row, x.column, x.expected, x.first, x.wrong, x.help));
+                EXPECT_TRUE(y.stage.isEmpty()) << "not read";
+                EXPECT_EQ(y.atMs, 0) << "not read";
+            }
+        }
+    };
+    const std::vector<work::WorkItem> latest = store.latestItemKeys(*ana, subtraction, 0, 4);
+    ASSERT_EQ(latest.size(), 4u);
+    same(latest, 2);
+    const std::vector<work::WorkItem> before = store.latestItemKeys(*ana, subtraction, 4, 4);
+    ASSERT_EQ(before.size(), 2u) << "the first two: the history begins";
+    same(before, 0);
+    EXPECT_TRUE(store.latestItemKeys(*ana, subtraction, 6, 4).empty());
+    EXPECT_TRUE(store.latestItemKeys(*ana, subtraction, 0, 0).empty());
+    EXPECT_TRUE(store.latestItemKeys(*ana, QStringLiteral("lander"), 0, 4).empty());
+    ASSERT_EQ(store.latestItemKeys(*ana, QStringLiteral("flash"), 0, 10).size(), 3u);
+}
+
+// The light reading of the drill's review: every item of the activity, with what was answered
+// and only its steps where a wrong key came.
+TEST_F(WorkStoreTest, ItemsComeBackWithOnlyTheirWrongStepsWhenAskedSo) {
+    WorkStore store(path());
+    ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+    const auto ana = store.addChild(QStringLiteral("Ana"), 3, 4, Settings{}, nullptr);
+    ASSERT_TRUE(ana);
+    work::WorkItem right = sampleItem(), wrong = sampleItem(), card = sampleItem();
+    right.steps[0].wrong.clear();
+    right.problem = QStringLiteral("53 - 27");
+    card.activity = QStringLiteral("flash");
+    ASSERT_TRUE(store.addItems(*ana, {right, card, wrong}));
+    const std::vector<work::WorkItem> all = store.items(*ana, QStringLiteral("subtraction"));
+    const std::vector<work::WorkItem> light =
+        store.itemsWithWrongSteps(*ana, QStringLiteral("subtraction"));
+    ASSERT_EQ(light.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(light[i].activity, all[i].activity);
+        EXPECT_EQ(light[i].options, all[i].options);
+        EXPECT_EQ(light[i].operands, all[i].operands);
+        EXPECT_EQ(light[i].outcome, all[i].outcome);
+        EXPECT_EQ(light[i].points, all[i].points);
+        EXPECT_EQ(light[i].seconds, all[i].seconds);
+        EXPECT_TRUE(light[i].problem.isEmpty() && !light[i].start.isValid()) << "not read";
+    }
+    EXPECT_TRUE(light[0].steps.empty()) << "no wrong key in it";
+    ASSERT_EQ(light[1].steps.size(), 1u);
+    EXPECT_EQ(light[1].steps[0].wrong, wrong.steps[0].wrong);
+    EXPECT_EQ(light[1].steps[0].expected, wrong.steps[0].expected);
+    EXPECT_EQ(all[1].steps.size(), 2u);
 }
 
 TEST_F(WorkStoreTest, ItemsComeBackWithEveryStep) {

@@ -400,3 +400,29 @@ TEST_P(LargerChildrenPictures, PickerCornerOptionsAndMenu) {
 INSTANTIATE_TEST_SUITE_P(Zooms, LargerChildrenPictures, testing::Values(1.0, 2.0));
 
 } // namespace
+
+namespace {
+
+TEST_F(ChildChoicesTest, ThePickerSpeaksTheComputersLanguageWhateverTheLastChildSpoke) {
+    ASSERT_TRUE(
+        writeLanguageChoice(home.filePath(QLatin1String(languageFileName)), QStringLiteral("de")));
+    ProgramRun run(home.path());
+    {
+        PickerWindow first(*run.session);
+        EXPECT_EQ(first.cmdGuest()->text(), QStringLiteral("&Gast"));
+        EXPECT_EQ(first.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),
+                  QStringLiteral("Wer arbeitet?"));
+    }
+    run.session->chooseChild(run.idOf("Ana"));
+    run.menu->chooseLanguage(QStringLiteral("es"));
+    EXPECT_EQ(run.menu->cmdExit()->text(), QStringLiteral("&Salir"));
+    // Change child: the picker is everyone's again.
+    run.session->useComputerChoices();
+    EXPECT_EQ(currentLanguage(), QStringLiteral("de"));
+    PickerWindow again(*run.session);
+    EXPECT_EQ(again.cmdGuest()->text(), QStringLiteral("&Gast"));
+    run.session->chooseChild(run.idOf("Ana"));
+    EXPECT_EQ(currentLanguage(), QStringLiteral("es"));
+}
+
+} // namespace

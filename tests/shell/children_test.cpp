@@ -7,6 +7,7 @@
 #include "frame/settings_file.h"
 #include "frame/work_store.h"
 #include "platform/controls.h"
+#include "platform/surface_view.h"
 #include "platform/zoom.h"
 #include "shell/activities.h"
 #include "shell/child_badge.h"
@@ -19,6 +20,8 @@
 #include "tests/support/shots.h"
 #include "tests/support/tutor_rig.h"
 #include "tutors/bug_catalogue.h"
+#include "tutors/bug_record.h"
+#include "tutors/division_window.h"
 #include "tutors/tutor_window.h"
 
 #include <QDir>
@@ -343,70 +346,185 @@ int stepOfFirstHint(TutorWindow &window) {
     return -1;
 }
 
-// Ana took the smaller digit from the larger in two problems of her own, worked at the real
-// tutor and kept in her record. When she comes back to the Subtraction Tutor and lets the
-// computer choose (problems without borrowing, which cannot show it), her first problem forces
-// borrows and the extra hint stands at the first troubled step; the guest gets the tutor's own
-// problem and no hint.
-TEST(ChildLearning, TheSubtractionTutorPractisesTheMistakeOfTheChildsRecord) {
+// A tutor and a mistake its record shows: the tutor's place in the menu, the mistake, the
+// problems Ana works with it at the real tutor (enough for three of its wrong keys) (the numbers as
+// the finder has them: the dividend first), the settings she works with, and whether the tutor's
+// own problems with them can show the mistake at all (subtraction without borrowing cannot).
+struct MistakeCase {
+    const char *name;
+    int menu;
+    const char *bug;
+    std::vector<bugs::Operands> problems;
+    void (*settings)(Settings &);
+    bool ownProblemsShowIt;
+};
+
+const MistakeCase mistakeCases[] = {
+    {"Addition",
+     1,
+     "add-carry-forgotten",
+     {{47, 38}, {185, 237}},
+     [](Settings &s) {
+         s.AddCount = 2;
+         s.AddDigits = 3;
+     },
+     true},
+    {"Subtraction",
+     2,
+     "sub-smaller-from-larger",
+     {{53, 27}, {64, 38}},
+     [](Settings &s) {
+         s.SubDigits = 4;
+         s.SubBorrow = 0;
+     },
+     false},
+    {"Multiplication",
+     3,
+     "mul-carry-not-added",
+     {{47, 6}, {358, 7}},
+     [](Settings &s) { s.MulDigits = 2; },
+     true},
+    {"Division",
+     4,
+     "div-zero-left-out",
+     {{408, 4}, {612, 3}, {927, 9}},
+     [](Settings &s) {
+         s.DivDigits = 1;
+         s.DivRemainders = 0;
+     },
+     true},
+};
+
+class ChildLearningAtTutor : public testing::TestWithParam<MistakeCase> {};
+
+// A division's work starts with a click on the column its quotient starts over.
+void clickStartingColumn(TutorWindow &window) {
+    auto *division = qobject_cast<DivisionWindow *>(&window);
+    if (!division || !division->tutor().steps() || !division->tutor().steps()->awaitingStart())
+        return;
+    const QPointF at =
+        window.surface().toPixels(8.0 * (division->tutor().steps()->qColumn() - 1) + 3, 6);
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, at.toPoint() + QPoint(1, 1));
+}
+
+// Works the open problem at the window's keys as a child with the bug does: at every step
+// where the bug predicts a wrong key that key first (an uh-oh), then the right one.
+void workWithBug(TutorWindow &window, const bugs::Bug &bug, const bugs::Operands &numbers) {
+    clickStartingColumn(window);
+    const std::vector<bugs::WalkStep> walk = bugs::walkOf(bug.operation, numbers);
+    std::vector<char> wrong(walk.size(), bugs::noKey);
+    for (const bugs::Prediction &p : bugs::predictionsOf(bug, numbers))
+        wrong[static_cast<std::size_t>(p.step)] = p.key;
+    for (std::size_t i = 0; i < walk.size() && window.logic().problemActive(); ++i) {
+        const Expectation e = window.logic().expected();
+        const char right =
+            e.kind == ::StepKind::Letter ? e.letter : static_cast<char>('0' + e.digit);
+        ASSERT_EQ(right, walk[i].expected) << "step " << i;
+        if (wrong[i] != bugs::noKey) QTest::keyClick(&window, wrong[i]);
+        QTest::keyClick(&window, right);
+    }
+}
+
+// The problems Ana works with the mistake at the real tutor go into her record; when she comes
+// back (the program started again: all she has is the record) and lets the computer choose, her
+// first problem is a practice problem of it with the extra hint at its first troubled step. Bo,
+// who worked the same problems right, and the guest get the tutor's own problem (the same for
+// both) and no hint.
+TEST_P(ChildLearningAtTutor, PractisesTheMistakeOfTheChildsRecord) {
+    const MistakeCase &c = GetParam();
+    const bugs::Bug *bug = bugs::bugById(c.bug);
+    ASSERT_TRUE(bug);
     QTemporaryDir home;
     Settings mine;
-    mine.SubDigits = 4;
-    mine.SubBorrow = 0;
+    c.settings(mine);
     const std::int64_t ana = addAna(home.path(), mine);
-    const bugs::Bug *bug = bugs::bugById("sub-smaller-from-larger");
-    ASSERT_TRUE(bug);
+    std::int64_t bo = 0;
     {
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(false), WorkStore::OpenResult::Opened);
+        bo = store.addChild(QStringLiteral("Bo"), 1, 1, mine, nullptr).value_or(0);
+    }
+    for (const std::int64_t child : {ana, bo}) {
         ProgramRun run(home.path());
-        run.session->chooseChild(ana);
-        for (const bugs::Operands &numbers : {bugs::Operands{53, 27}, bugs::Operands{64, 38}}) {
-            auto *tutor = run.open<TutorWindow>(2);
+        run.session->chooseChild(child);
+        for (const bugs::Operands &numbers : c.problems) {
+            ASSERT_FALSE(bugs::predictionsOf(*bug, numbers).empty());
+            auto *tutor = run.open<TutorWindow>(c.menu);
             ASSERT_TRUE(tutor);
             EXPECT_EQ(stepOfFirstHint(*tutor), -1) << "nothing noticed yet";
             clickButton(tutor->optMode()->at(0));
-            typeProblem(*tutor, {QString::number(numbers[0]), QString::number(numbers[1])});
+            QStringList typed;
+            for (const std::int32_t v : numbers)
+                typed << QString::number(v);
+            if (bug->operation == bugs::Operation::Division) typed = {typed[1], typed[0]};
+            typeProblem(*tutor, typed);
             clickButton(tutor->cmdSolve());
             ASSERT_TRUE(tutor->logic().problemActive());
-            const std::vector<bugs::WalkStep> walk =
-                bugs::walkOf(bugs::Operation::Subtraction, numbers);
-            std::vector<char> wrong(walk.size(), bugs::noKey);
-            for (const bugs::Prediction &p : bugs::predictionsOf(*bug, numbers))
-                wrong[static_cast<std::size_t>(p.step)] = p.key;
-            for (std::size_t i = 0; i < walk.size() && tutor->logic().problemActive(); ++i) {
-                if (wrong[i] != bugs::noKey) tutor->logic().keyPressed(wrong[i]);
-                tutor->logic().keyPressed(walk[i].expected);
+            if (child == ana) {
+                workWithBug(*tutor, *bug, numbers);
+            } else {
+                clickStartingColumn(*tutor);
+                workTutorProblem(*tutor);
             }
             ASSERT_FALSE(tutor->logic().problemActive());
             run.closeActivity(); // the next window reads the record afresh
         }
     }
+    {
+        // The record holds Ana's problems with the mistake's keys typed first.
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(false), WorkStore::OpenResult::Opened);
+        const std::vector<work::WorkItem> items =
+            store.items(ana, QString::fromUtf8(activities()[c.menu - 1].key));
+        ASSERT_EQ(items.size(), c.problems.size());
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const std::optional<bugs::ProblemTrace> trace = bugs::traceFromRecord(items[k]);
+            ASSERT_TRUE(trace);
+            EXPECT_EQ(trace->operands, c.problems[k]);
+            for (const bugs::Prediction &p : bugs::predictionsOf(*bug, c.problems[k]))
+                EXPECT_EQ(trace->steps.at(static_cast<std::size_t>(p.step)).firstKey, p.key)
+                    << "problem " << k << ", step " << p.step;
+        }
+    }
 
-    // The program starts again: all she has is the record.
-    for (const bool child : {true, false}) {
+    std::optional<bugs::Operands> guestProblem;
+    for (const std::int64_t child : {std::int64_t{0}, bo, ana}) {
         ProgramRun run(home.path());
-        if (child)
-            run.session->chooseChild(ana);
+        if (child != 0)
+            run.session->chooseChild(child);
         else
             run.session->chooseGuest();
-        run.fake.settings = mine; // her own problems changed her choices
-        auto *tutor = run.open<TutorWindow>(2);
+        run.fake.settings = mine; // their own problems changed their choices
+        auto *tutor = run.open<TutorWindow>(c.menu);
         ASSERT_TRUE(tutor);
         clickButton(tutor->optMode()->at(1));
         clickButton(tutor->cmdSolve());
         ASSERT_TRUE(tutor->logic().problemActive());
+        clickStartingColumn(*tutor);
         const bugs::Operands numbers = tutor->logic().workedNumbers();
         const std::vector<bugs::Prediction> troubled = bugs::predictionsOf(*bug, numbers);
-        if (child) {
-            ASSERT_FALSE(troubled.empty()) << numbers[0] << " - " << numbers[1];
+        if (child == ana) {
+            EXPECT_NE(numbers, guestProblem) << "a practice problem, not the tutor's own";
+            ASSERT_FALSE(troubled.empty()) << numbers[0] << ", " << numbers[1];
             EXPECT_EQ(stepOfFirstHint(*tutor), troubled.front().step);
-            if (shotsWanted()) saveShot(*tutor, QStringLiteral("child_practice_sub"));
+            if (shotsWanted())
+                saveShot(*tutor, QStringLiteral("child_practice_%1").arg(QLatin1String(c.name)));
         } else {
-            EXPECT_TRUE(troubled.empty()) << numbers[0] << " - " << numbers[1];
+            if (child == 0) guestProblem = numbers;
+            EXPECT_EQ(numbers, guestProblem) << "the tutor's own problem for Bo as for the guest";
+            if (!c.ownProblemsShowIt) {
+                EXPECT_TRUE(troubled.empty()) << numbers[0] << ", " << numbers[1];
+            }
             EXPECT_EQ(stepOfFirstHint(*tutor), -1);
         }
         run.closeActivity();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutors, ChildLearningAtTutor, testing::ValuesIn(mistakeCases),
+                         [](const testing::TestParamInfo<MistakeCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // A multiplication card of Ana's drill (type 3, level 3), as the drill records it.
 work::WorkItem card(int a, int b, bool missed) {

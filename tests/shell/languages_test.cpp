@@ -61,11 +61,17 @@ TEST(Translations, EveryLanguageIsBuiltInAndFinished) {
     for (const char *code : {"de", "es", "fr"})
         EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
     // Every file holds the same texts (lupdate writes them all from the sources).
-    const std::vector<Message> english = readCatalogue(codes.value(0));
+    const auto textsOf = [](const std::vector<Message> &messages) {
+        std::set<QString> texts; // a text with plural forms once, however many its language has
+        for (const Message &m : messages)
+            texts.insert(m.context + QLatin1Char('|') + m.source);
+        return texts;
+    };
+    const std::set<QString> english = textsOf(readCatalogue(codes.value(0)));
     for (const QString &code : codes) {
         const std::vector<Message> messages = readCatalogue(code);
         // The same texts in every file, each translated.
-        EXPECT_EQ(messages.size(), english.size()) << code.toStdString();
+        EXPECT_EQ(textsOf(messages), english) << code.toStdString();
         for (const Message &m : messages) {
             const std::string where =
                 code.toStdString() + " " + m.context.toStdString() + ": " + m.source.toStdString();
@@ -109,7 +115,8 @@ TEST(Translations, SameTextReadsTheSameInEveryWindow) {
         std::map<QString, QString> first;
         for (const Message &m : readCatalogue(code)) {
             if (ownWords.count(m.source)) continue;
-            const auto [it, added] = first.emplace(m.source, m.translation);
+            const auto [it, added] =
+                first.emplace(m.source + QStringLiteral("|%1").arg(m.form), m.translation);
             EXPECT_EQ(it->second, m.translation)
                 << code.toStdString() << ": " << m.source.toStdString();
         }

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <random>
+#include <tuple>
 
 using namespace bugs;
 
@@ -225,6 +227,149 @@ TEST(Finder, TheReportReplaysTheHistory) {
     EXPECT_EQ(findings[0].examples[1].problem.time, 20);
 }
 
+// Reading back only the latest problems. A child's varied history of one operation: phases of
+// 3 to 60 problems worked by the right procedure or by one of the operation's bugs, slips at 5 to
+// 10 % of the steps, now and then a step with Solution Help, a problem left half way or one
+// that does not line up with the tutor's walk; the problems are the practice problems of all the
+// operation's bugs.
+std::vector<ProblemTrace> variedHistory(Operation operation, unsigned seed, int problems) {
+    std::mt19937 engine(seed);
+    const Random random = [&] { return std::uniform_real_distribution<double>(0, 1)(engine); };
+    std::vector<const Bug *> bugs;
+    for (const Bug &b : catalogue())
+        if (b.operation == operation) bugs.push_back(&b);
+    const auto pick = [&](std::size_t n) {
+        return static_cast<std::size_t>(randomBelow(random, static_cast<int>(n)));
+    };
+    std::vector<ProblemTrace> history;
+    const Bug *procedure = nullptr;
+    int phaseLeft = 0;
+    const double slip = 0.05 + 0.05 * random();
+    while (static_cast<int>(history.size()) < problems) {
+        if (phaseLeft-- <= 0) {
+            phaseLeft = 3 + randomBelow(random, 58);
+            procedure = random() < 0.4 ? nullptr : bugs[pick(bugs.size())];
+        }
+        const Operands operands = bugs[pick(bugs.size())]->practice(random);
+        std::vector<char> predicted(walkOf(operation, operands).size(), noKey);
+        if (procedure)
+            for (const Prediction &p : predictionsOf(*procedure, operands))
+                predicted[static_cast<std::size_t>(p.step)] = p.key;
+        ProblemTrace trace = worked(operation, operands, static_cast<std::int64_t>(history.size()),
+                                    [&](std::size_t i, const WalkStep &s) {
+                                        const char intended =
+                                            predicted[i] != noKey ? predicted[i] : s.expected;
+                                        if (random() >= slip) return intended;
+                                        char key = intended;
+                                        while (key == intended || key == s.expected)
+                                            key = static_cast<char>('0' + randomBelow(random, 10));
+                                        return key;
+                                    });
+        for (TraceStep &step : trace.steps)
+            step.help = random() < 0.03;
+        if (random() < 0.05) trace.steps.resize(pick(trace.steps.size()));
+        if (random() < 0.02 && !trace.steps.empty()) trace.steps[0].expected = 'B';
+        history.push_back(std::move(trace));
+    }
+    return history;
+}
+
+// Whether two finders decide alike for the operation: the bug named and every bug noticed.
+testing::AssertionResult decideAlike(const Finder &a, const Finder &b, Operation operation) {
+    if (a.named(operation) != b.named(operation))
+        return testing::AssertionFailure()
+               << "named " << (a.named(operation) ? a.named(operation)->id : "none") << " and "
+               << (b.named(operation) ? b.named(operation)->id : "none");
+    for (const Bug &bug : catalogue())
+        if (bug.operation == operation && a.noticed(bug) != b.noticed(bug))
+            return testing::AssertionFailure() << bug.id << " noticed by one only";
+    return testing::AssertionSuccess();
+}
+
+// The latest `count` problems before the `skip` latest of the history's first n problems.
+EarlierProblems earlierOf(const std::vector<ProblemTrace> &history, std::size_t n,
+                          std::size_t &read) {
+    return [&history, n, &read](std::size_t skip, std::size_t count) {
+        const std::size_t end = n - std::min(skip, n);
+        const std::size_t begin = end - std::min(count, end);
+        read += end - begin;
+        return std::vector<ProblemTrace>(history.begin() + static_cast<std::ptrdiff_t>(begin),
+                                         history.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+}
+
+// For every operation and many histories, cut at many places: the finder that read back only
+// the latest problems decides as the one that read them all, at the cut and after each of the
+// next 40 problems added to both.
+TEST(LatestProblems, DecideAsTheWholeHistoryDoesNowAndLater) {
+    int cuts = 0, named = 0, long_ = 0, short_ = 0;
+    for (const Operation operation : {Operation::Addition, Operation::Subtraction,
+                                      Operation::Multiplication, Operation::Division}) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            const std::vector<ProblemTrace> history =
+                variedHistory(operation, seed * 31 + static_cast<unsigned>(operation), 600);
+            Finder whole;
+            std::size_t fed = 0;
+            for (std::size_t n = 0; n + 40 <= history.size(); n += 1 + n / 8) {
+                for (; fed < n; ++fed)
+                    whole.addProblem(history[fed]);
+                std::size_t read = 0;
+                Finder latest = finderOfLatest(operation, earlierOf(history, n, read));
+                ++cuts;
+                named += whole.named(operation) != nullptr;
+                if (n >= 256) {
+                    ++long_;
+                    short_ += read < n;
+                }
+                ASSERT_TRUE(decideAlike(whole, latest, operation))
+                    << "cut after " << n << " problems, seed " << seed << ", read " << read;
+                Finder wholeOn = whole;
+                for (std::size_t k = n; k < n + 40; ++k) {
+                    wholeOn.addProblem(history[k]);
+                    latest.addProblem(history[k]);
+                    ASSERT_TRUE(decideAlike(wholeOn, latest, operation))
+                        << "cut after " << n << ", then " << k + 1 << " problems, seed " << seed;
+                }
+            }
+        }
+    }
+    // The histories name bugs often, and most cuts of a long history read back only part of it.
+    EXPECT_GT(named, cuts / 5) << cuts << " cuts";
+    EXPECT_GT(short_, long_ / 2) << long_ << " cuts after 256 problems or more";
+    std::printf("%d cuts, %d with a bug named; %d of the %d after 256 problems or more read "
+                "only part\n",
+                cuts, named, short_, long_);
+}
+
+// A child who knows the procedure and slips: of a thousand problems only the latest few hundred
+// are read.
+TEST(LatestProblems, ReadOnlyAFewOfAChildsManyProblems) {
+    for (const Operation operation : {Operation::Addition, Operation::Subtraction,
+                                      Operation::Multiplication, Operation::Division}) {
+        std::mt19937 engine(7);
+        const Random random = [&] { return std::uniform_real_distribution<double>(0, 1)(engine); };
+        std::vector<const Bug *> bugs;
+        for (const Bug &b : catalogue())
+            if (b.operation == operation) bugs.push_back(&b);
+        std::vector<ProblemTrace> history;
+        for (int k = 0; k < 1000; ++k) {
+            const Bug &practice =
+                *bugs[static_cast<std::size_t>(randomBelow(random, static_cast<int>(bugs.size())))];
+            history.push_back(worked(
+                operation, practice.practice(random), k, [&](std::size_t, const WalkStep &s) {
+                    return random() < 0.05 ? (s.expected == '1' ? '2' : '1') : s.expected;
+                }));
+        }
+        std::size_t read = 0;
+        const Finder latest = finderOfLatest(operation, earlierOf(history, history.size(), read));
+        EXPECT_LE(read, 320u) << static_cast<int>(operation);
+        Finder whole;
+        for (const ProblemTrace &p : history)
+            whole.addProblem(p);
+        EXPECT_TRUE(decideAlike(whole, latest, operation));
+    }
+}
+
 // A division as the record keeps it: the divisor first, the starting-column click, columns from
 // 0. 408 / 4 by a child who leaves the 0 out of the quotient (types 2 where 0 belongs).
 TEST(RecordAdapter, MakesTheFinderTraceOfATutorItem) {
@@ -270,6 +415,27 @@ TEST(RecordAdapter, MakesTheFinderTraceOfATutorItem) {
 
     item.activity = QStringLiteral("lander");
     EXPECT_FALSE(traceFromRecord(item).has_value());
+}
+
+// What the tests and benchmarks write into a record gives back the trace it was made of.
+TEST(RecordAdapter, TheItemOfATraceGivesTheTraceBack) {
+    for (const Operation operation : {Operation::Addition, Operation::Subtraction,
+                                      Operation::Multiplication, Operation::Division})
+        for (const ProblemTrace &trace : variedHistory(operation, 5, 40)) {
+            const std::optional<ProblemTrace> back = traceFromRecord(recordOfTrace(trace));
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(back->operation, trace.operation);
+            EXPECT_EQ(back->operands, trace.operands);
+            EXPECT_EQ(back->time, trace.time);
+            ASSERT_EQ(back->steps.size(), trace.steps.size());
+            for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+                const TraceStep &a = back->steps[i], &b = trace.steps[i];
+                EXPECT_EQ(
+                    std::tie(a.kind, a.row, a.column, a.expected, a.firstKey, a.wrongKeys, a.help),
+                    std::tie(b.kind, b.row, b.column, b.expected, b.firstKey, b.wrongKeys, b.help))
+                    << i;
+            }
+        }
 }
 
 } // namespace
