@@ -7,23 +7,22 @@
 #include "shell/child_session.h"
 #include <QCoreApplication>
 
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 namespace {
 
-// The star on the button that opens "My Stars".
-QPixmap starPicture(int size, qreal pixelRatio) {
-    QPixmap pixmap(QSize(size, size) * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::transparent);
+// The child's picture with a gold star on its lower right: the button that opens "My Stars".
+QPixmap pictureWithStar(int picture, int colour, int size, qreal pixelRatio) {
+    QPixmap pixmap = drawChildPicture(picture, colour, size, pixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 30.0, size / 30.0);
-    p.setPen(QPen(QColor(205, 125, 20), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.scale(size / 100.0, size / 100.0);
+    p.setPen(QPen(QColor(150, 80, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(250, 210, 70));
-    p.drawPath(starPath(QPointF(15, 16), 14, 6.3));
+    p.drawPath(starPath(QPointF(76, 77), 24, 10.5));
     return pixmap;
 }
 
@@ -45,8 +44,9 @@ ChildBadge::ChildBadge(ChildSession &session, QWidget *parent)
     lblNote_->setPalette(note);
     cmdChange_ = new ThreeDButton(QStringLiteral("&Change"), this);
     cmdChange_->setObjectName(QStringLiteral("cmdChange"));
-    cmdStars_ = new ThreeDButton(QString(), this);
+    cmdStars_ = new QPushButton(this);
     cmdStars_->setObjectName(QStringLiteral("cmdStars"));
+    cmdStars_->setFlat(true);
     connect(cmdStars_, &QPushButton::clicked, this, &ChildBadge::progressAsked);
     cmdNames_ = new QPushButton(QStringLiteral("&Names..."), this);
     cmdNames_->setObjectName(QStringLiteral("cmdNames"));
@@ -93,15 +93,11 @@ void ChildBadge::place() {
     picture_->setGeometry(0, 0, side, side);
     const int changeWidth = zoom::px(900);
     cmdChange_->setGeometry(width() - changeWidth, zoom::px(30), changeWidth, h - zoom::px(60));
-    const int starsSide = h - zoom::px(60);
-    cmdStars_->setGeometry(width() - changeWidth - zoom::px(45) - starsSide, zoom::px(30),
-                           starsSide, starsSide);
-    cmdStars_->setPicture(starPicture(starsSide * 3 / 4, devicePixelRatioF()));
+    // While a child works their picture is the button to their stars.
+    cmdStars_->setGeometry(0, 0, side, side);
+    cmdStars_->setIconSize(QSize(side, side));
     const int nameLeft = side + zoom::px(60);
-    // The star stands between the name and Change only while a child works.
-    const int nameRight = cmdStars_->isHidden() ? width() - changeWidth - zoom::px(60)
-                                                : cmdStars_->x() - zoom::px(45);
-    const int nameWidth = nameRight - nameLeft;
+    const int nameWidth = width() - changeWidth - nameLeft - zoom::px(60);
     lblName_->setGeometry(nameLeft, 0, nameWidth, lblNote_->isHidden() ? h : h * 3 / 5);
     lblNote_->setGeometry(nameLeft, h * 3 / 5, width() - nameLeft, h * 2 / 5);
     const int namesWidth = zoom::px(1000);
@@ -112,7 +108,7 @@ void ChildBadge::refresh() {
     const bool anyChild = !session_.children().empty();
     const auto &child = session_.current();
     setAutoFillBackground(anyChild);
-    picture_->setVisible(anyChild);
+    picture_->setVisible(anyChild && !child);
     lblName_->setVisible(anyChild);
     cmdChange_->setVisible(anyChild);
     cmdStars_->setVisible(child.has_value());
@@ -127,8 +123,8 @@ void ChildBadge::refresh() {
         QCoreApplication::translate("ChildBadge", "Your work cannot be saved just now."));
     if (child) {
         lblName_->setText(child->nickname);
-        picture_->setPixmap(drawChildPicture(child->picture, child->colour, std::max(1, height()),
-                                             devicePixelRatioF()));
+        cmdStars_->setIcon(QIcon(pictureWithStar(child->picture, child->colour,
+                                                 std::max(1, height()), devicePixelRatioF())));
     } else {
         lblName_->setText(QCoreApplication::translate("ChildBadge", "Guest"));
         picture_->clear();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The strip at the foot of the menu's picture that says who is working: the child's picture and
-// nickname (or "Guest"), a star that opens the child's "My Stars" and a button to change child;
-// while no child has been added, only a
-// small button to the grown-ups' corner. A quiet note joins it when the child's work cannot be
+// nickname (or "Guest") and a button to change child, the child's picture with a star on it
+// being the button to their "My Stars"; while no child has been added, only a small button to
+// the grown-ups' corner. A quiet note joins it when the child's work cannot be
 // saved.
 #pragma once
 
@@ -26,8 +26,8 @@ public:
     QLabel *lblName() const { return lblName_; }
     QLabel *lblNote() const { return lblNote_; }
     ThreeDButton *cmdChange() const { return cmdChange_; }
-    // The star: only while a child works.
-    ThreeDButton *cmdStars() const { return cmdStars_; }
+    // The child's picture with its star: only while a child works.
+    QPushButton *cmdStars() const { return cmdStars_; }
     QPushButton *cmdNames() const { return cmdNames_; }
 
 signals:
@@ -48,6 +48,6 @@ private:
     QLabel *lblName_ = nullptr;
     QLabel *lblNote_ = nullptr;
     ThreeDButton *cmdChange_ = nullptr;
-    ThreeDButton *cmdStars_ = nullptr;
+    QPushButton *cmdStars_ = nullptr;
     QPushButton *cmdNames_ = nullptr;
 };

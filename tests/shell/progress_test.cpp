@@ -384,7 +384,9 @@ TEST(ProgressShown, FromTheMenusStarWhileAChildWorks) {
     EXPECT_EQ(home.menu->progressPicture(), nullptr);
     home.session->chooseChild(home.mia);
     ASSERT_TRUE(badge->cmdStars()->isVisible());
-    EXPECT_LT(badge->lblName()->geometry().right(), badge->cmdStars()->x());
+    // On the child's picture, the name keeping its room.
+    EXPECT_EQ(badge->cmdStars()->geometry(), QRect(0, 0, badge->height(), badge->height()));
+    EXPECT_EQ(badge->lblName()->width(), guestNameWidth);
     EXPECT_EQ(badge->cmdStars()->accessibleName(), QStringLiteral("My Stars"));
     clickButton(badge->cmdStars());
     QPointer<QDialog> picture = home.menu->progressPicture();
