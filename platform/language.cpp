@@ -13,11 +13,34 @@
 #include <QSaveFile>
 #include <QTranslator>
 #include <memory>
+#include <mutex>
 
 namespace {
 
 const QString english = QStringLiteral("en");
 const QString compiledFolder = QStringLiteral(":/i18n");
+
+// English is written in the code but for the plural forms of a text with a count ("1 second",
+// "2 seconds"), which come from a file of their own. It is read the first time such a text is
+// asked for, never on the way to the first frame (no window shows a count before one is opened).
+class EnglishPlurals final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int n) const override {
+        if (n < 0) return {};
+        std::call_once(read_, [this] {
+            read = forms_.load(compiledFolder + QStringLiteral("/quorvil_en.qm"));
+        });
+        return forms_.translate(context, source, disambiguation, n);
+    }
+
+    static inline bool read = false; // whether the file was read since the program started
+
+private:
+    mutable std::once_flag read_;
+    mutable QTranslator forms_;
+};
 
 QTranslator *installed = nullptr;
 QTranslator *installedQt = nullptr; // Qt's own texts: a line's menu, the help window's
@@ -42,7 +65,7 @@ QStringList availableLanguages() {
     const QStringList files =
         QDir(compiledFolder).entryList({QStringLiteral("quorvil_*.qm")}, QDir::Files, QDir::Name);
     for (const QString &f : files)
-        codes << f.mid(8, f.size() - 8 - 3);
+        if (const QString code = f.mid(8, f.size() - 8 - 3); code != english) codes << code;
     return codes;
 }
 
@@ -89,7 +112,10 @@ bool setLanguage(const QString &code) {
     }
     spoken = english;
     bool found = code == english;
-    if (!found) {
+    if (found) {
+        installed = new EnglishPlurals;
+        QCoreApplication::installTranslator(installed);
+    } else {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(compiledFolder + QStringLiteral("/quorvil_") + code +
                              QStringLiteral(".qm"))) {
@@ -116,6 +142,10 @@ bool setLanguage(const QString &code) {
 
 QString currentLanguage() {
     return spoken;
+}
+
+bool englishPluralsRead() {
+    return EnglishPlurals::read;
 }
 
 QString languageName(const QString &code) {

@@ -38,12 +38,16 @@ QString pickLanguage(const QString &choice, const DesktopLanguage &desktop,
 // Whether the program has this language: English, or a translation built in.
 bool hasLanguage(const QString &code);
 
-// Speaks this language from now on: installs its translator (none for English, which needs no
-// loading), sets its decimal separator and makes it the default locale. Windows made afterwards
-// show its texts. Returns false, speaking English, when there is no such translation.
+// Speaks this language from now on: installs its translator, sets its decimal separator and
+// makes it the default locale. Windows made afterwards show its texts. English, written in the
+// code, reads nothing here: its plural forms ("1 second", "2 seconds") are read from their own
+// file the first time a text with a count is asked for. Returns false, speaking English, when
+// there is no such translation.
 bool setLanguage(const QString &code);
 // The code of the language spoken ("en" until setLanguage chose another).
 QString currentLanguage();
+// Whether English's plural forms have been read since the program started.
+bool englishPluralsRead();
 
 // The language's name in itself, as a choice shows it ("Deutsch", "English").
 QString languageName(const QString &code);

@@ -6,11 +6,12 @@
 #include "shell/child_picture.h"
 #include "shell/child_session.h"
 #include <QCoreApplication>
-
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +100,13 @@ void ChildBadge::place() {
     const int nameLeft = side + zoom::px(60);
     const int nameWidth = width() - changeWidth - nameLeft - zoom::px(60);
     lblName_->setGeometry(nameLeft, 0, nameWidth, lblNote_->isHidden() ? h : h * 3 / 5);
+    // A long nickname ends in "…" before Change; the whole of it is in the tip and is what a
+    // screen reader says.
+    const QString shown =
+        QFontMetrics(lblName_->font()).elidedText(name_, Qt::ElideRight, std::max(0, nameWidth));
+    lblName_->setText(shown);
+    lblName_->setToolTip(shown == name_ ? QString() : name_);
+    lblName_->setAccessibleName(name_);
     lblNote_->setGeometry(nameLeft, h * 3 / 5, width() - nameLeft, h * 2 / 5);
     const int namesWidth = zoom::px(1000);
     cmdNames_->setGeometry(width() - namesWidth, h - zoom::px(330), namesWidth, zoom::px(330));
@@ -122,11 +130,11 @@ void ChildBadge::refresh() {
     lblNote_->setText(
         QCoreApplication::translate("ChildBadge", "Your work cannot be saved just now."));
     if (child) {
-        lblName_->setText(child->nickname);
+        name_ = child->nickname;
         cmdStars_->setIcon(QIcon(pictureWithStar(child->picture, child->colour,
                                                  std::max(1, height()), devicePixelRatioF())));
     } else {
-        lblName_->setText(QCoreApplication::translate("ChildBadge", "Guest"));
+        name_ = QCoreApplication::translate("ChildBadge", "Guest");
         picture_->clear();
     }
     place();

@@ -23,6 +23,7 @@ public:
     // Takes today's zoom (larger text or back) for its texts and places.
     void layOut();
 
+    // The nickname, cut short with "…" where it is longer than its room.
     QLabel *lblName() const { return lblName_; }
     QLabel *lblNote() const { return lblNote_; }
     ThreeDButton *cmdChange() const { return cmdChange_; }
@@ -44,6 +45,7 @@ private:
     void setFonts();
 
     ChildSession &session_;
+    QString name_; // the nickname shown, whole
     QLabel *picture_ = nullptr;
     QLabel *lblName_ = nullptr;
     QLabel *lblNote_ = nullptr;

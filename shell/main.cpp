@@ -48,12 +48,13 @@ int run(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     setAppDir(QDir::currentPath());
-    // The language chosen on the menu, else the desktop's. English loads nothing; another
-    // language's texts are built in and read in place.
+    // The language chosen on the menu, else the desktop's. English reads nothing now (its plural
+    // forms wait for the first text with a count); another language's texts are built in and
+    // read in place.
     const QString language =
         pickLanguage(readLanguageChoice(appDir() + QLatin1String(languageFileName)),
                      desktopLanguage(), hasLanguage);
-    if (language != QLatin1String("en")) setLanguage(language);
+    setLanguage(language);
     // The registry's own settings lines, if any, are read and written after the 13.
     joinSettingsOf(activities());
     Settings settings;

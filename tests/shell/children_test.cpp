@@ -4,6 +4,7 @@
 // their own options, the guest's quorvil.ini is untouched and the record holds exactly what was
 // worked. And the windows for it: the picker, the grown-ups' corner, the menu with a name.
 #include "flash/flash_window.h"
+#include "frame/access_options.h"
 #include "frame/settings_file.h"
 #include "frame/work_store.h"
 #include "platform/controls.h"
@@ -324,6 +325,63 @@ TEST_P(ChildrenPictures, ManyChildrenScroll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ChildrenPictures, testing::Values(1.0, 2.0));
+
+// A nickname as long as a name may be ends in "…" before Change, at every zoom and with larger
+// text; the tip and a screen reader have it whole, and a short one is shown as it is, untipped.
+class LongNickname : public testing::TestWithParam<std::tuple<double, bool>> {
+protected:
+    void SetUp() override {
+        applyAccessOptions({ColourScheme::Standard, std::get<1>(GetParam()), false});
+        zoom::setFactor(std::get<0>(GetParam()));
+    }
+    void TearDown() override {
+        applyAccessOptions({});
+        zoom::setFactor(1.0);
+    }
+};
+
+TEST_P(LongNickname, EndsInAnEllipsisBeforeChangeAndIsWholeInTheTipAndForAScreenReader) {
+    const QString longName = QStringLiteral("Wilhelmina-Maximiliane W");
+    ASSERT_EQ(longName.size(), nicknameMaxLength);
+    QTemporaryDir home;
+    {
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        ASSERT_TRUE(store.addChild(longName, 3, 5, Settings{}, nullptr));
+        ASSERT_TRUE(store.addChild(QStringLiteral("Li"), 1, 2, Settings{}, nullptr));
+    }
+    ProgramRun run(home.path());
+    ChildBadge *badge = run.menu->childBadge();
+    for (const auto &child : run.session->children()) {
+        run.session->chooseChild(child.id);
+        // Each child brings their own options: larger text, as the child chooses it.
+        run.menu->useChoices(QStringLiteral("en"),
+                             {ColourScheme::Standard, std::get<1>(GetParam()), false});
+        QApplication::processEvents();
+        QLabel *name = badge->lblName();
+        const QString whole = child.nickname;
+        EXPECT_EQ(name->accessibleName(), whole);
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width())
+            << name->text().toStdString();
+        EXPECT_LE(name->geometry().right(), badge->cmdChange()->geometry().left());
+        if (whole == longName) {
+            EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+            EXPECT_TRUE(whole.startsWith(name->text().chopped(1))) << name->text().toStdString();
+            EXPECT_EQ(name->toolTip(), whole);
+        } else {
+            EXPECT_EQ(name->text(), whole);
+            EXPECT_EQ(name->toolTip(), QString());
+        }
+        if (whole == longName) {
+            emit run.menu->firstFrameShown(); // the menu's picture
+            saveShot(*run.menu, QStringLiteral("children_menu_long_name%1")
+                                    .arg(std::get<1>(GetParam()) ? "_larger" : ""));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomsAndText, LongNickname,
+                         testing::Combine(testing::Values(1.0, 2.0), testing::Bool()));
 
 // What the child learns from their own record: the tutors and the drill read it when they open.
 

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST(Translations, EveryLanguageIsBuiltInAndFinished) {
     for (const QString &f :
          QDir(QStringLiteral(QUORVIL_TRANSLATIONS_DIR))
              .entryList({QStringLiteral("quorvil_*.ts")}, QDir::Files, QDir::Name))
-        files << f.mid(8, f.size() - 8 - 3);
+        if (const QString code = f.mid(8, f.size() - 8 - 3); code != QLatin1String("en"))
+            files << code; // English's own file holds only its plural forms (below)
     EXPECT_EQ(codes, files);
     for (const char *code : {"de", "es", "fr"})
         EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
@@ -79,6 +81,62 @@ TEST(Translations, EveryLanguageIsBuiltInAndFinished) {
             EXPECT_FALSE(m.translation.isEmpty()) << where;
         }
     }
+}
+
+TEST(Translations, EnglishHasThePluralFormsOfEveryTextWithACount) {
+    // Every text with a count in the other files (lupdate -pluralonly writes English's file),
+    // each with its one and its many, finished, keeping its placeholders.
+    std::set<QString> counted;
+    for (const Message &m : readCatalogue(QStringLiteral("de")))
+        if (m.form > 0) counted.insert(m.context + QLatin1Char('|') + m.source);
+    ASSERT_FALSE(counted.empty());
+    std::map<QString, QStringList> forms;
+    for (const Message &m : readCatalogue(QStringLiteral("en"))) {
+        EXPECT_FALSE(m.unfinished) << m.source.toStdString();
+        EXPECT_EQ(placeholders(m.source), placeholders(m.translation)) << m.source.toStdString();
+        forms[m.context + QLatin1Char('|') + m.source] << m.translation;
+    }
+    std::set<QString> english;
+    for (const auto &[text, its] : forms) {
+        english.insert(text);
+        ASSERT_EQ(its.size(), 2) << text.toStdString();
+        EXPECT_NE(its[0], its[1]) << text.toStdString();
+        EXPECT_EQ(its[1], text.section(QLatin1Char('|'), 1)) << "the many as written in the code";
+    }
+    EXPECT_EQ(english, counted);
+}
+
+TEST(Language, EnglishReadsItsPluralFormsOnlyWhenATextWithACountIsFirstAsked) {
+    if (englishPluralsRead()) GTEST_SKIP() << "read by an earlier test in this process";
+    setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("MenuWindow", "&Options..."),
+              QStringLiteral("&Options..."));
+    // The menu comes to its first frame without them.
+    QTemporaryDir dir;
+    FakeContext fake;
+    MenuWindow menu(fake.context, activities(), dir.filePath(QStringLiteral("quorvil.ini")));
+    bool shown = false;
+    QObject::connect(&menu, &MenuWindow::firstFrameShown, [&] { shown = true; });
+    menu.show();
+    for (int i = 0; i < 100 && !shown; ++i)
+        QTest::qWait(5);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(englishPluralsRead());
+    EXPECT_EQ(
+        QCoreApplication::translate("PendulumWindow", "%1: %n seconds, angle %2.", nullptr, 1),
+        QStringLiteral("%1: 1 second, angle %2."));
+    EXPECT_TRUE(englishPluralsRead());
+    EXPECT_EQ(QCoreApplication::translate(
+                  "BoardFile", "The board has %n lamps; it takes at most %1.", nullptr, 2),
+              QStringLiteral("The board has 2 lamps; it takes at most %1."));
+    // Another language brings its own forms, and English its own again.
+    setLanguage(QStringLiteral("de"));
+    EXPECT_NE(
+        QCoreApplication::translate("PendulumWindow", "%1: %n seconds, angle %2.", nullptr, 1),
+        QStringLiteral("%1: 1 second, angle %2."));
+    setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("PendulumWindow", "%1 degrees", nullptr, 1),
+              QStringLiteral("%1 degree"));
 }
 
 TEST(Translations, PlaceholdersAcceleratorsAndFramingBlanksAgree) {
@@ -252,6 +310,26 @@ TEST(Language, EachLanguageHasAWholeHelpPageOfItsOwn) {
         for (const Activity &a : activities())
             EXPECT_TRUE(page.contains(QLatin1Char('>') + shownCaption(a) + QLatin1Char('<')))
                 << code.toStdString() << ": " << shownCaption(a).toStdString();
+    }
+    setLanguage(QStringLiteral("en"));
+}
+
+TEST(Language, EveryHelpPageTellsOfTheOptionsAndMyStarsInTheMenusWords) {
+    QTemporaryDir dir;
+    setAppDir(dir.path());
+    for (const QString &code : availableLanguages()) {
+        setLanguage(code);
+        const QString page = helpDocument(QStringLiteral("quorvil.hlp"));
+        const auto says = [&](const char *context, const char *text) {
+            QString words = QCoreApplication::translate(context, text);
+            words.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            EXPECT_TRUE(page.contains(words)) << code.toStdString() << ": " << words.toStdString();
+        };
+        says("MenuWindow", "&Options...");
+        for (const char *option : {"Colours as Designed", "Colours for Colour-Blind Eyes",
+                                   "High Contrast", "Larger Text", "Reduced Motion"})
+            says("MenuWindow", option);
+        says("ChildBadge", "My Stars");
     }
     setLanguage(QStringLiteral("en"));
 }
@@ -441,10 +519,10 @@ void walkEveryWindow(const QString &code, const LanguageTexts *language) {
                     {"Water Wheel", {"cmdParameters"}},
                 };
                 // A new activity of the registry says here which buttons take it a moment further.
-            const auto further = onwards.find(activity.caption);
-            ASSERT_NE(further, onwards.end())
-                << activity.caption << " has no line in onwards (languages_test.cpp)";
-            for (const char *name : further->second) {
+                const auto further = onwards.find(activity.caption);
+                ASSERT_NE(further, onwards.end())
+                    << activity.caption << " has no line in onwards (languages_test.cpp)";
+                for (const char *name : further->second) {
                     auto *b = window->findChild<QAbstractButton *>(QLatin1String(name));
                     ASSERT_TRUE(b && b->isVisible() && b->isEnabled())
                         << activity.caption << " " << name;

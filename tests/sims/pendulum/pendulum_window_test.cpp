@@ -3,6 +3,8 @@
 // the spin buttons and unit options, Start, a whole run, Stop, Reset, Help, the window covered
 // and uncovered, the settings kept for the next time, and closing the window at any moment.
 #include "glyphs/palette.h"
+#include "platform/language.h"
+#include "platform/surface_view.h"
 #include "sims/pendulum/pendulum_settings.h"
 #include "sims/pendulum/pendulum_window.h"
 #include "tests/sims/pendulum/acting_clock.h"
@@ -14,8 +16,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -291,6 +295,27 @@ TEST_F(PendulumWindowTest, ARunFollowsTheModel) {
     EXPECT_EQ(window->model().theta(), reference.theta());
     EXPECT_EQ(window->model().omega(), reference.omega());
     EXPECT_EQ(window->model().sampleCount(), 40);
+}
+
+TEST_F(PendulumWindowTest, EnglishCountsOneSecondAndOneDegreeAsOne) {
+    setLanguage(QStringLiteral("en"));
+    fake.settings.PendValue4 = 1;
+    open();
+    EXPECT_EQ(window->picture()->accessibleDescription(),
+              QStringLiteral("Ready to start: 0 seconds, angle 1 degree."));
+    clickButton(window->cmdStart());
+    std::set<QString> told;
+    for (int ticks = 0; ticks < 2000 && window->model().simTime() < 2.6; ++ticks) {
+        window->pacer().fire();
+        told.insert(window->picture()->accessibleDescription());
+    }
+    const auto toldOf = [&](const QString &words) {
+        return std::any_of(told.begin(), told.end(),
+                           [&](const QString &t) { return t.contains(words); });
+    };
+    EXPECT_TRUE(toldOf(QStringLiteral("Swinging: 1 second, angle ")));
+    EXPECT_TRUE(toldOf(QStringLiteral("Swinging: 2 seconds, angle ")));
+    EXPECT_FALSE(toldOf(QStringLiteral(" 1 seconds"))) << "one is not many";
 }
 
 } // namespace
