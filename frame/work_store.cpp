@@ -79,6 +79,19 @@ const char *const migrations[] = {
     // there, who see the computer's until they choose their own.
     "ALTER TABLE children ADD COLUMN language TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE children ADD COLUMN access TEXT NOT NULL DEFAULT '';",
+    // 2 -> 3: what each item's steps come to (how many, how many not right at once, the wrong
+    // keys), kept with the item so that a report reads its items without walking their steps;
+    // counted here for the items already there.
+    "ALTER TABLE items ADD COLUMN step_count INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE items ADD COLUMN unclean_steps INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE items ADD COLUMN wrong_keys INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE items SET"
+    " step_count = (SELECT count(*) FROM steps s WHERE s.item = items.id),"
+    " unclean_steps = (SELECT count(*) FROM steps s WHERE s.item = items.id"
+    "  AND (s.done = 0 OR s.wrong <> '' OR s.first <> s.expected)),"
+    " wrong_keys = (SELECT coalesce(sum(CASE WHEN s.wrong = '' THEN 0 ELSE"
+    "  length(s.wrong) - length(replace(s.wrong, char(31), '')) + 1 END), 0)"
+    "  FROM steps s WHERE s.item = items.id);",
 };
 static_assert(std::size(migrations) == WorkStore::schemaVersion);
 
@@ -678,7 +691,8 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
     QSqlQuery q(db), steps(db);
     q.prepare(QStringLiteral(
         "INSERT INTO items (child, activity, start, duration_ms, options, problem, operands, "
-        "outcome, answer, points, seconds, summary) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "outcome, answer, points, seconds, summary, step_count, unclean_steps, wrong_keys) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     steps.prepare(QStringLiteral("INSERT INTO steps (item, seq, kind, stage, row, col, expected, "
                                  "first, wrong, help, at_ms, done) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -698,6 +712,14 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
         q.addBindValue(item.points);
         q.addBindValue(item.seconds);
         q.addBindValue(text(item.summary));
+        int unclean = 0, wrongKeys = 0;
+        for (const work::WorkStep &step : item.steps) {
+            if (!step.done || !step.wrong.isEmpty() || step.first != step.expected) ++unclean;
+            wrongKeys += static_cast<int>(step.wrong.size());
+        }
+        q.addBindValue(static_cast<int>(item.steps.size()));
+        q.addBindValue(unclean);
+        q.addBindValue(wrongKeys);
         if (!q.exec()) return fail(q);
         const qlonglong itemId = q.lastInsertId().toLongLong();
         {
@@ -928,7 +950,8 @@ std::vector<work::ItemBrief> WorkStore::briefs(std::int64_t childId, const QStri
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT i.id, i.child, i.activity, i.start, i.duration_ms, i.options, "
-                             "i.problem, i.outcome, i.answer, i.points, i.summary FROM items i "
+                             "i.problem, i.outcome, i.answer, i.points, i.summary, i.step_count, "
+                             "i.unclean_steps, i.wrong_keys FROM items i "
                              "WHERE (? = 0 OR i.child = ?) AND (? = '' OR i.activity = ?) "
                              "ORDER BY i.id"));
     q.addBindValue(static_cast<qlonglong>(childId));
@@ -949,42 +972,11 @@ std::vector<work::ItemBrief> WorkStore::briefs(std::int64_t childId, const QStri
         b.answer = q.value(8).toString();
         b.points = q.value(9).toInt();
         b.summary = q.value(10).toString();
+        // What its steps come to, kept with the item when it was written.
+        b.steps = q.value(11).toInt();
+        b.clean = q.value(12).toInt() == 0;
+        b.wrongKeys = q.value(13).toInt();
         list.push_back(std::move(b));
-    }
-    // What the steps of those items come to, counted by SQLite in one walk over the steps (kept
-    // in their items' order): their number, the unclean ones and the wrong keys, which a step
-    // keeps joined by the list separator. One child's steps are reached through their items.
-    QSqlQuery s(db);
-    s.setForwardOnly(true);
-    const QString counts =
-        QStringLiteral("count(*), sum(s.done = 0 OR s.wrong <> '' OR s.first <> s.expected), "
-                       "sum(CASE WHEN s.wrong = '' THEN 0 ELSE "
-                       "length(s.wrong) - length(replace(s.wrong, char(31), '')) + 1 END)");
-    if (childId == 0 && a.isEmpty())
-        s.prepare(QStringLiteral("SELECT s.item, %1 FROM steps s GROUP BY s.item").arg(counts));
-    else
-        s.prepare(QStringLiteral("SELECT s.item, %1 FROM items i JOIN steps s ON s.item = i.id "
-                                 "WHERE (? = 0 OR i.child = ?) AND (? = '' OR i.activity = ?) "
-                                 "GROUP BY i.id ORDER BY i.id")
-                      .arg(counts));
-    if (childId != 0 || !a.isEmpty()) {
-        s.addBindValue(static_cast<qlonglong>(childId));
-        s.addBindValue(static_cast<qlonglong>(childId));
-        s.addBindValue(a);
-        s.addBindValue(a);
-    }
-    if (s.exec()) {
-        std::size_t i = 0;
-        while (s.next()) {
-            const qlonglong item = s.value(0).toLongLong();
-            while (i < list.size() && list[i].id < item)
-                ++i;
-            if (i == list.size()) break;
-            if (list[i].id != item) continue;
-            list[i].steps = s.value(1).toInt();
-            list[i].clean = s.value(2).toInt() == 0;
-            list[i].wrongKeys = s.value(3).toInt();
-        }
     }
     // Each child's items one after another, each in the order worked: every item moved once to
     // its place among its child's.

@@ -60,7 +60,7 @@ inline constexpr const char *recordFileName = "quorvil.db";
 class WorkStore {
 public:
     // The schema this program writes; older files are brought up to it when opened.
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     enum class OpenResult {
         Opened,     // an existing record, read and written

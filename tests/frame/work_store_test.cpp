@@ -460,6 +460,21 @@ TEST_F(WorkStoreTest, AFileOfVersionOneIsBroughtUpKeepingEveryChildItemAndPin) {
         EXPECT_EQ(store.itemCount(children[0].id), 1);
         EXPECT_EQ(store.itemCount(children[1].id), 1);
         EXPECT_EQ(store.items(children[0].id)[0].steps.size(), 5u);
+        // What the old items' steps come to was counted as they were brought up: the briefs
+        // read without their steps are those of the whole items.
+        const auto briefs = store.briefs();
+        const auto whole = work::briefs(store.items(children[0].id));
+        ASSERT_EQ(briefs.size(), 2u);
+        ASSERT_EQ(whole.size(), 1u);
+        EXPECT_EQ(briefs[0].steps, 5);
+        EXPECT_FALSE(briefs[0].clean);
+        EXPECT_EQ(briefs[0].wrongKeys, 3);
+        EXPECT_EQ(briefs[0].steps, whole[0].steps);
+        EXPECT_EQ(briefs[0].clean, whole[0].clean);
+        EXPECT_EQ(briefs[0].wrongKeys, whole[0].wrongKeys);
+        EXPECT_EQ(briefs[1].steps, 1);
+        EXPECT_TRUE(briefs[1].clean);
+        EXPECT_EQ(briefs[1].wrongKeys, 0);
         // They have chosen no language or options of their own yet.
         for (const ChildInfo &c : children) {
             ChildChoices choices{QStringLiteral("?"), QStringLiteral("?")};
@@ -469,14 +484,14 @@ TEST_F(WorkStoreTest, AFileOfVersionOneIsBroughtUpKeepingEveryChildItemAndPin) {
         const ChildChoices anas{QStringLiteral("de"), QStringLiteral("larger-text=yes\n")};
         ASSERT_TRUE(store.saveChoices(children[0].id, anas));
     }
-    // Brought up once, for good: the next opening finds version 2 and Ana's choices.
+    // Brought up once, for good: the next opening finds the version of today and Ana's choices.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v"));
         db.setDatabaseName(path());
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
-        EXPECT_EQ(q.value(0).toInt(), 2);
+        EXPECT_EQ(q.value(0).toInt(), WorkStore::schemaVersion);
         q.finish();
         db.close();
     }
