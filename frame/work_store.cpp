@@ -262,7 +262,7 @@ bool WorkStore::openConnection(bool readOnly) {
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     }
     if (!db.open()) {
-        error_ = reasonOf(db.lastError());
+        failWith(db.lastError());
         return false;
     }
     writable_ = !readOnly;
@@ -272,7 +272,7 @@ bool WorkStore::openConnection(bool readOnly) {
 bool WorkStore::exec(const QString &sql) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.exec(sql)) {
-        error_ = reasonOf(q.lastError());
+        failWith(q.lastError());
         return false;
     }
     return true;
@@ -310,14 +310,14 @@ bool WorkStore::prepare(bool &unusable) {
         ~EndRead() { end(); }
     } endRead{*this, q};
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        error_ = reasonOf(q.lastError());
+        failWith(q.lastError());
         unusable = damagedFile(q.lastError());
         return false;
     }
     const int version = q.value(0).toInt();
     q.finish();
     if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next()) {
-        error_ = reasonOf(q.lastError());
+        failWith(q.lastError());
         unusable = damagedFile(q.lastError());
         return false;
     }
@@ -336,7 +336,7 @@ bool WorkStore::prepare(bool &unusable) {
     }
     if (version == 0) {
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")) || !q.next()) {
-            error_ = reasonOf(q.lastError());
+            failWith(q.lastError());
             unusable = damagedFile(q.lastError());
             return false;
         }
@@ -399,7 +399,7 @@ bool WorkStore::prepare(bool &unusable) {
     }
     // Everything the program reads must be readable.
     if (!q.exec(QStringLiteral("SELECT count(*) FROM children")) || !q.next()) {
-        error_ = reasonOf(q.lastError());
+        failWith(q.lastError());
         unusable = damagedFile(q.lastError()) ||
                    q.lastError().text().contains(QLatin1String("no such table"));
         return false;
@@ -434,6 +434,11 @@ bool WorkStore::moveAside() {
     return true;
 }
 
+void WorkStore::failWith(const QSqlError &error) {
+    errorCode_ = error.nativeErrorCode().toInt() & 0xFF;
+    error_ = reasonOf(error);
+}
+
 WorkStore::OpenResult WorkStore::open(bool create) {
     const QFileInfo info(path_);
     const bool existed = info.exists();
@@ -446,9 +451,11 @@ WorkStore::OpenResult WorkStore::open(bool create) {
         // Another copy making or bringing up the same record may hold it for a moment (SQLite's
         // own wait does not cover every step of that): try again for a few seconds.
         for (int attempt = 0; attempt < busyAttempts; ++attempt) {
+            errorCode_ = 0;
             if (openConnection(false) && prepare(unusable))
                 return existed ? OpenResult::Opened : OpenResult::Created;
-            if (unusable || !error_.contains(QLatin1String("locked"))) break;
+            if (unusable || (errorCode_ != 5 /* SQLITE_BUSY */ && errorCode_ != 6 /* LOCKED */))
+                break;
             QThread::msleep(busyPauseMs);
         }
     }
@@ -541,7 +548,7 @@ std::optional<std::int64_t> WorkStore::addChild(const QString &nickname, int pic
     q.addBindValue(text(choices.language));
     q.addBindValue(text(choices.access));
     if (!q.exec()) {
-        error_ = reasonOf(q.lastError());
+        failWith(q.lastError());
         if (reason)
             *reason =
                 nameTaken(name, 0)
@@ -569,7 +576,7 @@ bool WorkStore::renameChild(std::int64_t id, const QString &nickname, QString *r
     q.addBindValue(name.toCaseFolded());
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) {
-        error_ = reasonOf(q.lastError());
+        failWith(q.lastError());
         if (reason)
             *reason = QCoreApplication::translate("WorkStore", "The name could not be saved: %1")
                           .arg(error_);

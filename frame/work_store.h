@@ -23,6 +23,8 @@
 #include <optional>
 #include <vector>
 
+class QSqlError;
+
 // One child as the picker shows them.
 struct ChildInfo {
     std::int64_t id = 0;
@@ -152,6 +154,8 @@ private:
     bool prepare(bool &unusable);
     bool moveAside();
     bool exec(const QString &sql);
+    // Keeps SQLite's failure: its code (told apart from the words, which are translated) and why.
+    void failWith(const QSqlError &error);
     QString meta(const QString &key);
     bool setMeta(const QString &key, const QString &value);
     bool nameTaken(const QString &nickname, std::int64_t exceptId);
@@ -160,6 +164,7 @@ private:
     QString connection_;
     QString movedAsideTo_;
     QString error_;
+    int errorCode_ = 0; // SQLite's primary result code of the last failure kept by failWith()
     bool writable_ = false;
 };
 
