@@ -16,6 +16,7 @@
 #include "shell/grownups_dialog.h"
 #include "shell/menu_window.h"
 #include "shell/picker_window.h"
+#include "shell/report/report_window.h"
 #include "sims/lander/lander_window.h"
 #include "tests/support/fakes.h"
 #include "tests/support/shots.h"
@@ -25,15 +26,22 @@
 #include "tutors/division_window.h"
 #include "tutors/tutor_window.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -179,6 +187,143 @@ TEST(Children, EachFindsTheirOwnOptionsTheGuestsFileIsUntouchedAndTheRecordHolds
         EXPECT_EQ(items[2].activity, QStringLiteral("lander"));
         EXPECT_EQ(items[2].outcome, work::Outcome::Left);
     }
+}
+
+// Reads a CSV file with Python's own reader in its strict mode: each row's fields, each with
+// the type it reads as ("int", "float" or "str").
+std::vector<std::vector<std::pair<QString, QString>>> readCsvWithPython(const QString &path) {
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import csv, sys
+def typed(v):
+    for t in (int, float):
+        try:
+            t(v)
+            return t.__name__
+        except ValueError:
+            pass
+    return "str"
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    for row in csv.reader(f, strict=True):
+        print("\x1e".join(typed(v) + "\x1f" + v for v in row))
+)"),
+                                             path});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::vector<std::vector<std::pair<QString, QString>>> rows;
+    for (const QString &line : QString::fromUtf8(python.readAllStandardOutput())
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        auto &row = rows.emplace_back();
+        for (const QString &f : line.split(QChar(0x1e)))
+            row.emplace_back(f.section(QChar(0x1f), 0, 0), f.section(QChar(0x1f), 1));
+    }
+    return rows;
+}
+
+// Two children work in the real program; the grown-up's report, its CSV files and its PDF then
+// hold exactly what they did.
+TEST(Children, TheReportOfTwoChildrenHoldsExactlyWhatEachWorked) {
+    QTemporaryDir home, out;
+    std::int64_t ana = 0, bo = 0;
+    {
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(true), WorkStore::OpenResult::Created);
+        ana = store.addChild(QStringLiteral("Ana"), 1, 2, Settings{}, nullptr).value_or(0);
+        bo =
+            store.addChild(QStringLiteral("Bo, \"B\" 🦊"), 4, 5, Settings{}, nullptr).value_or(0);
+        ASSERT_TRUE(ana && bo);
+    }
+    const QString boName = QStringLiteral("Bo, \"B\" 🦊");
+    ProgramRun run(home.path());
+    ASSERT_TRUE(run.hasChildren);
+    run.session->chooseChild(ana);
+    workAsChild(run, 3, 2, 1);
+    run.session->chooseChild(bo);
+    workAsChild(run, 2, 1, 2);
+    run.session->chooseGuest();
+    GrownUpsDialog corner(*run.session);
+    QPointer<ReportWindow> report = corner.openReport();
+    ASSERT_TRUE(report);
+    QTableWidget *table = report->tblFigures();
+    ASSERT_EQ(table->rowCount(), 2);
+    QStringList names;
+    for (int r = 0; r < table->rowCount(); ++r)
+        names << table->item(r, 0)->text();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Ana"), boName}));
+
+    // The class: a row for each child, the amounts as numbers.
+    QString suggested;
+    report->setFileChooser([&](QWidget *, const QString &s) {
+        suggested = s;
+        return out.filePath(s);
+    });
+    clickButton(report->cmdSaveCsv());
+    const auto klass = readCsvWithPython(out.filePath(suggested));
+    ASSERT_EQ(klass.size(), 3u) << "a header and a row for each child";
+    QStringList inCsv;
+    for (std::size_t r = 1; r < klass.size(); ++r) {
+        inCsv << klass[r][0].second;
+        EXPECT_EQ(klass[r][1].first, QStringLiteral("int")) << "the amount is a number";
+        EXPECT_EQ(klass[r][1].second, QStringLiteral("3"));
+    }
+    inCsv.sort();
+    EXPECT_EQ(inCsv, names);
+
+    // Each child: exactly their three items, in the order worked, with their own numbers.
+    for (const auto &[id, name, digits] :
+         {std::tuple{ana, QStringLiteral("Ana"), 3}, std::tuple{bo, boName, 2}}) {
+        report->cboChild()->setCurrentIndex(report->cboChild()->findText(name));
+        clickButton(report->cmdSaveCsv());
+        const auto rows = readCsvWithPython(out.filePath(suggested));
+        ASSERT_EQ(rows.size(), 4u) << name.toStdString();
+        int activityColumn = -1, startColumn = -1;
+        for (std::size_t c = 0; c < rows[0].size(); ++c) {
+            if (rows[0][c].second == QStringLiteral("activity")) activityColumn = int(c);
+            if (rows[0][c].second == QStringLiteral("start")) startColumn = int(c);
+        }
+        ASSERT_GE(activityColumn, 0);
+        ASSERT_GE(startColumn, 0);
+        QStringList activities;
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r][0].second, name);
+            activities << rows[r][static_cast<std::size_t>(activityColumn)].second;
+            EXPECT_TRUE(QDateTime::fromString(rows[r][static_cast<std::size_t>(startColumn)].second,
+                                              Qt::ISODate)
+                            .isValid());
+        }
+        EXPECT_EQ(activities, (QStringList{QStringLiteral("addition"), QStringLiteral("flash"),
+                                           QStringLiteral("lander")}));
+        WorkStore store(home.filePath(QStringLiteral("quorvil.db")));
+        ASSERT_EQ(store.open(false), WorkStore::OpenResult::Opened);
+        const auto items = store.items(id);
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(work::valueOf(items[0].options, QStringLiteral("digits")),
+                  QString::number(digits));
+    }
+
+    // The class's pages: its table and a page for each child, with their names.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
+    report->cboChild()->setCurrentIndex(0);
+    report->setPdfChooser([&](QWidget *, const QString &s) {
+        suggested = s;
+        return out.filePath(s);
+    });
+    clickButton(report->cmdSavePdf());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {out.filePath(suggested)});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {out.filePath(suggested), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains(QStringLiteral("Ana")));
+    EXPECT_TRUE(words.contains(QStringLiteral("Bo, \"B\"")));
+    report->close();
+    run.menu->close();
 }
 
 TEST(Children, WithoutAnyTheProgramStartsAsAlwaysAndMakesNoRecord) {
