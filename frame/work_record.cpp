@@ -17,6 +17,10 @@ WorkRecorder &noRecorder() {
     return recorder;
 }
 
+bool cleanStep(const WorkStep &step) {
+    return step.done && step.wrong.isEmpty() && step.first == step.expected;
+}
+
 ItemBrief brief(const WorkItem &item) {
     ItemBrief b;
     b.activity = item.activity;
@@ -30,7 +34,7 @@ ItemBrief brief(const WorkItem &item) {
     b.summary = item.summary;
     b.steps = static_cast<int>(item.steps.size());
     for (const WorkStep &step : item.steps) {
-        if (!step.done || !step.wrong.isEmpty() || step.first != step.expected) b.clean = false;
+        if (!cleanStep(step)) b.clean = false;
         b.wrongKeys += static_cast<int>(step.wrong.size());
     }
     return b;

@@ -128,6 +128,8 @@ struct ItemBrief {
     int wrongKeys = 0; // the wrong keys of all its steps together
 };
 
+// Whether a step was right at once: answered, with the expected key first and no wrong key.
+bool cleanStep(const WorkStep &step);
 // The brief of a whole item.
 ItemBrief brief(const WorkItem &item);
 // The briefs of whole items, in their order.

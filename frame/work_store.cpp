@@ -721,7 +721,7 @@ bool WorkStore::addItems(std::int64_t childId, const std::vector<work::WorkItem>
         q.addBindValue(text(item.summary));
         int unclean = 0, wrongKeys = 0;
         for (const work::WorkStep &step : item.steps) {
-            if (!step.done || !step.wrong.isEmpty() || step.first != step.expected) ++unclean;
+            if (!work::cleanStep(step)) ++unclean;
             wrongKeys += static_cast<int>(step.wrong.size());
         }
         q.addBindValue(static_cast<int>(item.steps.size()));
